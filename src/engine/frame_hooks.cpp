@@ -1,0 +1,34 @@
+#include "engine/frame_hooks.h"
+
+#include <array>
+#include <exception>
+
+#include "engine/log.h"
+#include "engine/static_state.h"
+
+namespace ashvale::engine {
+namespace {
+std::array<Event<>, static_cast<size_t>(FramePhase::Count)>& Phases() {
+    static std::array<Event<>, static_cast<size_t>(FramePhase::Count)> phases;
+    return phases;
+}
+}  // namespace
+
+Connection FrameHooks::Add(FramePhase phase, std::function<void()> hook) {
+    return Phases()[static_cast<size_t>(phase)].Connect([h = std::move(hook)] {
+        try {
+            h();
+        } catch (const std::exception& e) {
+            Log::Error(std::string("[FrameHooks] hook failed: ") + e.what());
+        }
+    });
+}
+
+void FrameHooks::Run(FramePhase phase) { Phases()[static_cast<size_t>(phase)].Invoke(); }
+
+void FrameHooks::Reset() {
+    // Services re-register their hooks on first use after a reset.
+    for (auto& p : Phases()) p.Clear();
+}
+
+}  // namespace ashvale::engine
