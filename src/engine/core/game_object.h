@@ -163,7 +163,9 @@ GameObject* CreateObject(std::string name, Transform* parent, std::unique_ptr<Tr
 template <typename TTransform>
 GameObject* GameObject::Create(std::string name, Transform* parent) {
     static_assert(std::is_base_of_v<Transform, TTransform>);
-    return CreateObject(std::move(name), parent, std::make_unique<TTransform>());
+    auto t = std::make_unique<TTransform>();
+    t->cloner_ = &Component::CloneAs<TTransform>;
+    return CreateObject(std::move(name), parent, std::move(t));
 }
 
 template <typename T, typename... Args>
