@@ -17,8 +17,8 @@ struct SchedulerState {
     std::uint64_t tick = 0;
 };
 SchedulerState& S() {
-    static SchedulerState s;
-    return s;
+    static SchedulerState* s = new SchedulerState;  // outlives the objects (see World::Get)
+    return *s;
 }
 
 void DestroyFrame(RoutineState& s) {
