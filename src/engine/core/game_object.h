@@ -187,9 +187,9 @@ T* GameObject::AddComponent(Args&&... args) {
 
 template <typename T>
 T* GameObject::GetComponent() const {
+    // Components stay visible until detached, so OnDestroy code can still reach its siblings.
     for (auto& c : components_)
-        if (!c->destroying_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;
 }
 
@@ -197,8 +197,7 @@ template <typename T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
-        if (!c->destroying_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     return out;
 }
 
@@ -207,7 +206,6 @@ void GameObject::Visit(bool includeInactive, Fn&& fn) const {
     if (!includeInactive && !activeInHierarchy()) return;
     struct Walk {
         static bool Go(const GameObject* o, bool inc, Fn& f) {
-            if (o->destroying_) return false;
             if (!inc && !o->activeSelf_) return false;
             if (f(const_cast<GameObject*>(o))) return true;
             for (std::size_t i = 0; i < o->children_.size(); ++i)
