@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/routine.h"
 #include "engine/event.h"
 
 namespace ashvale::engine {
@@ -31,6 +32,20 @@ class AsyncOperation {
     int framesSeen_ = 0;
     friend class SceneManager;
 };
+
+// `co_await SceneManager::LoadSceneAsync(name)` in a routine: resumes once the load is done.
+struct AsyncOperationAwaiter {
+    std::shared_ptr<AsyncOperation> op;
+    bool await_ready() const { return !op || op->isDone(); }
+    void await_suspend(Routine::Handle h) const {
+        detail::WaitBase::Suspend(
+            h, [o = op] { return o->isDone(); }, true);
+    }
+    void await_resume() const noexcept {}
+};
+inline AsyncOperationAwaiter operator co_await(std::shared_ptr<AsyncOperation> op) {
+    return AsyncOperationAwaiter{std::move(op)};
+}
 
 class SceneManager {
   public:
