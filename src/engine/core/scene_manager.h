@@ -5,11 +5,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/routine.h"
 #include "engine/event.h"
 
 namespace ashvale::engine {
+
+class GameObject;
 
 struct Scene {
     std::string name;
@@ -59,6 +62,8 @@ class SceneManager {
     static Scene GetActiveScene();
     // Raised after a scene was built, before the operation's completed event.
     static Event<Scene>& sceneLoaded();
+    // Root objects in sibling order: the active scene's, then (if asked) the never-destroyed ones.
+    static std::vector<GameObject*> GetRootGameObjects(bool includeDontDestroyOnLoad = true);
 
     // Frames a load takes before it activates (the loading page shows progress meanwhile).
     static constexpr int kLoadFrames = 3;
