@@ -14,11 +14,12 @@ namespace {
 
 struct Gear {
     std::string name;
+    DateTime beginTime;
     int level = 0;
     float power = 0;
     std::vector<std::string> status;
     OrderedSet<std::string> tags;
-    ASHVALE_SAVE_RECORD(Gear, "Gear", name, level, power, status, tags)
+    ASHVALE_SAVE_RECORD(Gear, "Gear", name, beginTime, level, power, status, tags)
 };
 
 struct OtherRecord {
@@ -51,7 +52,10 @@ TEST_F(SaveFileTest, MissingFileOpensEmpty) {
 
 TEST_F(SaveFileTest, EveryTypeSurvivesWriteAndReopen) {
     SaveFile f("SaveFile.es3");
-    Gear g{"sword", 7, 1.25f, {"ItemSKill_K2"}, {"b", "a"}};
+    Gear g{"sword",   DateTime(2026, 12, 30, 6, 0, 0).AddTicks(7), 7, 1.25f, {"ItemSKill_K2"},
+           {"b", "a"}};
+    f.Save("when", DateTime(2026, 1, 2, 3, 4, 5, 678).AddTicks(9));
+    f.Save("times", std::vector<DateTime>{DateTime::MinValue, DateTime::MaxValue});
     f.Save("bool", true);
     f.Save("int", std::numeric_limits<std::int32_t>::min());
     f.Save("float", 0.1f);
@@ -80,7 +84,11 @@ TEST_F(SaveFileTest, EveryTypeSurvivesWriteAndReopen) {
               (std::map<std::int32_t, bool>{{5, true}}));
     EXPECT_EQ(r.Load<std::vector<bool>>("bools"), (std::vector<bool>{true, false, true}));
     EXPECT_EQ(r.Load<std::vector<std::int32_t>>("ints"), (std::vector<std::int32_t>{1, -2, 3}));
+    EXPECT_EQ(r.Load<DateTime>("when"), DateTime(2026, 1, 2, 3, 4, 5, 678).AddTicks(9));
+    EXPECT_EQ(r.Load<std::vector<DateTime>>("times"),
+              (std::vector<DateTime>{DateTime::MinValue, DateTime::MaxValue}));
     auto back = r.Load<Gear>("record");
+    EXPECT_EQ(back.beginTime, g.beginTime);
     EXPECT_EQ(back.name, "sword");
     EXPECT_EQ(back.level, 7);
     EXPECT_EQ(back.power, 1.25f);
@@ -100,7 +108,7 @@ TEST_F(SaveFileTest, DefaultsOnlyForAbsentKeys) {
 
 TEST_F(SaveFileTest, ValueIsCapturedWhenSaved) {
     SaveFile f("SaveFile.es3");
-    Gear g{"axe", 1};
+    Gear g{"axe", {}, 1};
     f.Save("g", g);
     g.level = 99;
     EXPECT_EQ(f.Load<Gear>("g").level, 1);
@@ -152,7 +160,7 @@ TEST_F(SaveFileTest, KeysListInFileOrderAndKeepTheirPlace) {
 TEST_F(SaveFileTest, LoadIntoFillsOnlyStoredMembers) {
     SaveFile f("SaveFile.es3");
     f.SetRaw("g", "Gear", SaveJson{{"level", 12}});
-    Gear g{"kept", 1, 2.0f};
+    Gear g{"kept", {}, 1, 2.0f};
     f.LoadInto("g", g);
     EXPECT_EQ(g.level, 12);
     EXPECT_EQ(g.name, "kept");
@@ -170,8 +178,8 @@ TEST_F(SaveFileTest, BadValuesAreRefusedWhenPutAndNeverBlockLaterWrites) {
     EXPECT_FALSE(f.Save("t", std::string("overlong \xC0\xAF")));
     EXPECT_FALSE(f.Save("t", std::string("surrogate \xED\xA0\x80")));
     EXPECT_FALSE(f.Save(std::string("key\xFF"), 1));
-    EXPECT_FALSE(f.Save("g", Gear{"\xFF", 1}));
-    EXPECT_FALSE(f.Save("g", Gear{"x", 1, std::nanf("")}));
+    EXPECT_FALSE(f.Save("g", Gear{"\xFF", {}, 1}));
+    EXPECT_FALSE(f.Save("g", Gear{"x", {}, 1, std::nanf("")}));
     EXPECT_EQ(ErrorsLogged() - before, 8);
     EXPECT_FALSE(f.KeyExists("g"));
     EXPECT_EQ(f.Load<float>("f"), 1.0f);
@@ -214,10 +222,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SaveFileTest, StoredValueThatDoesNotFitItsTypeFailsWhenRead) {
     dir.Write("SaveFile.es3",
-              R"({"a":{"type":"int","value":"text"},"b":{"type":"int","value":5000000000}})");
+              R"({"a":{"type":"int","value":"text"},"b":{"type":"int","value":5000000000},)"
+              R"("c":{"type":"DateTime","value":-1}})");
     SaveFile f("SaveFile.es3");
     EXPECT_THROW(f.Load<std::int32_t>("a"), SaveFormatError);
     EXPECT_THROW(f.Load<std::int32_t>("b"), SaveFormatError);
+    EXPECT_THROW(f.Load<DateTime>("c"), SaveFormatError);
 }
 
 TEST_F(SaveFileTest, FileOverTheCapIsRefused) {

@@ -22,6 +22,7 @@
 
 #include "engine/savefile/ordered_set.h"
 #include "engine/savefile/save_errors.h"
+#include "engine/time/datetime.h"
 
 namespace ashvale::engine {
 
@@ -114,6 +115,21 @@ struct SaveType<std::string> {
     }
 };
 
+// Date-times are stored as their ticks, so they come back to the tick.
+template <>
+struct SaveType<DateTime> {
+    static std::string Name() { return "DateTime"; }
+    static SaveJson Encode(DateTime v) { return v.Ticks(); }
+    static DateTime Decode(const SaveJson& j) {
+        if (!j.is_number_integer()) throw SaveFormatError("value is not a date-time");
+        try {
+            return DateTime(j.get<std::int64_t>());
+        } catch (const std::out_of_range&) {
+            throw SaveFormatError("date-time out of range");
+        }
+    }
+};
+
 template <typename T>
 struct SaveType<std::vector<T>> {
     static std::string Name() { return "List<" + SaveType<T>::Name() + ">"; }
@@ -193,3 +209,23 @@ struct SaveType<T> {
 };
 
 }  // namespace ashvale::engine
+
+// Date-time members of records are stored as ticks too.
+namespace nlohmann {
+template <>
+struct adl_serializer<ashvale::engine::DateTime> {
+    template <typename J>
+    static void to_json(J& j, const ashvale::engine::DateTime& d) {
+        j = d.Ticks();
+    }
+    template <typename J>
+    static void from_json(const J& j, ashvale::engine::DateTime& d) {
+        if (!j.is_number_integer()) throw ashvale::engine::SaveFormatError("not a date-time");
+        try {
+            d = ashvale::engine::DateTime(j.template get<std::int64_t>());
+        } catch (const std::out_of_range&) {
+            throw ashvale::engine::SaveFormatError("date-time out of range");
+        }
+    }
+};
+}  // namespace nlohmann
