@@ -2,7 +2,6 @@
 
 #include <curl/curl.h>
 
-#include <chrono>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -12,6 +11,7 @@
 #include "engine/frame_hooks.h"
 #include "engine/log.h"
 #include "engine/static_state.h"
+#include "engine/time/clock.h"
 
 namespace ashvale::engine {
 namespace {
@@ -29,17 +29,11 @@ struct Transfer {
     std::optional<HttpResult> early;
 };
 
-double DefaultSteadySeconds() {
-    using namespace std::chrono;
-    return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
-
 struct State {
     CURLM* multi = nullptr;
     std::map<std::uint64_t, std::unique_ptr<Transfer>> transfers;
     std::uint64_t nextId = 1;
     Connection hook;
-    Http::SteadyClock clock;
 };
 
 State& S() {
@@ -48,8 +42,7 @@ State& S() {
 }
 
 double Now() {
-    auto& s = S();
-    return s.clock ? s.clock() : DefaultSteadySeconds();
+    return Clock::SteadySeconds();
 }
 
 void GlobalInitOnce() {
@@ -265,10 +258,6 @@ std::size_t Http::PendingCount() {
     return S().transfers.size();
 }
 
-void Http::SetClock(SteadyClock clock) {
-    S().clock = std::move(clock);
-}
-
 void Http::Reset() {
     auto& s = S();
     for (auto& [id, t] : s.transfers) Detach(*t);
@@ -278,7 +267,6 @@ void Http::Reset() {
         s.multi = nullptr;
     }
     s.hook.Disconnect();
-    s.clock = nullptr;
 }
 
 }  // namespace ashvale::engine

@@ -31,6 +31,7 @@ struct HttpResult {
 };
 
 struct HttpGetOptions {
+    // Measured on Clock::SteadySeconds(), so tests drive it with a fake clock.
     // No time-out when empty: the request waits as long as the transfer lasts.
     std::optional<double> timeoutSeconds;
     // Bodies larger than this are refused as a failure.
@@ -55,7 +56,6 @@ class HttpRequest {
 class Http {
   public:
     using Callback = std::function<void(const HttpResult&)>;
-    using SteadyClock = std::function<double()>;
 
     // Starts a GET; `done` runs on the main loop (from Poll) exactly once unless cancelled.
     // A request that cannot even start still completes through `done` on the next poll,
@@ -71,10 +71,6 @@ class Http {
     static void WaitForActivity(int maxMilliseconds);
 
     static std::size_t PendingCount();
-
-    // Seconds on a steady clock, used for the requests' time-outs. Defaults to the
-    // process's monotonic clock; tests inject a fake one.
-    static void SetClock(SteadyClock clock);
 
     // Cancels everything, frees libcurl's handles and drops the frame hook.
     static void Reset();

@@ -9,18 +9,17 @@
 #include "engine/frame_hooks.h"
 #include "engine/http/testing/local_http_server.h"
 #include "engine/static_state.h"
+#include "engine/testing/fake_clock.h"
 
 namespace ashvale::engine {
 namespace {
 
-using testing::FakeSteadyClock;
+using testing::FakeClock;
 using testing::LocalHttpServer;
 using testing::PumpUntil;
 
 class HttpClientTest : public ::testing::Test {
   protected:
-    void SetUp() override { Http::SetClock(clock.Fn()); }
-
     // Starts a GET and records its result when it arrives.
     HttpRequest Start(const std::string& url, HttpGetOptions options = {}) {
         return Http::Get(url, options, [this](const HttpResult& r) { results.push_back(r); });
@@ -30,7 +29,7 @@ class HttpClientTest : public ::testing::Test {
     }
 
     LocalHttpServer server;
-    FakeSteadyClock clock;
+    FakeClock clock;
     std::vector<HttpResult> results;
 };
 
@@ -109,11 +108,11 @@ TEST_F(HttpClientTest, TimeOutFollowsTheInjectedClock) {
     Start(server.Url("/slow"), opts);
     ASSERT_TRUE(PumpUntil([&] { return server.Hits("/slow") == 1; }));
 
-    clock.Advance(9.9);
+    clock.AdvanceSeconds(9.9);
     FrameHooks::Run(FramePhase::Input);
     EXPECT_TRUE(results.empty()) << "not yet due";
 
-    clock.Advance(0.2);
+    clock.AdvanceSeconds(0.2);
     FrameHooks::Run(FramePhase::Input);
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0].error, HttpError::TimedOut);
@@ -126,7 +125,7 @@ TEST_F(HttpClientTest, WithoutTimeOutARequestWaitsForTheAnswer) {
     server.Serve("/slow", 200, "late");
     Start(server.Url("/slow"));
     ASSERT_TRUE(PumpUntil([&] { return server.Hits("/slow") == 1; }));
-    clock.Advance(24 * 3600);
+    clock.AdvanceSeconds(24 * 3600);
     FrameHooks::Run(FramePhase::Input);
     EXPECT_TRUE(results.empty());
     server.Release("/slow");
@@ -185,7 +184,6 @@ TEST_F(HttpClientTest, ResetDropsRequestsAndTheHook) {
     EXPECT_EQ(Http::PendingCount(), 0u);
     server.Release("/slow");
     // After a reset the client starts afresh on first use.
-    Http::SetClock(clock.Fn());
     server.Serve("/fast", 200, "ok");
     Start(server.Url("/fast"));
     ASSERT_TRUE(Await());
