@@ -1,5 +1,10 @@
-"""The game's table content."""
+"""The game's table content, gathered from the topic modules."""
+import skills
+import world
 
 
 def build():
-    return {}
+    tables = {}
+    for module in (world, skills):
+        tables.update(module.build())
+    return tables
