@@ -378,6 +378,11 @@ def build_ef_types():
     rows.append({"key": "NoArm", **run("name", CLICK_EFFECT["NoArm"]),
                  **run("desc", L("攻击无视敌人的护甲。", "攻擊無視敵人的護甲。", "攻撃が敵のアーマーを無視する。", "Attacks ignore the enemy's armour.",
                                  "공격이 적의 갑옷을 무시한다.", "Атаки игнорируют броню врага."))})
+    # Spirit lines write any item skill as "ItemSkill"; their views name it through this row.
+    rows.append({"key": "ItemSkill", **run("name", L("道具技能", "道具技能", "アイテムスキル", "Item Skill", "아이템 스킬", "Навык предмета")),
+                 **run("desc", L("强化装备第三个效果中的道具技能。", "強化裝備第三個效果中的道具技能。", "装備の3つ目の効果のアイテムスキルを強める。",
+                                 "Strengthens the item skill in an equipment's third effect.", "장비 세 번째 효과의 아이템 스킬을 강화한다.",
+                                 "Усиливает навык предмета в третьем эффекте снаряжения."))})
     rows.append({"key": "Null", **run("name", L("无", "無", "なし", "None", "없음", "Нет")),
                  **run("desc", L("没有效果。", "沒有效果。", "効果なし。", "No effect.", "효과 없음.", "Нет эффекта."))})
     return rows
