@@ -3,6 +3,7 @@
 #include "foundation/save/counter_store.h"
 #include "foundation/save/general_save_store.h"
 #include "foundation/save/monster_book_store.h"
+#include "foundation/save/save_language_store.h"
 #include "foundation/save/save_value_cache.h"
 #include "foundation/save/shop_save_store.h"
 #include "foundation/save/stage_save_store.h"
@@ -193,6 +194,17 @@ TEST_F(StoreTest, ValueCacheServesRepeatsUntilInvalidatedOrTheFileIsReplaced) {
     other.Save("Item/sword", Item{9});
     SaveManager::LoadSaveData(other);
     EXPECT_EQ(SaveValueCache::LoadCached<Item>(SaveManager::data(), "Item/sword").Level, 9);
+}
+
+TEST_F(StoreTest, LanguageLivesInTheCachedSaveUntilTheNextSave) {
+    SaveLanguageStore store;
+    EXPECT_FALSE(store.Get());
+    store.Set("Japanese");
+    EXPECT_EQ(store.Get(), "Japanese");
+    EXPECT_FALSE(SaveManager::HasData());
+    ASSERT_TRUE(SaveManager::Save("x"));
+    SaveManager::Reset();
+    EXPECT_EQ(SaveLanguageStore().Get(), "Japanese");
 }
 
 }  // namespace
