@@ -59,6 +59,9 @@ class SaveFile {
         return PutEntry(key, SaveType<T>::Name(), SaveType<T>::Encode(value));
     }
     bool Save(std::string_view key, const char* value) { return Save(key, std::string(value)); }
+    bool Save(std::string_view key, std::string_view value) {
+        return Save(key, std::string(value));
+    }
 
     // Reads key as T; throws SaveKeyNotFoundError when absent, SaveTypeError when the key
     // holds another type.

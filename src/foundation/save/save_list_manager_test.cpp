@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
 #include "foundation/save/testing/save_fixture.h"
 
 namespace ashvale {
@@ -37,6 +39,18 @@ TEST_F(SaveListTest, AutoSaveTakesASnapshotNamedByTheLocalTime) {
     EXPECT_EQ(Disk("SaveList/261230183005.es3").Load<std::int32_t>("n"), 1);
     EXPECT_EQ(Disk(SaveListManager::kListFile).Load<std::vector<std::string>>("SaveList"),
               SaveListManager::GetSaveList());
+}
+
+TEST_F(SaveListTest, ComponentStartsTheListAndStaysThroughSceneLoads) {
+    engine::Engine::SetRealClock([] { return 0.0; });
+    auto* go = engine::GameObject::Create("SaveListManager");
+    go->AddComponent<SaveListManager>();
+    engine::Engine::Step(1.0 / 60.0);
+    engine::Engine::SetRealClock(nullptr);
+    EXPECT_TRUE(go->IsDontDestroyOnLoad());
+    EXPECT_TRUE(dir.Exists("SaveList/ManagerData.es3"));
+    SaveAt("auto");
+    EXPECT_EQ(SaveListManager::GetSaveList().size(), 1u);
 }
 
 TEST_F(SaveListTest, OtherReasonsTakeNone) {
