@@ -215,6 +215,9 @@ TEST_F(WebServerManagerTest, OneRequestPerFileAndPollingGoesOnAfterFailures) {
 }
 
 TEST_F(WebServerManagerTest, FileAddressKeepsTheDoubleSlash) {
+    WebServerManager::Reset();  // back to the address of the shipped settings
+    EXPECT_TRUE(WebServerManager::FileUrl("mail.html").starts_with("https://"));
+    EXPECT_TRUE(WebServerManager::FileUrl("mail.html").ends_with("/ashvale/global//mail.html"));
     WebServerManager::SetBaseAddress("https://files.example.test");
     EXPECT_EQ(WebServerManager::FileUrl("mail.html"),
               "https://files.example.test/ashvale/global//mail.html");
