@@ -21,12 +21,14 @@ void ReadInt(const Json& obj, const char* field, int& out) {
     out = it->get<int>();
 }
 
-#define ASHVALE_MAIL_TEXT_FIELDS(X)                                                         \
-    X(key)                                                                                  \
-    X(title_sc)                                                                             \
-    X(title_tc) X(title_en) X(title_ja) X(title_kr) X(title_ru) X(content_sc) X(content_tc) \
-        X(content_en) X(content_ja) X(content_kr) X(content_ru)                             \
-            X(playerCanSeeWhoRegisterBeforeThisDate) X(publishDate) X(expireDate)
+#define ASHVALE_MAIL_TEXT_FIELDS(X)                                                             \
+    X(key)                                                                                      \
+    X(title_sc)                                                                                 \
+    X(title_tc)                                                                                 \
+    X(title_en)                                                                                 \
+    X(title_ja) X(title_kr) X(title_ru) X(content_sc) X(content_tc) X(content_en) X(content_ja) \
+        X(content_kr) X(content_ru) X(playerCanSeeWhoRegisterBeforeThisDate) X(publishDate)     \
+            X(expireDate)
 
 Mail ReadMail(const Json& obj) {
     if (!obj.is_object()) throw nlohmann::json::type_error::create(302, "mail not object", &obj);

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/game_object.h"
 #include "engine/frame_hooks.h"
 #include "engine/http/http_client.h"
 #include "engine/log.h"
@@ -121,6 +122,23 @@ void PollTick() {
 const engine::StaticReset reset{"WebServerManager", [] { WebServerManager::Reset(); }};
 
 }  // namespace
+
+WebServerManager::WebServerManager()
+    : announcementIntervalSec(net_settings::AnnouncementIntervalSec()),
+      mailIntervalSec(net_settings::MailIntervalSec()) {}
+
+void WebServerManager::Awake() {
+    engine::DontDestroyOnLoad(gameObject());
+}
+
+void WebServerManager::Start() {
+    StartPolling(FileNameAnnouncement, announcementIntervalSec);
+    StartPolling(FileNameMail, mailIntervalSec);
+}
+
+void WebServerManager::OnDestroy() {
+    StopPolling();
+}
 
 ServerMailList MailListStore::Load() {
     if (!read) return {};

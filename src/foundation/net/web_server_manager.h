@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/component.h"
 #include "engine/event.h"
 #include "foundation/net/server_files.h"
 
@@ -27,7 +28,9 @@ struct MailListStore {
     static void Store(const ServerMailList& list);
 };
 
-class WebServerManager {
+// A component on a never-destroyed object of the first scene: it starts polling both
+// files when it starts. The records, events and requests are static.
+class WebServerManager : public engine::Component {
   public:
     static constexpr const char* FileNameAnnouncement = "announcement.html";
     static constexpr const char* FileNameMail = "mail.html";
@@ -35,6 +38,13 @@ class WebServerManager {
     static constexpr const char* FilePath = "ashvale/global//";
     static constexpr double kRequestTimeoutSeconds = 10;
     static constexpr std::size_t kMaxFileBytes = 256 * 1024;
+
+    // Seconds between two requests of each file (settings "servers.announcementIntervalSec"
+    // and "servers.mailIntervalSec", default 5); set before the component starts.
+    int announcementIntervalSec;
+    int mailIntervalSec;
+
+    WebServerManager();
 
     // The last handled announcement; its PlayableVersion has the running version appended.
     static std::optional<ServerAnnouncement> AnnouncementData;
@@ -70,6 +80,12 @@ class WebServerManager {
 
     static bool RequestPending(const std::string& fileName);
     static void Reset();
+
+  protected:
+    void Awake() override;
+    void Start() override;
+    // Polling belongs to the component, as its routines would.
+    void OnDestroy() override;
 };
 
 }  // namespace ashvale
