@@ -7,6 +7,8 @@
 #include "engine/core/runtime.h"
 #include "engine/http/http_client.h"
 #include "engine/http/testing/local_http_server.h"
+#include "engine/savefile/save_file.h"
+#include "engine/savefile/testing/temp_folder.h"
 #include "engine/testing/fake_clock.h"
 #include "engine/testing/world_fixture.h"
 #include "foundation/net/time_sync.h"
@@ -27,6 +29,9 @@ class NetComponentsTest : public engine::testing::WorldFixture {
     void SetUp() override {
         WorldFixture::SetUp();
         clock.emplace(DateTime(2030, 1, 1, 0, 0, 0), 100.0);
+        engine::SaveFileSettings saves;  // the seen mail list lives in the save file
+        saves.folder = dir.Path();
+        engine::SaveFile::SetDefaultSettings(saves);
     }
     // Frames until `done`, waiting on socket activity between them (bounded).
     bool FramesUntil(const std::function<bool()>& done) {
@@ -44,6 +49,7 @@ class NetComponentsTest : public engine::testing::WorldFixture {
         });
     }
 
+    engine::testing::TempFolder dir;
     ScopedTimeZone zone{"UTC0"};
     std::optional<FakeClock> clock;  // made after the fixture's reset
     LocalHttpServer server;

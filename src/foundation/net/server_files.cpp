@@ -111,16 +111,29 @@ std::optional<ServerAnnouncement> ReadServerAnnouncement(std::string_view json) 
     }
 }
 
+void from_json(const Json& j, ServerMailList& list) {
+    if (!j.is_object()) throw nlohmann::json::type_error::create(302, "not an object", &j);
+    ServerMailList read;
+    auto it = j.find("Mails");
+    if (it != j.end() && !it->is_null()) {
+        if (!it->is_array()) throw nlohmann::json::type_error::create(302, "Mails", &*it);
+        for (const auto& m : *it) read.Mails.push_back(ReadMail(m));
+    }
+    list = std::move(read);
+}
+
+void to_json(Json& j, const ServerMailList& list) {
+    j = Json::object();
+    j["Mails"] = Json::array();
+    for (const auto& m : list.Mails) j["Mails"].push_back(MailJson(m));
+}
+
 std::optional<ServerMailList> ReadServerMailList(std::string_view json) {
     auto doc = ParseObject(json);
     if (!doc) return std::nullopt;
     try {
         ServerMailList list;
-        auto it = doc->find("Mails");
-        if (it != doc->end() && !it->is_null()) {
-            if (!it->is_array()) return std::nullopt;
-            for (const auto& m : *it) list.Mails.push_back(ReadMail(m));
-        }
+        from_json(*doc, list);
         return list;
     } catch (const nlohmann::json::exception&) {
         return std::nullopt;
@@ -136,9 +149,8 @@ std::string WriteJson(const ServerAnnouncement& record) {
 }
 
 std::string WriteJson(const ServerMailList& record) {
-    Json j = Json::object();
-    j["Mails"] = Json::array();
-    for (const auto& m : record.Mails) j["Mails"].push_back(MailJson(m));
+    Json j;
+    to_json(j, record);
     return j.dump();
 }
 

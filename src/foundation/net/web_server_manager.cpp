@@ -11,14 +11,12 @@
 #include "engine/static_state.h"
 #include "engine/time/clock.h"
 #include "foundation/net/net_settings.h"
+#include "foundation/save/save_manager.h"
 
 namespace ashvale {
 
 using engine::Clock;
 using engine::Log;
-
-std::function<std::optional<std::string>()> MailListStore::read;
-std::function<void(const std::string&)> MailListStore::write;
 
 std::optional<ServerAnnouncement> WebServerManager::AnnouncementData;
 std::optional<std::vector<std::string>> WebServerManager::AnnouncementServerVersions;
@@ -141,21 +139,19 @@ void WebServerManager::OnDestroy() {
 }
 
 ServerMailList MailListStore::Load() {
-    if (!read) return {};
-    auto text = read();
-    if (!text) return {};
-    auto list = ReadServerMailList(*text);
-    if (!list) {
-        Log::Warningf("[WebServerManager] the stored \"{}\" list is unreadable; treated as empty",
-                      WebServerManager::MailListKey);
+    try {
+        return SaveManager::data().Load<ServerMailList>(WebServerManager::MailListKey,
+                                                        ServerMailList{});
+    } catch (const std::exception& e) {
+        // A list that cannot be read counts as never seen: the server's list shows as new.
+        Log::Warningf("[WebServerManager] the stored \"{}\" list is unreadable: {}",
+                      WebServerManager::MailListKey, e.what());
         return {};
     }
-    return *list;
 }
 
 void MailListStore::Store(const ServerMailList& list) {
-    if (!write) throw std::logic_error("MailListStore::Store: no writer installed");
-    write(WriteJson(list));
+    SaveManager::data().Save(WebServerManager::MailListKey, list);
 }
 
 bool WebServerManager::GetFileFromWeb(const std::string& fileName) {
@@ -234,8 +230,6 @@ void WebServerManager::Reset() {
     OnGetAnnouncementAction.Clear();
     OnGetNewMailAction.Clear();
     OnGetFileFailedAction.Clear();
-    MailListStore::read = nullptr;
-    MailListStore::write = nullptr;
 }
 
 }  // namespace ashvale

@@ -3,7 +3,6 @@
 // announcement for the title page and the list of server mails. The last records are
 // kept here, and a fetched announcement, a mail list that differs from the one the player
 // last saw, and a failed request are announced by static events.
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -15,16 +14,12 @@
 
 namespace ashvale {
 
-// Where the mail list the player last saw is kept (the save key "Mail"). The save side
-// fills these; without them no list counts as seen.
+// The mail list the player last saw, kept in the save file under "Mail".
 struct MailListStore {
-    // The stored list's JSON text, or nothing when the key is absent.
-    static std::function<std::optional<std::string>()> read;
-    static std::function<void(const std::string&)> write;
-
     // The stored list; an empty list when absent or unreadable.
     static ServerMailList Load();
-    // Stores the list (the mail page does this when the player opens it).
+    // Stores the list in the cached save file (the mail page does this when the player
+    // opens it); the next save writes it to disk.
     static void Store(const ServerMailList& list);
 };
 
