@@ -378,3 +378,37 @@ TEST_F(LayoutTest, TextIsRenderedAgainOnlyWhenItChanges) {
 
 }  // namespace
 }  // namespace ashvale::engine
+
+namespace ashvale::engine {
+namespace {
+
+class InputFieldTest : public testing::UiFixture {};
+
+TEST_F(InputFieldTest, TypingNeedsFocusAndEndsOnReturn) {
+    GameObject* go = Box("Field", canvas->transform(), 0, 0, 400, 80);
+    auto* field = go->AddComponent<InputField>();
+    field->characterLimit = 5;
+    auto* text = Box("Text", go->transform(), 0, 0, 400, 80, false)->AddComponent<Text>();
+    field->textComponent = text;
+    std::vector<std::string> ended;
+    field->onEndEdit.AddListener([&](const std::string& s) { ended.push_back(s); });
+
+    Input::Feed(input_events::TextTyped{"ignored"});
+    Frames(1);
+    EXPECT_EQ(field->text(), "");
+    Tap(100, 40);
+    EXPECT_TRUE(field->isFocused());
+    Input::Feed(input_events::TextTyped{"héllo wörld"});
+    Frames(1);
+    EXPECT_EQ(field->text(), "héllo");  // five characters, not five bytes
+    Input::Feed(input_events::KeyDown{KeyCode::Backspace});
+    Frames(1);
+    EXPECT_EQ(text->text(), "héll");
+    Input::Feed(input_events::KeyDown{KeyCode::Return});
+    Frames(1);
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(ended, std::vector<std::string>{"héll"});
+}
+
+}  // namespace
+}  // namespace ashvale::engine
