@@ -355,6 +355,18 @@ TEST_F(LayoutTest, WrappedTextReportsItsPreferredHeightToTheGroup) {
     EXPECT_FLOAT_EQ(text->rectTransform()->rect().height, text->preferredHeight());
     EXPECT_GE(text->preferredHeight(), oneLine * 3);
     for (const auto& line : text->Layout().lines) EXPECT_LE(line.width, 300);
+
+    // Bounds of a centred single line sit in the middle of the rect.
+    text->SetText("mid");
+    text->SetAlignment(TextAnchor::MiddleCenter);
+    text->SetHorizontalOverflow(Text::Overflow::Overflow);
+    text->rectTransform()->SetSizeDelta({0, 200});
+    vlg->SetEnabled(false);
+    Rect b = text->TextBounds();
+    Rect r = text->rectTransform()->rect();
+    EXPECT_NEAR(b.center().x, r.center().x, 0.5f);
+    EXPECT_NEAR(b.center().y, r.center().y, 0.5f);
+    EXPECT_NEAR(b.width, text->preferredWidth(), 1);
 }
 
 TEST_F(LayoutTest, TextIsRenderedAgainOnlyWhenItChanges) {
