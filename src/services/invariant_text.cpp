@@ -8,8 +8,8 @@
 namespace ashvale {
 namespace {
 
-// Lays out shortest round-trip digits: fixed notation for exponents from -5 to 14, else
-// scientific with a two-digit exponent ("1E+15", "1E-06").
+// Lays out shortest round-trip digits: fixed notation for exponents from -4 to 14, else
+// scientific with a two-digit exponent ("1E+15", "1E-05").
 std::string Layout(const char* begin, const char* end) {
     std::string sci(begin, end);
     if (sci == "inf") return "Infinity";
@@ -27,7 +27,7 @@ std::string Layout(const char* begin, const char* end) {
         if (sci[k] != '.') digits += sci[k];
     const int exponent = std::atoi(sci.c_str() + e + 1);
     if (digits == "0") return "0";
-    if (exponent >= 15 || exponent < -5) {
+    if (exponent >= 15 || exponent < -4) {
         std::string out = sign + digits.substr(0, 1);
         if (digits.size() > 1) out += "." + digits.substr(1);
         const int a = std::abs(exponent);
