@@ -9,6 +9,7 @@
 #include <limits>
 #include <ostream>
 #include <stdexcept>
+#include <utility>
 
 namespace ashvale::engine {
 namespace {
@@ -290,12 +291,24 @@ const TimeSpan TimeSpan::Zero{0};
 const TimeSpan TimeSpan::MinValue{std::numeric_limits<std::int64_t>::min()};
 const TimeSpan TimeSpan::MaxValue{std::numeric_limits<std::int64_t>::max()};
 
-TimeSpan::TimeSpan(int hours, int minutes, int seconds)
-    : ticks_(hours * TicksPerHour + minutes * TicksPerMinute + seconds * TicksPerSecond) {}
+TimeSpan::TimeSpan(int hours, int minutes, int seconds) : TimeSpan(0, hours, minutes, seconds, 0) {}
 
-TimeSpan::TimeSpan(int days, int hours, int minutes, int seconds, int milliseconds)
-    : ticks_(days * TicksPerDay + hours * TicksPerHour + minutes * TicksPerMinute +
-             seconds * TicksPerSecond + milliseconds * TicksPerMillisecond) {}
+TimeSpan::TimeSpan(int days, int hours, int minutes, int seconds, int milliseconds) {
+    // Whole components can add up past the range: every step is checked.
+    const std::pair<int, std::int64_t> parts[] = {{days, TicksPerDay},
+                                                  {hours, TicksPerHour},
+                                                  {minutes, TicksPerMinute},
+                                                  {seconds, TicksPerSecond},
+                                                  {milliseconds, TicksPerMillisecond}};
+    std::int64_t total = 0;
+    for (const auto& [count, unit] : parts) {
+        std::int64_t t = 0;
+        if (__builtin_mul_overflow(static_cast<std::int64_t>(count), unit, &t) ||
+            __builtin_add_overflow(total, t, &total))
+            throw std::out_of_range("TimeSpan: components too large");
+    }
+    ticks_ = total;
+}
 
 TimeSpan TimeSpan::FromMilliseconds(double v) {
     return TimeSpan(ScaledTicks(v, 1e4));

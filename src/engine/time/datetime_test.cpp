@@ -46,6 +46,8 @@ TEST(TimeSpan, ArithmeticOverflowThrows) {
     EXPECT_THROW(TimeSpan::MaxValue + TimeSpan(1), std::out_of_range);
     EXPECT_THROW(-TimeSpan::MinValue, std::out_of_range);
     EXPECT_THROW(TimeSpan::FromDays(1e300), std::out_of_range);
+    EXPECT_THROW(TimeSpan(INT32_MAX, 0, 0, 0), std::out_of_range);
+    EXPECT_EQ(TimeSpan(0, 25, 61, 61).ToString(), "1.02:02:01");
     EXPECT_EQ(TimeSpan(0, 0, 5).ToString(), "00:00:05");
 }
 

@@ -1,0 +1,275 @@
+#include "foundation/config/config_loader.h"
+
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <variant>
+
+#include "engine/log.h"
+#include "foundation/config/table_load_error.h"
+#include "foundation/config/tsv.h"
+
+namespace ashvale {
+
+namespace {
+
+using engine::Log;
+
+constexpr const char* kConfigFile = "config.json";
+
+bool ReadFile(const std::filesystem::path& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    out = buffer.str();
+    return !in.bad();
+}
+
+void CheckHeader(const std::string& file, const TsvRow& header, const auto& schema) {
+    const auto& columns = schema.columns;
+    const std::size_t common = std::min(header.cells.size(), columns.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        if (header.cells[i] != columns[i].name) {
+            throw TableLoadError(file, header.line, static_cast<int>(i) + 1,
+                                 "header column is '" + header.cells[i] + "', expected '" +
+                                     std::string(columns[i].name) + "' (" +
+                                     std::string(ColumnKindName(columns[i].kind)) + ")");
+        }
+    }
+    if (header.cells.size() > columns.size()) {
+        throw TableLoadError(file, header.line, static_cast<int>(columns.size()) + 1,
+                             "unexpected column '" + header.cells[columns.size()] + "'; " +
+                                 std::string(schema.recordName) + " has " +
+                                 std::to_string(columns.size()) + " columns");
+    }
+    if (header.cells.size() < columns.size()) {
+        throw TableLoadError(file, header.line, static_cast<int>(header.cells.size()) + 1,
+                             "missing column '" + std::string(columns[header.cells.size()].name) +
+                                 "'; " + std::string(schema.recordName) + " has " +
+                                 std::to_string(columns.size()) + " columns");
+    }
+}
+
+template <typename Container>
+void LoadTable(const std::filesystem::path& folder, TableEntry<Container> entry,
+               TableSource& source) {
+    using Row = typename std::remove_const_t<Container>::Row;
+    const auto& schema = Row::Schema();
+    const std::string fileName = std::string(entry.name) + ".tsv";
+    const std::filesystem::path path = folder / fileName;
+    source.file = path.string();
+
+    std::string text;
+    if (!std::filesystem::is_regular_file(path) || !ReadFile(path, text)) {
+        throw TableLoadError(source.file, 0, 0, "required table file is missing or unreadable");
+    }
+    std::vector<TsvRow> rows = ReadTsv(text, source.file);
+    if (rows.empty()) throw TableLoadError(source.file, 1, 1, "the header row is missing");
+    CheckHeader(source.file, rows.front(), schema);
+    source.header = rows.front().cells;
+
+    const int keyIndex = entry.keyColumn.empty() ? -1 : schema.IndexOf(entry.keyColumn);
+    std::map<std::string, int, std::less<>> keyLines;
+
+    entry.table.SheetName = fileName;
+    entry.table.WorksheetName = std::string(entry.name);
+    entry.table.dataArray.clear();
+    entry.table.dataArray.reserve(rows.size() - 1);
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        const TsvRow& tsv = rows[r];
+        const std::size_t expected = schema.columns.size();
+        if (tsv.cells.size() != expected) {
+            const int column = static_cast<int>(std::min(tsv.cells.size(), expected)) + 1;
+            throw TableLoadError(source.file, tsv.line, column,
+                                 "row has " + std::to_string(tsv.cells.size()) +
+                                     " cells, the header " + std::to_string(expected));
+        }
+        Row row;
+        for (std::size_t c = 0; c < expected; ++c) {
+            const std::string& cell = tsv.cells[c];
+            if (cell.empty()) continue;  // the record's default
+            const auto& column = schema.columns[c];
+            if (std::string reason = column.parse(row, cell); !reason.empty()) {
+                throw TableLoadError(source.file, tsv.line, static_cast<int>(c) + 1,
+                                     "column '" + std::string(column.name) + "' (" +
+                                         std::string(ColumnKindName(column.kind)) + "): " + reason);
+            }
+        }
+        if (keyIndex >= 0) {
+            const int keyColumn = keyIndex + 1;
+            if (tsv.cells[keyIndex].empty()) {
+                throw TableLoadError(
+                    source.file, tsv.line, keyColumn,
+                    "column '" + std::string(entry.keyColumn) + "': the key is empty");
+            }
+            const std::string key = schema.columns[keyIndex].format(row);
+            const auto [it, inserted] = keyLines.emplace(key, tsv.line);
+            if (!inserted) {
+                throw TableLoadError(source.file, tsv.line, keyColumn,
+                                     "column '" + std::string(entry.keyColumn) +
+                                         "': duplicate key '" + key + "' (first on line " +
+                                         std::to_string(it->second) + ")");
+            }
+        }
+        entry.table.dataArray.push_back(std::move(row));
+        source.rowLines.push_back(tsv.line);
+    }
+}
+
+// The non-table fields of the configuration asset, in declaration order.
+using ConfigField =
+    std::variant<float Config::*, std::string Config::*, std::vector<std::string> Config::*>;
+
+const std::vector<std::pair<std::string_view, ConfigField>>& ConfigFields() {
+    static const std::vector<std::pair<std::string_view, ConfigField>> fields{
+        {"autoSaveFreq", &Config::autoSaveFreq},
+        {"timeAttackCd", &Config::timeAttackCd},
+        {"battleShowSkill", &Config::battleShowSkill},
+        {"itemIconPath", &Config::itemIconPath},
+        {"skillIconPath", &Config::skillIconPath},
+        {"achievementIconPath", &Config::achievementIconPath},
+        {"sourceIconPath", &Config::sourceIconPath},
+        {"loopStagePath", &Config::loopStagePath},
+        {"exStagePath", &Config::exStagePath},
+        {"monsterPath", &Config::monsterPath},
+        {"hero", &Config::hero},
+        {"skillBattleH", &Config::skillBattleH},
+        {"skillTalentH", &Config::skillTalentH},
+        {"villageH", &Config::villageH},
+        {"statusH", &Config::statusH},
+        {"bookH", &Config::bookH},
+        {"stageClearWnd", &Config::stageClearWnd},
+        {"settingsWnd", &Config::settingsWnd},
+        {"tutorialWnd", &Config::tutorialWnd},
+        {"popUpWnd", &Config::popUpWnd},
+        {"popUpMessage", &Config::popUpMessage},
+        {"story", &Config::story},
+        {"achievementInfo", &Config::achievementInfo},
+        {"infoWnd", &Config::infoWnd},
+        {"upgradeWnd", &Config::upgradeWnd},
+        {"rebuildWnd", &Config::rebuildWnd},
+        {"connectWnd", &Config::connectWnd},
+        {"evolveWnd", &Config::evolveWnd},
+        {"reinforceWnd", &Config::reinforceWnd},
+        {"exStagePrefab", &Config::exStagePrefab},
+        {"bonusPopup", &Config::bonusPopup},
+        {"bonusPopupMini", &Config::bonusPopupMini},
+        {"redPoint", &Config::redPoint},
+        {"autoBossPopup", &Config::autoBossPopup},
+        {"clickDrawPopup", &Config::clickDrawPopup},
+        {"clickDrawShow", &Config::clickDrawShow},
+        {"rootOfStageObjects", &Config::rootOfStageObjects},
+    };
+    return fields;
+}
+
+}  // namespace
+
+void TableSet::Fail(std::string_view table, std::size_t row, std::string_view column,
+                    const std::string& reason) const {
+    const auto source = sources.find(table);
+    if (source == sources.end()) {
+        throw TableLoadError(std::string(table), 0, 0, reason);
+    }
+    const TableSource& s = source->second;
+    const int line = row == kHeaderRow ? 1 : row < s.rowLines.size() ? s.rowLines[row] : 0;
+    int columnNumber = 0;
+    for (std::size_t i = 0; i < s.header.size(); ++i) {
+        if (s.header[i] == column) columnNumber = static_cast<int>(i) + 1;
+    }
+    std::string message = reason;
+    if (!column.empty()) message = "column '" + std::string(column) + "': " + reason;
+    throw TableLoadError(s.file, line, columnNumber, message);
+}
+
+std::filesystem::path ConfigLoader::DefaultFolder() {
+    return std::filesystem::path(ASHVALE_SOURCE_DIR) / "assets" / "config";
+}
+
+void ConfigLoader::ReadConfigFields(const std::string& jsonText, const std::string& fileName,
+                                    Config& config) {
+    nlohmann::json json;
+    try {
+        json = nlohmann::json::parse(jsonText);
+    } catch (const nlohmann::json::parse_error& e) {
+        // The parser reports a byte offset; turn it into line and column.
+        int line = 1;
+        int column = 1;
+        for (std::size_t i = 0; i + 1 < e.byte && i < jsonText.size(); ++i) {
+            if (jsonText[i] == '\n') {
+                ++line;
+                column = 1;
+            } else {
+                ++column;
+            }
+        }
+        throw TableLoadError(fileName, line, column, "invalid JSON");
+    }
+    if (!json.is_object()) throw TableLoadError(fileName, 1, 1, "expected a JSON object");
+    const auto& fields = ConfigFields();
+    for (const auto& [key, value] : json.items()) {
+        bool known = false;
+        for (const auto& field : fields) known = known || field.first == key;
+        if (!known) throw TableLoadError(fileName, 0, 0, "unknown field '" + key + "'");
+    }
+    for (const auto& [name, member] : fields) {
+        const auto it = json.find(std::string(name));
+        if (it == json.end()) {
+            throw TableLoadError(fileName, 0, 0, "missing field '" + std::string(name) + "'");
+        }
+        const auto wrongType = [&](const char* expected) {
+            return TableLoadError(fileName, 0, 0,
+                                  "field '" + std::string(name) + "' must be " + expected);
+        };
+        std::visit(
+            [&](auto m) {
+                using T = std::remove_reference_t<decltype(config.*m)>;
+                if constexpr (std::is_same_v<T, float>) {
+                    if (!it->is_number()) throw wrongType("a number");
+                    config.*m = it->template get<float>();
+                } else if constexpr (std::is_same_v<T, std::string>) {
+                    if (!it->is_string()) throw wrongType("a text");
+                    config.*m = it->template get<std::string>();
+                } else {
+                    if (!it->is_array()) throw wrongType("a list of texts");
+                    T list;
+                    for (const auto& element : *it) {
+                        if (!element.is_string()) throw wrongType("a list of texts");
+                        list.push_back(element.template get<std::string>());
+                    }
+                    config.*m = std::move(list);
+                }
+            },
+            member);
+    }
+}
+
+std::shared_ptr<const TableSet> ConfigLoader::Load(const std::filesystem::path& folder) {
+    return Load(folder, DefaultTableChecks());
+}
+
+std::shared_ptr<const TableSet> ConfigLoader::Load(const std::filesystem::path& folder,
+                                                   const std::vector<TableCheck>& checks) {
+    // A fault throws TableLoadError; the caller (start-up) reports it once and stops.
+    auto set = std::make_shared<TableSet>();
+    const std::filesystem::path configPath = folder / kConfigFile;
+    std::string text;
+    if (!std::filesystem::is_regular_file(configPath) || !ReadFile(configPath, text)) {
+        throw TableLoadError(configPath.string(), 0, 0,
+                             "the configuration file is missing or unreadable");
+    }
+    ReadConfigFields(text, configPath.string(), set->config);
+    ForEachTable(
+        *set, [&](auto entry) { LoadTable(folder, entry, set->sources[std::string(entry.name)]); });
+    for (const TableCheck& check : checks) check.run(*set);
+    std::size_t rows = 0;
+    ForEachTable(*set, [&](auto entry) { rows += entry.table.dataArray.size(); });
+    Log::Infof("[ConfigLoader](Load) {} tables, {} rows from {}", set->sources.size(), rows,
+               folder.string());
+    return set;
+}
+
+}  // namespace ashvale

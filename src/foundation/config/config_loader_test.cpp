@@ -1,0 +1,266 @@
+#include "foundation/config/config_loader.h"
+
+#include <gtest/gtest.h>
+
+#include "foundation/config/table_fixture.h"
+#include "foundation/config/table_load_error.h"
+
+namespace ashvale {
+namespace {
+
+using testing::TableFixtureFolder;
+
+// Only the reference checks: the fixtures are small and do not hold every key the
+// game looks up (that check has its own test).
+std::vector<TableCheck> ReferenceChecks() {
+    std::vector<TableCheck> checks;
+    for (auto& check : DefaultTableChecks()) {
+        if (check.name != "required keys") checks.push_back(check);
+    }
+    return checks;
+}
+
+class ConfigLoaderTest : public ::testing::Test {
+  protected:
+    std::shared_ptr<const TableSet> Load() {
+        fixture.Write();
+        return ConfigLoader::Load(fixture.Folder(), ReferenceChecks());
+    }
+    std::string PathOf(const std::string& table) const {
+        return (fixture.Folder() / (table + ".tsv")).string();
+    }
+    TableFixtureFolder fixture;
+};
+
+TEST_F(ConfigLoaderTest, HeaderOnlyTablesLoadEmpty) {
+    const auto set = Load();
+    EXPECT_TRUE(set->config.stage.dataArray.empty());
+    EXPECT_TRUE(set->sceneTables.story.dataArray.empty());
+    EXPECT_EQ(set->sources.size(), 26u);
+    EXPECT_EQ(set->config.stage.WorksheetName, "Stage");
+    EXPECT_EQ(set->config.stage.SheetName, "Stage.tsv");
+}
+
+TEST_F(ConfigLoaderTest, RowsKeepSheetOrderAndCellValues) {
+    fixture.AddRow("Monster", {{"key", "Slime"},
+                               {"maxHp", "40"},
+                               {"isDirect", "TRUE"},
+                               {"speed", "1.5"},
+                               {"nameEn", "Slime"}});
+    fixture.AddRow("Stage", {{"key", "Forest_2"}, {"monsterGroup1", "Slime,3,0"}});
+    fixture.AddRow(
+        "Stage",
+        {{"key", "Forest_1"}, {"preStage", ""}, {"en", "\"Quiet\tGlade\""}, {"power", "-5"}});
+    fixture.AddRow("Area", {{"key", "Forest"}, {"stages", "Forest_1,Forest_2"}});
+    const auto set = Load();
+
+    const auto& stages = set->config.stage.dataArray;
+    ASSERT_EQ(stages.size(), 2u);
+    EXPECT_EQ(stages[0].Key(), "Forest_2");
+    EXPECT_EQ(stages[0].MonsterGroup1(), (TextList{"Slime", "3", "0"}));
+    EXPECT_EQ(stages[1].En(), "Quiet\tGlade");
+    EXPECT_EQ(stages[1].Power(), -5);
+    EXPECT_TRUE(stages[1].PreStage().empty());
+    const MonsterData& slime = set->config.monster.dataArray.at(0);
+    EXPECT_EQ(slime.MaxHp(), 40);
+    EXPECT_TRUE(slime.IsDirect());
+    EXPECT_FLOAT_EQ(slime.Speed(), 1.5f);
+    EXPECT_EQ(slime.Atk(), 0);  // empty cell: the record's default
+    EXPECT_EQ(set->sources.at("Stage").rowLines, (std::vector<int>{2, 3}));
+    EXPECT_EQ(set->config.infoWnd, "Prefabs/UI/Info.prefab");
+    EXPECT_EQ(set->config.rootOfStageObjects, "Stage Root");
+    EXPECT_EQ(set->config.battleShowSkill, (std::vector<std::string>{"mee1"}));
+}
+
+// Each broken input stops the load with the file, line and column of the fault.
+TEST_F(ConfigLoaderTest, BrokenInputsNameFileLineAndColumn) {
+    struct Case {
+        const char* name;
+        std::function<void(TableFixtureFolder&)> arrange;
+        const char* table;  // file that holds the fault
+        int line;
+        const char* column;  // column name, or "" when given as a number below
+        int columnNumber;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"bad header name",
+         [](auto& f) {
+             std::string header = f.Header("Area");
+             header.replace(header.find("nameEn"), 6, "nameEN");
+             f.SetText("Area", header + "\n");
+         },
+         "Area", 1, "nameEn", 0, "expected 'nameEn'"},
+        {"missing column",
+         [](auto& f) {
+             std::string header = f.Header("Area");
+             f.SetText("Area", header.substr(0, header.rfind('\t')) + "\n");
+         },
+         "Area", 1, "", 28, "missing column 'stages'"},
+        {"extra column",
+         [](auto& f) { f.SetText("ExceptionStage", f.Header("ExceptionStage") + "\textra\n"); },
+         "ExceptionStage", 1, "", 5, "unexpected column 'extra'"},
+        {"wrong type",
+         [](auto& f) {
+             f.AddRow("Monster", {{"key", "Slime"}});
+             f.AddRow("Monster", {{"key", "Bat"}, {"maxHp", "ten"}});
+         },
+         "Monster", 3, "maxHp", 0, "not a whole number"},
+        {"duplicate key",
+         [](auto& f) {
+             f.AddRow("Stage", {{"key", "Forest_1"}});
+             f.AddRow("Stage", {{"key", "Forest_2"}});
+             f.AddRow("Stage", {{"key", "Forest_1"}});
+         },
+         "Stage", 4, "key", 0, "duplicate key 'Forest_1' (first on line 2)"},
+        {"duplicate login day",
+         [](auto& f) {
+             f.AddRow("LoginBonus", {{"day", "1"}});
+             f.AddRow("LoginBonus", {{"day", "1"}});
+         },
+         "LoginBonus", 3, "day", 0, "duplicate key '1'"},
+        {"empty key",
+         [](auto& f) {
+             f.AddRow("Item", {{"nameEn", "Sword"}});
+         },
+         "Item", 2, "key", 0, "key is empty"},
+        {"unknown enumeration name",
+         [](auto& f) {
+             f.AddRow("Quest", {{"key", "Quest_1"}, {"questType", "Monthly"}});
+         },
+         "Quest", 2, "questType", 0, "unknown name 'Monthly'"},
+        {"enumeration number outside",
+         [](auto& f) {
+             f.AddRow("SpiritStatus", {{"key", "Atk-S"}, {"rank", "9"}});
+         },
+         "SpiritStatus", 2, "rank", 0, "outside SpiritRank"},
+        {"bad boolean",
+         [](auto& f) {
+             f.AddRow("Click", {{"key", "c1"}, {"efType", "Atk"}, {"ispay", "yes"}});
+         },
+         "Click", 2, "ispay", 0, "not a flag"},
+        {"bad list element",
+         [](auto& f) {
+             f.AddRow("Achievement", {{"key", "Achievement_1"}, {"goal", "10,x,30"}});
+         },
+         "Achievement", 2, "goal", 0, "list element 2"},
+        {"empty list element",
+         [](auto& f) {
+             f.AddRow("Area", {{"key", "Forest"}, {"stages", "Forest_1,,Forest_2"}});
+         },
+         "Area", 2, "stages", 0, "list element 2 is empty"},
+        {"short row",
+         [](auto& f) {
+             f.SetText("ExceptionStage", f.Header("ExceptionStage") + "\nForest\tForest_Ex\n");
+         },
+         "ExceptionStage", 2, "", 3, "row has 2 cells, the header 4"},
+        {"dangling monster in a stage group",
+         [](auto& f) {
+             f.AddRow("Monster", {{"key", "Slime"}});
+             f.AddRow("Stage", {{"key", "Forest_1"}, {"bossGroup", "Slime,1,0,Ghost,1,5"}});
+         },
+         "Stage", 2, "bossGroup", 0, "unknown monster 'Ghost'"},
+        {"stage group that is not triples",
+         [](auto& f) {
+             f.AddRow("Monster", {{"key", "Slime"}});
+             f.AddRow("Stage", {{"key", "Forest_1"}, {"monsterGroup2", "Slime,3"}});
+         },
+         "Stage", 2, "monsterGroup2", 0, "list of triples"},
+        {"dangling stage in an area",
+         [](auto& f) {
+             f.AddRow("Stage", {{"key", "Forest_1"}});
+             f.AddRow("Area", {{"key", "Forest"}, {"stages", "Forest_1,Forest_9"}});
+         },
+         "Area", 2, "stages", 0, "unknown stage 'Forest_9'"},
+        {"dangling effect type in an item",
+         [](auto& f) {
+             f.AddRow("Item", {{"key", "Sword"}, {"ef1Type", "Atk"}});
+         },
+         "Item", 2, "ef1Type", 0, "unknown effect type 'Atk'"},
+        {"dangling exception stage area",
+         [](auto& f) {
+             f.AddRow("ExceptionStage", {{"belongArea", "Moon"}, {"exceptionStageKey", "Moon_Ex"}});
+         },
+         "ExceptionStage", 2, "belongArea", 0, "unknown area 'Moon'"},
+        {"missing table", [](auto& f) { f.Remove("Fund"); }, "Fund", 0, "", 0, "missing"},
+    };
+    for (const Case& c : cases) {
+        TableFixtureFolder folder;
+        c.arrange(folder);
+        folder.Write();
+        try {
+            ConfigLoader::Load(folder.Folder(), ReferenceChecks());
+            ADD_FAILURE() << c.name << ": loaded without error";
+        } catch (const TableLoadError& e) {
+            const std::string file = (folder.Folder() / (std::string(c.table) + ".tsv")).string();
+            const int column = *c.column ? folder.ColumnOf(c.table, c.column) : c.columnNumber;
+            EXPECT_EQ(e.File(), file) << c.name;
+            EXPECT_EQ(e.Line(), c.line) << c.name << ": " << e.what();
+            EXPECT_EQ(e.Column(), column) << c.name << ": " << e.what();
+            EXPECT_NE(e.Reason().find(c.reason), std::string::npos) << c.name << ": " << e.what();
+            const std::string where =
+                file + ":" + std::to_string(c.line) + ":" + std::to_string(column) + ": ";
+            EXPECT_EQ(std::string(e.what()).rfind(where, 0), 0u) << c.name << ": " << e.what();
+        }
+    }
+}
+
+TEST_F(ConfigLoaderTest, BrokenConfigFileStopsTheLoad) {
+    struct Case {
+        const char* name;
+        std::string json;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"invalid json", "{ \"autoSaveFreq\": ", "invalid JSON"},
+        {"missing field", "{}", "missing field 'autoSaveFreq'"},
+        {"unknown field", R"({"autoSaveFreqq": 1})", "unknown field 'autoSaveFreqq'"},
+    };
+    for (const Case& c : cases) {
+        TableFixtureFolder folder;
+        folder.SetConfig(c.json);
+        folder.Write();
+        try {
+            ConfigLoader::Load(folder.Folder(), {});
+            ADD_FAILURE() << c.name;
+        } catch (const TableLoadError& e) {
+            EXPECT_EQ(e.File(), (folder.Folder() / "config.json").string()) << c.name;
+            EXPECT_NE(e.Reason().find(c.reason), std::string::npos) << c.name << ": " << e.what();
+        }
+    }
+    Config config;
+    EXPECT_THROW(ConfigLoader::ReadConfigFields(R"({"autoSaveFreq": "thirty"})", "c.json", config),
+                 TableLoadError);
+}
+
+TEST_F(ConfigLoaderTest, ExtraChecksRunAfterAllTablesAreRead) {
+    fixture.AddRow("Stage", {{"key", "Forest_1"}});
+    fixture.Write();
+    std::size_t stagesSeen = 0;
+    std::vector<TableCheck> checks{
+        {"count", [&](const TableSet& set) { stagesSeen = set.config.stage.dataArray.size(); }},
+        {"refuse", [](const TableSet& set) { set.Fail("Stage", 0, "power", "too weak"); }}};
+    try {
+        ConfigLoader::Load(fixture.Folder(), checks);
+        ADD_FAILURE() << "the failing check did not stop the load";
+    } catch (const TableLoadError& e) {
+        EXPECT_EQ(e.Line(), 2);
+        EXPECT_EQ(e.Column(), fixture.ColumnOf("Stage", "power"));
+        EXPECT_EQ(e.Reason(), "column 'power': too weak");
+    }
+    EXPECT_EQ(stagesSeen, 1u);
+}
+
+TEST_F(ConfigLoaderTest, RequiredKeysAreChecked) {
+    fixture.Write();
+    try {
+        ConfigLoader::Load(fixture.Folder(), {{"required", table_checks::RequiredKeys}});
+        ADD_FAILURE() << "an empty area table passed";
+    } catch (const TableLoadError& e) {
+        EXPECT_EQ(e.File(), PathOf("Area"));
+        EXPECT_NE(e.Reason().find("'Forest'"), std::string::npos) << e.what();
+    }
+}
+
+}  // namespace
+}  // namespace ashvale

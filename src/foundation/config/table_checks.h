@@ -1,0 +1,32 @@
+#pragma once
+// Checks that run once every table is read: references between tables and the keys the
+// game looks up by name. A check throws TableLoadError (through TableSet::Fail) at the first
+// fault. To add a check, write a function and list it in DefaultTableChecks().
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/config/table_set.h"
+
+namespace ashvale {
+
+struct TableCheck {
+    std::string name;
+    std::function<void(const TableSet&)> run;
+};
+
+// The checks the game runs at start-up, in order.
+std::vector<TableCheck> DefaultTableChecks();
+
+namespace table_checks {
+void StageGroupsNameMonsters(const TableSet& set);
+void StageReferences(const TableSet& set);
+void ExceptionStageReferences(const TableSet& set);
+void ItemReferences(const TableSet& set);
+void SkillTreeReferences(const TableSet& set);
+void SpiritReferences(const TableSet& set);
+void ClickEffects(const TableSet& set);
+void RequiredKeys(const TableSet& set);
+}  // namespace table_checks
+
+}  // namespace ashvale

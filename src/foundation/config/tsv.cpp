@@ -1,0 +1,147 @@
+#include "foundation/config/tsv.h"
+
+#include <cstddef>
+
+#include "foundation/config/table_load_error.h"
+
+namespace ashvale {
+
+TableLoadError::TableLoadError(std::string file, int line, int column, std::string reason)
+    : std::runtime_error(file + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " +
+                         reason),
+      file_(std::move(file)),
+      line_(line),
+      column_(column),
+      reason_(std::move(reason)) {}
+
+namespace {
+
+// Length of the UTF-8 sequence at s[i], or 0 when it is not well formed.
+std::size_t Utf8SequenceLength(std::string_view s, std::size_t i) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    if (b < 0x80) return 1;
+    std::size_t length = 0;
+    unsigned int cp = 0;
+    if ((b & 0xE0) == 0xC0) {
+        length = 2;
+        cp = b & 0x1F;
+    } else if ((b & 0xF0) == 0xE0) {
+        length = 3;
+        cp = b & 0x0F;
+    } else if ((b & 0xF8) == 0xF0) {
+        length = 4;
+        cp = b & 0x07;
+    } else {
+        return 0;
+    }
+    if (i + length > s.size()) return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto c = static_cast<unsigned char>(s[i + k]);
+        if ((c & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
+    static constexpr unsigned int kMin[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kMin[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    return length;
+}
+
+}  // namespace
+
+std::vector<TsvRow> ReadTsv(std::string_view text, const std::string& fileName) {
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+
+    std::vector<TsvRow> rows;
+    TsvRow row;
+    row.line = 1;
+    std::string cell;
+    bool afterClosingQuote = false;
+    bool rowHasContent = false;
+    int line = 1;
+
+    auto fail = [&](int atLine, const std::string& reason) {
+        throw TableLoadError(fileName, atLine, static_cast<int>(row.cells.size()) + 1, reason);
+    };
+    auto finishCell = [&] {
+        row.cells.push_back(std::move(cell));
+        cell.clear();
+        afterClosingQuote = false;
+    };
+    auto finishRow = [&] {
+        finishCell();
+        // A line with nothing on it is not a row.
+        if (rowHasContent) rows.push_back(std::move(row));
+        row = TsvRow{};
+        rowHasContent = false;
+    };
+
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (c == '\n') {
+            finishRow();
+            ++line;
+            row.line = line;
+            ++i;
+            continue;
+        }
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            ++i;
+            continue;
+        }
+        if (c == '\t') {
+            rowHasContent = true;
+            finishCell();
+            ++i;
+            continue;
+        }
+        if (afterClosingQuote) fail(line, "text after the closing quote of a quoted cell");
+        rowHasContent = true;
+        if (c == '"' && cell.empty()) {
+            const int startLine = line;
+            ++i;
+            bool closed = false;
+            while (i < text.size()) {
+                if (text[i] == '"') {
+                    if (i + 1 < text.size() && text[i + 1] == '"') {
+                        cell += '"';
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    closed = true;
+                    break;
+                }
+                const std::size_t n = Utf8SequenceLength(text, i);
+                if (n == 0) fail(line, "invalid UTF-8");
+                if (text[i] == '\n') ++line;
+                cell.append(text.substr(i, n));
+                i += n;
+            }
+            if (!closed) fail(startLine, "quoted cell is never closed");
+            afterClosingQuote = true;
+            continue;
+        }
+        const std::size_t n = Utf8SequenceLength(text, i);
+        if (n == 0) fail(line, "invalid UTF-8");
+        cell.append(text.substr(i, n));
+        i += n;
+    }
+    if (rowHasContent) finishRow();
+    return rows;
+}
+
+std::string QuoteTsvCell(std::string_view cell) {
+    const bool needsQuotes =
+        cell.find_first_of("\t\n\r") != std::string_view::npos || cell.starts_with('"');
+    if (!needsQuotes) return std::string(cell);
+    std::string out = "\"";
+    for (const char c : cell) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
+    return out;
+}
+
+}  // namespace ashvale

@@ -1,0 +1,24 @@
+#pragma once
+// Reader of the game's TSV tables: UTF-8, one record per line, cells separated by tabs.
+// A cell that starts with a double quote is quoted: it runs to the closing quote, may hold
+// tabs and newlines, and writes a quote inside as two quotes. Every other cell is taken
+// as it stands. A UTF-8 byte-order mark, "\r\n" line ends and blank lines are accepted.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ashvale {
+
+struct TsvRow {
+    int line = 0;  // 1-based line on which the row starts
+    std::vector<std::string> cells;
+};
+
+// Splits the text into rows; throws TableLoadError naming `fileName` on a broken quote or
+// invalid UTF-8.
+std::vector<TsvRow> ReadTsv(std::string_view text, const std::string& fileName);
+
+// Writes one cell so that ReadTsv reads it back unchanged (quoted only when needed).
+std::string QuoteTsvCell(std::string_view cell);
+
+}  // namespace ashvale

@@ -1,0 +1,5 @@
+"""The game's table content."""
+
+
+def build():
+    return {}
