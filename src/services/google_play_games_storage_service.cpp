@@ -28,8 +28,8 @@ std::string GooglePlayGamesStorageService::SaveDescription() {
     return std::string("Game saved at ") + buf;
 }
 
-ServiceTask<bool> GooglePlayGamesStorageService::AuthenticateAsync() {
-    TaskCompletionSource<bool> source;
+engine::Task<bool> GooglePlayGamesStorageService::AuthenticateAsync() {
+    engine::TaskCompletionSource<bool> source;
     std::weak_ptr<GooglePlayGamesStorageService> weak = weak_from_this();
     client_->Authenticate(engine::SignInInteractivity::CanPromptAlways,
                           [weak, source](engine::SignInStatus status) mutable {
@@ -38,7 +38,7 @@ ServiceTask<bool> GooglePlayGamesStorageService::AuthenticateAsync() {
                                   self->isAuthenticated_ = true;
                               source.SetResult(ok);
                           });
-    return source.Task();
+    return source.task();
 }
 
 void GooglePlayGamesStorageService::ResetAuthentication() {
@@ -46,8 +46,8 @@ void GooglePlayGamesStorageService::ResetAuthentication() {
     client_->SignOut();
 }
 
-ServiceTask<StorageBytes> GooglePlayGamesStorageService::FetchAsync() {
-    TaskCompletionSource<StorageBytes> source;
+engine::Task<StorageBytes> GooglePlayGamesStorageService::FetchAsync() {
+    engine::TaskCompletionSource<StorageBytes> source;
     auto client = client_;
     client->OpenWithAutomaticConflictResolution(
         DefaultSaveFileName, engine::DataSource::ReadCacheOrNetwork,
@@ -74,20 +74,20 @@ ServiceTask<StorageBytes> GooglePlayGamesStorageService::FetchAsync() {
                 source.SetResult(std::move(bytes));
             });
         });
-    return source.Task();
+    return source.task();
 }
 
-ServiceTask<bool> GooglePlayGamesStorageService::PushAsync(const std::vector<std::uint8_t>& data,
-                                                           std::int32_t startIndex,
-                                                           std::int32_t length) {
+engine::Task<bool> GooglePlayGamesStorageService::PushAsync(const std::vector<std::uint8_t>& data,
+                                                            std::int32_t startIndex,
+                                                            std::int32_t length) {
     if (startIndex < 0 || length < 0 ||
         static_cast<std::size_t>(startIndex) + static_cast<std::size_t>(length) > data.size()) {
         engine::Log::Errorf("写入云存档失败：BadInputError (bytes {}..+{} of {})", startIndex,
                             length, data.size());
-        return ServiceTask<bool>::FromResult(false);
+        return engine::Task<bool>::FromResult(false);
     }
     std::vector<std::uint8_t> bytes(data.begin() + startIndex, data.begin() + startIndex + length);
-    TaskCompletionSource<bool> source;
+    engine::TaskCompletionSource<bool> source;
     auto client = client_;
     client->OpenWithAutomaticConflictResolution(
         DefaultSaveFileName, engine::DataSource::ReadCacheOrNetwork,
@@ -111,7 +111,7 @@ ServiceTask<bool> GooglePlayGamesStorageService::PushAsync(const std::vector<std
                     source.SetResult(true);
                 });
         });
-    return source.Task();
+    return source.task();
 }
 
 }  // namespace ashvale

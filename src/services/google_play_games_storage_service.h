@@ -23,11 +23,11 @@ class GooglePlayGamesStorageService
 
     std::string Name() const override { return "GooglePlayGamesStorageService"; }
     bool IsAuthenticated() const override { return isAuthenticated_; }
-    ServiceTask<bool> AuthenticateAsync() override;
+    engine::Task<bool> AuthenticateAsync() override;
     void ResetAuthentication() override;
-    ServiceTask<StorageBytes> FetchAsync() override;
-    ServiceTask<bool> PushAsync(const std::vector<std::uint8_t>& data, std::int32_t startIndex,
-                                std::int32_t length) override;
+    engine::Task<StorageBytes> FetchAsync() override;
+    engine::Task<bool> PushAsync(const std::vector<std::uint8_t>& data, std::int32_t startIndex,
+                                 std::int32_t length) override;
 
     // "Game saved at " and the local date and time, invariant ("12/30/2026 06:30:00").
     static std::string SaveDescription();

@@ -4,15 +4,12 @@
 #include <functional>
 #include <stdexcept>
 
+#include "engine/core/game_object.h"
 #include "services/quillmarsh_integration.h"
 
 namespace ashvale {
 
-QuillmarshAdService::QuillmarshAdCallback::QuillmarshAdCallback(std::string objectName)
-    : objectName_(std::move(objectName)),
-      registration_(engine::NativeBridge::AddReceiver(objectName_, this)) {}
-
-QuillmarshAdService::QuillmarshAdCallback::~QuillmarshAdCallback() {
+void QuillmarshAdService::QuillmarshAdCallback::OnDestroy() {
     ApplicationPaused.Clear();
     ApplicationResumed.Clear();
 }
@@ -70,7 +67,10 @@ bool QuillmarshAdService::QuillmarshAdCallback::ReceiveMessage(std::string_view 
 QuillmarshAdService::QuillmarshAdService()
     : AndroidNativeObject(QuillmarshIntegration::AdServiceName) {}
 
-QuillmarshAdService::~QuillmarshAdService() = default;
+QuillmarshAdService::~QuillmarshAdService() {
+    connections_.Clear();
+    if (auto* cb = _callback.Get()) engine::Destroy(cb->gameObject());
+}
 
 std::string QuillmarshAdService::Name() const {
     return QuillmarshIntegration::AdServiceName;
@@ -78,12 +78,14 @@ std::string QuillmarshAdService::Name() const {
 
 void QuillmarshAdService::InitializeAds() {
     if (_callback) return;
-    _callback =
-        std::make_unique<QuillmarshAdCallback>("QuillmarshAdCallback_" + IdentityHashText(this));
-    _callback->ApplicationPaused += [this] { Call("onApplicationPaused"); };
-    _callback->ApplicationResumed += [this] { Call("onApplicationResumed"); };
-    Call("setCallbackProtocol", _callback->ObjectName(), "OnFailedToLoad", "OnClosed", "OnOpening",
-         "OnRewarded", "OnFailedToOpen");
+    // Never destroyed by a scene change, so the SDK's answers always find it.
+    auto* obj = engine::GameObject::Create("QuillmarshAdCallback_" + IdentityHashText(this));
+    engine::DontDestroyOnLoad(obj);
+    _callback = obj->AddComponent<QuillmarshAdCallback>();
+    connections_ += _callback->ApplicationPaused.Connect([this] { Call("onApplicationPaused"); });
+    connections_ += _callback->ApplicationResumed.Connect([this] { Call("onApplicationResumed"); });
+    Call("setCallbackProtocol", obj->name, "OnFailedToLoad", "OnClosed", "OnOpening", "OnRewarded",
+         "OnFailedToOpen");
     Call("initializeAds");
     const auto& account = QuillmarshIntegration::Account();
     Call("initializePangle", account.pangleAppId, account.pangleAppName);

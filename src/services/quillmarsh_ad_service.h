@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/bridge/native_bridge.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
 #include "engine/event.h"
 #include "services/android_native_object.h"
 #include "services/service_interfaces.h"
@@ -13,13 +15,9 @@ namespace ashvale {
 
 class QuillmarshAdService : public AndroidNativeObject, public IAdService, public IExternalService {
   public:
-    // The hidden object that receives the SDK's ad messages.
-    class QuillmarshAdCallback : public engine::IMessageReceiver {
+    // The component on the hidden object that receives the SDK's ad messages.
+    class QuillmarshAdCallback : public engine::Component, public engine::IMessageReceiver {
       public:
-        explicit QuillmarshAdCallback(std::string objectName);
-        ~QuillmarshAdCallback() override;
-        const std::string& ObjectName() const { return objectName_; }
-
         engine::Event<> ApplicationPaused;
         engine::Event<> ApplicationResumed;
         std::shared_ptr<IRewardedAdTracker> Tracker;
@@ -30,13 +28,12 @@ class QuillmarshAdService : public AndroidNativeObject, public IAdService, publi
         void OnRewarded();
         void OnFailedToOpen(const std::string& message);
         // The application's pause callback.
-        void OnApplicationPause(bool paused);
+        void OnApplicationPause(bool paused) override;
 
         bool ReceiveMessage(std::string_view methodName, const std::string& text) override;
 
-      private:
-        std::string objectName_;
-        engine::ScopedConnection registration_;
+      protected:
+        void OnDestroy() override;
     };
 
     QuillmarshAdService();
@@ -48,11 +45,12 @@ class QuillmarshAdService : public AndroidNativeObject, public IAdService, publi
     void ShowRewardedAd(std::shared_ptr<IRewardedAdTracker> tracker) override;
     void SetMaxParallelAds(std::int32_t count) override;
 
-    // The callback object, null before InitializeAds.
-    QuillmarshAdCallback* Callback() const { return _callback.get(); }
+    // The callback component, empty before InitializeAds.
+    QuillmarshAdCallback* Callback() const { return _callback.Get(); }
 
   private:
-    std::unique_ptr<QuillmarshAdCallback> _callback;
+    engine::Ref<QuillmarshAdCallback> _callback;
+    engine::ConnectionBag connections_;
 };
 
 }  // namespace ashvale

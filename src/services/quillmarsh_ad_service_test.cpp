@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/game_object.h"
 #include "engine/frame_hooks.h"
 #include "services/quillmarsh_integration.h"
 #include "services/testing/recording_native_object.h"
@@ -30,7 +31,7 @@ struct AdServiceTest : ::testing::Test {
     QuillmarshAdService service;
 
     void Send(const std::string& message, const std::string& text = "") {
-        engine::NativeBridge::SendMessage(service.Callback()->ObjectName(), message, text);
+        engine::NativeBridge::SendMessage(service.Callback()->gameObject()->name, message, text);
     }
     static void Frame() { engine::FrameHooks::Run(engine::FramePhase::Input); }
 };
@@ -50,7 +51,7 @@ TEST_F(AdServiceTest, InitialisesOnceWithTheConfiguredAccountValues) {
                                         "setIronSourceRewardedVideoAdPlacement"}));
     const auto& protocol = sdk->calls[0];
     EXPECT_TRUE(protocol.Text(0).starts_with("QuillmarshAdCallback_"));
-    EXPECT_EQ(protocol.Text(0), service.Callback()->ObjectName());
+    EXPECT_EQ(protocol.Text(0), service.Callback()->gameObject()->name);
     const std::vector<std::string> names{"OnFailedToLoad", "OnClosed", "OnOpening", "OnRewarded",
                                          "OnFailedToOpen"};
     for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(protocol.Text(i + 1), names[i]);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "engine/core/game_object.h"
 #include "engine/log.h"
 #include "services/invariant_text.h"
 #include "services/quillmarsh_integration.h"
@@ -79,11 +80,7 @@ Purchase::Purchase(const engine::NativeObjectPtr& javaObject) {
 
 // ---- callback object
 
-QuillmarshBillingService::QuillmarshBillingCallback::QuillmarshBillingCallback(std::string name)
-    : objectName_(std::move(name)),
-      registration_(engine::NativeBridge::AddReceiver(objectName_, this)) {}
-
-QuillmarshBillingService::QuillmarshBillingCallback::~QuillmarshBillingCallback() {
+void QuillmarshBillingService::QuillmarshBillingCallback::OnDestroy() {
     ProductsReady.Clear();
     PurchasesReady.Clear();
     ConsumptionResultReady.Clear();
@@ -137,18 +134,26 @@ bool QuillmarshBillingService::QuillmarshBillingCallback::ReceiveMessage(std::st
 
 QuillmarshBillingService::QuillmarshBillingService()
     : AndroidNativeObject(QuillmarshIntegration::BillingServiceName) {
-    _callback = std::make_unique<QuillmarshBillingCallback>("QuillmarshBillingCallback_" +
-                                                            IdentityHashText(this));
-    _callback->ProductsReady += [this](std::int32_t id) { HandleProductsReady(id); };
-    _callback->PurchasesReady += [this](std::int32_t id) { HandlePurchasesReady(id); };
-    _callback->ConsumptionResultReady +=
-        [this](std::int32_t id) { HandleConsumptionResultReady(id); };
-    _callback->PurchaseResultReady += [this](std::int32_t id) { HandlePurchaseResultReady(id); };
-    Call("setCallbackProtocol", _callback->ObjectName(), "OnProductsReady", "OnPurchasesReady",
+    // Never destroyed by a scene change, so the SDK's answers always find it.
+    auto* obj = engine::GameObject::Create("QuillmarshBillingCallback_" + IdentityHashText(this));
+    engine::DontDestroyOnLoad(obj);
+    _callback = obj->AddComponent<QuillmarshBillingCallback>();
+    connections_ +=
+        _callback->ProductsReady.Connect([this](std::int32_t id) { HandleProductsReady(id); });
+    connections_ +=
+        _callback->PurchasesReady.Connect([this](std::int32_t id) { HandlePurchasesReady(id); });
+    connections_ += _callback->ConsumptionResultReady.Connect(
+        [this](std::int32_t id) { HandleConsumptionResultReady(id); });
+    connections_ += _callback->PurchaseResultReady.Connect(
+        [this](std::int32_t id) { HandlePurchaseResultReady(id); });
+    Call("setCallbackProtocol", obj->name, "OnProductsReady", "OnPurchasesReady",
          "OnPurchaseResultReady", "OnConsumptionResultReady");
 }
 
-QuillmarshBillingService::~QuillmarshBillingService() = default;
+QuillmarshBillingService::~QuillmarshBillingService() {
+    connections_.Clear();
+    if (auto* cb = _callback.Get()) engine::Destroy(cb->gameObject());
+}
 
 std::string QuillmarshBillingService::Name() const {
     return QuillmarshIntegration::BillingServiceName;
@@ -161,21 +166,21 @@ void QuillmarshBillingService::Initialize() {
 }
 
 template <typename T>
-std::pair<std::int32_t, TaskCompletionSource<T>> QuillmarshBillingService::Register() {
-    TaskCompletionSource<T> source;
+std::pair<std::int32_t, engine::TaskCompletionSource<T>> QuillmarshBillingService::Register() {
+    engine::TaskCompletionSource<T> source;
     const auto id = _nextToken++;
     _tasks.emplace(id, source);
     return {id, source};
 }
 
 template <typename T>
-TaskCompletionSource<T>* QuillmarshBillingService::Waiting(std::int32_t id) {
+engine::TaskCompletionSource<T>* QuillmarshBillingService::Waiting(std::int32_t id) {
     auto it = _tasks.find(id);
     if (it == _tasks.end()) return nullptr;
-    return std::get_if<TaskCompletionSource<T>>(&it->second);
+    return std::get_if<engine::TaskCompletionSource<T>>(&it->second);
 }
 
-ServiceTask<ProductList> QuillmarshBillingService::GetProductsAsync(
+engine::Task<ProductList> QuillmarshBillingService::GetProductsAsync(
     const std::vector<std::string>& productIds, ProductType productType) {
     const char* type = productType == ProductType::InAppProduct   ? "inapp"
                        : productType == ProductType::Subscription ? "subs"
@@ -196,10 +201,10 @@ ServiceTask<ProductList> QuillmarshBillingService::GetProductsAsync(
             engine::Log::Errorf("PayManager: Error - {}", e.what());
         }
     }
-    return source.Task();
+    return source.task();
 }
 
-ServiceTask<PurchaseList> QuillmarshBillingService::GetPendingPurchasesAsync() {
+engine::Task<PurchaseList> QuillmarshBillingService::GetPendingPurchasesAsync() {
     auto [id, source] = Register<PurchaseList>();
     try {
         Call("queryPendingPurchases", id);
@@ -207,7 +212,7 @@ ServiceTask<PurchaseList> QuillmarshBillingService::GetPendingPurchasesAsync() {
         _tasks.erase(id);
         source.SetException(Current());
     }
-    return source.Task();
+    return source.task();
 }
 
 std::string QuillmarshBillingService::PriceText(const ServiceValue& price) {
@@ -225,7 +230,7 @@ std::string QuillmarshBillingService::PriceText(const ServiceValue& price) {
     return InvariantText(RoundHalfEven(value, 5));
 }
 
-ServiceTask<std::shared_ptr<const IPurchase>> QuillmarshBillingService::PurchaseProductAsync(
+engine::Task<std::shared_ptr<const IPurchase>> QuillmarshBillingService::PurchaseProductAsync(
     const IProduct& product, const ServiceData* data) {
     if (product.Type() == ProductType::Subscription)
         throw NotSupportedError("Subscriptions are not supported");
@@ -255,10 +260,10 @@ ServiceTask<std::shared_ptr<const IPurchase>> QuillmarshBillingService::Purchase
             engine::Log::Errorf("PayManager: Error - {}", e.what());
         }
     }
-    return source.Task();
+    return source.task();
 }
 
-ServiceTask<bool> QuillmarshBillingService::ConsumePurchaseAsync(const IPurchase& purchase) {
+engine::Task<bool> QuillmarshBillingService::ConsumePurchaseAsync(const IPurchase& purchase) {
     auto [id, source] = Register<bool>();
     try {
         Call("consumePurchase", id, purchase.Id());
@@ -266,7 +271,7 @@ ServiceTask<bool> QuillmarshBillingService::ConsumePurchaseAsync(const IPurchase
         _tasks.erase(id);
         source.SetException(Current());
     }
-    return source.Task();
+    return source.task();
 }
 
 void QuillmarshBillingService::HandleProductsReady(std::int32_t id) {
@@ -282,7 +287,7 @@ void QuillmarshBillingService::HandleProductsReady(std::int32_t id) {
         }
         source.SetResult(std::move(products));
     } catch (const engine::NativeException&) {
-        if (!source.IsCompleted()) source.SetException(Current());
+        if (!source.task().IsCompleted()) source.SetException(Current());
     }
 }
 
@@ -299,7 +304,7 @@ void QuillmarshBillingService::HandlePurchasesReady(std::int32_t id) {
         }
         source.SetResult(std::move(purchases));
     } catch (const engine::NativeException&) {
-        if (!source.IsCompleted()) source.SetException(Current());
+        if (!source.task().IsCompleted()) source.SetException(Current());
     }
 }
 

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/bridge/native_bridge.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
 #include "engine/event.h"
 #include "services/android_native_object.h"
 #include "services/service_interfaces.h"
@@ -67,12 +69,9 @@ class QuillmarshBillingService : public AndroidNativeObject,
                                  public IBillingService,
                                  public IExternalService {
   public:
-    class QuillmarshBillingCallback : public engine::IMessageReceiver {
+    // The component on the hidden object that receives the SDK's ready messages.
+    class QuillmarshBillingCallback : public engine::Component, public engine::IMessageReceiver {
       public:
-        explicit QuillmarshBillingCallback(std::string objectName);
-        ~QuillmarshBillingCallback() override;
-        const std::string& ObjectName() const { return objectName_; }
-
         engine::Event<std::int32_t> ProductsReady;
         engine::Event<std::int32_t> PurchasesReady;
         engine::Event<std::int32_t> ConsumptionResultReady;
@@ -87,10 +86,11 @@ class QuillmarshBillingService : public AndroidNativeObject,
 
         bool ReceiveMessage(std::string_view methodName, const std::string& text) override;
 
+      protected:
+        void OnDestroy() override;
+
       private:
         void Raise(engine::Event<std::int32_t>& e, const char* method, const std::string& text);
-        std::string objectName_;
-        engine::ScopedConnection registration_;
     };
 
     QuillmarshBillingService();
@@ -98,14 +98,14 @@ class QuillmarshBillingService : public AndroidNativeObject,
 
     std::string Name() const override;
     void Initialize() override;
-    ServiceTask<ProductList> GetProductsAsync(const std::vector<std::string>& productIds,
-                                              ProductType productType) override;
-    ServiceTask<PurchaseList> GetPendingPurchasesAsync() override;
-    ServiceTask<std::shared_ptr<const IPurchase>> PurchaseProductAsync(
+    engine::Task<ProductList> GetProductsAsync(const std::vector<std::string>& productIds,
+                                               ProductType productType) override;
+    engine::Task<PurchaseList> GetPendingPurchasesAsync() override;
+    engine::Task<std::shared_ptr<const IPurchase>> PurchaseProductAsync(
         const IProduct& product, const ServiceData* data) override;
-    ServiceTask<bool> ConsumePurchaseAsync(const IPurchase& purchase) override;
+    engine::Task<bool> ConsumePurchaseAsync(const IPurchase& purchase) override;
 
-    QuillmarshBillingCallback* Callback() const { return _callback.get(); }
+    QuillmarshBillingCallback* Callback() const { return _callback.Get(); }
     std::size_t WaitingRequestCount() const { return _tasks.size(); }
 
     // The price as it travels: a float or double rounded to 5 decimal places, or a text read
@@ -113,14 +113,14 @@ class QuillmarshBillingService : public AndroidNativeObject,
     static std::string PriceText(const ServiceValue& price);
 
   private:
-    using Source =
-        std::variant<TaskCompletionSource<ProductList>, TaskCompletionSource<PurchaseList>,
-                     TaskCompletionSource<std::shared_ptr<const IPurchase>>,
-                     TaskCompletionSource<bool>>;
+    using Source = std::variant<engine::TaskCompletionSource<ProductList>,
+                                engine::TaskCompletionSource<PurchaseList>,
+                                engine::TaskCompletionSource<std::shared_ptr<const IPurchase>>,
+                                engine::TaskCompletionSource<bool>>;
     template <typename T>
-    std::pair<std::int32_t, TaskCompletionSource<T>> Register();
+    std::pair<std::int32_t, engine::TaskCompletionSource<T>> Register();
     template <typename T>
-    TaskCompletionSource<T>* Waiting(std::int32_t id);
+    engine::TaskCompletionSource<T>* Waiting(std::int32_t id);
 
     void HandleProductsReady(std::int32_t id);
     void HandlePurchasesReady(std::int32_t id);
@@ -130,7 +130,8 @@ class QuillmarshBillingService : public AndroidNativeObject,
     std::map<std::int32_t, Source> _tasks;
     bool _initialized = false;
     std::int32_t _nextToken = 1;
-    std::unique_ptr<QuillmarshBillingCallback> _callback;
+    engine::Ref<QuillmarshBillingCallback> _callback;
+    engine::ConnectionBag connections_;
 };
 
 }  // namespace ashvale

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/game_object.h"
 #include "engine/frame_hooks.h"
 #include "engine/log.h"
 #include "services/quillmarsh_integration.h"
@@ -67,7 +68,7 @@ struct BillingTest : ::testing::Test {
     ~BillingTest() override { engine::Log::RemoveListener(listener); }
 
     void Ready(const std::string& message, const std::string& id) {
-        engine::NativeBridge::SendMessage(service.Callback()->ObjectName(), message, id);
+        engine::NativeBridge::SendMessage(service.Callback()->gameObject()->name, message, id);
         engine::FrameHooks::Run(engine::FramePhase::Input);
     }
     ServiceData PurchaseData() {
@@ -79,8 +80,8 @@ struct BillingTest : ::testing::Test {
 
 TEST_F(BillingTest, RegistersItsCallbackBeforeInitialising) {
     ASSERT_EQ(sdk->Methods(), std::vector<std::string>{"setCallbackProtocol"});
-    EXPECT_EQ(sdk->calls[0].Text(0), service.Callback()->ObjectName());
-    EXPECT_TRUE(service.Callback()->ObjectName().starts_with("QuillmarshBillingCallback_"));
+    EXPECT_EQ(sdk->calls[0].Text(0), service.Callback()->gameObject()->name);
+    EXPECT_TRUE(service.Callback()->gameObject()->name.starts_with("QuillmarshBillingCallback_"));
     EXPECT_EQ(sdk->calls[0].Text(4), "OnConsumptionResultReady");
     service.Initialize();
     service.Initialize();

@@ -9,8 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/task.h"
 #include "engine/event.h"
-#include "services/service_task.h"
 
 namespace ashvale {
 
@@ -83,7 +83,7 @@ class IAuthenticatedService {
   public:
     virtual ~IAuthenticatedService() = default;
     virtual bool IsAuthenticated() const = 0;
-    virtual ServiceTask<bool> AuthenticateAsync() = 0;
+    virtual engine::Task<bool> AuthenticateAsync() = 0;
     virtual void ResetAuthentication() = 0;
 };
 
@@ -116,12 +116,12 @@ class IBillingService {
     virtual ~IBillingService() = default;
     engine::Event<std::shared_ptr<const IPurchase>> PurchaseUpdated;
     virtual void Initialize() = 0;
-    virtual ServiceTask<ProductList> GetProductsAsync(const std::vector<std::string>& productIds,
-                                                      ProductType productType) = 0;
-    virtual ServiceTask<PurchaseList> GetPendingPurchasesAsync() = 0;
-    virtual ServiceTask<std::shared_ptr<const IPurchase>> PurchaseProductAsync(
+    virtual engine::Task<ProductList> GetProductsAsync(const std::vector<std::string>& productIds,
+                                                       ProductType productType) = 0;
+    virtual engine::Task<PurchaseList> GetPendingPurchasesAsync() = 0;
+    virtual engine::Task<std::shared_ptr<const IPurchase>> PurchaseProductAsync(
         const IProduct& product, const ServiceData* data) = 0;
-    virtual ServiceTask<bool> ConsumePurchaseAsync(const IPurchase& purchase) = 0;
+    virtual engine::Task<bool> ConsumePurchaseAsync(const IPurchase& purchase) = 0;
 };
 
 class IBootstrapper {
@@ -136,9 +136,9 @@ using StorageBytes = std::optional<std::vector<std::uint8_t>>;
 class IStorageService {
   public:
     virtual ~IStorageService() = default;
-    virtual ServiceTask<StorageBytes> FetchAsync() = 0;
-    virtual ServiceTask<bool> PushAsync(const std::vector<std::uint8_t>& data,
-                                        std::int32_t startIndex, std::int32_t length) = 0;
+    virtual engine::Task<StorageBytes> FetchAsync() = 0;
+    virtual engine::Task<bool> PushAsync(const std::vector<std::uint8_t>& data,
+                                         std::int32_t startIndex, std::int32_t length) = 0;
 };
 
 }  // namespace ashvale

@@ -6,6 +6,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/game_object.h"
 #include "engine/frame_hooks.h"
 #include "engine/log.h"
 #include "engine/static_state.h"
@@ -40,6 +41,13 @@ BridgeState& State() {
 }
 
 const StaticReset bridgeReset{"NativeBridge", [] { NativeBridge::Reset(); }};
+
+// The components of the active object of that name that take messages.
+std::vector<IMessageReceiver*> FindReceivers(std::string_view objectName) {
+    if (objectName.empty() || objectName.find('/') != std::string_view::npos) return {};
+    auto* obj = GameObject::Find(objectName);
+    return obj ? obj->GetComponents<IMessageReceiver>() : std::vector<IMessageReceiver*>{};
+}
 
 void EnsureHook() {
     auto& s = State();
@@ -124,7 +132,8 @@ void NativeBridge::DeliverMessages() {
         for (auto& e : s.receivers)
             if (e->connected && e->objectName == m.objectName) targets.push_back(e);
         std::vector<IMessageReceiver*> found;
-        if (targets.empty() && s.finder) found = s.finder(m.objectName);
+        if (targets.empty())
+            found = s.finder ? s.finder(m.objectName) : FindReceivers(m.objectName);
         if (targets.empty() && found.empty()) {
             Log::Warningf("[NativeBridge](DeliverMessages) no object named \"{}\" for {}",
                           m.objectName, m.methodName);

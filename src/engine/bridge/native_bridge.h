@@ -14,8 +14,9 @@
 
 namespace ashvale::engine {
 
-// Receives messages by method name. Implemented by the components (or plain objects) that
-// stand behind a named message target. Returns false when it has no such method.
+// Receives messages by method name. Implemented by components: a message goes to every
+// component of the active object of that name that implements it (and to plain receivers
+// registered under the name). Returns false when it has no such method.
 class IMessageReceiver {
   public:
     virtual ~IMessageReceiver() = default;
@@ -37,8 +38,8 @@ class NativeBridge {
     // message. The registration ends when the returned connection is disconnected.
     static Connection AddReceiver(const std::string& objectName, IMessageReceiver* receiver);
 
-    // Finds receivers for names that have no registered receiver (the object model plugs its
-    // find-by-name in here, so that components on scene objects receive messages too).
+    // Replaces the find-by-name used for names without a registered receiver (by default the
+    // object model's find of an active object, then its receiving components).
     using ReceiverFinder = std::function<std::vector<IMessageReceiver*>(std::string_view)>;
     static void SetReceiverFinder(ReceiverFinder finder);
 
