@@ -14,6 +14,8 @@
 
 #include "engine/bridge/native_bridge.h"
 #include "engine/log.h"
+#include "engine/settings/paths.h"
+#include "engine/settings/settings.h"
 #include "engine/static_state.h"
 #include "platform/desktop_games_service.h"
 #include "platform/desktop_sdk.h"
@@ -247,6 +249,20 @@ void RegisterDesktopPlatform(const DesktopPlatformOptions& options) {
         return std::make_shared<DesktopGamesService>(config);
     });
     engine::DeviceIdentity::SetProvider([] { return ReadDeviceId(Options()); });
+}
+
+void RegisterDesktopPlatform() {
+    auto options = DesktopPlatformOptions::FromJson(
+        engine::Settings::GetJson("platform", nlohmann::json::object()), engine::Paths::DataDir());
+    const auto table = engine::Paths::AssetFile("config/PayPack.tsv");
+    try {
+        options.catalogue = LoadPayPackCatalogue(table);
+    } catch (const std::exception& e) {
+        // The store then offers nothing; the rest of the platform still works.
+        engine::Log::Errorf("[Platform](RegisterDesktopPlatform) no product catalogue: {}",
+                            e.what());
+    }
+    RegisterDesktopPlatform(options);
 }
 
 }  // namespace ashvale::platform

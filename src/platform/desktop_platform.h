@@ -61,6 +61,10 @@ std::vector<CatalogueProduct> LoadPayPackCatalogue(const std::filesystem::path& 
 // the device-id provider. Call once at start, before the first scene wakes.
 void RegisterDesktopPlatform(const DesktopPlatformOptions& options);
 
+// The same with the settings' "platform" section, the data folder of Paths and the catalogue
+// of the shipped pay-pack table ("config/PayPack.tsv" in the assets folder).
+void RegisterDesktopPlatform();
+
 // The live options of the registered platform (tests and developer tools change outcomes).
 DesktopPlatformOptions& CurrentPlatformOptions();
 

@@ -5,6 +5,8 @@
 #include "engine/bridge/native_bridge.h"
 #include "engine/log.h"
 #include "engine/savefile/testing/temp_folder.h"
+#include "engine/settings/paths.h"
+#include "engine/settings/settings.h"
 
 namespace ashvale::platform {
 namespace {
@@ -97,6 +99,22 @@ TEST(DeviceIdTest, TheEngineReportsTheRegisteredPlatformsId) {
     EXPECT_EQ(engine::DeviceIdentity::DeviceUniqueIdentifier(), "");
     RegisterDesktopPlatform(o);
     EXPECT_EQ(engine::DeviceIdentity::DeviceUniqueIdentifier(), "abc");
+}
+
+TEST(DesktopPlatformTest, RegistersFromTheSettingsTheDataFolderAndTheShippedPayPacks) {
+    TempFolder assets, data;
+    assets.Write("config/PayPack.tsv", "productid\ttitle\tdesc\tpriceEn\nashvale.p1\tT\tD\t1.99\n");
+    engine::Paths::SetAssetsDir(assets.Path());
+    engine::Paths::SetDataDir(data.Path());
+    engine::Settings::Set("platform.billing.outcome", "failed");
+    RegisterDesktopPlatform();
+    const auto& o = CurrentPlatformOptions();
+    EXPECT_EQ(o.dataFolder, data.Path());
+    EXPECT_EQ(o.purchaseOutcome, PurchaseOutcome::Failed);
+    ASSERT_EQ(o.catalogue.size(), 1u);
+    EXPECT_EQ(o.catalogue[0].priceMicros, 1990000);
+    EXPECT_TRUE(engine::NativeBridge::HasClass(
+        "com.corvenant.ashvale.quillmarsh.QuillmarshBillingService"));
 }
 
 }  // namespace

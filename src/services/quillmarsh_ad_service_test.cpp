@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/frame_hooks.h"
+#include "engine/settings/settings.h"
 #include "services/quillmarsh_integration.h"
 #include "services/testing/recording_native_object.h"
 
@@ -64,6 +65,21 @@ TEST_F(AdServiceTest, InitialisesOnceWithTheConfiguredAccountValues) {
     EXPECT_TRUE(service.IsRewardedAdAvailable());
     service.SetMaxParallelAds(2);
     EXPECT_EQ(std::get<std::int32_t>(sdk->calls.back().args[0]), 2);
+}
+
+TEST_F(AdServiceTest, AccountValuesAreEmptyByDefault) {
+    service.InitializeAds();
+    for (auto method : {"initializePangle", "initializeIronSource", "setAdmobRewardedVideoAdId"})
+        for (const auto& arg : sdk->CallsOf(method).at(0)->args)
+            EXPECT_EQ(std::get<std::string>(arg), "") << method;
+}
+
+TEST_F(AdServiceTest, AccountValuesComeFromTheSdkSettings) {
+    engine::Settings::Set("sdk.ironSourceAppKey", "a1b2c3d4e");
+    engine::Settings::Set("sdk.admobRewardedAdUnitId2", "ca-app-pub-0/1234567890");
+    service.InitializeAds();
+    EXPECT_EQ(sdk->CallsOf("initializeIronSource").at(0)->Text(0), "a1b2c3d4e");
+    EXPECT_EQ(sdk->CallsOf("setAdmobRewardedVideoAdId").at(0)->Text(1), "ca-app-pub-0/1234567890");
 }
 
 TEST_F(AdServiceTest, MessagesReachTheTrackerOnALaterFrame) {

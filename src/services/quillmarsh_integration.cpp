@@ -1,14 +1,19 @@
 #include "services/quillmarsh_integration.h"
 
+#include "engine/settings/settings.h"
 #include "engine/static_state.h"
 
 namespace ashvale {
 namespace {
-QuillmarshAccount& Stored() {
-    static QuillmarshAccount account;
+struct Account {
+    QuillmarshAccount values;
+    bool set = false;
+};
+Account& Stored() {
+    static Account account;
     return account;
 }
-const engine::StaticReset accountReset{"QuillmarshAccount", [] { Stored() = QuillmarshAccount{}; }};
+const engine::StaticReset accountReset{"QuillmarshAccount", [] { Stored() = Account{}; }};
 
 void Read(const nlohmann::json& s, const char* key, std::string& out) {
     if (s.contains(key)) out = s.at(key).get<std::string>();
@@ -27,11 +32,17 @@ QuillmarshAccount QuillmarshAccount::FromJson(const nlohmann::json& s) {
 }
 
 void QuillmarshIntegration::SetAccount(QuillmarshAccount account) {
-    Stored() = std::move(account);
+    Stored().values = std::move(account);
+    Stored().set = true;
 }
 
 const QuillmarshAccount& QuillmarshIntegration::Account() {
-    return Stored();
+    auto& a = Stored();
+    if (!a.set) {
+        a.values = QuillmarshAccount::FromJson(engine::Settings::GetJson("sdk"));
+        a.set = true;
+    }
+    return a.values;
 }
 
 }  // namespace ashvale

@@ -34,7 +34,7 @@ class QuillmarshIntegration {
 
     static constexpr const char* IronSourceRewardedPlacement = "DefaultRewardedVideo";
 
-    // Set at start from the settings, before the ad service initialises.
+    // The values of the settings' "sdk" section, read on first use unless set before.
     static void SetAccount(QuillmarshAccount account);
     static const QuillmarshAccount& Account();
 };
