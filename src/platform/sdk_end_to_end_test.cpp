@@ -4,10 +4,17 @@
 
 #include <fstream>
 
+#include "engine/core/task.h"
 #include "engine/frame_hooks.h"
 #include "engine/log.h"
+#include "engine/savefile/save_file.h"
 #include "engine/savefile/testing/temp_folder.h"
+#include "engine/settings/paths.h"
 #include "engine/static_state.h"
+#include "foundation/cloud/cloud_save.h"
+#include "foundation/cloud/cloud_storage_service.h"
+#include "foundation/save/save_manager.h"
+#include "foundation/trusted_clock.h"
 #include "platform/desktop_platform.h"
 #include "platform/desktop_sdk.h"
 #include "services/analytics_manager.h"
@@ -375,6 +382,64 @@ TEST_F(CloudTest, GamesServiceFailuresEndAsNothingWithOneLine) {
             EXPECT_EQ(fetched, std::nullopt);
         }
     }
+}
+
+}  // namespace
+}  // namespace ashvale::platform
+
+// ---- the cloud save over the desktop games service
+
+namespace ashvale::platform {
+namespace {
+
+struct CloudSaveEndToEnd : DesktopSdkTest {
+    std::vector<CloudSaveState> states;
+    void SetUp() override {
+        engine::SaveFileSettings s;
+        s.folder = dir.Path();
+        engine::SaveFile::SetDefaultSettings(s);
+        engine::Paths::SetDataDir(dir.Path());
+        TrustedClock::Install([] { return engine::DateTime(2026, 12, 30, 12, 0, 0); },
+                              [] { return true; });
+        CloudSaveManager::cloudSaveCallBack = [this](CloudSaveState st) { states.push_back(st); };
+    }
+    static void Pump() {
+        for (int i = 0; i < 6; ++i) {
+            engine::FrameHooks::Run(engine::FramePhase::Input);
+            engine::Dispatcher::RunPending();
+        }
+    }
+};
+
+TEST_F(CloudSaveEndToEnd, PushThenLoadAnotherDevicesCopy) {
+    CloudStorageService::AuthenticateAsync();
+    Pump();
+    ASSERT_TRUE(CloudStorageService::GetIsUseStorageService());
+    SaveManager::data().Save("version", std::string("v1.1"));
+    SaveManager::data().Save("Hero/Gold", 10);
+    CloudSaveManager::CloudSave();
+    Pump();
+    ASSERT_EQ(states,
+              (std::vector<CloudSaveState>{CloudSaveState::Saving, CloudSaveState::SaveSucceed}));
+    EXPECT_TRUE(dir.Exists("saved-games/default/device-a.bin"));
+
+    // A second device pushes a later copy into the same saved game.
+    auto other = engine::SaveFile::CreateEmpty("Other");
+    other.Save("version", std::string("v1.1"));
+    other.Save("Hero/Gold", 777);
+    const auto bytes = other.ExportRawBytes();
+    dir.Write("saved-games/default/device-b.bin", std::string(bytes.begin(), bytes.end()));
+    dir.Write("saved-games/default/device-b.json",
+              nlohmann::json{{"description", "Game saved at later"}, {"modified", nowMs + 60'000}}
+                  .dump());
+
+    states.clear();
+    CloudSaveManager::CloudLoad();
+    Pump();
+    ASSERT_EQ(states,
+              (std::vector<CloudSaveState>{CloudSaveState::Loading, CloudSaveState::LoadSucceed}));
+    CloudSaveManager::CloudReload();
+    EXPECT_EQ(engine::SaveFile(SaveManager::kSaveFileName).Load<int>("Hero/Gold"), 777);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "engine/core/game_object.h"
 #include "engine/log.h"
 #include "engine/static_state.h"
 #include "services/service_resolver.h"
@@ -47,6 +48,10 @@ void AnalyticsManager::AddLoadTimeTrack(const std::string& name, double seconds)
         throw std::invalid_argument("An item with the same key has already been added. Key: " +
                                     name);
     times->Set(name, seconds);
+}
+
+void AnalyticsManager::Start() {
+    engine::DontDestroyOnLoad(gameObject());
 }
 
 void AnalyticsManager::TrackLoadTime() {

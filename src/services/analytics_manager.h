@@ -4,11 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/component.h"
 #include "services/service_interfaces.h"
 
 namespace ashvale {
 
-class AnalyticsManager {
+class AnalyticsManager : public engine::Component {
   public:
     // Sends an event when the analytics service exists; `data` may be null. A failure of the
     // service is logged and never reaches the caller.
@@ -21,6 +22,10 @@ class AnalyticsManager {
     // Sends "act_loadtime" with every load time recorded so far (when any was).
     static void TrackLoadTime();
     static std::shared_ptr<IAnalyticsService> GetAnalyticsService();
+
+  protected:
+    // Lives across scene changes.
+    void Start() override;
 };
 
 }  // namespace ashvale
