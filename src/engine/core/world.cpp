@@ -658,10 +658,11 @@ GameObject* World::InstantiateTree(const GameObject* original, Transform* parent
     float worldRot = ot->rotation();
     Vector3 worldScale = ot->lossyScale();
     w.Attach(std::move(copy), parent ? parent->gameObject() : nullptr, RootSpace::Scene);
-    if (instantiateInWorldSpace && parent) {
+    // Without a parent the copy is a root placed where the original is in the world.
+    if (instantiateInWorldSpace || !parent) {
         t->SetPosition(worldPos);
         t->SetRotation(worldRot);
-        Vector3 ps = parent->lossyScale();
+        Vector3 ps = parent ? parent->lossyScale() : Vector3::One();
         auto div = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
         t->SetLocalScale(
             {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
