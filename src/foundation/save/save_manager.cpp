@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "engine/log.h"
-#include "engine/settings/paths.h"
 #include "engine/settings/settings.h"
 #include "engine/static_state.h"
 #include "engine/tween/tween.h"
@@ -108,8 +107,7 @@ SaveFile SaveManager::LoadSaveFile() {
 
 void SaveManager::ConfigureFromSettings() {
     using engine::Settings;
-    engine::SaveFileSettings s;
-    s.folder = engine::Paths::DataDir();
+    engine::SaveFileSettings s;  // files in the data folder
     auto encryption = Settings::GetString("save.encryption", "none");
     if (encryption == "aes") {
         s.encryption = engine::SaveEncryption::Aes;
