@@ -11,13 +11,9 @@ namespace {
 using testing::TableFixtureFolder;
 
 // Only the reference checks: the fixtures are small and do not hold every key the
-// game looks up (that check has its own test).
+// game looks up (the completeness checks have their own tests).
 std::vector<TableCheck> ReferenceChecks() {
-    std::vector<TableCheck> checks;
-    for (auto& check : DefaultTableChecks()) {
-        if (check.name != "required keys") checks.push_back(check);
-    }
-    return checks;
+    return ReferenceTableChecks();
 }
 
 class ConfigLoaderTest : public ::testing::Test {
@@ -43,6 +39,7 @@ TEST_F(ConfigLoaderTest, HeaderOnlyTablesLoadEmpty) {
 
 TEST_F(ConfigLoaderTest, RowsKeepSheetOrderAndCellValues) {
     fixture.AddRow("Monster", {{"key", "Slime"},
+                               {"type", "Plant"},
                                {"maxHp", "40"},
                                {"isDirect", "TRUE"},
                                {"speed", "1.5"},
