@@ -1,7 +1,7 @@
 """Pay packs (the store catalogue) and the growth-fund steps."""
 from lang import L, run
 
-# type, subkey, title key, desc key, product id, amounts, usd, jpy, krw, sale tag, off
+# type, subkey, title key, desc key, product id, amounts, prices in USD, JPY and KRW
 PACKS = [
     ("Vip", "1", "Vip_Left_Title", "Vip_SoltsDesc_Defalt", "ashvale.vip.left", dict(stayskill=2, offlinegold=20, adgold=20), 4.99, 610, 6500),
     ("Vip", "2", "Vip_Right_Title", "Vip_SoltsDesc_Active", "ashvale.vip.right", dict(stayskill=3, offlineexp=20), 9.99, 1220, 13000),

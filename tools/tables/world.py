@@ -188,7 +188,7 @@ def build_stages():
                    "leaf": 1 if n == 1 else 0, "spirit": 1 if last else 0,
                    "rare": "SR" if last else "R"}
             row.update(groups)
-            row.update(bare(STAGE_NAME and fmt(STAGE_NAME, a=name, n=n)))
+            row.update(bare(fmt(STAGE_NAME, a=name, n=n)))
             if stages:
                 stages[-1]["unlockStage"] = [key]
             stages.append(row)
@@ -199,7 +199,6 @@ def build_stages():
 
 def build_exceptions():
     ex_stages, levels = [], []
-    names = {"Forest": "迷雾森林-异变", "Relic": "古代遗迹-异变", "Bridge": "断崖古桥-异变"}
     for i, area in enumerate(["Forest", "Relic", "Bridge"]):
         key = area + "_Ex"
         ex_stages.append({"belongArea": area, "exceptionStageKey": key,
@@ -217,7 +216,6 @@ def build_exceptions():
                            "dizzyProbability": 5 if level >= 5 else 0, "dizzyDuration": 1 if level >= 5 else 0,
                            "hurtReturn": 5 if level >= 4 else 0,
                            "atkPerSecond": level, "magPerSecond": level, "defPerSecond": 0})
-    del names
     return ex_stages, levels
 
 
