@@ -1,14 +1,20 @@
 #include <CLI/CLI.hpp>
-
 #include <cstdio>
+
+#include "app/app_options.h"
+#include "app/window_loop.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Ashvale: an idle battle RPG"};
-    bool headless = false;
-    double seconds = 10;
-    app.add_flag("--headless", headless, "Run without a window on a fixed time step");
-    app.add_option("--seconds", seconds, "Simulated seconds to run headless");
+    ashvale::AppOptions options;
+    ashvale::WindowOptions window;
+    ashvale::AddOptions(app, options);
+    ashvale::AddWindowOptions(app, window);
     CLI11_PARSE(app, argc, argv);
-    std::printf("frames=0 simulated=0\n");
-    return 0;
+    if (options.headless) {
+        std::printf("%s\n", ashvale::RunHeadless(options).c_str());
+        return 0;
+    }
+    if (!window.screenshot.empty()) return ashvale::RunScreenshot(options, window);
+    return ashvale::RunWindowed(options);
 }

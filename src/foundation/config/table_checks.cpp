@@ -23,6 +23,7 @@ std::vector<TableCheck> ReferenceTableChecks() {
         {"spirit rewards", table_checks::SpiritRewards},
         {"progression references", table_checks::ProgressionReferences},
         {"pay pack catalogue", table_checks::PayPackCatalogue},
+        {"formulas", table_checks::Formulas},
     };
 }
 

@@ -38,6 +38,7 @@ void AreaAchievements(const TableSet& set);
 void PayPackRows(const TableSet& set);
 void TutorialSteps(const TableSet& set);
 void RequiredKeys(const TableSet& set);
+void Formulas(const TableSet& set);  // every formula cell parses and names only its variables
 }  // namespace table_checks
 
 }  // namespace ashvale

@@ -1,0 +1,112 @@
+#pragma once
+// Components: behaviour attached to a GameObject, owned by it, driven by the frame loop.
+//
+// Lifecycle (each at most once unless noted): Awake when the object is first active in the
+// hierarchy; OnEnable each time the component becomes enabled on an active object; Start once,
+// before the first FixedUpdate/Update, only while enabled; Update/LateUpdate/FixedUpdate every
+// frame while enabled on an active object; OnDisable whenever it stops being so; OnDestroy once,
+// if Awake ran. Routines started by a component stop when it is disabled or destroyed.
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+
+namespace ashvale::engine {
+
+class GameObject;
+class Transform;
+class Component;
+
+namespace detail {
+using Cloner = std::unique_ptr<Component> (*)(const Component&);
+struct World;
+}  // namespace detail
+
+class Component : public Object {
+  public:
+    Component() = default;
+    // A copy is a fresh, unattached component: only the enabled flag (and the field values of
+    // derived types) are copied, never the lifecycle state or the routines.
+    Component(const Component& o) : Object(o), enabled_(o.enabled_), cloner_(o.cloner_) {}
+    Component& operator=(const Component&) { return *this; }
+    ~Component() override;
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+    const std::string& name() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool value);
+    // Enabled and on an object that is active in the hierarchy (and awake).
+    bool isActiveAndEnabled() const { return enabledState_; }
+    // True from Destroy() until the destroy takes effect.
+    bool IsDestroyPending() const;
+
+    template <typename T>
+    T* GetComponent() const;
+    template <typename T>
+    std::vector<T*> GetComponents() const;
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <typename T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+
+    // Runs the routine at once up to its first wait, then from the loop. Logs an error and
+    // returns an empty handle when the component is not active and enabled.
+    Coroutine StartCoroutine(Routine routine);
+    void StopCoroutine(const Coroutine& routine);
+    void StopAllCoroutines();
+
+    // Deep copy used by Instantiate. By default the component's own copy constructor (found when
+    // the component was added); override to copy non-copyable state by hand, or to refuse.
+    virtual std::unique_ptr<Component> Clone() const;
+
+  protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
+
+  private:
+    template <typename T>
+    static std::unique_ptr<Component> CloneAs(const Component& c);
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awakened_ = false;
+    bool enabledState_ = false;  // OnEnable delivered and OnDisable not yet
+    bool started_ = false;
+    bool destroyPending_ = false;
+    bool destroying_ = false;
+    detail::Cloner cloner_ = nullptr;
+    std::vector<std::shared_ptr<detail::RoutineState>> routines_;
+
+    friend class GameObject;
+    friend struct detail::World;
+    friend class detail::RoutineScheduler;
+};
+
+[[noreturn]] void ThrowNotCopyable(const Component& c);
+
+template <typename T>
+std::unique_ptr<Component> Component::CloneAs(const Component& c) {
+    if constexpr (std::is_copy_constructible_v<T>) {
+        return std::make_unique<T>(static_cast<const T&>(c));
+    } else {
+        ThrowNotCopyable(c);
+    }
+}
+
+}  // namespace ashvale::engine

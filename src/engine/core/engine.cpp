@@ -1,0 +1,202 @@
+#include "engine/core/engine.h"
+
+#include <chrono>
+#include <cmath>
+
+#include "engine/core/routine.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/task.h"
+#include "engine/core/world.h"
+#include "engine/frame_hooks.h"
+#include "engine/static_state.h"
+#include "engine/time.h"
+
+namespace ashvale::engine {
+
+int Engine::maxFixedStepsPerFrame = 8;
+
+namespace {
+std::function<double()> SteadyClock() {
+    auto start = std::chrono::steady_clock::now();
+    return [start] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+}
+
+struct LoopState {
+    std::function<double()> clock = SteadyClock();
+    double fixedAccumulator = 0;
+    bool quitRequested = false;
+    bool quitting = false;
+    bool focused = true;
+    bool paused = false;
+};
+LoopState& L() {
+    static LoopState s;
+    return s;
+}
+const StaticReset reset{"Engine", [] {
+                            Engine::Reset();
+                            Application::Reset();
+                        }};
+
+using detail::World;
+
+void RunFixedSteps() {
+    auto& l = L();
+    if (Time::fixedDeltaTime <= 0) return;
+    l.fixedAccumulator += Time::deltaTime;
+    int steps = 0;
+    std::vector<Component*> comps;
+    double frameDelta = Time::deltaTime;
+    // A tolerance keeps 0.02 + 0.02 + ... from losing a step to rounding.
+    const double eps = Time::fixedDeltaTime * 1e-6;
+    while (l.fixedAccumulator + eps >= Time::fixedDeltaTime) {
+        if (steps == Engine::maxFixedStepsPerFrame) {
+            l.fixedAccumulator = 0;  // drop the backlog instead of spiralling
+            break;
+        }
+        ++steps;
+        l.fixedAccumulator -= Time::fixedDeltaTime;
+        Time::deltaTime = Time::fixedDeltaTime;
+        comps.clear();
+        World::Get().CollectEnabled(comps);
+        for (Component* c : comps) World::CallStart(c);
+        for (Component* c : comps) World::CallFixedUpdate(c);
+        FrameHooks::Run(FramePhase::FixedUpdate);
+    }
+    if (l.fixedAccumulator < 0) l.fixedAccumulator = 0;
+    Time::deltaTime = frameDelta;
+}
+
+void Deliver(void (*call)(Component*, bool), bool value) {
+    std::vector<Component*> comps;
+    World::Get().CollectAwake(comps);
+    detail::DepthGuard depthGuard;
+    for (Component* c : comps) call(c, value);
+}
+
+void DeliverQuit() {
+    auto& l = L();
+    if (l.quitting) return;
+    l.quitting = true;
+    std::vector<Component*> comps;
+    World::Get().CollectAwake(comps);
+    detail::DepthGuard depthGuard;
+    for (Component* c : comps) World::CallQuit(c);
+}
+}  // namespace
+
+bool Engine::Step(double unscaledSeconds) {
+    auto& l = L();
+    if (l.quitting) return false;
+    if (!(unscaledSeconds >= 0) || !std::isfinite(unscaledSeconds)) unscaledSeconds = 0;
+    World& w = World::Get();
+    {
+        detail::DepthGuard frameGuard;
+        Time::BeginFrame(unscaledSeconds, l.clock());
+
+        FrameHooks::Run(FramePhase::Input);
+        RunFixedSteps();
+
+        std::vector<Component*> comps;
+        w.CollectEnabled(comps);
+        for (Component* c : comps) World::CallStart(c);
+        for (Component* c : comps) World::CallUpdate(c);
+        FrameHooks::Run(FramePhase::Update);
+
+        Dispatcher::RunPending();
+        detail::RoutineScheduler::Tick();
+        FrameHooks::Run(FramePhase::Routines);
+
+        FrameHooks::Run(FramePhase::AnimationEvents);
+
+        comps.clear();
+        w.CollectEnabled(comps);
+        for (Component* c : comps) World::CallLateUpdate(c);
+        FrameHooks::Run(FramePhase::LateUpdate);
+
+        FrameHooks::Run(FramePhase::Tweens);
+        FrameHooks::Run(FramePhase::Render);
+
+        FrameHooks::Run(FramePhase::EndOfFrame);
+        w.ProcessDestroyQueue();
+        SceneManager::AdvanceLoads();
+        w.ProcessDestroyQueue();
+        if (l.quitRequested) DeliverQuit();
+    }
+    w.FlushGraveyardIfIdle();
+    return !l.quitting;
+}
+
+std::int64_t Engine::RunHeadless(double seconds, double step) {
+    if (!(step > 0)) throw std::invalid_argument("Engine::RunHeadless: the step must be positive");
+    // Count frames rather than summing steps, so 10 s at 1/60 is exactly 600 frames.
+    auto frames = static_cast<std::int64_t>(std::llround(seconds / step));
+    if (frames < 0) frames = 0;
+    std::int64_t run = 0;
+    while (run < frames && IsRunning()) {
+        Step(step);
+        ++run;
+    }
+    return run;
+}
+
+bool Engine::IsRunning() {
+    return !L().quitting;
+}
+
+void Engine::SetRealClock(std::function<double()> clock) {
+    L().clock = clock ? std::move(clock) : SteadyClock();
+}
+
+double Engine::RealClockNow() {
+    return L().clock();
+}
+
+void Engine::Reset() {
+    auto& l = L();
+    l.clock = SteadyClock();
+    l.fixedAccumulator = 0;
+    maxFixedStepsPerFrame = 8;
+}
+
+void Application::Quit() {
+    L().quitRequested = true;
+}
+bool Application::isQuitRequested() {
+    return L().quitRequested;
+}
+bool Application::isQuitting() {
+    return L().quitting;
+}
+bool Application::isFocused() {
+    return L().focused;
+}
+bool Application::isPaused() {
+    return L().paused;
+}
+
+void Application::SetPaused(bool paused) {
+    if (L().paused == paused) return;
+    L().paused = paused;
+    Deliver(&World::CallPause, paused);
+    World::Get().FlushGraveyardIfIdle();
+}
+
+void Application::SetFocused(bool focused) {
+    if (L().focused == focused) return;
+    L().focused = focused;
+    Deliver(&World::CallFocus, focused);
+    World::Get().FlushGraveyardIfIdle();
+}
+
+void Application::Reset() {
+    auto& l = L();
+    l.quitRequested = false;
+    l.quitting = false;
+    l.focused = true;
+    l.paused = false;
+}
+
+}  // namespace ashvale::engine

@@ -1,0 +1,304 @@
+// Lifecycle order, active cascade, enable/disable and deferred/immediate destroy.
+#include <gtest/gtest.h>
+
+#include "engine/testing/probe.h"
+#include "engine/testing/world_fixture.h"
+
+namespace ashvale::engine {
+namespace {
+
+using testing::Probe;
+using testing::Trace;
+
+class Lifecycle : public testing::WorldFixture {
+  protected:
+    Trace trace;
+    Probe* AddProbe(GameObject* go, std::string label = {}) {
+        auto* p = go->AddComponent<Probe>(&trace, std::move(label));
+        p->recordUpdates = false;
+        return p;
+    }
+};
+
+TEST_F(Lifecycle, ActiveObjectAwakesAtOnceAndStartsBeforeFirstUpdate) {
+    auto* go = GameObject::Create("A");
+    auto* p = go->AddComponent<Probe>(&trace);
+    EXPECT_EQ(trace, (Trace{"Awake", "OnEnable"}));
+    Frames(2);
+    EXPECT_EQ(trace, (Trace{"Awake", "OnEnable", "Start", "Update", "LateUpdate", "FixedUpdate",
+                            "Update", "LateUpdate"}))
+        << "fixed step is 0.02 and frames are 1/60: the first frame has no fixed step";
+    EXPECT_EQ(p->updates, 2);
+}
+
+TEST_F(Lifecycle, AwakeIsDeferredUntilTheObjectIsFirstActive) {
+    auto* parent = GameObject::Create("Parent");
+    parent->SetActive(false);
+    auto* child = GameObject::Create("Child", parent->transform());
+    AddProbe(child);
+    Frames(1);
+    EXPECT_TRUE(trace.empty());
+    parent->SetActive(true);
+    EXPECT_EQ(trace, (Trace{"Awake", "OnEnable"}));
+    Frames(1);
+    EXPECT_EQ(trace.back(), "Start");
+}
+
+TEST_F(Lifecycle, DisabledComponentAwakesButNeverStartsUntilEnabled) {
+    auto* go = GameObject::Create("A");
+    go->SetActive(false);
+    auto* p = AddProbe(go);
+    p->SetEnabled(false);
+    go->SetActive(true);
+    Frames(2);
+    EXPECT_EQ(trace, (Trace{"Awake"}));
+    EXPECT_EQ(p->updates, 0);
+    p->SetEnabled(true);
+    Frames(1);
+    EXPECT_EQ(trace, (Trace{"Awake", "OnEnable", "Start"}));
+    EXPECT_EQ(p->updates, 1);
+}
+
+TEST_F(Lifecycle, StartRunsOnceAcrossReenabling) {
+    auto* go = GameObject::Create("A");
+    AddProbe(go);
+    Frames(1);
+    go->SetActive(false);
+    go->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(trace, (Trace{"Awake", "OnEnable", "Start", "OnDisable", "OnEnable"}));
+}
+
+TEST_F(Lifecycle, DeactivatingAParentCascadesOnlyToChildrenThatWereActive) {
+    auto* root = GameObject::Create("Root");
+    auto* a = GameObject::Create("A", root->transform());
+    auto* b = GameObject::Create("B", root->transform());
+    AddProbe(root, "root");
+    AddProbe(a, "a");
+    AddProbe(b, "b");
+    b->SetActive(false);
+    trace.clear();
+
+    root->SetActive(false);
+    EXPECT_EQ(trace, (Trace{"root:OnDisable", "a:OnDisable"}));
+    EXPECT_FALSE(a->activeInHierarchy());
+    EXPECT_TRUE(a->activeSelf());
+    trace.clear();
+
+    root->SetActive(true);
+    EXPECT_EQ(trace, (Trace{"root:OnEnable", "a:OnEnable"}));
+    EXPECT_FALSE(b->activeInHierarchy());
+}
+
+TEST_F(Lifecycle, ReparentingUnderAnInactiveParentDisables) {
+    auto* off = GameObject::Create("Off");
+    off->SetActive(false);
+    auto* go = GameObject::Create("Go");
+    AddProbe(go);
+    trace.clear();
+    go->transform()->SetParent(off->transform());
+    EXPECT_EQ(trace, (Trace{"OnDisable"}));
+    go->transform()->SetParent(nullptr);
+    EXPECT_EQ(trace, (Trace{"OnDisable", "OnEnable"}));
+}
+
+TEST_F(Lifecycle, ComponentAddedDuringUpdateStartsNextFrame) {
+    auto* go = GameObject::Create("A");
+    auto* p = AddProbe(go, "first");
+    Probe* added = nullptr;
+    p->onUpdate = [&](Probe& self) {
+        if (!added) added = AddProbe(self.gameObject(), "second");
+    };
+    Frames(1);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->updates, 0);
+    Frames(1);
+    EXPECT_EQ(added->updates, 1);
+    EXPECT_EQ(trace, (Trace{"first:Awake", "first:OnEnable", "first:Start", "second:Awake",
+                            "second:OnEnable", "second:Start"}));
+}
+
+// ---- destroy ----
+
+TEST_F(Lifecycle, DestroyIsDeferredToTheEndOfTheFrameAndDisablesFirst) {
+    auto* go = GameObject::Create("A");
+    AddProbe(go);
+    Ref<GameObject> ref = go;
+    Frames(1);
+    trace.clear();
+    Destroy(go);
+    EXPECT_TRUE(ref) << "still there until the frame ends";
+    EXPECT_TRUE(go->IsDestroyPending());
+    Frames(1);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(ref.Get(), nullptr);
+    EXPECT_EQ(trace, (Trace{"OnDisable", "OnDestroy"})) << "no update while the destroy is pending";
+}
+
+TEST_F(Lifecycle, PendingDestroySuppressesStartAndUpdate) {
+    auto* go = GameObject::Create("A");
+    auto* p = AddProbe(go);
+    Destroy(go);
+    Frames(1);
+    EXPECT_EQ(trace, (Trace{"Awake", "OnEnable", "OnDisable", "OnDestroy"}));
+    (void)p;
+}
+
+TEST_F(Lifecycle, DestroyIsIdempotent) {
+    auto* go = GameObject::Create("A");
+    AddProbe(go);
+    Destroy(go);
+    Destroy(go);
+    Destroy(go->GetComponent<Probe>());
+    Frames(1);
+    EXPECT_EQ(trace, (Trace{"Awake", "OnEnable", "OnDisable", "OnDestroy"}));
+    Frames(1);
+}
+
+TEST_F(Lifecycle, DestroyingAParentDestroysChildrenWithTheirCallbacks) {
+    auto* root = GameObject::Create("Root");
+    auto* child = GameObject::Create("Child", root->transform());
+    auto* grandchild = GameObject::Create("Grandchild", child->transform());
+    AddProbe(root, "root");
+    AddProbe(child, "child");
+    AddProbe(grandchild, "grandchild");
+    Ref<GameObject> g = grandchild;
+    Ref<Probe> gp = grandchild->GetComponent<Probe>();
+    trace.clear();
+    Destroy(root);
+    Frames(1);
+    EXPECT_EQ(trace, (Trace{"root:OnDisable", "child:OnDisable", "grandchild:OnDisable",
+                            "root:OnDestroy", "child:OnDestroy", "grandchild:OnDestroy"}));
+    EXPECT_FALSE(g);
+    EXPECT_FALSE(gp);
+}
+
+TEST_F(Lifecycle, InactiveObjectIsDestroyedWithoutDisableAndNeverAwakeWithoutDestroy) {
+    auto* awake = GameObject::Create("Awake");
+    AddProbe(awake, "awake");
+    awake->SetActive(false);
+    auto* never = GameObject::Create("Never");
+    never->SetActive(false);
+    AddProbe(never, "never");
+    trace.clear();
+    Destroy(awake);
+    Destroy(never);
+    Frames(1);
+    EXPECT_EQ(trace, (Trace{"awake:OnDestroy"}));
+}
+
+TEST_F(Lifecycle, DestroyImmediateDetachesAtOnce) {
+    auto* panel = GameObject::Create("Panel");
+    auto* text = GameObject::Create("Text", panel->transform());
+    AddProbe(text);
+    trace.clear();
+    DestroyImmediate(text);
+    EXPECT_EQ(trace, (Trace{"OnDisable", "OnDestroy"}));
+    EXPECT_EQ(panel->transform()->Find("Text"), nullptr);
+    EXPECT_EQ(panel->transform()->childCount(), 0);
+    EXPECT_EQ(GameObject::Find("Panel/Text"), nullptr);
+}
+
+TEST_F(Lifecycle, DestroyFromInsideDisableAndDestroyCallbacksIsSafe) {
+    auto* root = GameObject::Create("Root");
+    auto* other = GameObject::Create("Other");
+    auto* child = GameObject::Create("Child", root->transform());
+    auto* p = AddProbe(root, "root");
+    AddProbe(other, "other");
+    AddProbe(child, "child");
+    p->onDisable = [&](Probe& self) {
+        Destroy(self.gameObject());  // again, deferred
+        DestroyImmediate(child);     // part of the subtree being destroyed
+    };
+    p->onDestroy = [&](Probe& self) {
+        DestroyImmediate(self.gameObject());
+        Destroy(other);  // handled in the same end of frame
+    };
+    Ref<GameObject> otherRef = other;
+    trace.clear();
+    Destroy(root);
+    Frames(1);
+    EXPECT_EQ(trace, (Trace{"other:Start", "root:OnDisable", "child:OnDisable", "root:OnDestroy",
+                            "child:OnDestroy", "other:OnDisable", "other:OnDestroy"}));
+    EXPECT_FALSE(otherRef);
+    Frames(1);
+}
+
+TEST_F(Lifecycle, DestroyImmediateOfItsOwnObjectInsideAwakeLeavesNothing) {
+    // The duplicate-singleton pattern: a component destroys its object while being added.
+    auto* first = GameObject::Create("First");
+    Ref<GameObject> ref = first;
+    auto* go2 = GameObject::Create("Dup2");
+    Ref<GameObject> ref2 = go2;
+    struct SelfDestroying : Component {
+        void Awake() override { DestroyImmediate(gameObject()); }
+    };
+    go2->AddComponent<SelfDestroying>();
+    EXPECT_FALSE(ref2);
+    EXPECT_EQ(GameObject::Find("Dup2"), nullptr);
+    EXPECT_TRUE(ref);
+    Frames(1);
+}
+
+TEST_F(Lifecycle, OnDestroyStillReachesSiblingsAndChildren) {
+    auto* go = GameObject::Create("A");
+    GameObject::Create("Kid", go->transform())->AddComponent<Probe>();
+    auto* first = AddProbe(go, "first");
+    AddProbe(go, "second");
+    int siblings = -1, inChildren = -1;
+    first->onDestroy = [&](Probe& self) {
+        siblings = static_cast<int>(self.GetComponents<Probe>().size());
+        inChildren = static_cast<int>(self.GetComponentsInChildren<Probe>().size());
+    };
+    Destroy(go);
+    Frames(1);
+    EXPECT_EQ(siblings, 2);
+    EXPECT_EQ(inChildren, 3);
+}
+
+TEST_F(Lifecycle, DestroyComponentKeepsTheObject) {
+    auto* go = GameObject::Create("A");
+    auto* p = AddProbe(go);
+    Ref<Probe> ref = p;
+    trace.clear();
+    Destroy(p);
+    EXPECT_EQ(go->GetComponent<Probe>(), p) << "still attached until the frame ends";
+    Frames(1);
+    EXPECT_EQ(trace, (Trace{"OnDisable", "OnDestroy"}));
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(go->GetComponent<Probe>(), nullptr);
+    EXPECT_TRUE(go->IsAlive());
+}
+
+TEST_F(Lifecycle, DestroyingATransformIsAProgrammingError) {
+    auto* go = GameObject::Create("A");
+    EXPECT_THROW(Destroy(go->transform()), std::logic_error);
+}
+
+TEST_F(Lifecycle, ExceptionInACallbackIsLoggedAndTheLoopGoesOn) {
+    auto* go = GameObject::Create("Boom");
+    auto* p = AddProbe(go);
+    auto* other = AddProbe(GameObject::Create("Other"));
+    p->onUpdate = [](Probe&) { throw std::runtime_error("kaput"); };
+    Frames(3);
+    EXPECT_EQ(p->updates, 3) << "each frame's update is tried again";
+    EXPECT_EQ(other->updates, 3);
+    auto errors = Errors();
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_NE(errors[0].find("kaput"), std::string::npos);
+    EXPECT_NE(errors[0].find("Update"), std::string::npos);
+    EXPECT_NE(errors[0].find("Boom"), std::string::npos);
+}
+
+TEST_F(Lifecycle, ExceptionInAwakeStillEnables) {
+    auto* go = GameObject::Create("A");
+    go->SetActive(false);
+    auto* p = AddProbe(go);
+    p->onAwake = [](Probe&) { throw std::runtime_error("bad awake"); };
+    go->SetActive(true);
+    EXPECT_EQ(trace, (Trace{"Awake", "OnEnable"}));
+    EXPECT_EQ(Errors().size(), 1u);
+}
+
+}  // namespace
+}  // namespace ashvale::engine

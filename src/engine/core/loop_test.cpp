@@ -1,0 +1,140 @@
+// Frame order, fixed steps, application pause/focus/quit and the real clock.
+#include <gtest/gtest.h>
+
+#include "engine/frame_hooks.h"
+#include "engine/testing/probe.h"
+#include "engine/testing/world_fixture.h"
+
+namespace ashvale::engine {
+namespace {
+
+using testing::Probe;
+using testing::Trace;
+
+class Loop : public testing::WorldFixture {
+  protected:
+    Trace trace;
+    ConnectionBag hooks;
+    void HookAll() {
+        const std::pair<FramePhase, const char*> phases[] = {
+            {FramePhase::Input, "input"},          {FramePhase::FixedUpdate, "fixed-hook"},
+            {FramePhase::Update, "update-hook"},   {FramePhase::Routines, "routines-hook"},
+            {FramePhase::AnimationEvents, "anim"}, {FramePhase::LateUpdate, "late-hook"},
+            {FramePhase::Tweens, "tweens"},        {FramePhase::Render, "render"},
+            {FramePhase::EndOfFrame, "end"},
+        };
+        for (auto [phase, name] : phases)
+            hooks += FrameHooks::Add(phase, [this, n = std::string(name)] { trace.push_back(n); });
+    }
+};
+
+TEST_F(Loop, PhasesRunInFrameOrderWithComponentsBeforeTheirHooks) {
+    Time::fixedDeltaTime = step;  // one fixed step per frame
+    auto* go = GameObject::Create("A");
+    go->AddComponent<Probe>(&trace);
+    Frames(1);
+    HookAll();
+    trace.clear();
+    hooks += FrameHooks::Add(FramePhase::Render, [go] { Destroy(go); });
+    Frames(1);
+    EXPECT_EQ(trace, (Trace{"input", "FixedUpdate", "fixed-hook", "Update", "update-hook",
+                            "routines-hook", "anim", "LateUpdate", "late-hook", "tweens", "render",
+                            "end", "OnDisable", "OnDestroy"}));
+}
+
+TEST_F(Loop, FixedStepsFollowTheScaledAccumulator) {
+    struct Case {
+        double fixed;
+        double frame;
+        double scale;
+        int frames;
+        int expectedSteps;
+    };
+    const Case cases[] = {
+        {0.02, 1.0 / 60, 1, 60, 50},  // one second
+        {0.02, 0.02, 1, 10, 10},      // exact multiples do not lose a step to rounding
+        {0.02, 0.05, 1, 4, 10},       // several steps in one frame
+        {0.02, 1.0 / 60, 0, 60, 0},   // paused game time runs no physics
+        {0.02, 1.0 / 60, 2, 30, 50},  // double speed
+        {0.02, 1.0, 1, 1, 8},         // capped per frame, backlog dropped
+    };
+    for (const auto& c : cases) {
+        StaticState::ResetAll();
+        Time::fixedDeltaTime = c.fixed;
+        Time::timeScale = c.scale;
+        step = c.frame;
+        auto* p = GameObject::Create("A")->AddComponent<Probe>();
+        Frames(c.frames);
+        EXPECT_EQ(p->fixedUpdates, c.expectedSteps)
+            << "fixed " << c.fixed << " frame " << c.frame << " scale " << c.scale;
+    }
+}
+
+TEST_F(Loop, DeltaTimeReadsTheFixedStepInsideFixedUpdate) {
+    Time::fixedDeltaTime = 0.01;
+    std::vector<double> seen;
+    hooks += FrameHooks::Add(FramePhase::FixedUpdate, [&] { seen.push_back(Time::deltaTime); });
+    hooks += FrameHooks::Add(FramePhase::Update, [&] { seen.push_back(Time::deltaTime); });
+    step = 0.02;
+    Frames(1);
+    EXPECT_EQ(seen, (std::vector<double>{0.01, 0.01, 0.02}));
+}
+
+TEST_F(Loop, PauseFocusAndQuitReachEveryAwakeComponentOfLiveObjects) {
+    auto* active = GameObject::Create("Active");
+    active->AddComponent<Probe>(&trace, "active");
+    auto* inactive = GameObject::Create("Inactive");
+    inactive->AddComponent<Probe>(&trace, "inactive");
+    inactive->SetActive(false);  // awake once, then deactivated
+    auto* kept = GameObject::Create("Kept");
+    DontDestroyOnLoad(kept);
+    kept->AddComponent<Probe>(&trace, "kept")->SetEnabled(false);
+    auto* neverActive = GameObject::Create("Never");
+    neverActive->SetActive(false);
+    neverActive->AddComponent<Probe>(&trace, "never");
+    Frames(1);
+    trace.clear();
+
+    Application::SetPaused(true);
+    Application::SetPaused(true);  // no change, no call
+    EXPECT_TRUE(Application::isPaused());
+    EXPECT_EQ(trace, (Trace{"active:Pause", "inactive:Pause", "kept:Pause"}));
+    trace.clear();
+    Application::SetPaused(false);
+    Application::SetFocused(false);
+    EXPECT_FALSE(Application::isFocused());
+    EXPECT_EQ(trace, (Trace{"active:Resume", "inactive:Resume", "kept:Resume", "active:Blur",
+                            "inactive:Blur", "kept:Blur"}));
+}
+
+TEST_F(Loop, QuitFinishesTheFrameRunsQuitCallbacksAndStops) {
+    auto* go = GameObject::Create("A");
+    auto* p = go->AddComponent<Probe>(&trace);
+    p->recordUpdates = false;
+    p->onUpdate = [](Probe&) { Application::Quit(); };
+    Frames(1);
+    EXPECT_TRUE(Application::isQuitting());
+    EXPECT_FALSE(Engine::IsRunning());
+    EXPECT_EQ(trace.back(), "Quit");
+    int updates = p->updates;
+    EXPECT_FALSE(Engine::Step(step));
+    EXPECT_EQ(p->updates, updates);
+    EXPECT_EQ(Engine::RunHeadless(1, step), 0);
+}
+
+TEST_F(Loop, HeadlessRunCountsWholeFrames) {
+    EXPECT_EQ(Engine::RunHeadless(10, 1.0 / 60), 600);
+    EXPECT_NEAR(Time::unscaledTime, 10, 1e-9);
+    EXPECT_EQ(Time::frameCount, 600);
+}
+
+TEST_F(Loop, RealTimeComesFromTheInjectedClock) {
+    Frames(1);
+    AdvanceRealTime(100);
+    Frames(1);
+    EXPECT_NEAR(Time::realtimeSinceStartup, 100 + 2 * step, 1e-9);
+    EXPECT_NEAR(Time::unscaledTime, 2 * step, 1e-9);
+}
+
+}  // namespace
+}  // namespace ashvale::engine

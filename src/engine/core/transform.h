@@ -1,0 +1,76 @@
+#pragma once
+// Every GameObject has exactly one Transform (its first component): local position, scale and
+// rotation around z, and the hierarchy seen from the transform side. The hierarchy itself is
+// stored in GameObject so a derived transform (the UI's RectTransform) can replace the plain one
+// without moving children: `go->AddComponent<RectTransform>()` swaps the transform in place,
+// keeping local values, parent and children (handles to the old Transform read empty), or
+// create it directly with `GameObject::Create<RectTransform>(name, parent)`.
+#include <string_view>
+
+#include "engine/core/component.h"
+#include "engine/core/vector.h"
+
+namespace ashvale::engine {
+
+class Transform : public Component {
+  public:
+    Transform() = default;
+    Transform(const Transform&) = default;
+    ~Transform() override = default;
+
+    Vector3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vector3 p);
+    Vector3 localScale() const { return localScale_; }
+    void SetLocalScale(Vector3 s);
+    // Degrees around z, counter-clockwise.
+    float localRotation() const { return localRotation_; }
+    void SetLocalRotation(float degrees);
+
+    // World values, computed through the parents.
+    Vector3 position() const;
+    void SetPosition(Vector3 world);
+    float rotation() const;
+    void SetRotation(float degrees);
+    Vector3 lossyScale() const;
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+
+    Transform* parent() const;
+    Transform* root() const;
+    // Moves under `parent` (nullptr: to the root of the object's scene), as the last child.
+    // With worldPositionStays the world position, rotation and scale are kept.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    bool IsChildOf(const Transform* ancestor) const;  // true for itself too
+
+    int childCount() const;
+    Transform* GetChild(int index) const;  // throws std::out_of_range
+    // A descendant by relative path ("Panel/Text"), inactive ones included; nullptr if none.
+    Transform* Find(std::string_view path) const;
+
+    // Order among siblings (roots: among the scene's roots). SetSiblingIndex removes the object
+    // and inserts it at `index`, clamped to the range.
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+
+  protected:
+    // Called after the parent changed (derived transforms recompute their layout).
+    virtual void OnParentChanged() {}
+    // Called when this transform replaces `old` on its object; copies the local values.
+    virtual void CopyTransformFrom(const Transform& old);
+    // Called after any local value changed.
+    virtual void OnTransformChanged() {}
+    // Called on the parent after a child was added, removed or moved in the sibling order.
+    virtual void OnChildrenChanged() {}
+
+  private:
+    Vector3 localPosition_{};
+    Vector3 localScale_{1, 1, 1};
+    float localRotation_ = 0;
+
+    friend class GameObject;
+    friend struct detail::World;
+};
+
+}  // namespace ashvale::engine

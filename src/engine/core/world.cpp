@@ -1,0 +1,710 @@
+#include "engine/core/world.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
+#include <stdexcept>
+#include <string_view>
+
+#include "engine/core/routine.h"
+#include "engine/log.h"
+#include "engine/static_state.h"
+
+namespace ashvale::engine {
+
+namespace detail {
+
+CloneContext* CloneContext::current = nullptr;
+
+void CloneContext::Remap() {
+    for (RefBase* r : refs) {
+        if (!r->handle_) continue;
+        auto it = map.find(r->handle_.get());
+        if (it != map.end()) r->handle_ = it->second;
+    }
+}
+
+std::string TypeName(const std::type_info& t) {
+    int status = 0;
+    char* d = abi::__cxa_demangle(t.name(), nullptr, nullptr, &status);
+    std::string out = status == 0 && d ? d : t.name();
+    std::free(d);
+    constexpr std::string_view ns = "ashvale::";
+    if (out.rfind(ns, 0) == 0) out.erase(0, ns.size());
+    return out;
+}
+
+std::string Describe(const Component* c) {
+    std::string type = TypeName(typeid(*c));
+    if (c->gameObject()) return type + " on '" + c->gameObject()->name + "'";
+    return type;
+}
+
+namespace {
+const StaticReset reset{"World", [] { World::Reset(); }};
+}
+
+World& World::Get() {
+    // Never destroyed: at program exit, component destructors must not run after the statics
+    // they may touch are gone.
+    static World* w = new World;
+    return *w;
+}
+
+void World::Reset() {
+    World& w = Get();
+    w.resetting = true;
+    RoutineScheduler::Reset();
+    Dispatcher::Reset();
+    // Tear down without callbacks: other systems' state is being reset around us.
+    RootList all;
+    for (RootList* l : {&w.sceneRoots, &w.ddolRoots, &w.templateRoots, &w.objectGraveyard})
+        for (auto& o : *l) all.push_back(std::move(o));
+    w.sceneRoots.clear();
+    w.ddolRoots.clear();
+    w.templateRoots.clear();
+    w.objectGraveyard.clear();
+    all.clear();
+    w.componentGraveyard.clear();
+    w.destroyQueue.clear();
+    w.depth = 0;
+    w.templateBuildDepth = 0;
+    w.resetting = false;
+}
+
+World::RootList& World::List(RootSpace s) {
+    switch (s) {
+        case RootSpace::DontDestroyOnLoad:
+            return ddolRoots;
+        case RootSpace::Template:
+            return templateRoots;
+        case RootSpace::Scene:
+            break;
+    }
+    return sceneRoots;
+}
+
+GameObject* World::RootOf(const GameObject* o) {
+    while (o->parent_) o = o->parent_;
+    return const_cast<GameObject*>(o);
+}
+
+RootSpace World::SpaceOf(const GameObject* o) {
+    return RootOf(o)->space_;
+}
+
+bool World::IsLive(const GameObject* o) {
+    return !o->isTemplate_ && !o->destroying_ && o->IsAlive() && o->activeInHierarchy();
+}
+
+std::unique_ptr<GameObject> World::Detach(GameObject* o) {
+    RootList& list = o->parent_ ? o->parent_->children_ : List(o->space_);
+    auto it = std::find_if(list.begin(), list.end(), [o](auto& p) { return p.get() == o; });
+    if (it == list.end()) throw std::logic_error("World::Detach: object not in its container");
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    list.erase(it);
+    GameObject* parent = o->parent_;
+    if (parent) o->space_ = SpaceOf(parent);
+    o->parent_ = nullptr;
+    if (parent && !resetting) parent->transform()->OnChildrenChanged();
+    return owned;
+}
+
+void World::Attach(std::unique_ptr<GameObject> o, GameObject* parent, RootSpace space,
+                   std::ptrdiff_t index) {
+    GameObject* raw = o.get();
+    RootList& list = parent ? parent->children_ : List(space);
+    raw->parent_ = parent;
+    raw->space_ = parent ? RootSpace::Scene : space;
+    if (index < 0 || index > static_cast<std::ptrdiff_t>(list.size()))
+        list.push_back(std::move(o));
+    else
+        list.insert(list.begin() + index, std::move(o));
+    if (parent) parent->transform()->OnChildrenChanged();
+}
+
+GameObject* World::NewObject(std::string name, GameObject* parent, std::unique_ptr<Transform> t) {
+    std::unique_ptr<GameObject> o(new GameObject());
+    o->name = std::move(name);
+    t->gameObject_ = o.get();
+    o->components_.push_back(std::move(t));
+    bool tmpl = parent ? parent->isTemplate_ : templateBuildDepth > 0;
+    o->isTemplate_ = tmpl;
+    GameObject* raw = o.get();
+    Attach(std::move(o), parent, tmpl ? RootSpace::Template : RootSpace::Scene);
+    if (IsLive(raw)) AwakeAndEnable(raw->components_.front().get());
+    return raw;
+}
+
+void World::LogCallbackFailure(Component* c, const char* what, const std::string& message) {
+    Log::Error("[" + TypeName(typeid(*c)) + "] " + what + " failed on '" +
+                   (c->gameObject() ? c->gameObject()->name : std::string()) + "': " + message,
+               std::string(what) + " of " + Describe(c));
+}
+
+template <typename Fn>
+void World::Guard(Component* c, const char* what, Fn&& fn) {
+    DepthGuard depthGuard;
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        LogCallbackFailure(c, what, e.what());
+    } catch (...) {
+        LogCallbackFailure(c, what, "unknown exception");
+    }
+}
+
+void World::AwakeAndEnable(Component* c) {
+    if (c->destroying_ || !c->IsAlive()) return;
+    if (!c->awakened_) {
+        c->awakened_ = true;
+        Guard(c, "Awake", [c] { c->Awake(); });
+    }
+    // Awake may have disabled, deactivated or destroyed.
+    if (c->destroying_ || !c->IsAlive() || !c->gameObject_ || !IsLive(c->gameObject_)) return;
+    if (c->enabled_ && !c->enabledState_) {
+        c->enabledState_ = true;
+        Guard(c, "OnEnable", [c] { c->OnEnable(); });
+    }
+}
+
+void World::Disable(Component* c) {
+    if (!c->enabledState_) return;
+    c->enabledState_ = false;
+    RoutineScheduler::StopAll(c);
+    Guard(c, "OnDisable", [c] { c->OnDisable(); });
+}
+
+void World::CollectLive(GameObject* root, std::vector<GameObject*>& out) {
+    if (!IsLive(root)) return;
+    struct Walk {
+        static void Go(GameObject* o, std::vector<GameObject*>& out) {
+            if (!o->activeSelf_ || o->destroying_) return;
+            out.push_back(o);
+            for (auto& ch : o->children_) Go(ch.get(), out);
+        }
+    };
+    Walk::Go(root, out);
+}
+
+namespace {
+std::vector<std::shared_ptr<Handle>> ComponentHandles(GameObject* o) {
+    std::vector<std::shared_ptr<Handle>> hs;
+    hs.reserve(o->ComponentCount());
+    for (std::size_t i = 0; i < o->ComponentCount(); ++i)
+        hs.push_back(World::HandleOf(o->ComponentAt(i)));
+    return hs;
+}
+}  // namespace
+
+void World::ActivateSubtree(GameObject* root) {
+    std::vector<GameObject*> objects;
+    CollectLive(root, objects);
+    std::vector<std::shared_ptr<Handle>> handles;
+    for (GameObject* o : objects) handles.push_back(HandleOf(o));
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        if (!handles[i]->target || !IsLive(objects[i])) continue;
+        for (auto& h : ComponentHandles(objects[i])) {
+            if (!h->target) continue;
+            AwakeAndEnable(static_cast<Component*>(h->target));
+            if (!handles[i]->target || !IsLive(objects[i])) break;
+        }
+    }
+}
+
+void World::DisableObjects(const std::vector<GameObject*>& objects) {
+    std::vector<std::shared_ptr<Handle>> handles;
+    for (GameObject* o : objects) handles.push_back(HandleOf(o));
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        // Skip objects destroyed meanwhile or made live again by a callback.
+        if (!handles[i]->target || IsLive(objects[i])) continue;
+        for (auto& h : ComponentHandles(objects[i]))
+            if (h->target) Disable(static_cast<Component*>(h->target));
+    }
+}
+
+namespace {
+void CollectSubtree(GameObject* o, std::vector<GameObject*>& out) {
+    out.push_back(o);
+    for (std::size_t i = 0; i < o->ChildCount(); ++i) CollectSubtree(o->ChildAt(i), out);
+}
+}  // namespace
+
+void World::DestroyObjectNow(GameObject* o) {
+    if (!o || o->destroying_ || !o->IsAlive()) return;
+    DepthGuard depthGuard;
+    std::vector<GameObject*> objects;
+    CollectSubtree(o, objects);
+    // Disable what is enabled, while the objects still read as themselves.
+    std::vector<Component*> enabled;
+    for (GameObject* x : objects)
+        for (auto& c : x->components_)
+            if (c->enabledState_) enabled.push_back(c.get());
+    for (GameObject* x : objects) x->destroying_ = true;
+    for (Component* c : enabled) Disable(c);
+    // Callbacks may have added components or children: walk again until nothing is left.
+    for (int pass = 0; pass < 4; ++pass) {
+        std::vector<GameObject*> now;
+        CollectSubtree(o, now);
+        bool any = false;
+        for (GameObject* x : now) {
+            x->destroying_ = true;
+            for (std::size_t i = 0; i < x->components_.size(); ++i) {
+                Component* c = x->components_[i].get();
+                if (c->destroying_) continue;
+                any = true;
+                c->destroying_ = true;
+                Disable(c);
+                RoutineScheduler::StopAll(c);
+                if (c->awakened_) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
+            }
+        }
+        if (!any) break;
+    }
+    std::vector<GameObject*> all;
+    CollectSubtree(o, all);
+    for (GameObject* x : all) {
+        for (auto& c : x->components_) {
+            RoutineScheduler::StopAll(c.get());
+            c->InvalidateHandle();
+        }
+        x->InvalidateHandle();
+    }
+    objectGraveyard.push_back(Detach(o));
+}
+
+void World::DestroyComponentNow(Component* c) {
+    if (!c || c->destroying_ || !c->IsAlive()) return;
+    if (dynamic_cast<Transform*>(c))
+        throw std::logic_error("Destroy: a Transform cannot be destroyed; destroy its object");
+    DepthGuard depthGuard;
+    c->destroying_ = true;
+    Disable(c);
+    RoutineScheduler::StopAll(c);
+    if (c->awakened_) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
+    RoutineScheduler::StopAll(c);
+    c->InvalidateHandle();
+    GameObject* o = c->gameObject_;
+    if (!o) return;
+    auto& list = o->components_;
+    auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
+    if (it != list.end()) {
+        componentGraveyard.push_back(std::move(*it));
+        list.erase(it);
+    }
+}
+
+void World::ProcessDestroyQueue() {
+    // Destroys requested by these destroys' callbacks are handled in the same pass.
+    for (std::size_t i = 0; i < destroyQueue.size(); ++i) {
+        Pending p = destroyQueue[i];
+        if (!p.handle->target) continue;
+        if (p.isComponent)
+            DestroyComponentNow(static_cast<Component*>(p.handle->target));
+        else
+            DestroyObjectNow(static_cast<GameObject*>(p.handle->target));
+    }
+    destroyQueue.clear();
+}
+
+void World::FlushGraveyardIfIdle() {
+    if (depth > 0 || resetting) return;
+    // Destructors may destroy more; loop until both are empty.
+    while (!objectGraveyard.empty() || !componentGraveyard.empty()) {
+        RootList objects = std::move(objectGraveyard);
+        objectGraveyard.clear();
+        auto comps = std::move(componentGraveyard);
+        componentGraveyard.clear();
+    }
+}
+
+void World::CollectEnabled(std::vector<Component*>& out) {
+    struct Walk {
+        static void Go(GameObject* o, std::vector<Component*>& out) {
+            if (!o->activeSelf_ || o->destroying_) return;
+            for (auto& c : o->components_)
+                if (c->enabledState_) out.push_back(c.get());
+            for (auto& ch : o->children_) Go(ch.get(), out);
+        }
+    };
+    for (auto& r : sceneRoots) Walk::Go(r.get(), out);
+    for (auto& r : ddolRoots) Walk::Go(r.get(), out);
+}
+
+void World::CollectAwake(std::vector<Component*>& out) {
+    struct Walk {
+        static void Go(GameObject* o, std::vector<Component*>& out) {
+            if (o->destroying_) return;
+            for (auto& c : o->components_)
+                if (c->awakened_ && !c->destroying_) out.push_back(c.get());
+            for (auto& ch : o->children_) Go(ch.get(), out);
+        }
+    };
+    for (auto& r : sceneRoots) Walk::Go(r.get(), out);
+    for (auto& r : ddolRoots) Walk::Go(r.get(), out);
+}
+
+bool World::IsUpdatable(const Component* c) {
+    return c->IsAlive() && c->enabledState_ && !c->destroying_ && !c->IsDestroyPending();
+}
+
+void World::CallStart(Component* c) {
+    if (c->started_ || !IsUpdatable(c)) return;
+    c->started_ = true;
+    Guard(c, "Start", [c] { c->Start(); });
+}
+void World::CallFixedUpdate(Component* c) {
+    if (c->started_ && IsUpdatable(c)) Guard(c, "FixedUpdate", [c] { c->FixedUpdate(); });
+}
+void World::CallUpdate(Component* c) {
+    if (c->started_ && IsUpdatable(c)) Guard(c, "Update", [c] { c->Update(); });
+}
+void World::CallLateUpdate(Component* c) {
+    if (c->started_ && IsUpdatable(c)) Guard(c, "LateUpdate", [c] { c->LateUpdate(); });
+}
+void World::CallPause(Component* c, bool paused) {
+    if (c->IsAlive() && !c->destroying_)
+        Guard(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
+}
+void World::CallFocus(Component* c, bool focused) {
+    if (c->IsAlive() && !c->destroying_)
+        Guard(c, "OnApplicationFocus", [c, focused] { c->OnApplicationFocus(focused); });
+}
+void World::CallQuit(Component* c) {
+    if (c->IsAlive() && !c->destroying_)
+        Guard(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
+}
+
+void ForEachWorldObject(bool includeInactive, const std::function<void(GameObject*)>& fn) {
+    World::Get().ForEach(includeInactive, fn);
+}
+
+void World::ForEach(bool includeInactive, const std::function<void(GameObject*)>& fn) {
+    World& w = *this;
+    std::vector<GameObject*> objects;
+    struct Walk {
+        static void Go(GameObject* o, bool inc, std::vector<GameObject*>& out) {
+            if (o->destroying_ || (!inc && !o->activeSelf_)) return;
+            out.push_back(o);
+            for (auto& ch : o->children_) Go(ch.get(), inc, out);
+        }
+    };
+    for (auto& r : w.sceneRoots) Walk::Go(r.get(), includeInactive, objects);
+    for (auto& r : w.ddolRoots) Walk::Go(r.get(), includeInactive, objects);
+    for (GameObject* o : objects) fn(o);
+}
+
+}  // namespace detail
+
+using detail::World;
+
+[[noreturn]] void ThrowEmptyRef() {
+    throw std::logic_error("Ref: the target is empty or destroyed");
+}
+
+[[noreturn]] void ThrowNotCopyable(const Component& c) {
+    throw std::logic_error("Instantiate: " + detail::TypeName(typeid(c)) +
+                           " is not copyable; override Component::Clone");
+}
+
+// ---- Component ----
+
+Component::~Component() {
+    if (!routines_.empty()) detail::RoutineScheduler::StopAll(this);
+}
+
+Transform* Component::transform() const {
+    return gameObject_ ? gameObject_->transform() : nullptr;
+}
+
+const std::string& Component::name() const {
+    static const std::string empty;
+    return gameObject_ ? gameObject_->name : empty;
+}
+
+bool Component::IsDestroyPending() const {
+    return destroyPending_ || (gameObject_ && gameObject_->IsDestroyPending());
+}
+
+void Component::SetEnabled(bool value) {
+    if (enabled_ == value) return;
+    enabled_ = value;
+    if (destroying_ || !gameObject_ || !World::IsLive(gameObject_)) return;
+    if (value)
+        World::AwakeAndEnable(this);
+    else
+        World::Disable(this);
+}
+
+std::unique_ptr<Component> Component::Clone() const {
+    if (!cloner_) ThrowNotCopyable(*this);
+    return cloner_(*this);
+}
+
+Coroutine Component::StartCoroutine(Routine routine) {
+    if (!routine) throw std::invalid_argument("StartCoroutine: empty routine");
+    if (!enabledState_ || destroying_) {
+        Log::Error("[" + detail::TypeName(typeid(*this)) + "] StartCoroutine: '" + name() +
+                   "' is not active and enabled; the routine is not started");
+        return {};
+    }
+    return Coroutine(detail::RoutineScheduler::Start(this, std::move(routine)));
+}
+
+void Component::StopCoroutine(const Coroutine& routine) {
+    auto s = routine.State();
+    if (s && s->owner == this) detail::RoutineScheduler::Stop(s);
+}
+
+void Component::StopAllCoroutines() {
+    detail::RoutineScheduler::StopAll(this);
+}
+
+// ---- GameObject ----
+
+GameObject* CreateObject(std::string name, Transform* parent, std::unique_ptr<Transform> t) {
+    if (parent && !parent->IsAlive())
+        throw std::invalid_argument("GameObject::Create: the parent is destroyed");
+    return World::Get().NewObject(std::move(name), parent ? parent->gameObject() : nullptr,
+                                  std::move(t));
+}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::activeInHierarchy() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+        if (!o->activeSelf_) return false;
+    return true;
+}
+
+bool GameObject::IsDontDestroyOnLoad() const {
+    return World::SpaceOf(this) == RootSpace::DontDestroyOnLoad;
+}
+
+bool GameObject::IsDestroyPending() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+        if (o->destroyPending_ || o->destroying_) return true;
+    return false;
+}
+
+void GameObject::SetActive(bool value) {
+    if (activeSelf_ == value) return;
+    if (destroying_) {
+        activeSelf_ = value;
+        return;
+    }
+    std::vector<GameObject*> wasLive;
+    if (!value) World::CollectLive(this, wasLive);
+    bool before = World::IsLive(this);
+    activeSelf_ = value;
+    bool after = World::IsLive(this);
+    if (before == after) return;
+    if (after)
+        World::ActivateSubtree(this);
+    else
+        World::DisableObjects(wasLive);
+}
+
+void GameObject::AddComponentInternal(std::unique_ptr<Component> c) {
+    Component* raw = c.get();
+    c->gameObject_ = this;
+    components_.push_back(std::move(c));
+    if (World::IsLive(this)) World::AwakeAndEnable(raw);
+}
+
+Transform* GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
+    Transform* old = transform();
+    if (typeid(*old) != typeid(Transform))
+        throw std::logic_error("AddComponent: " + name + " already has a " +
+                               detail::TypeName(typeid(*old)));
+    Transform* raw = t.get();
+    raw->gameObject_ = this;
+    raw->CopyTransformFrom(*old);
+    std::unique_ptr<Component> oldOwned = std::move(components_.front());
+    components_.front() = std::move(t);
+    old->destroying_ = true;
+    World::Disable(old);
+    old->InvalidateHandle();
+    World::Get().componentGraveyard.push_back(std::move(oldOwned));
+    if (World::IsLive(this)) World::AwakeAndEnable(raw);
+    return raw;
+}
+
+namespace {
+std::vector<std::string_view> SplitPath(std::string_view path) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t slash = path.find('/', start);
+        if (slash == std::string_view::npos) slash = path.size();
+        parts.push_back(path.substr(start, slash - start));
+        start = slash + 1;
+    }
+    return parts;
+}
+}  // namespace
+
+GameObject* GameObject::Find(std::string_view path) {
+    bool fromRoot = !path.empty() && path.front() == '/';
+    if (fromRoot) path.remove_prefix(1);
+    if (path.empty()) return nullptr;
+    auto parts = SplitPath(path);
+    GameObject* found = nullptr;
+    detail::ForEachWorldObject(false, [&](GameObject* o) {
+        if (found || o->name != parts.back()) return;
+        const GameObject* cur = o;
+        for (std::size_t i = parts.size() - 1; i-- > 0;) {
+            cur = cur->parent_;
+            if (!cur || cur->name != parts[i]) return;
+        }
+        if (fromRoot && cur->parent_) return;
+        found = o;
+    });
+    return found;
+}
+
+// ---- Destroy / Instantiate ----
+
+namespace detail {
+
+void World::DestroyDeferred(GameObject* obj) {
+    World& w = *this;
+    if (!obj || w.resetting || !obj->IsAlive() || obj->destroyPending_ || obj->destroying_) return;
+    obj->destroyPending_ = true;
+    w.destroyQueue.push_back({World::HandleOf(obj), false});
+}
+
+void World::DestroyDeferred(Component* c) {
+    World& w = *this;
+    if (!c || w.resetting || !c->IsAlive() || c->destroyPending_ || c->destroying_) return;
+    if (dynamic_cast<Transform*>(c))
+        throw std::logic_error("Destroy: a Transform cannot be destroyed; destroy its object");
+    c->destroyPending_ = true;
+    w.destroyQueue.push_back({World::HandleOf(c), true});
+}
+
+void World::KeepOnLoad(GameObject* obj) {
+    if (!obj || !obj->IsAlive() || obj->IsTemplate()) return;
+    if (obj->parentObject()) {
+        Log::Warning("[GameObject] DontDestroyOnLoad: '" + obj->name +
+                     "' is not a root object; only root objects can be kept");
+        return;
+    }
+    World& w = World::Get();
+    if (World::SpaceOf(obj) == RootSpace::DontDestroyOnLoad) return;
+    auto owned = w.Detach(obj);
+    w.Attach(std::move(owned), nullptr, RootSpace::DontDestroyOnLoad);
+}
+
+std::unique_ptr<GameObject> World::CloneTree(const GameObject* src, CloneContext& ctx) {
+    std::unique_ptr<GameObject> o(new GameObject());
+    o->name = src->name;
+    o->layer = src->layer;
+    o->activeSelf_ = src->activeSelf_;
+    ctx.map[src->SharedHandle().get()] = o->SharedHandle();
+    for (auto& c : src->components_) {
+        if (c->destroying_) continue;
+        std::unique_ptr<Component> copy = c->Clone();
+        if (!copy) continue;  // a component may decline to be copied
+        copy->gameObject_ = o.get();
+        ctx.map[c->SharedHandle().get()] = copy->SharedHandle();
+        o->components_.push_back(std::move(copy));
+    }
+    if (o->components_.empty() || !dynamic_cast<Transform*>(o->components_.front().get()))
+        throw std::logic_error("Instantiate: the copy of '" + src->name + "' has no Transform");
+    for (auto& ch : src->children_) {
+        if (ch->destroying_) continue;
+        auto child = CloneTree(ch.get(), ctx);
+        child->parent_ = o.get();
+        o->children_.push_back(std::move(child));
+    }
+    return o;
+}
+
+GameObject* World::InstantiateTree(const GameObject* original, Transform* parent,
+                                   bool instantiateInWorldSpace) {
+    if (!original || !original->IsAlive())
+        throw std::invalid_argument("Instantiate: the original is null or destroyed");
+    if (parent && (!parent->IsAlive() || parent->gameObject()->IsTemplate()))
+        throw std::invalid_argument("Instantiate: the parent is destroyed or a template");
+    World& w = World::Get();
+    detail::CloneContext ctx;
+    detail::CloneContext* outer = detail::CloneContext::current;
+    detail::CloneContext::current = &ctx;
+    std::unique_ptr<GameObject> copy;
+    try {
+        copy = w.CloneTree(original, ctx);
+    } catch (...) {
+        detail::CloneContext::current = outer;
+        throw;
+    }
+    detail::CloneContext::current = outer;
+    ctx.Remap();
+
+    copy->name += "(Clone)";
+    struct Mark {
+        static void Go(GameObject* o) {
+            o->isTemplate_ = false;
+            for (auto& ch : o->children_) Mark::Go(ch.get());
+        }
+    };
+    Mark::Go(copy.get());
+    GameObject* raw = copy.get();
+    Transform* t = raw->transform();
+    const Transform* ot = original->transform();
+    Vector3 worldPos = ot->position();
+    float worldRot = ot->rotation();
+    Vector3 worldScale = ot->lossyScale();
+    w.Attach(std::move(copy), parent ? parent->gameObject() : nullptr, RootSpace::Scene);
+    if (instantiateInWorldSpace && parent) {
+        t->SetPosition(worldPos);
+        t->SetRotation(worldRot);
+        Vector3 ps = parent->lossyScale();
+        auto div = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
+        t->SetLocalScale(
+            {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
+    }
+    t->OnParentChanged();
+    World::ActivateSubtree(raw);
+    return raw;
+}
+
+}  // namespace detail
+
+void DestroyImmediate(GameObject* obj) {
+    World& w = World::Get();
+    if (!obj || w.resetting) return;
+    w.DestroyObjectNow(obj);
+    w.FlushGraveyardIfIdle();
+}
+
+void DestroyImmediate(Component* c) {
+    World& w = World::Get();
+    if (!c || w.resetting) return;
+    w.DestroyComponentNow(c);
+    w.FlushGraveyardIfIdle();
+}
+
+void Destroy(GameObject* obj) {
+    World::Get().DestroyDeferred(obj);
+}
+void Destroy(Component* c) {
+    World::Get().DestroyDeferred(c);
+}
+void DontDestroyOnLoad(GameObject* obj) {
+    World::Get().KeepOnLoad(obj);
+}
+GameObject* Instantiate(const GameObject* original, Transform* parent,
+                        bool instantiateInWorldSpace) {
+    return World::Get().InstantiateTree(original, parent, instantiateInWorldSpace);
+}
+
+GameObject* Instantiate(const GameObject* original, Vector3 position, Transform* parent) {
+    GameObject* o = Instantiate(original, parent, false);
+    o->transform()->SetPosition(position);
+    return o;
+}
+
+}  // namespace ashvale::engine

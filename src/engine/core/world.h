@@ -1,0 +1,95 @@
+#pragma once
+// Internal: the runtime's state (root lists, destroy queue, graveyard) and the lifecycle
+// machinery shared by GameObject, Component, the loop, scenes and resources. Not for game code.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+
+namespace ashvale::engine::detail {
+
+struct World {
+    using RootList = std::vector<std::unique_ptr<GameObject>>;
+
+    RootList sceneRoots;
+    RootList ddolRoots;
+    RootList templateRoots;
+    // Destroyed objects wait here until no callback is running, so pointers held by a caller
+    // up the stack stay valid until the frame ends.
+    RootList objectGraveyard;
+    std::vector<std::unique_ptr<Component>> componentGraveyard;
+    struct Pending {
+        std::shared_ptr<Handle> handle;
+        bool isComponent;
+    };
+    std::vector<Pending> destroyQueue;
+    int depth = 0;               // callbacks (and frames) on the stack
+    int templateBuildDepth = 0;  // >0 while a Resources builder runs
+    bool resetting = false;
+
+    static World& Get();
+    static void Reset();
+
+    RootList& List(RootSpace s);
+    static bool IsLive(const GameObject* o);
+    static GameObject* RootOf(const GameObject* o);
+    static RootSpace SpaceOf(const GameObject* o);
+
+    // Tree edits (no lifecycle).
+    std::unique_ptr<GameObject> Detach(GameObject* o);
+    void Attach(std::unique_ptr<GameObject> o, GameObject* parent, RootSpace space,
+                std::ptrdiff_t index = -1);
+    GameObject* NewObject(std::string name, GameObject* parent, std::unique_ptr<Transform> t);
+
+    static std::shared_ptr<Handle> HandleOf(const Object* o) { return o->SharedHandle(); }
+    std::unique_ptr<GameObject> CloneTree(const GameObject* src, CloneContext& ctx);
+    GameObject* InstantiateTree(const GameObject* original, Transform* parent, bool worldSpace);
+    void DestroyDeferred(GameObject* obj);
+    void DestroyDeferred(Component* c);
+    void KeepOnLoad(GameObject* obj);
+
+    // Lifecycle.
+    static void AwakeAndEnable(Component* c);
+    static void Disable(Component* c);
+    static void ActivateSubtree(GameObject* root);
+    // Objects of the subtree live now (pre-order, through active children only).
+    static void CollectLive(GameObject* root, std::vector<GameObject*>& out);
+    static void DisableObjects(const std::vector<GameObject*>& objects);
+    void DestroyObjectNow(GameObject* o);
+    void DestroyComponentNow(Component* c);
+    void ProcessDestroyQueue();
+    void FlushGraveyardIfIdle();
+
+    // Every enabled component of live objects, in tree order (scene roots, then never-destroyed).
+    void CollectEnabled(std::vector<Component*>& out);
+    void ForEach(bool includeInactive, const std::function<void(GameObject*)>& fn);
+    // Every awake component of every object of the world.
+    void CollectAwake(std::vector<Component*>& out);
+
+    // Runs a component callback; an exception is logged and does not escape.
+    template <typename Fn>
+    static void Guard(Component* c, const char* what, Fn&& fn);
+    static void LogCallbackFailure(Component* c, const char* what, const std::string& message);
+
+    static void CallStart(Component* c);
+    static void CallFixedUpdate(Component* c);
+    static void CallUpdate(Component* c);
+    static void CallLateUpdate(Component* c);
+    static void CallPause(Component* c, bool paused);
+    static void CallFocus(Component* c, bool focused);
+    static void CallQuit(Component* c);
+    static bool IsUpdatable(const Component* c);
+};
+
+// Counts a callback (or a frame) on the stack for the graveyard.
+struct DepthGuard {
+    DepthGuard() { ++World::Get().depth; }
+    ~DepthGuard() { --World::Get().depth; }
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
+};
+
+std::string Describe(const Component* c);
+
+}  // namespace ashvale::engine::detail

@@ -1,0 +1,187 @@
+#include "engine/prefs/preferences.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <system_error>
+
+#include "engine/log.h"
+#include "engine/settings/paths.h"
+#include "engine/static_state.h"
+
+namespace ashvale::engine {
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+struct State {
+    bool loaded = false;
+    bool dirty = false;
+    json values = json::object();
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+const StaticReset reset{"Preferences", [] { Preferences::Reset(); }};
+
+json& Values() {
+    auto& s = S();
+    if (s.loaded) return s.values;
+    s.loaded = true;
+    const fs::path file = Paths::DataFile(Preferences::kFileName);
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return s.values;
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream buf;
+    buf << in.rdbuf();
+    json parsed = json::parse(buf.str(), nullptr, false);
+    if (parsed.is_object()) {
+        s.values = std::move(parsed);
+        return s.values;
+    }
+    // Keep the unreadable file for inspection instead of overwriting it at the next Save.
+    const fs::path aside = file.string() + ".bad";
+    fs::rename(file, aside, ec);
+    Log::Errorf("[Preferences](Load) {} is unreadable; moved to {} and started empty",
+                file.string(), aside.string());
+    return s.values;
+}
+
+void Put(std::string_view key, json value) {
+    auto& v = Values();
+    auto it = v.find(key);
+    if (it != v.end() && *it == value && it->type() == value.type()) return;
+    v[std::string(key)] = std::move(value);
+    S().dirty = true;
+}
+
+const json* Get(std::string_view key) {
+    auto& v = Values();
+    auto it = v.find(key);
+    return it == v.end() ? nullptr : &*it;
+}
+
+bool WriteAll(int fd, const std::string& data) {
+    std::size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Temporary file beside the target, fsync, rename over it, fsync the folder.
+bool WriteAtomically(const fs::path& target, const std::string& data, std::string& error) {
+    const fs::path tmp = target.string() + ".tmp";
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = std::string("open: ") + std::strerror(errno);
+        return false;
+    }
+    const bool written = WriteAll(fd, data) && ::fsync(fd) == 0;
+    const int savedErrno = errno;
+    ::close(fd);
+    if (!written) {
+        error = std::string("write: ") + std::strerror(savedErrno);
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    if (::rename(tmp.c_str(), target.c_str()) != 0) {
+        error = std::string("rename: ") + std::strerror(errno);
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    const int dirFd = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    return true;
+}
+
+}  // namespace
+
+void Preferences::SetInt(std::string_view key, int value) {
+    Put(key, value);
+}
+
+void Preferences::SetFloat(std::string_view key, float value) {
+    if (!std::isfinite(value))
+        throw std::invalid_argument("Preferences::SetFloat: not a finite number");
+    Put(key, static_cast<double>(value));
+}
+
+void Preferences::SetString(std::string_view key, std::string_view value) {
+    Put(key, std::string(value));
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) {
+    const json* v = Get(key);
+    if (!v || !v->is_number_integer()) return fallback;
+    const auto i = v->get<std::int64_t>();
+    return i < INT32_MIN || i > INT32_MAX ? fallback : static_cast<int>(i);
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) {
+    const json* v = Get(key);
+    return v && v->is_number_float() ? static_cast<float>(v->get<double>()) : fallback;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
+    const json* v = Get(key);
+    return v && v->is_string() ? v->get<std::string>() : std::string(fallback);
+}
+
+bool Preferences::HasKey(std::string_view key) {
+    return Get(key) != nullptr;
+}
+
+void Preferences::DeleteKey(std::string_view key) {
+    auto& v = Values();
+    auto it = v.find(key);
+    if (it == v.end()) return;
+    v.erase(it);
+    S().dirty = true;
+}
+
+void Preferences::DeleteAll() {
+    auto& v = Values();
+    if (v.empty()) return;
+    v = json::object();
+    S().dirty = true;
+}
+
+bool Preferences::Save() {
+    Values();
+    auto& s = S();
+    if (!s.dirty) return true;
+    const fs::path file = Paths::DataFile(kFileName);
+    std::string error;
+    if (!WriteAtomically(file, s.values.dump(2, ' ', false, json::error_handler_t::replace) + "\n",
+                         error)) {
+        Log::Errorf("[Preferences](Save) cannot write {}: {}", file.string(), error);
+        return false;
+    }
+    s.dirty = false;
+    return true;
+}
+
+void Preferences::Reset() {
+    S() = State{};
+}
+
+}  // namespace ashvale::engine

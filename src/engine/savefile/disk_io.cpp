@@ -1,0 +1,241 @@
+#include "engine/savefile/disk_io.h"
+
+#include <fcntl.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+#include <openssl/sha.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <utility>
+
+#include "engine/savefile/save_errors.h"
+
+namespace ashvale::engine::savefile_detail {
+namespace {
+
+constexpr std::array<std::uint8_t, 4> kSealMark{'A', 'V', 'S', '1'};
+constexpr std::size_t kIvBytes = 12;
+constexpr std::size_t kTagBytes = 16;
+constexpr std::size_t kKeyBytes = 32;
+
+std::string Errno(const std::string& what, const std::filesystem::path& p) {
+    return what + " " + p.string() + ": " + std::strerror(errno);
+}
+
+class Fd {
+  public:
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+    int Release() { return std::exchange(fd_, -1); }
+
+  private:
+    int fd_;
+};
+
+void WriteAll(int fd, std::span<const std::uint8_t> data, const std::filesystem::path& p) {
+    std::size_t done = 0;
+    while (done < data.size()) {
+        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw SaveIoError(Errno("cannot write", p));
+        }
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+struct CipherCtx {
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    ~CipherCtx() { EVP_CIPHER_CTX_free(ctx); }
+};
+
+}  // namespace
+
+Bytes ReadFileCapped(const std::filesystem::path& path, std::uintmax_t maxBytes) {
+    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) throw SaveIoError(Errno("cannot open", path));
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) throw SaveIoError(Errno("cannot stat", path));
+    if (!S_ISREG(st.st_mode)) throw SaveIoError(path.string() + " is not a regular file");
+    if (static_cast<std::uintmax_t>(st.st_size) > maxBytes)
+        throw SaveTooLargeError(path.string() + " holds " + std::to_string(st.st_size) +
+                                " bytes, more than the limit of " + std::to_string(maxBytes));
+    Bytes out(static_cast<std::size_t>(st.st_size));
+    std::size_t done = 0;
+    while (done < out.size()) {
+        ssize_t n = ::read(fd.get(), out.data() + done, out.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw SaveIoError(Errno("cannot read", path));
+        }
+        if (n == 0) break;  // shrank while reading
+        done += static_cast<std::size_t>(n);
+    }
+    out.resize(done);
+    return out;
+}
+
+void SyncFolder(const std::filesystem::path& folder) {
+    auto dir = folder.empty() ? std::filesystem::path(".") : folder;
+    Fd fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() < 0) throw SaveIoError(Errno("cannot open folder", dir));
+    if (::fsync(fd.get()) != 0 && errno != EINVAL)
+        throw SaveIoError(Errno("cannot flush folder", dir));
+}
+
+void WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> data,
+                     bool flush) {
+    auto folder = path.parent_path();
+    std::error_code ec;
+    if (!folder.empty()) {
+        std::filesystem::create_directories(folder, ec);
+        if (ec) throw SaveIoError("cannot create folder " + folder.string() + ": " + ec.message());
+    }
+    // One fixed temporary name per target: a crash leaves at most one stray file, which
+    // the next write replaces.
+    auto tmp = path;
+    tmp += ".tmp";
+    {
+        Fd fd(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+        if (fd.get() < 0) throw SaveIoError(Errno("cannot create", tmp));
+        try {
+            WriteAll(fd.get(), data, tmp);
+            if (flush && ::fsync(fd.get()) != 0) throw SaveIoError(Errno("cannot flush", tmp));
+        } catch (...) {
+            ::unlink(tmp.c_str());
+            throw;
+        }
+        if (::close(fd.Release()) != 0) {
+            ::unlink(tmp.c_str());
+            throw SaveIoError(Errno("cannot close", tmp));
+        }
+    }
+    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+        auto msg = Errno("cannot replace", path);
+        ::unlink(tmp.c_str());
+        throw SaveIoError(msg);
+    }
+    if (flush) SyncFolder(folder);
+}
+
+bool IsSealed(std::span<const std::uint8_t> data) {
+    return data.size() >= kSealMark.size() &&
+           std::equal(kSealMark.begin(), kSealMark.end(), data.begin());
+}
+
+Bytes Seal(std::span<const std::uint8_t> plain, std::span<const std::uint8_t> key) {
+    if (key.size() != kKeyBytes) throw SaveCryptoError("the key must be 32 bytes");
+    Bytes out(kSealMark.size() + kIvBytes + plain.size() + kTagBytes);
+    std::copy(kSealMark.begin(), kSealMark.end(), out.begin());
+    std::uint8_t* iv = out.data() + kSealMark.size();
+    if (RAND_bytes(iv, static_cast<int>(kIvBytes)) != 1)
+        throw SaveCryptoError("no random bytes for the IV");
+    CipherCtx c;
+    int len = 0;
+    std::uint8_t* body = iv + kIvBytes;
+    if (!c.ctx || EVP_EncryptInit_ex(c.ctx, EVP_aes_256_gcm(), nullptr, key.data(), iv) != 1 ||
+        EVP_EncryptUpdate(c.ctx, body, &len, plain.data(), static_cast<int>(plain.size())) != 1 ||
+        EVP_EncryptFinal_ex(c.ctx, body + len, &len) != 1 ||
+        EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_GET_TAG, static_cast<int>(kTagBytes),
+                            body + plain.size()) != 1)
+        throw SaveCryptoError("encryption failed");
+    return out;
+}
+
+Bytes Unseal(std::span<const std::uint8_t> sealed, std::span<const std::uint8_t> key) {
+    if (key.size() != kKeyBytes) throw SaveCryptoError("the key must be 32 bytes");
+    if (!IsSealed(sealed) || sealed.size() < kSealMark.size() + kIvBytes + kTagBytes)
+        throw SaveCryptoError("the sealed data is truncated");
+    const std::uint8_t* iv = sealed.data() + kSealMark.size();
+    const std::uint8_t* body = iv + kIvBytes;
+    std::size_t bodyLen = sealed.size() - kSealMark.size() - kIvBytes - kTagBytes;
+    Bytes tag(body + bodyLen, body + bodyLen + kTagBytes);
+    Bytes out(bodyLen + 16);
+    CipherCtx c;
+    int len = 0, fin = 0;
+    if (!c.ctx || EVP_DecryptInit_ex(c.ctx, EVP_aes_256_gcm(), nullptr, key.data(), iv) != 1 ||
+        EVP_DecryptUpdate(c.ctx, out.data(), &len, body, static_cast<int>(bodyLen)) != 1 ||
+        EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagBytes), tag.data()) !=
+            1 ||
+        EVP_DecryptFinal_ex(c.ctx, out.data() + len, &fin) != 1)
+        throw SaveCryptoError("decryption failed: wrong key or damaged data");
+    out.resize(static_cast<std::size_t>(len + fin));
+    return out;
+}
+
+Bytes LoadKey(const std::string& keyText, const std::filesystem::path& keyFile, bool create) {
+    if (!keyText.empty()) {
+        Bytes key(SHA256_DIGEST_LENGTH);
+        SHA256(reinterpret_cast<const unsigned char*>(keyText.data()), keyText.size(), key.data());
+        return key;
+    }
+    std::error_code ec;
+    if (!std::filesystem::exists(keyFile, ec)) {
+        if (!create) throw SaveCryptoError("no key file " + keyFile.string());
+        Bytes key(kKeyBytes);
+        if (RAND_bytes(key.data(), static_cast<int>(key.size())) != 1)
+            throw SaveCryptoError("no random bytes for the key");
+        if (auto folder = keyFile.parent_path(); !folder.empty())
+            std::filesystem::create_directories(folder, ec);
+        // O_EXCL: never replace a key that exists, or every file sealed with it is lost.
+        Fd fd(::open(keyFile.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+        if (fd.get() < 0) {
+            if (errno != EEXIST) throw SaveIoError(Errno("cannot create key file", keyFile));
+        } else {
+            WriteAll(fd.get(), key, keyFile);
+            if (::fsync(fd.get()) != 0) throw SaveIoError(Errno("cannot flush", keyFile));
+            return key;
+        }
+    }
+    auto key = ReadFileCapped(keyFile, 4096);
+    if (key.size() != kKeyBytes)
+        throw SaveCryptoError("key file " + keyFile.string() + " does not hold 32 bytes");
+    return key;
+}
+
+bool IsValidUtf8(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        auto c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t n;
+        std::uint32_t cp;
+        if ((c & 0xE0) == 0xC0) {
+            n = 1;
+            cp = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            n = 2;
+            cp = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            n = 3;
+            cp = c & 0x07;
+        } else {
+            return false;
+        }
+        for (std::size_t k = 1; k <= n; ++k) {
+            if (i + k >= s.size()) return false;
+            auto cc = static_cast<unsigned char>(s[i + k]);
+            if ((cc & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        static constexpr std::uint32_t kMin[] = {0, 0x80, 0x800, 0x10000};
+        if (cp < kMin[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        i += n + 1;
+    }
+    return true;
+}
+
+}  // namespace ashvale::engine::savefile_detail

@@ -1,0 +1,309 @@
+#include "engine/savefile/save_file.h"
+
+#include <atomic>
+#include <cmath>
+#include <limits>
+
+#include "engine/log.h"
+#include "engine/savefile/disk_io.h"
+#include "engine/static_state.h"
+
+namespace ashvale::engine {
+namespace fs = std::filesystem;
+using namespace savefile_detail;
+
+namespace {
+
+SaveFileSettings& Defaults() {
+    static SaveFileSettings s;
+    return s;
+}
+const StaticReset resetDefaults{"SaveFile", [] { Defaults() = SaveFileSettings{}; }};
+
+std::uint64_t NextId() {
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+}
+
+// Why a value cannot be stored, empty when it can.
+std::string Refusal(const SaveJson& j) {
+    switch (j.type()) {
+        case SaveJson::value_t::string:
+            return IsValidUtf8(j.get_ref<const std::string&>()) ? "" : "text is not UTF-8";
+        case SaveJson::value_t::number_float:
+            return std::isfinite(j.get<double>()) ? "" : "number is not finite";
+        case SaveJson::value_t::array:
+            for (const auto& i : j)
+                if (auto r = Refusal(i); !r.empty()) return r;
+            return "";
+        case SaveJson::value_t::object:
+            for (auto it = j.begin(); it != j.end(); ++it) {
+                if (!IsValidUtf8(it.key())) return "member name is not UTF-8";
+                if (auto r = Refusal(it.value()); !r.empty()) return r;
+            }
+            return "";
+        case SaveJson::value_t::binary:
+            return "binary values are not stored";
+        default:
+            return "";
+    }
+}
+
+// Parses file or exported content into entries; throws SaveError.
+SaveJson ParseContent(std::span<const std::uint8_t> bytes, const SaveFileSettings& settings,
+                      const std::string& origin) {
+    Bytes plainStore;
+    std::span<const std::uint8_t> plain = bytes;
+    if (IsSealed(bytes)) {
+        auto key =
+            LoadKey(settings.encryptionKey, SaveFile::Resolve(settings.keyFile, settings), false);
+        plainStore = Unseal(bytes, key);
+        plain = plainStore;
+    }
+    if (plain.size() > settings.maxFileBytes)
+        throw SaveTooLargeError(origin + " is larger than the limit");
+    SaveJson doc;
+    try {
+        doc = SaveJson::parse(plain.begin(), plain.end());
+    } catch (const SaveJson::exception& e) {
+        throw SaveFormatError(origin + " is not a save file: " + e.what());
+    }
+    if (!doc.is_object()) throw SaveFormatError(origin + " is not a save file: not an object");
+    for (auto it = doc.begin(); it != doc.end(); ++it) {
+        const auto& e = it.value();
+        if (!e.is_object() || !e.contains("type") || !e["type"].is_string() || !e.contains("value"))
+            throw SaveFormatError(origin + ": key \"" + it.key() + "\" has no type and value");
+    }
+    return doc;
+}
+
+}  // namespace
+
+SaveFile::SaveFile(fs::path path) : SaveFile(std::move(path), DefaultSettings()) {}
+
+SaveFile::SaveFile(fs::path path, SaveFileSettings settings)
+    : path_(std::move(path)), settings_(std::move(settings)), id_(NextId()) {
+    auto full = FullPath();
+    std::error_code ec;
+    if (!fs::exists(full, ec)) {
+        if (ec) throw SaveIoError("cannot look up " + full.string() + ": " + ec.message());
+        return;
+    }
+    auto bytes = ReadFileCapped(full, settings_.maxFileBytes);
+    entries_ = ParseContent(bytes, settings_, full.string());
+}
+
+SaveFile::SaveFile(EmptyTag, fs::path path, SaveFileSettings settings)
+    : path_(std::move(path)), settings_(std::move(settings)), id_(NextId()) {}
+
+SaveFile SaveFile::CreateEmpty(fs::path path) {
+    return SaveFile(EmptyTag{}, std::move(path), DefaultSettings());
+}
+SaveFile SaveFile::CreateEmpty(fs::path path, SaveFileSettings settings) {
+    return SaveFile(EmptyTag{}, std::move(path), std::move(settings));
+}
+
+SaveFile::SaveFile(const SaveFile& o)
+    : path_(o.path_), settings_(o.settings_), entries_(o.entries_), id_(NextId()) {}
+SaveFile& SaveFile::operator=(const SaveFile& o) {
+    if (this != &o) {
+        path_ = o.path_;
+        settings_ = o.settings_;
+        entries_ = o.entries_;
+        id_ = NextId();
+    }
+    return *this;
+}
+SaveFile::SaveFile(SaveFile&& o) noexcept
+    : path_(std::move(o.path_)),
+      settings_(std::move(o.settings_)),
+      entries_(std::move(o.entries_)),
+      id_(o.id_) {
+    o.entries_ = SaveJson::object();
+    o.id_ = NextId();
+}
+SaveFile& SaveFile::operator=(SaveFile&& o) noexcept {
+    if (this != &o) {
+        path_ = std::move(o.path_);
+        settings_ = std::move(o.settings_);
+        entries_ = std::move(o.entries_);
+        id_ = o.id_;
+        o.entries_ = SaveJson::object();
+        o.id_ = NextId();
+    }
+    return *this;
+}
+
+bool SaveFile::PutEntry(std::string_view key, std::string typeName, SaveJson value) {
+    std::string k(key);
+    std::string why = IsValidUtf8(k) ? Refusal(value) : "key is not UTF-8";
+    if (!why.empty()) {
+        Log::Errorf("[SaveFile](Save) refused key \"{}\" of {}: {}", IsValidUtf8(k) ? k : "?",
+                    path_.string(), why);
+        return false;
+    }
+    auto& e = entries_[k];  // keeps the key's place when it exists
+    e = SaveJson::object();
+    e["type"] = std::move(typeName);
+    e["value"] = std::move(value);
+    return true;
+}
+
+bool SaveFile::SetRaw(std::string_view key, std::string_view typeName, SaveJson value) {
+    return PutEntry(key, std::string(typeName), std::move(value));
+}
+
+const SaveJson* SaveFile::FindEntry(std::string_view key) const {
+    auto it = entries_.find(key);
+    return it == entries_.end() ? nullptr : &*it;
+}
+
+const SaveJson& SaveFile::Entry(std::string_view key) const {
+    if (const auto* e = FindEntry(key)) return *e;
+    throw SaveKeyNotFoundError("key \"" + std::string(key) + "\" does not exist in " +
+                               path_.string());
+}
+
+const SaveJson* SaveFile::RawValue(std::string_view key) const {
+    const auto* e = FindEntry(key);
+    return e ? &(*e)["value"] : nullptr;
+}
+
+void SaveFile::CheckType(std::string_view key, const SaveJson& e, const std::string& want) {
+    const auto& stored = e["type"].get_ref<const std::string&>();
+    if (stored != want) ThrowType(key, stored, want);
+}
+
+void SaveFile::ThrowType(std::string_view key, const std::string& stored, const std::string& want) {
+    throw SaveTypeError("key \"" + std::string(key) + "\" holds " + stored + ", read as " + want);
+}
+
+std::int32_t SaveFile::SaturatingRound(float f) {
+    double r = std::nearbyint(static_cast<double>(f));
+    if (r >= static_cast<double>(std::numeric_limits<std::int32_t>::max()))
+        return std::numeric_limits<std::int32_t>::max();
+    if (r <= static_cast<double>(std::numeric_limits<std::int32_t>::min()))
+        return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(r);
+}
+
+bool SaveFile::KeyExists(std::string_view key) const {
+    return FindEntry(key) != nullptr;
+}
+
+std::vector<std::string> SaveFile::GetKeys() const {
+    std::vector<std::string> keys;
+    keys.reserve(entries_.size());
+    for (auto it = entries_.begin(); it != entries_.end(); ++it) keys.push_back(it.key());
+    return keys;
+}
+
+void SaveFile::DeleteKey(std::string_view key) {
+    entries_.erase(std::string(key));
+}
+void SaveFile::Clear() {
+    entries_ = SaveJson::object();
+}
+
+std::string SaveFile::TypeOf(std::string_view key) const {
+    const auto* e = FindEntry(key);
+    return e ? (*e)["type"].get<std::string>() : std::string();
+}
+
+void SaveFile::Sync() const {
+    Sync(settings_);
+}
+
+void SaveFile::Sync(const SaveFileSettings& settings) const {
+    auto full = Resolve(path_, settings);
+    auto plain = ExportRawBytes();
+    if (settings.encryption == SaveEncryption::Aes) {
+        auto key = LoadKey(settings.encryptionKey, Resolve(settings.keyFile, settings), true);
+        WriteFileAtomic(full, Seal(plain, key), settings.flushToDisk);
+    } else {
+        WriteFileAtomic(full, plain, settings.flushToDisk);
+    }
+}
+
+std::vector<std::uint8_t> SaveFile::ExportRawBytes() const {
+    // Every value was checked when it was put, so the dump cannot fail.
+    auto text = entries_.dump();
+    return {text.begin(), text.end()};
+}
+
+void SaveFile::ImportRawBytes(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() > settings_.maxFileBytes)
+        throw SaveTooLargeError("imported content is larger than the limit");
+    auto doc = ParseContent(bytes, settings_, "imported content");
+    for (auto it = doc.begin(); it != doc.end(); ++it) {
+        if (auto why = Refusal(it.value()); !why.empty())
+            throw SaveFormatError("imported key \"" + it.key() + "\": " + why);
+    }
+    for (auto it = doc.begin(); it != doc.end(); ++it) entries_[it.key()] = it.value();
+}
+
+const SaveFileSettings& SaveFile::DefaultSettings() {
+    return Defaults();
+}
+void SaveFile::SetDefaultSettings(SaveFileSettings settings) {
+    Defaults() = std::move(settings);
+}
+
+fs::path SaveFile::Resolve(const fs::path& path, const SaveFileSettings& settings) {
+    if (path.is_absolute()) return path;
+    return settings.folder / path;
+}
+
+bool SaveFile::FileExists(const fs::path& path) {
+    std::error_code ec;
+    return fs::is_regular_file(Resolve(path), ec);
+}
+
+void SaveFile::DeleteFile(const fs::path& path) {
+    auto full = Resolve(path);
+    std::error_code ec;
+    if (fs::remove(full, ec)) {
+        if (DefaultSettings().flushToDisk) SyncFolder(full.parent_path());
+    } else if (ec) {
+        throw SaveIoError("cannot delete " + full.string() + ": " + ec.message());
+    }
+}
+
+void SaveFile::RenameFile(const fs::path& from, const fs::path& to) {
+    auto src = Resolve(from), dst = Resolve(to);
+    std::error_code ec;
+    if (auto folder = dst.parent_path(); !folder.empty()) fs::create_directories(folder, ec);
+    fs::rename(src, dst, ec);
+    if (ec)
+        throw SaveIoError("cannot rename " + src.string() + " to " + dst.string() + ": " +
+                          ec.message());
+    if (!DefaultSettings().flushToDisk) return;
+    SyncFolder(dst.parent_path());
+    if (src.parent_path() != dst.parent_path()) SyncFolder(src.parent_path());
+}
+
+void SaveFile::CopyFile(const fs::path& from, const fs::path& to) {
+    auto src = Resolve(from), dst = Resolve(to);
+    auto bytes = ReadFileCapped(src, DefaultSettings().maxFileBytes);
+    WriteFileAtomic(dst, bytes, DefaultSettings().flushToDisk);
+}
+
+fs::path SaveFile::BackupPath(const fs::path& path) {
+    auto p = path;
+    p += ".bac";
+    return p;
+}
+
+void SaveFile::CreateBackup(const fs::path& path) {
+    if (!FileExists(path)) return;
+    CopyFile(path, BackupPath(path));
+}
+
+bool SaveFile::RestoreBackup(const fs::path& path) {
+    auto backup = BackupPath(path);
+    if (!FileExists(backup)) return false;
+    CopyFile(backup, path);
+    return true;
+}
+
+}  // namespace ashvale::engine

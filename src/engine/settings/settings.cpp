@@ -1,0 +1,262 @@
+#include "engine/settings/settings.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <set>
+#include <sstream>
+#include <system_error>
+#include <vector>
+
+#include "engine/log.h"
+#include "engine/settings/paths.h"
+#include "engine/static_state.h"
+
+namespace ashvale::engine {
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+struct State {
+    bool loaded = false;
+    json root = json::object();
+    std::set<std::string, std::less<>> warned;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+const StaticReset reset{"Settings", [] { Settings::Reset(); }};
+
+std::vector<std::string_view> Split(std::string_view path) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t dot = path.find('.', start);
+        const std::size_t end = dot == std::string_view::npos ? path.size() : dot;
+        parts.push_back(path.substr(start, end - start));
+        if (dot == std::string_view::npos) break;
+        start = dot + 1;
+    }
+    return parts;
+}
+
+bool ParseIndex(std::string_view s, std::size_t& out) {
+    if (s.empty()) return false;
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc{} && r.ptr == s.data() + s.size();
+}
+
+enum class FileResult { Ok, Missing, Bad };
+
+FileResult ReadJsonFile(const fs::path& file, json& out) {
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return FileResult::Missing;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Log::Errorf("[Settings](Load) cannot open {}", file.string());
+        return FileResult::Bad;
+    }
+    std::stringstream buf;
+    buf << in.rdbuf();
+    try {
+        out = json::parse(buf.str());
+    } catch (const json::parse_error& e) {
+        Log::Errorf("[Settings](Load) {} is not valid JSON: {}", file.string(), e.what());
+        return FileResult::Bad;
+    }
+    if (!out.is_object()) {
+        Log::Errorf("[Settings](Load) {} must hold a JSON object", file.string());
+        return FileResult::Bad;
+    }
+    return FileResult::Ok;
+}
+
+void EnsureLoaded() {
+    auto& s = S();
+    if (s.loaded) return;
+    s.loaded = true;
+    json defaults;
+    if (ReadJsonFile(Paths::AssetFile("config/settings.json"), defaults) == FileResult::Ok) {
+        Settings::DeepMerge(defaults, s.root);  // values set before the first read stay
+        s.root = std::move(defaults);
+    }
+}
+
+const json* Find(std::string_view path) {
+    EnsureLoaded();
+    const json* node = &S().root;
+    for (auto part : Split(path)) {
+        if (node->is_object()) {
+            auto it = node->find(part);
+            if (it == node->end()) return nullptr;
+            node = &*it;
+        } else if (node->is_array()) {
+            std::size_t i = 0;
+            if (!ParseIndex(part, i) || i >= node->size()) return nullptr;
+            node = &(*node)[i];
+        } else {
+            return nullptr;
+        }
+    }
+    return node;
+}
+
+void WarnType(std::string_view path, const char* wanted) {
+    auto& warned = S().warned;
+    if (warned.find(path) != warned.end()) return;
+    warned.emplace(path);
+    Log::Warningf("[Settings] \"{}\" is not {}; using the default", path, wanted);
+}
+
+}  // namespace
+
+void Settings::DeepMerge(json& base, const json& over) {
+    if (!base.is_object() || !over.is_object()) {
+        base = over;
+        return;
+    }
+    for (auto it = over.begin(); it != over.end(); ++it) {
+        auto found = base.find(it.key());
+        if (found != base.end() && found->is_object() && it->is_object())
+            DeepMerge(*found, *it);
+        else
+            base[it.key()] = *it;
+    }
+}
+
+bool Settings::Load(const fs::path& assetsDir, const fs::path& dataDir) {
+    auto& s = S();
+    s.loaded = true;
+    s.root = json::object();
+    s.warned.clear();
+    bool ok = true;
+    json defaults;
+    switch (ReadJsonFile(assetsDir / "config" / "settings.json", defaults)) {
+        case FileResult::Ok:
+            s.root = std::move(defaults);
+            break;
+        case FileResult::Missing:
+            Log::Errorf("[Settings](Load) missing {}",
+                        (assetsDir / "config" / "settings.json").string());
+            ok = false;
+            break;
+        case FileResult::Bad:
+            ok = false;
+            break;
+    }
+    json user;
+    switch (ReadJsonFile(dataDir / "settings.json", user)) {
+        case FileResult::Ok:
+            DeepMerge(s.root, user);
+            break;
+        case FileResult::Missing:
+            break;
+        case FileResult::Bad:
+            ok = false;
+            break;
+    }
+    return ok;
+}
+
+bool Settings::Load() {
+    return Load(Paths::AssetsDir(), Paths::DataDir());
+}
+
+std::string Settings::GetString(std::string_view path, std::string_view fallback) {
+    const json* v = Find(path);
+    if (!v) return std::string(fallback);
+    if (!v->is_string()) {
+        WarnType(path, "a text");
+        return std::string(fallback);
+    }
+    return v->get<std::string>();
+}
+
+int Settings::GetInt(std::string_view path, int fallback) {
+    const json* v = Find(path);
+    if (!v) return fallback;
+    if (v->is_number_integer()) {
+        if (v->is_number_unsigned()) {
+            const auto u = v->get<std::uint64_t>();
+            if (u <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
+                return static_cast<int>(u);
+        } else {
+            const auto i = v->get<std::int64_t>();
+            if (i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max())
+                return static_cast<int>(i);
+        }
+    } else if (v->is_number_float()) {
+        // 5.0 reads as 5; 5.5 is not a whole number.
+        const double d = v->get<double>();
+        if (std::trunc(d) == d && d >= std::numeric_limits<int>::min() &&
+            d <= std::numeric_limits<int>::max())
+            return static_cast<int>(d);
+    }
+    WarnType(path, "a whole number in the int range");
+    return fallback;
+}
+
+double Settings::GetDouble(std::string_view path, double fallback) {
+    const json* v = Find(path);
+    if (!v) return fallback;
+    if (!v->is_number()) {
+        WarnType(path, "a number");
+        return fallback;
+    }
+    return v->get<double>();
+}
+
+bool Settings::GetBool(std::string_view path, bool fallback) {
+    const json* v = Find(path);
+    if (!v) return fallback;
+    if (!v->is_boolean()) {
+        WarnType(path, "true or false");
+        return fallback;
+    }
+    return v->get<bool>();
+}
+
+json Settings::GetJson(std::string_view path, json fallback) {
+    const json* v = Find(path);
+    return v ? *v : std::move(fallback);
+}
+
+bool Settings::Has(std::string_view path) {
+    return Find(path) != nullptr;
+}
+
+void Settings::Set(std::string_view path, json value) {
+    EnsureLoaded();
+    json* node = &S().root;
+    for (auto part : Split(path)) {
+        if (node->is_array()) {
+            std::size_t i = 0;
+            if (!ParseIndex(part, i) || i > node->size())
+                throw std::invalid_argument("Settings::Set: bad index in \"" + std::string(path) +
+                                            "\"");
+            if (i == node->size()) node->push_back(nullptr);
+            node = &(*node)[i];
+        } else {
+            if (!node->is_object()) *node = json::object();
+            node = &(*node)[std::string(part)];
+        }
+    }
+    *node = std::move(value);
+    S().warned.erase(std::string(path));
+}
+
+const json& Settings::All() {
+    EnsureLoaded();
+    return S().root;
+}
+
+void Settings::Reset() {
+    S() = State{};
+}
+
+}  // namespace ashvale::engine

@@ -1,0 +1,170 @@
+#include "foundation/save/save_list_manager.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/core/game_object.h"
+#include "engine/log.h"
+#include "engine/static_state.h"
+#include "engine/time/clock.h"
+#include "foundation/save/save_manager.h"
+
+namespace ashvale {
+using engine::Log;
+using engine::SaveFile;
+
+namespace {
+struct State {
+    std::vector<std::string> list;
+    engine::ScopedConnection onSave;
+};
+State& S() {
+    static State s;
+    return s;
+}
+const engine::StaticReset reset{"SaveListManager", [] { SaveListManager::Reset(); }};
+
+std::string PathOf(const std::string& name) {
+    return SaveListManager::SLMSaveFolder + name;
+}
+
+void WriteList() {
+    auto file = SaveFile::CreateEmpty(SaveListManager::kListFile);
+    file.Save(SaveListManager::kListKey, S().list);
+    file.Sync();
+}
+
+// The snapshot files in the folder, oldest first (their names are their times).
+std::vector<std::string> ScanFolder() {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(
+             SaveFile::Resolve(SaveListManager::SLMSaveFolder), ec)) {
+        auto name = e.path().filename().string();
+        if (SaveListManager::IsSnapshotName(name)) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+}  // namespace
+
+void SaveListManager::Start() {
+    Init();
+    engine::DontDestroyOnLoad(gameObject());
+}
+
+bool SaveListManager::IsSnapshotName(const std::string& name) {
+    if (name.size() != 16 || name.compare(12, 4, ".es3") != 0) return false;
+    return std::all_of(name.begin(), name.begin() + 12,
+                       [](char c) { return c >= '0' && c <= '9'; });
+}
+
+void SaveListManager::Init() {
+    auto& s = S();
+    s.list.clear();
+    if (SaveFile::FileExists(kListFile)) {
+        try {
+            SaveFile file(kListFile);
+            for (auto& name : file.Load(kListKey, std::vector<std::string>{})) {
+                if (IsSnapshotName(name))
+                    s.list.push_back(std::move(name));
+                else
+                    Log::Warningf("[SLM] ignoring list entry that is no snapshot name: {}", name);
+            }
+        } catch (const std::exception& e) {
+            // The files are still there: rebuild the list from the folder.
+            Log::Errorf("[SLM] cannot read {}: {}", kListFile, e.what());
+            s.list = ScanFolder();
+        }
+    }
+    s.onSave = SaveManager::OnSaveSucceeded.Connect([](const std::string& reason) {
+        if (reason != "auto") return;
+        try {
+            SnapshotSaveFile();
+        } catch (const std::exception&) {
+            // Logged by the snapshot; the save itself succeeded.
+        }
+    });
+    try {
+        WriteList();
+    } catch (const std::exception& e) {
+        Log::Errorf("[SLM] cannot write {}: {}", kListFile, e.what());
+    }
+}
+
+void SaveListManager::SnapshotSaveFile() {
+    auto name = engine::Clock::Now().ToString("yyMMddHHmmss") + ".es3";
+    try {
+        SaveFile::CopyFile(SaveManager::kSaveFileName, PathOf(name));
+    } catch (const std::exception& e) {
+        Log::Errorf("SLM拷贝存档失败：{}", e.what());
+        throw;
+    }
+    auto& list = S().list;
+    // Two snapshots in one second share a file: list it once.
+    if (std::find(list.begin(), list.end(), name) == list.end()) list.push_back(name);
+    TrimSnapshots();
+}
+
+void SaveListManager::TrimSnapshots() {
+    auto& list = S().list;
+    std::vector<std::string> dropped;
+    if (list.size() > kMaxSnapshots) {
+        auto extra = static_cast<std::ptrdiff_t>(list.size() - kMaxSnapshots);
+        dropped.assign(list.begin(), list.begin() + extra);
+        list.erase(list.begin(), list.begin() + extra);
+    }
+    try {
+        WriteList();
+    } catch (const std::exception& e) {
+        // The list on disk still names the dropped files: keep them and the names.
+        Log::Errorf("[SLM] cannot write {}: {}", kListFile, e.what());
+        list.insert(list.begin(), dropped.begin(), dropped.end());
+        return;
+    }
+    for (const auto& name : dropped) {
+        try {
+            SaveFile::DeleteFile(PathOf(name));
+        } catch (const std::exception& e) {
+            Log::Errorf("[SLM] cannot delete snapshot {}: {}", name, e.what());
+        }
+    }
+}
+
+std::vector<std::string> SaveListManager::GetSaveList() {
+    return S().list;
+}
+
+bool SaveListManager::LoadSaveData(SaveFile file) {
+    return SaveManager::LoadSaveData(std::move(file));
+}
+
+std::vector<std::string> SaveListManager::RowNames() {
+    auto names = GetSaveList();
+    std::reverse(names.begin(), names.end());
+    std::vector<std::string> rows;
+    for (std::size_t i = 0; i < names.size() && rows.size() < 5; i += 10) rows.push_back(names[i]);
+    return rows;
+}
+
+SaveListManager::SnapshotInfo SaveListManager::ReadSnapshotInfo(const std::string& name) {
+    SnapshotInfo info;
+    if (!IsSnapshotName(name)) return info;
+    try {
+        SaveFile file(PathOf(name));
+        info.saveTime = file.Load("Time/SaveTime", "");
+        info.level = file.Load("Hero/Lv", 0);
+        info.levelLimit = file.Load("LevelLimit", 0);
+    } catch (const std::exception& e) {
+        Log::Errorf("[SLM] cannot read snapshot {}: {}", name, e.what());
+    }
+    return info;
+}
+
+void SaveListManager::Reset() {
+    auto& s = S();
+    s.onSave.Disconnect();
+    s = State{};
+}
+
+}  // namespace ashvale

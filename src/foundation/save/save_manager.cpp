@@ -1,0 +1,321 @@
+#include "foundation/save/save_manager.h"
+
+#include <optional>
+
+#include "engine/log.h"
+#include "engine/settings/paths.h"
+#include "engine/settings/settings.h"
+#include "engine/static_state.h"
+#include "engine/tween/tween.h"
+#include "foundation/save/save_analytics.h"
+#include "foundation/save/stage_save_store.h"
+
+namespace ashvale {
+using engine::Log;
+using engine::SaveFile;
+
+bool SaveManager::canStart = false;
+engine::Event<const std::string&> SaveManager::OnSaveSucceeded;
+engine::Event<> SaveManager::onReloaded;
+engine::Slot<void()> SaveManager::OnLastSaveTimeChanged;
+engine::Slot<void()> SaveManager::collectGameState;
+engine::Slot<void(const engine::OrderedSet<std::string>&)> SaveManager::clearedStagesWriter;
+
+namespace {
+struct State {
+    std::optional<SaveFile> data;
+    bool diskUnreadable = false;  // the last check could not read the file on disk
+    bool autoSaveStarted = false;
+    float autoSaveValue = 0;  // the looping value; only its loop ends matter
+    engine::Tween autoSaveTween;
+};
+State& S() {
+    static State s;
+    return s;
+}
+const engine::StaticReset reset{"SaveManager", [] { SaveManager::Reset(); }};
+
+std::string ErrorType(const std::exception& e) {
+    if (auto* se = dynamic_cast<const engine::SaveError*>(&e)) return se->TypeName();
+    return "Exception";
+}
+
+// Opens the save file; on failure gives the error's type name and text.
+std::optional<SaveFile> TryOpen(std::string& errorType, std::string& errorText) {
+    try {
+        return SaveFile(SaveManager::kSaveFileName);
+    } catch (const std::exception& e) {
+        errorType = ErrorType(e);
+        errorText = e.what();
+        return std::nullopt;
+    }
+}
+}  // namespace
+
+SaveFile SaveManager::LoadSaveFile() {
+    std::string errorType, errorText;
+    if (auto f = TryOpen(errorType, errorText)) return std::move(*f);
+
+    Log::Error(errorText);
+    Log::Error("[SAVE] 存档加载失败，尝试读取备份存档");
+    SaveEventValues record{{"error_type", errorType}};
+
+    // The unreadable file is moved aside before anything is copied over it, so it is never
+    // lost, whatever the backup turns out to hold.
+    bool movedAside = false;
+    try {
+        if (SaveFile::FileExists(kCorruptedFileName)) SaveFile::DeleteFile(kCorruptedFileName);
+        SaveFile::RenameFile(kSaveFileName, kCorruptedFileName);
+        movedAside = true;
+    } catch (const std::exception& e) {
+        Log::Errorf("[SAVE] 无法移走损坏的存档: {}", e.what());
+    }
+
+    bool restored = false;
+    if (movedAside) {
+        try {
+            restored = SaveFile::RestoreBackup(kSaveFileName);
+        } catch (const std::exception& e) {
+            Log::Error(e.what());
+        }
+    }
+    if (restored) {
+        std::string backupType, backupText;
+        if (auto f = TryOpen(backupType, backupText)) {
+            Log::Info("[SAVE] 成功从备份恢复");
+            record.emplace_back("result", "restored_from_backup");
+            SaveAnalytics::CustomEvent("SaveData_Corrupted", record);
+            return std::move(*f);
+        }
+        Log::Error(backupText);
+        Log::Error("[SAVE] 从备份恢复时失败");
+        record.emplace_back("result", "backup_restore_failed");
+        record.emplace_back("backup_error_type", backupType);
+        // The restored copy is as broken as its backup (which stays): remove the copy so
+        // the game sees no save rather than reading it again.
+        try {
+            SaveFile::DeleteFile(kSaveFileName);
+        } catch (const std::exception& e) {
+            Log::Error(e.what());
+        }
+    } else {
+        Log::Warning("[SAVE] 备份存档不存在");
+        record.emplace_back("result", "backup_not_exists");
+    }
+    SaveAnalytics::CustomEvent("SaveData_Corrupted", record);
+    return SaveFile::CreateEmpty(kSaveFileName);
+}
+
+void SaveManager::ConfigureFromSettings() {
+    using engine::Settings;
+    engine::SaveFileSettings s;
+    s.folder = engine::Paths::DataDir();
+    auto encryption = Settings::GetString("save.encryption", "none");
+    if (encryption == "aes") {
+        s.encryption = engine::SaveEncryption::Aes;
+    } else if (encryption != "none") {
+        Log::Errorf("[SAVE] unknown save.encryption \"{}\"; writing without encryption",
+                    encryption);
+    }
+    s.encryptionKey = Settings::GetString("save.encryptionKey", "");
+    s.keyFile = Settings::GetString("save.keyFile", "save.key");
+    SaveFile::SetDefaultSettings(std::move(s));
+}
+
+SaveFile& SaveManager::data() {
+    auto& s = S();
+    if (!s.data) s.data.emplace(LoadSaveFile());
+    return *s.data;
+}
+
+bool SaveManager::HasData() {
+    return SaveFile::FileExists(kSaveFileName);
+}
+
+void SaveManager::DataCheck() {
+    if (!HasData()) RestoreBackup();
+}
+
+void SaveManager::RestoreBackup() {
+    bool restored = false;
+    try {
+        restored = SaveFile::RestoreBackup(kSaveFileName);
+    } catch (const std::exception& e) {
+        Log::Errorf("[SAVE] {}", e.what());
+    }
+    if (!restored) {
+        Log::Info("Backup could not be restored as no backup exists.");
+        return;
+    }
+    Log::Info("Backup restored.");
+    S().data.reset();
+    data();  // reopen now, with the recovery of an unreadable file
+    SaveAnalytics::CustomEvent("SaveData_Restored");
+}
+
+bool SaveManager::AllowSaveInLocal(std::string& reason) {
+    reason = "normal";
+    S().diskUnreadable = false;
+    if (!HasData()) return true;
+    std::optional<SaveFile> disk;
+    try {
+        disk.emplace(kSaveFileName);
+    } catch (const std::exception& e) {
+        // Nothing can be lost from a file that cannot be read; the save replaces it.
+        Log::Warningf("[SAVE] 无法读取磁盘存档以检查通关信息: {}", e.what());
+        S().diskUnreadable = true;
+        return true;
+    }
+    if (!disk->KeyExists(kClearedStagesKey) || !data().KeyExists(kClearedStagesKey)) return true;
+    auto onDisk = disk->Load<engine::OrderedSet<std::string>>(kClearedStagesKey);
+    auto cached = StageSaveStore::LoadClearedStages();
+    const std::string* missing = nullptr;
+    for (const auto& id : onDisk) {
+        if (!cached.Contains(id)) {
+            missing = &id;
+            break;
+        }
+    }
+    if (!missing) return true;
+    reason = "缺失通关信息 " + *missing;
+    // Repair with the union, so neither the disk's nor the cache's clears are lost.
+    auto merged = cached;
+    for (const auto& id : onDisk) merged.Add(id);
+    if (clearedStagesWriter)
+        clearedStagesWriter(merged);
+    else
+        StageSaveStore::SaveClearedStages(merged);
+    return false;
+}
+
+bool SaveManager::Save(const std::string& reason) {
+    // 1. Write test: can the folder take a file at all?
+    try {
+        auto temp = SaveFile::CreateEmpty(kTempFileName);
+        temp.Save("temp", true);
+        temp.Sync();
+    } catch (const std::exception& e) {
+        Log::Errorf("SaveError: {}", e.what());
+        return false;
+    }
+    // 2. Collect the game state.
+    if (collectGameState) {
+        try {
+            collectGameState();
+        } catch (const std::exception& e) {
+            Log::Errorf("[SAVE] 收集游戏数据失败 ({}): {}", reason, e.what());
+            return false;
+        }
+    }
+    // 3. Stage-progress check.
+    std::string why;
+    if (!AllowSaveInLocal(why)) {
+        Log::Error(why);
+        return false;
+    }
+    // 4. Backup of the file on disk, then the write.
+    try {
+        // An unreadable file on disk would only overwrite a good backup with junk.
+        if (S().diskUnreadable)
+            Log::Warning("[SAVE] 磁盘存档无法读取，保留现有备份");
+        else
+            SaveFile::CreateBackup(kSaveFileName);
+        data().Sync();
+    } catch (const std::exception& e) {
+        Log::Error(e.what());
+        Log::Error("[SAVE] 写入存档文件失败");
+        try {
+            if (SaveFile::RestoreBackup(kSaveFileName)) Log::Info("[SAVE] 已恢复备份存档");
+        } catch (const std::exception& re) {
+            Log::Error(re.what());
+        }
+        SaveAnalytics::CustomEvent("SaveData_WriteFailure", {{"error_type", ErrorType(e)}});
+        return false;
+    }
+    // 5. Announce.
+    if (OnSaveSucceeded.HasListeners()) OnSaveSucceeded(reason);
+    return true;
+}
+
+void SaveManager::AutoSave() {
+    auto& s = S();
+    if (s.autoSaveStarted) return;
+    s.autoSaveStarted = true;
+    // An endless tween on scaled game time: it stands still while the game is paused.
+    s.autoSaveTween = engine::Tween::To(0.0f, 1.0f, kAutoSavePeriodSeconds,
+                                        [](float v) { S().autoSaveValue = v; })
+                          .SetLoops(-1)
+                          .OnStepComplete([] {
+                              if (canStart) Save("auto");
+                          });
+}
+
+bool SaveManager::AutoSaveStarted() {
+    return S().autoSaveStarted;
+}
+
+void SaveManager::Clear() {
+    if (!HasData()) return;
+    data().Clear();
+    DestroyData();
+}
+
+void SaveManager::DestroyData() {
+    try {
+        SaveFile::DeleteFile(kSaveFileName);
+    } catch (const std::exception& e) {
+        Log::Errorf("[SAVE] {}", e.what());
+    }
+    S().data.reset();
+}
+
+bool SaveManager::LoadSaveData(SaveFile file) {
+    file.SetPath(kSaveFileName);
+    file.SetSettings(SaveFile::DefaultSettings());
+    auto& s = S();
+    s.data.emplace(std::move(file));
+    try {
+        s.data->Sync();
+    } catch (const std::exception& e) {
+        Log::Error(e.what());
+        Log::Error("[SAVE] 写入存档文件失败");
+        return false;
+    }
+    if (onReloaded.HasListeners()) onReloaded();
+    return true;
+}
+
+namespace {
+bool SyncWith(engine::SaveEncryption encryption) {
+    auto settings = SaveFile::DefaultSettings();
+    settings.encryption = encryption;
+    try {
+        SaveManager::data().Sync(settings);
+        return true;
+    } catch (const std::exception& e) {
+        Log::Errorf("[SAVE] {}", e.what());
+        return false;
+    }
+}
+}  // namespace
+
+bool SaveManager::Encryption() {
+    return SyncWith(engine::SaveEncryption::Aes);
+}
+bool SaveManager::UnEncryption() {
+    return SyncWith(engine::SaveEncryption::None);
+}
+
+void SaveManager::Reset() {
+    auto& s = S();
+    s.autoSaveTween.Kill();
+    s = State{};
+    canStart = false;
+    OnSaveSucceeded.Clear();
+    onReloaded.Clear();
+    OnLastSaveTimeChanged.Reset();
+    collectGameState.Reset();
+    clearedStagesWriter.Reset();
+}
+
+}  // namespace ashvale

@@ -1,0 +1,371 @@
+#include "foundation/save/save_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "engine/settings/paths.h"
+#include "engine/settings/settings.h"
+#include "engine/testing/service_frames.h"
+#include "engine/time.h"
+#include "foundation/save/stage_save_store.h"
+#include "foundation/save/testing/save_fixture.h"
+
+namespace ashvale {
+namespace {
+using engine::OrderedSet;
+using engine::SaveFile;
+using Set = OrderedSet<std::string>;
+
+class SaveManagerTest : public testing::SaveFixture {
+  protected:
+    // Makes the next write of a file fail: a folder stands where its temporary file goes.
+    void BlockWritesOf(const std::string& name) {
+        std::filesystem::create_directories(dir / (name + ".tmp") / "x");
+    }
+    void UnblockWritesOf(const std::string& name) {
+        std::filesystem::remove_all(dir / (name + ".tmp"));
+    }
+    std::vector<std::string> saved;  // reasons announced
+    void ListenToSaves() {
+        SaveManager::OnSaveSucceeded += [this](const std::string& r) { saved.push_back(r); };
+    }
+};
+
+TEST_F(SaveManagerTest, FirstStartGivesAnEmptyObjectAndNoEvent) {
+    EXPECT_EQ(SaveManager::data().Size(), 0u);
+    EXPECT_FALSE(SaveManager::HasData());
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(SaveManagerTest, SaveRunsTheProtocolInOrder) {
+    ListenToSaves();
+    std::vector<std::string> steps;
+    SaveManager::collectGameState = [&] {
+        // The write test has already run when the game state is collected.
+        steps.push_back(dir.Exists("Temp") ? "collect after write test" : "collect first");
+        SaveManager::data().Save("Hero/Gold", 10);
+    };
+    SaveManager::OnSaveSucceeded += [&](const std::string&) {
+        // Announced only once the file on disk holds the collected state.
+        steps.push_back("announce gold " + std::to_string(Disk().Load("Hero/Gold", -1)));
+    };
+    ASSERT_TRUE(SaveManager::Save("First Save"));
+    EXPECT_EQ(steps, (std::vector<std::string>{"collect after write test", "announce gold 10"}));
+    EXPECT_TRUE(Disk("Temp").Load<bool>("temp"));
+    EXPECT_EQ(saved, (std::vector<std::string>{"First Save"}));
+    EXPECT_TRUE(events.empty());
+
+    // The backup holds what was on disk before each write.
+    SaveManager::collectGameState = [] { SaveManager::data().Save("Hero/Gold", 20); };
+    ASSERT_TRUE(SaveManager::Save("Clear stage"));
+    EXPECT_EQ(Disk().Load<std::int32_t>("Hero/Gold"), 20);
+    EXPECT_EQ(
+        Disk(SaveFile::BackupPath(SaveManager::kSaveFileName)).Load<std::int32_t>("Hero/Gold"), 10);
+}
+
+TEST_F(SaveManagerTest, FailedWriteTestSavesNothing) {
+    ListenToSaves();
+    bool collected = false;
+    SaveManager::collectGameState = [&] { collected = true; };
+    BlockWritesOf("Temp");
+    EXPECT_FALSE(SaveManager::Save("auto"));
+    EXPECT_TRUE(LoggedPrefix("SaveError: "));
+    EXPECT_FALSE(collected);
+    EXPECT_FALSE(SaveManager::HasData());
+    EXPECT_TRUE(saved.empty());
+    EXPECT_TRUE(events.empty());
+}
+
+struct WriteFailureCase {
+    const char* name;
+    const char* errorType;
+    bool backupRestored;  // whether restoring the backup works in that situation
+};
+
+class WriteFailureTest : public SaveManagerTest,
+                         public ::testing::WithParamInterface<WriteFailureCase> {
+  protected:
+    void Break() {
+        if (std::string(GetParam().errorType) == "SaveIoError") {
+            BlockWritesOf(SaveManager::kSaveFileName);
+        } else {
+            // A damaged key file makes the sealed write fail before it touches the disk.
+            dir.Write("bad.key", "short");
+            auto s = SaveFile::DefaultSettings();
+            s.encryption = engine::SaveEncryption::Aes;
+            s.keyFile = "bad.key";
+            SaveManager::data().SetSettings(s);
+        }
+    }
+    void Mend() {
+        UnblockWritesOf(SaveManager::kSaveFileName);
+        SaveManager::data().SetSettings(SaveFile::DefaultSettings());
+    }
+};
+
+TEST_P(WriteFailureTest, KeepsThePreviousFileAndAnnouncesNothing) {
+    ListenToSaves();
+    SaveManager::data().Save("Hero/Gold", 1);
+    ASSERT_TRUE(SaveManager::Save("First Save"));
+    SaveManager::data().Save("Hero/Gold", 2);
+    Break();
+    EXPECT_FALSE(SaveManager::Save("auto"));
+    EXPECT_TRUE(Logged("[SAVE] 写入存档文件失败"));
+    EXPECT_EQ(Logged("[SAVE] 已恢复备份存档"), GetParam().backupRestored);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].name, "SaveData_WriteFailure");
+    EXPECT_EQ(events[0].values, (SaveEventValues{{"error_type", GetParam().errorType}}));
+    EXPECT_EQ(saved, (std::vector<std::string>{"First Save"}));
+    EXPECT_EQ(Disk().Load<std::int32_t>("Hero/Gold"), 1);
+
+    Mend();
+    EXPECT_TRUE(SaveManager::Save("auto"));
+    EXPECT_EQ(Disk().Load<std::int32_t>("Hero/Gold"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, WriteFailureTest,
+                         ::testing::Values(WriteFailureCase{"Disk", "SaveIoError", false},
+                                           WriteFailureCase{"Key", "SaveCryptoError", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveManagerTest, FailedCollectionRefusesTheSave) {
+    SaveManager::collectGameState = [] { throw std::runtime_error("hero missing"); };
+    EXPECT_FALSE(SaveManager::Save("auto"));
+    EXPECT_FALSE(SaveManager::HasData());
+}
+
+struct StageCheckCase {
+    const char* name;
+    std::vector<std::string> disk;
+    std::vector<std::string> cache;
+    bool allowed;
+    std::string missing;
+    std::vector<std::string> repaired;  // the cache after the check
+};
+
+class StageCheckTest : public SaveManagerTest,
+                       public ::testing::WithParamInterface<StageCheckCase> {};
+
+TEST_P(StageCheckTest, RefusesALostClearAndRepairsWithTheUnion) {
+    const auto& c = GetParam();
+    WriteSave(SaveManager::kSaveFileName, [&](SaveFile& f) {
+        f.Save(SaveManager::kClearedStagesKey, Set(c.disk.begin(), c.disk.end()));
+    });
+    StageSaveStore::SaveClearedStages(Set(c.cache.begin(), c.cache.end()));
+    std::optional<Set> written;
+    SaveManager::clearedStagesWriter = [&](const Set& s) {
+        written = s;
+        StageSaveStore::SaveClearedStages(s);
+    };
+
+    EXPECT_EQ(SaveManager::Save("Clear stage"), c.allowed);
+    EXPECT_EQ(StageSaveStore::LoadClearedStages(), Set(c.repaired.begin(), c.repaired.end()));
+    if (c.allowed) {
+        EXPECT_FALSE(written);
+        return;
+    }
+    EXPECT_TRUE(Logged("缺失通关信息 " + c.missing));
+    ASSERT_TRUE(written);
+    EXPECT_EQ(*written, Set(c.repaired.begin(), c.repaired.end()));
+    // The disk is untouched by the refusal; the save after it goes through with the union.
+    EXPECT_EQ(Disk().Load<Set>(SaveManager::kClearedStagesKey), Set(c.disk.begin(), c.disk.end()));
+    EXPECT_TRUE(SaveManager::Save("auto"));
+    EXPECT_EQ(Disk().Load<Set>(SaveManager::kClearedStagesKey),
+              Set(c.repaired.begin(), c.repaired.end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, StageCheckTest,
+                         ::testing::Values(StageCheckCase{"CacheHoldsAll",
+                                                          {"Forest_1"},
+                                                          {"Forest_1", "Forest_2"},
+                                                          true,
+                                                          "",
+                                                          {"Forest_1", "Forest_2"}},
+                                           StageCheckCase{"CacheLacksOne",
+                                                          {"Forest_1", "Forest_2"},
+                                                          {"Forest_1"},
+                                                          false,
+                                                          "Forest_2",
+                                                          {"Forest_1", "Forest_2"}},
+                                           StageCheckCase{
+                                               "BothHaveTheirOwn",
+                                               {"Forest_1", "Forest_2", "Relic_1"},
+                                               {"Forest_1", "Forest_3"},
+                                               false,
+                                               "Forest_2",
+                                               {"Forest_1", "Forest_3", "Forest_2", "Relic_1"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveManagerTest, StageCheckWithoutTheStageHostWritesTheCache) {
+    WriteSave(SaveManager::kSaveFileName, [](SaveFile& f) {
+        f.Save(SaveManager::kClearedStagesKey, Set{"A_1", "A_2"});
+    });
+    StageSaveStore::SaveClearedStages(Set{"A_1"});
+    EXPECT_FALSE(SaveManager::Save("auto"));
+    EXPECT_EQ(StageSaveStore::LoadClearedStages(), (Set{"A_1", "A_2"}));
+}
+
+TEST_F(SaveManagerTest, StageCheckAllowsWhenEitherSideHasNoSet) {
+    WriteSave(SaveManager::kSaveFileName, [](SaveFile& f) { f.Save("Hero/Gold", 1); });
+    StageSaveStore::SaveClearedStages(Set{"A_1"});
+    std::string reason;
+    EXPECT_TRUE(SaveManager::AllowSaveInLocal(reason));
+    EXPECT_EQ(reason, "normal");
+}
+
+struct RecoveryCase {
+    const char* name;
+    std::optional<std::string> backup;  // raw content of the backup, none when absent
+    bool olderCorrupted;                // an older "CorruptedBackup.es3" exists
+    SaveEventValues record;
+    std::int32_t gold;  // "Hero/Gold" in data() afterwards, -1 when absent
+};
+
+class RecoveryTest : public SaveManagerTest, public ::testing::WithParamInterface<RecoveryCase> {};
+
+TEST_P(RecoveryTest, UnreadableFileIsKeptAsideAndTheBackupTried) {
+    const auto& c = GetParam();
+    const std::string broken = R"({"Hero/Gold":{"type":"int","value":)";
+    dir.Write(SaveManager::kSaveFileName, broken);
+    if (c.backup) dir.Write(SaveFile::BackupPath(SaveManager::kSaveFileName), *c.backup);
+    if (c.olderCorrupted) dir.Write(SaveManager::kCorruptedFileName, "older");
+
+    EXPECT_EQ(SaveManager::data().Load("Hero/Gold", -1), c.gold);
+    EXPECT_TRUE(Logged("[SAVE] 存档加载失败，尝试读取备份存档"));
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].name, "SaveData_Corrupted");
+    EXPECT_EQ(events[0].values, c.record);
+    // The unreadable original is never lost.
+    EXPECT_EQ(dir.Read(SaveManager::kCorruptedFileName), broken);
+    if (c.backup) {
+        EXPECT_EQ(dir.Read(SaveFile::BackupPath(SaveManager::kSaveFileName)), *c.backup);
+    }
+    // A later save writes a readable file again.
+    EXPECT_TRUE(SaveManager::Save("auto"));
+    EXPECT_EQ(Disk().Load("Hero/Gold", -1), c.gold);
+}
+
+const std::string kGoodBackup = R"({"Hero/Gold":{"type":"int","value":77}})";
+
+INSTANTIATE_TEST_SUITE_P(Files, RecoveryTest,
+                         ::testing::Values(RecoveryCase{"GoodBackup",
+                                                        kGoodBackup,
+                                                        false,
+                                                        {{"error_type", "SaveFormatError"},
+                                                         {"result", "restored_from_backup"}},
+                                                        77},
+                                           RecoveryCase{"BrokenBackup",
+                                                        std::string("not json"),
+                                                        false,
+                                                        {{"error_type", "SaveFormatError"},
+                                                         {"result", "backup_restore_failed"},
+                                                         {"backup_error_type", "SaveFormatError"}},
+                                                        -1},
+                                           RecoveryCase{"NoBackupOlderCorruptedReplaced",
+                                                        std::nullopt,
+                                                        true,
+                                                        {{"error_type", "SaveFormatError"},
+                                                         {"result", "backup_not_exists"}},
+                                                        -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveManagerTest, BrokenBackupLeavesNoSaveBehind) {
+    dir.Write(SaveManager::kSaveFileName, "broken");
+    dir.Write(SaveFile::BackupPath(SaveManager::kSaveFileName), "also broken");
+    SaveManager::data();
+    EXPECT_TRUE(Logged("[SAVE] 从备份恢复时失败"));
+    EXPECT_FALSE(SaveManager::HasData());
+}
+
+TEST_F(SaveManagerTest, MissingFileIsRestoredFromItsBackupAtTheTitlePage) {
+    SaveManager::DataCheck();
+    EXPECT_TRUE(Logged("Backup could not be restored as no backup exists."));
+    EXPECT_TRUE(events.empty());
+
+    dir.Write(SaveFile::BackupPath(SaveManager::kSaveFileName), kGoodBackup);
+    SaveManager::DataCheck();
+    EXPECT_TRUE(Logged("Backup restored."));
+    EXPECT_EQ(EventNames(), (std::vector<std::string>{"SaveData_Restored"}));
+    EXPECT_TRUE(events[0].values.empty());
+    EXPECT_TRUE(SaveManager::HasData());
+    EXPECT_EQ(SaveManager::data().Load<std::int32_t>("Hero/Gold"), 77);
+
+    // With the file present the check does nothing.
+    events.clear();
+    SaveManager::DataCheck();
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(SaveManagerTest, AutoSaveEveryThirtySecondsOfGameTimeOnceStarted) {
+    ListenToSaves();
+    auto frames = [](int n, double dt) { engine::testing::RunServiceFrames(n, dt); };
+    SaveManager::AutoSave();
+    SaveManager::AutoSave();  // a second call starts no second loop
+    EXPECT_TRUE(SaveManager::AutoSaveStarted());
+    frames(31, 1.0);  // canStart not set: the tick passes without saving
+    EXPECT_TRUE(saved.empty());
+    EXPECT_FALSE(SaveManager::HasData());
+
+    SaveManager::canStart = true;
+    frames(28, 1.0);  // 59 s in total
+    EXPECT_TRUE(saved.empty());
+    frames(1, 1.0);  // 60 s: the second tick
+    EXPECT_EQ(saved, (std::vector<std::string>{"auto"}));
+    engine::Time::timeScale = 0;  // paused game time
+    frames(100, 1.0);
+    EXPECT_EQ(saved.size(), 1u);
+    engine::Time::timeScale = 1;
+    frames(60, 0.5);
+    EXPECT_EQ(saved.size(), 2u);
+    // Other reasons do not wait for canStart.
+    SaveManager::canStart = false;
+    EXPECT_TRUE(SaveManager::Save("CloudSave"));
+}
+
+TEST_F(SaveManagerTest, LoadSaveDataReplacesWritesAndAnnounces) {
+    int reloaded = 0;
+    SaveManager::onReloaded += [&] { ++reloaded; };
+    SaveManager::data().Save("Hero/Gold", 1);
+    auto snapshot = SaveFile::CreateEmpty("SaveList/261230183005.es3");
+    snapshot.Save("Hero/Gold", 42);
+    EXPECT_TRUE(SaveManager::LoadSaveData(snapshot));
+    EXPECT_EQ(reloaded, 1);
+    EXPECT_EQ(SaveManager::data().Path(), SaveManager::kSaveFileName);
+    EXPECT_EQ(Disk().Load<std::int32_t>("Hero/Gold"), 42);
+    EXPECT_FALSE(dir.Exists("SaveList/261230183005.es3"));
+}
+
+TEST_F(SaveManagerTest, ClearAndDestroyKeepTheBackup) {
+    SaveManager::data().Save("Hero/Gold", 5);
+    ASSERT_TRUE(SaveManager::Save("a"));
+    ASSERT_TRUE(SaveManager::Save("b"));
+    SaveManager::Clear();
+    EXPECT_FALSE(SaveManager::HasData());
+    EXPECT_EQ(SaveManager::data().Size(), 0u);
+    EXPECT_TRUE(dir.Exists(SaveFile::BackupPath(SaveManager::kSaveFileName)));
+}
+
+TEST_F(SaveManagerTest, EncryptionWritesSealedThenPlain) {
+    SaveManager::data().Save("Hero/Gold", 9);
+    ASSERT_TRUE(SaveManager::Encryption());
+    EXPECT_EQ(dir.Read(SaveManager::kSaveFileName).rfind("AVS1", 0), 0u);
+    EXPECT_EQ(Disk().Load<std::int32_t>("Hero/Gold"), 9);
+    ASSERT_TRUE(SaveManager::UnEncryption());
+    EXPECT_EQ(dir.Read(SaveManager::kSaveFileName).front(), '{');
+}
+
+TEST_F(SaveManagerTest, SettingsChooseTheFolderAndTheEncryption) {
+    engine::Paths::SetDataDir(dir / "data");
+    engine::Settings::Set("save.encryption", "aes");
+    SaveManager::ConfigureFromSettings();
+    SaveManager::data().Save("Hero/Gold", 3);
+    ASSERT_TRUE(SaveManager::Save("First Save"));
+    EXPECT_EQ(dir.Read("data/SaveFile.es3").rfind("AVS1", 0), 0u);
+    EXPECT_TRUE(dir.Exists("data/save.key"));
+    SaveManager::Reset();
+    EXPECT_EQ(SaveManager::data().Load<std::int32_t>("Hero/Gold"), 3);
+}
+
+}  // namespace
+}  // namespace ashvale
