@@ -320,7 +320,9 @@ DIARY = [
 
 
 def build_diary():
-    return [{"id": k, "title": k, **bare(text), "clearstageid": stage} for k, stage, text in DIARY]
+    # The page shows `title` after its date label, as it stands in every language: a date.
+    return [{"id": k, "title": f"312.{4 + i:02d}.{1 + 7 * i:02d}", **bare(text), "clearstageid": stage}
+            for i, (k, stage, text) in enumerate(DIARY)]
 
 
 STORY = [
