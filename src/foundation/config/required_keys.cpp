@@ -310,6 +310,8 @@ const std::vector<RequiredKeyList>& RequiredKeyLists() {
         {"Achievement", "key",
          Join(Numbered("Achievement_", 13, 34), Numbered("Achievement_", 52, 62))},
         {"Quest", "key", Numbered("Quest_", 1, 62)},
+        // Login days 1 to 28 and the big bonuses of the 2nd, 5th and 7th day of a week.
+        {"LoginBonus", "day", Join(Numbered("", 1, 28), {"-1", "-2", "-3"})},
         {"SpiritDrop", "key", {"Gacha-Free", "Gacha-Crystal", "Gacha-CrystalS", "DragonCave-6"}},
         {"Item", "key", {"wp-zhihu", "am-hujia", "as-diaozhui"}},
         {"Story", "key", {"Exception-1", "Spirit", "Click", "Forest", "Reborn-1"}},
