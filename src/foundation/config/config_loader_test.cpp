@@ -231,6 +231,16 @@ TEST_F(ConfigLoaderTest, BrokenInputsNameFileLineAndColumn) {
              f.AddRow("Monster", {{"key", "Slime"}, {"type", "Insect"}});
          },
          "Monster", 2, "type", 0, "unknown monster kind 'Insect'"},
+        {"exception level drop outside any area",
+         [](auto& f) {
+             f.AddRow("Area", {{"key", "Forest"}});
+             f.AddRow("ExceptionStage",
+                      {{"belongArea", "Forest"}, {"exceptionStageKey", "Forest_Ex"}});
+             f.AddRow("SpiritDrop", {{"key", "Forest_Ex"}});
+             f.AddRow("ExceptionLevel",
+                      {{"key", "Forest_Ex"}, {"level", "1"}, {"spiritDrop", "Forest_Ex"}});
+         },
+         "ExceptionLevel", 2, "spiritDrop", 0, "does not begin with an area key"},
         {"missing table", [](auto& f) { f.Remove("Fund"); }, "Fund", 0, "", 0, "missing"},
     };
     for (const Case& c : cases) {

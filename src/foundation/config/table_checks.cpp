@@ -156,6 +156,13 @@ void ExceptionStageReferences(const TableSet& set) {
         const ExceptionLevelData& l = levels[r];
         CheckKey(set, "ExceptionLevel", r, "key", l.Key(), exKeys, "exception stage");
         CheckKey(set, "ExceptionLevel", r, "spiritDrop", l.SpiritDrop(), dropKeys, "spirit drop");
+        // Its spirits meet the hero in the area named before the first "-" of the drop key.
+        if (!l.SpiritDrop().empty() &&
+            !areaKeys.contains(
+                std::string_view(l.SpiritDrop()).substr(0, l.SpiritDrop().find('-')))) {
+            set.Fail("ExceptionLevel", r, "spiritDrop",
+                     "'" + l.SpiritDrop() + "' does not begin with an area key and \"-\"");
+        }
         // Readers search the levels by key and level: a second row would never be found.
         if (!seen.emplace(l.Key(), l.Level()).second) {
             set.Fail("ExceptionLevel", r, "level",
