@@ -241,6 +241,23 @@ TEST_F(ConfigLoaderTest, BrokenInputsNameFileLineAndColumn) {
                       {{"key", "Forest_Ex"}, {"level", "1"}, {"spiritDrop", "Forest_Ex"}});
          },
          "ExceptionLevel", 2, "spiritDrop", 0, "does not begin with an area key"},
+        {"skill behind a scroll that no item teaches",
+         [](auto& f) {
+             f.AddRow("SkillBattle",
+                      {{"key", "mee2"}, {"preSkill", "mee2"}, {"coordinate", "0,0"}});
+         },
+         "SkillBattle", 2, "preSkill", 0, "no scroll item teaches 'mee2'"},
+        {"gap in the spirit name parts",
+         [](auto& f) {
+             f.AddRow("SpiritName", {{"key", "1"}, {"type", "1"}});
+             f.AddRow("SpiritName", {{"key", "3"}, {"type", "2"}});
+         },
+         "SpiritName", 3, "key", 0, "expected 2"},
+        {"click line outside the lines",
+         [](auto& f) {
+             f.AddRow("Click", {{"key", "c1"}, {"efType", "Atk"}, {"unlockLv", "11"}});
+         },
+         "Click", 2, "unlockLv", 0, "-1 (paid) or 0 to 10"},
         {"missing table", [](auto& f) { f.Remove("Fund"); }, "Fund", 0, "", 0, "missing"},
     };
     for (const Case& c : cases) {

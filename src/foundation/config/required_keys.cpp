@@ -31,6 +31,21 @@ std::vector<std::string_view> Join(std::vector<std::string_view> a,
     return a;
 }
 
+std::vector<std::string_view> SpiritLineKeys() {
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> out;
+        for (const char* code :
+             {"Atk", "Def", "Mag", "Mad", "Crt", "Amr", "Pen", "Hit", "Avd", "Res", "HpRec",
+              "CdRed", "Hp", "Str", "Int", "Com", "Dex", "ItemSkill"}) {
+            for (const char* rank : {"S", "A", "B", "C", "D", "E"}) {
+                out.push_back(std::string(code) + "-" + rank);
+            }
+        }
+        return out;
+    }();
+    return {keys.begin(), keys.end()};
+}
+
 }  // namespace
 
 const std::vector<RequiredKeyList>& RequiredKeyLists() {
@@ -314,6 +329,8 @@ const std::vector<RequiredKeyList>& RequiredKeyLists() {
         {"LoginBonus", "day", Join(Numbered("", 1, 28), {"-1", "-2", "-3"})},
         {"SpiritDrop", "key", {"Gacha-Free", "Gacha-Crystal", "Gacha-CrystalS", "DragonCave-6"}},
         {"Item", "key", {"wp-zhihu", "am-hujia", "as-diaozhui"}},
+        // A drawn spirit line is a stat code and a rank; every pair has its formula row.
+        {"SpiritStatus", "key", SpiritLineKeys()},
         {"Story", "key", {"Exception-1", "Spirit", "Click", "Forest", "Reborn-1"}},
     };
     return lists;

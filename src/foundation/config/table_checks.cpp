@@ -194,10 +194,20 @@ void ItemReferences(const TableSet& set) {
 
 void SkillTreeReferences(const TableSet& set) {
     const auto skills = KeysOf(set.config.skillBattle.dataArray);
+    std::set<std::string, std::less<>> taught;
+    for (const ItemData& item : set.config.item.dataArray) {
+        if (item.ITEMTYPE() == ItemType::Scroll && !item.Scroll().empty())
+            taught.insert(item.Scroll());
+    }
     const auto& battle = set.config.skillBattle.dataArray;
     for (std::size_t r = 0; r < battle.size(); ++r) {
         CheckKeys(set, "SkillBattle", r, "link", battle[r].Link(), skills, "battle skill");
         CheckKey(set, "SkillBattle", r, "preSkill", battle[r].PreSkill(), skills, "battle skill");
+        // A node behind a scroll can only be learned once some scroll teaches that skill.
+        if (!battle[r].PreSkill().empty() && !taught.contains(battle[r].PreSkill())) {
+            set.Fail("SkillBattle", r, "preSkill",
+                     "no scroll item teaches '" + battle[r].PreSkill() + "'");
+        }
         if (battle[r].Coordinate().size() != 2) {
             set.Fail("SkillBattle", r, "coordinate", "a tree position is two numbers, x and y");
         }
@@ -223,10 +233,18 @@ void SpiritReferences(const TableSet& set) {
     for (std::size_t r = 0; r < statuses.size(); ++r) {
         CheckKey(set, "SpiritStatus", r, "type", statuses[r].Type(), efTypes, "effect type");
     }
+    // Name parts are numbered 1, 2, ... in sheet order, kind 1 first, then kinds 2 and 3.
     const auto& names = set.config.spiritName.dataArray;
     for (std::size_t r = 0; r < names.size(); ++r) {
         if (names[r].Type() < 1 || names[r].Type() > 3) {
             set.Fail("SpiritName", r, "type", "a name part is of kind 1, 2 or 3");
+        }
+        if (r > 0 && names[r].Type() < names[r - 1].Type()) {
+            set.Fail("SpiritName", r, "type", "kinds run 1, 2, 3 in sheet order");
+        }
+        if (names[r].Key() != static_cast<std::int32_t>(r) + 1) {
+            set.Fail("SpiritName", r, "key",
+                     "parts are numbered from 1 without gaps; expected " + std::to_string(r + 1));
         }
     }
 }
@@ -242,6 +260,10 @@ void ClickEffects(const TableSet& set) {
         bool known = false;
         for (const auto name : kEffects) known = known || name == effect;
         if (!known) set.Fail("Click", r, "efType", "unknown click effect '" + effect + "'");
+        // Line -1 is the paid line; the others are 0 to 10.
+        if (rows[r].UnlockLv() < -1 || rows[r].UnlockLv() > 10) {
+            set.Fail("Click", r, "unlockLv", "a click line is -1 (paid) or 0 to 10");
+        }
     }
 }
 
