@@ -73,6 +73,8 @@ namespace {
 
 TEST_F(WindowTest, TheCanvasIsLetterboxedIntoTheWindow) {
     SDL_SetWindowSize(window->Native(), 600, 960);  // wider than 9:16: bars left and right
+    // The window's own framebuffer, not one through a GL driver (which leaks at exit).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SdlRenderer renderer(window->Native(), 1080, 1920, /*software=*/true);
     renderer.BeginFrame(Color{1, 1, 1, 1});
     renderer.FillRect({0, 0, 540, 1920}, Color{1, 0, 0, 1});  // left half of the canvas
