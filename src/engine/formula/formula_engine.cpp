@@ -307,8 +307,12 @@ std::unique_ptr<Compiled> Compile(std::string_view formula) {
     return c;
 }
 
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
 struct Cache {
-    std::unordered_map<std::string, std::unique_ptr<Compiled>> byText;
+    std::unordered_map<std::string, std::unique_ptr<Compiled>, TextHash, std::equal_to<>> byText;
 };
 Cache& TheCache() {
     static Cache cache;
@@ -318,7 +322,7 @@ const StaticReset cacheReset{"FormulaCache", [] { TheCache().byText.clear(); }};
 
 Compiled& Lookup(std::string_view formula) {
     auto& map = TheCache().byText;
-    auto it = map.find(std::string(formula));
+    auto it = map.find(formula);
     if (it != map.end()) return *it->second;
     auto compiled = Compile(formula);
     auto& ref = *compiled;

@@ -2,7 +2,6 @@
 
 #include <curl/curl.h>
 
-#include <chrono>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -12,6 +11,7 @@
 #include "engine/frame_hooks.h"
 #include "engine/log.h"
 #include "engine/static_state.h"
+#include "engine/time/clock.h"
 
 namespace ashvale::engine {
 namespace {
@@ -20,6 +20,7 @@ struct Transfer {
     std::uint64_t id = 0;
     CURL* easy = nullptr;
     Http::Callback done;
+    std::function<void()> cancelled;  // told when the owner cancels (tasks end canceled)
     std::optional<double> deadline;
     std::size_t maxBodyBytes = 0;
     bool tooLarge = false;
@@ -29,17 +30,11 @@ struct Transfer {
     std::optional<HttpResult> early;
 };
 
-double DefaultSteadySeconds() {
-    using namespace std::chrono;
-    return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
-
 struct State {
     CURLM* multi = nullptr;
     std::map<std::uint64_t, std::unique_ptr<Transfer>> transfers;
     std::uint64_t nextId = 1;
     Connection hook;
-    Http::SteadyClock clock;
 };
 
 State& S() {
@@ -48,8 +43,7 @@ State& S() {
 }
 
 double Now() {
-    auto& s = S();
-    return s.clock ? s.clock() : DefaultSteadySeconds();
+    return Clock::SteadySeconds();
 }
 
 void GlobalInitOnce() {
@@ -156,7 +150,10 @@ const char* ToString(HttpError error) {
 
 void HttpRequest::Cancel() {
     if (id_ == 0) return;
-    if (auto t = Take(id_)) Detach(*t);
+    if (auto t = Take(id_)) {
+        Detach(*t);
+        if (t->cancelled) t->cancelled();
+    }
 }
 
 bool HttpRequest::Pending() const {
@@ -213,6 +210,21 @@ HttpRequest Http::Get(const std::string& url, const HttpGetOptions& options, Cal
     return handle;
 }
 
+Task<HttpResult> Http::Get(const std::string& url, const HttpGetOptions& options) {
+    HttpRequest ignored;
+    return Get(url, options, ignored);
+}
+
+Task<HttpResult> Http::Get(const std::string& url, const HttpGetOptions& options,
+                           HttpRequest& request) {
+    TaskCompletionSource<HttpResult> source;
+    request = Get(url, options, [source](const HttpResult& r) mutable { source.TrySetResult(r); });
+    if (auto it = S().transfers.find(request.Id()); it != S().transfers.end()) {
+        it->second->cancelled = [source]() mutable { source.TrySetCanceled(); };
+    }
+    return source.task();
+}
+
 void Http::Poll() {
     auto& s = S();
     if (!s.multi || s.transfers.empty()) return;
@@ -265,10 +277,6 @@ std::size_t Http::PendingCount() {
     return S().transfers.size();
 }
 
-void Http::SetClock(SteadyClock clock) {
-    S().clock = std::move(clock);
-}
-
 void Http::Reset() {
     auto& s = S();
     for (auto& [id, t] : s.transfers) Detach(*t);
@@ -278,7 +286,6 @@ void Http::Reset() {
         s.multi = nullptr;
     }
     s.hook.Disconnect();
-    s.clock = nullptr;
 }
 
 }  // namespace ashvale::engine

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/task.h"
+
 namespace ashvale::engine {
 
 enum class HttpError {
@@ -31,6 +33,7 @@ struct HttpResult {
 };
 
 struct HttpGetOptions {
+    // Measured on Clock::SteadySeconds(), so tests drive it with a fake clock.
     // No time-out when empty: the request waits as long as the transfer lasts.
     std::optional<double> timeoutSeconds;
     // Bodies larger than this are refused as a failure.
@@ -42,7 +45,8 @@ class HttpRequest {
   public:
     HttpRequest() = default;
     explicit HttpRequest(std::uint64_t id) : id_(id) {}
-    // Stops the transfer; its callback is never called afterwards.
+    // Stops the transfer; its callback is never called afterwards (a task of it ends
+    // canceled).
     void Cancel();
     // True while the request is in flight and its callback is still to come.
     bool Pending() const;
@@ -55,12 +59,16 @@ class HttpRequest {
 class Http {
   public:
     using Callback = std::function<void(const HttpResult&)>;
-    using SteadyClock = std::function<double()>;
 
     // Starts a GET; `done` runs on the main loop (from Poll) exactly once unless cancelled.
     // A request that cannot even start still completes through `done` on the next poll,
     // so callers have one path for every failure.
     static HttpRequest Get(const std::string& url, const HttpGetOptions& options, Callback done);
+    // The same as a task for routines (`HttpResult r = co_await Http::Get(url);`). The task
+    // succeeds with the result whatever the HTTP outcome, and is canceled by Cancel().
+    static Task<HttpResult> Get(const std::string& url, const HttpGetOptions& options = {});
+    static Task<HttpResult> Get(const std::string& url, const HttpGetOptions& options,
+                                HttpRequest& request);
 
     // Advances every transfer without blocking and delivers finished ones. The frame hook
     // calls it; tests may call it directly.
@@ -71,10 +79,6 @@ class Http {
     static void WaitForActivity(int maxMilliseconds);
 
     static std::size_t PendingCount();
-
-    // Seconds on a steady clock, used for the requests' time-outs. Defaults to the
-    // process's monotonic clock; tests inject a fake one.
-    static void SetClock(SteadyClock clock);
 
     // Cancels everything, frees libcurl's handles and drops the frame hook.
     static void Reset();

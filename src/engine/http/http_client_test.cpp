@@ -2,25 +2,28 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/runtime.h"
 #include "engine/frame_hooks.h"
 #include "engine/http/testing/local_http_server.h"
 #include "engine/static_state.h"
+#include "engine/testing/fake_clock.h"
+#include "engine/testing/probe.h"
+#include "engine/testing/world_fixture.h"
 
 namespace ashvale::engine {
 namespace {
 
-using testing::FakeSteadyClock;
+using testing::FakeClock;
 using testing::LocalHttpServer;
 using testing::PumpUntil;
 
 class HttpClientTest : public ::testing::Test {
   protected:
-    void SetUp() override { Http::SetClock(clock.Fn()); }
-
     // Starts a GET and records its result when it arrives.
     HttpRequest Start(const std::string& url, HttpGetOptions options = {}) {
         return Http::Get(url, options, [this](const HttpResult& r) { results.push_back(r); });
@@ -30,7 +33,7 @@ class HttpClientTest : public ::testing::Test {
     }
 
     LocalHttpServer server;
-    FakeSteadyClock clock;
+    FakeClock clock;
     std::vector<HttpResult> results;
 };
 
@@ -109,11 +112,11 @@ TEST_F(HttpClientTest, TimeOutFollowsTheInjectedClock) {
     Start(server.Url("/slow"), opts);
     ASSERT_TRUE(PumpUntil([&] { return server.Hits("/slow") == 1; }));
 
-    clock.Advance(9.9);
+    clock.AdvanceSeconds(9.9);
     FrameHooks::Run(FramePhase::Input);
     EXPECT_TRUE(results.empty()) << "not yet due";
 
-    clock.Advance(0.2);
+    clock.AdvanceSeconds(0.2);
     FrameHooks::Run(FramePhase::Input);
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0].error, HttpError::TimedOut);
@@ -126,7 +129,7 @@ TEST_F(HttpClientTest, WithoutTimeOutARequestWaitsForTheAnswer) {
     server.Serve("/slow", 200, "late");
     Start(server.Url("/slow"));
     ASSERT_TRUE(PumpUntil([&] { return server.Hits("/slow") == 1; }));
-    clock.Advance(24 * 3600);
+    clock.AdvanceSeconds(24 * 3600);
     FrameHooks::Run(FramePhase::Input);
     EXPECT_TRUE(results.empty());
     server.Release("/slow");
@@ -185,12 +188,54 @@ TEST_F(HttpClientTest, ResetDropsRequestsAndTheHook) {
     EXPECT_EQ(Http::PendingCount(), 0u);
     server.Release("/slow");
     // After a reset the client starts afresh on first use.
-    Http::SetClock(clock.Fn());
     server.Serve("/fast", 200, "ok");
     Start(server.Url("/fast"));
     ASSERT_TRUE(Await());
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0].body, "ok");
+}
+
+// The task form, awaited by a routine of a component in a running world.
+class HttpTaskTest : public testing::WorldFixture {
+  protected:
+    // Frames until `done`, waiting on socket activity between them (bounded).
+    bool FramesUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < 500 && !done(); ++i) {
+            Http::WaitForActivity(20);
+            Frames(1);
+        }
+        return done();
+    }
+    LocalHttpServer server;
+};
+
+TEST_F(HttpTaskTest, RoutineAwaitsTheResult) {
+    server.Serve("/a", 200, "alpha");
+    server.Serve("/missing", 404, "");
+    std::vector<HttpResult> got;
+    auto* go = GameObject::Create("Fetcher");
+    auto* probe = go->AddComponent<testing::Probe>();
+    auto fetch = [&]() -> Routine {
+        got.push_back(co_await Http::Get(server.Url("/a")));
+        got.push_back(co_await Http::Get(server.Url("/missing")));
+    };
+    Frames(1);
+    probe->StartCoroutine(fetch());
+    ASSERT_TRUE(FramesUntil([&] { return got.size() == 2; }));
+    EXPECT_EQ(got[0].body, "alpha");
+    EXPECT_EQ(got[1].error, HttpError::Status);
+    EXPECT_EQ(got[1].status, 404);
+}
+
+TEST_F(HttpTaskTest, CancelEndsTheTaskCanceled) {
+    server.Hold("/slow");
+    HttpRequest request;
+    auto task = Http::Get(server.Url("/slow"), {}, request);
+    ASSERT_TRUE(FramesUntil([&] { return server.Hits("/slow") == 1; }));
+    EXPECT_FALSE(task.IsCompleted());
+    request.Cancel();
+    EXPECT_TRUE(task.IsCanceled());
+    server.Release("/slow");
 }
 
 }  // namespace

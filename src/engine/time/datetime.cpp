@@ -231,7 +231,6 @@ bool ParseText(std::string_view text, Parsed& p) {
     sc.SkipSpaces();
     int a = 0, digitsA = 0;
     if (!sc.Number(1, 4, a, &digitsA)) return false;
-    bool timeAllowed = true;
     bool zoneAllowed = true;
     if (sc.Eat('-')) {  // ISO yyyy-MM-dd
         if (digitsA != 4 || !sc.Number(2, 2, p.month) || !sc.Eat('-') || !sc.Number(2, 2, p.day))
@@ -251,17 +250,29 @@ bool ParseText(std::string_view text, Parsed& p) {
     } else {
         return false;
     }
-    if (!sc.AtEnd() && timeAllowed) {
+    if (!sc.AtEnd()) {
         if (sc.Peek() == 'T' && zoneAllowed) {
             sc.Eat('T');
+            if (!ParseTime(sc, p, true)) return false;
         } else if (std::isspace(static_cast<unsigned char>(sc.Peek()))) {
             sc.SkipSpaces();
+            if (!sc.AtEnd() && !ParseTime(sc, p, zoneAllowed)) return false;
         } else {
             return false;
         }
-        if (!sc.AtEnd() && !ParseTime(sc, p, zoneAllowed)) return false;
     }
     sc.SkipSpaces();
+    // The slash forms may carry a 12-hour clock's designator, as some cultures write them.
+    if (!zoneAllowed && !sc.AtEnd()) {
+        const char c0 = static_cast<char>(std::toupper(static_cast<unsigned char>(sc.Peek())));
+        if (c0 != 'A' && c0 != 'P') return false;
+        sc.Eat(sc.Peek());
+        if (std::toupper(static_cast<unsigned char>(sc.Peek())) != 'M') return false;
+        sc.Eat(sc.Peek());
+        if (p.hour < 1 || p.hour > 12) return false;
+        p.hour = p.hour % 12 + (c0 == 'P' ? 12 : 0);
+        sc.SkipSpaces();
+    }
     return sc.AtEnd();
 }
 

@@ -69,18 +69,4 @@ class LocalHttpServer {
 // waiting on socket activity between rounds; gives up after `maxRounds`.
 bool PumpUntil(const std::function<bool()>& done, int maxRounds = 500);
 
-// A steady clock that moves only when told. Install with Http::SetClock(clock.Fn()).
-class FakeSteadyClock {
-  public:
-    explicit FakeSteadyClock(double start = 1000) : now_(std::make_shared<double>(start)) {}
-    void Advance(double seconds) { *now_ += seconds; }
-    double Now() const { return *now_; }
-    std::function<double()> Fn() const {
-        return [p = now_] { return *p; };
-    }
-
-  private:
-    std::shared_ptr<double> now_;
-};
-
 }  // namespace ashvale::engine::testing
