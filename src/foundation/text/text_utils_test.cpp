@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/testing/world_fixture.h"
 #include "foundation/text/common_utils.h"
 #include "foundation/text/device_locale.h"
 #include "foundation/text/math_helper.h"
@@ -153,6 +154,42 @@ TEST(CommonUtils, GetPathWithoutExtension) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(CommonUtils::GetPathWithoutExtension(c.in), c.out) << c.in;
+}
+
+struct Speed : engine::Component {
+    float value = 1;
+    std::string label = "slow";
+};
+struct Other : engine::Component {
+    float value = 5;
+};
+
+class ComponentCopy : public engine::testing::WorldFixture {};
+
+TEST_F(ComponentCopy, CopiesTheTypesFieldsOnlyBetweenTheSameType) {
+    auto* a = engine::GameObject::Create("A");
+    auto* source = a->AddComponent<Speed>();
+    source->value = 3;
+    source->label = "fast";
+    source->SetEnabled(false);
+    auto* b = engine::GameObject::Create("B");
+    auto* target = b->AddComponent<Speed>();
+
+    EXPECT_EQ(CommonUtils::GetCopyOf(target, source), target);
+    EXPECT_EQ(target->value, 3);
+    EXPECT_EQ(target->label, "fast");
+    EXPECT_TRUE(target->enabled());  // engine state is not a field of the type
+    EXPECT_EQ(target->gameObject(), b);
+
+    auto* other = a->AddComponent<Other>();
+    EXPECT_EQ(CommonUtils::GetCopyOf(target, other), nullptr);
+    EXPECT_EQ(target->value, 3);
+
+    auto* added = CommonUtils::AddComponent(b, *source);
+    ASSERT_NE(added, nullptr);
+    EXPECT_NE(added, target);
+    EXPECT_EQ(added->label, "fast");
+    EXPECT_EQ(b->GetComponents<Speed>().size(), 2u);
 }
 
 TEST(NumberFormat, GroupedRoundsHalvesAwayAndUsesTheCulture) {
