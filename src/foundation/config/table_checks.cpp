@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <map>
 #include <set>
 #include <string_view>
 
@@ -9,7 +10,7 @@
 
 namespace ashvale {
 
-std::vector<TableCheck> DefaultTableChecks() {
+std::vector<TableCheck> ReferenceTableChecks() {
     return {
         {"stage groups name monsters", table_checks::StageGroupsNameMonsters},
         {"stage references", table_checks::StageReferences},
@@ -18,9 +19,27 @@ std::vector<TableCheck> DefaultTableChecks() {
         {"skill tree references", table_checks::SkillTreeReferences},
         {"spirit references", table_checks::SpiritReferences},
         {"click effects", table_checks::ClickEffects},
-        {"required keys", table_checks::RequiredKeys},
+        {"monster kinds", table_checks::MonsterKinds},
+        {"spirit rewards", table_checks::SpiritRewards},
+        {"progression references", table_checks::ProgressionReferences},
+        {"pay pack catalogue", table_checks::PayPackCatalogue},
         {"formulas", table_checks::Formulas},
     };
+}
+
+std::vector<TableCheck> CompletenessTableChecks() {
+    return {
+        {"required keys", table_checks::RequiredKeys},
+        {"area achievements", table_checks::AreaAchievements},
+        {"pay pack rows", table_checks::PayPackRows},
+        {"tutorial steps", table_checks::TutorialSteps},
+    };
+}
+
+std::vector<TableCheck> DefaultTableChecks() {
+    std::vector<TableCheck> checks = ReferenceTableChecks();
+    for (TableCheck& check : CompletenessTableChecks()) checks.push_back(std::move(check));
+    return checks;
 }
 
 namespace table_checks {
@@ -216,6 +235,173 @@ void ClickEffects(const TableSet& set) {
         bool known = false;
         for (const auto name : kEffects) known = known || name == effect;
         if (!known) set.Fail("Click", r, "efType", "unknown click effect '" + effect + "'");
+    }
+}
+
+// The races of the monster table, read by the book, the click skills and the talents.
+constexpr std::array<std::string_view, 5> kMonsterKinds{"Animal", "Plant", "Matter", "Humanoid",
+                                                        "Supernatural"};
+
+void MonsterKinds(const TableSet& set) {
+    const auto& rows = set.config.monster.dataArray;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        bool known = false;
+        for (const auto kind : kMonsterKinds) known = known || kind == rows[r].Type();
+        if (!known) set.Fail("Monster", r, "type", "unknown monster kind '" + rows[r].Type() + "'");
+    }
+}
+
+void SpiritRewards(const TableSet& set) {
+    const auto drops = KeysOf(set.config.spiritDrop.dataArray);
+    // A first clear that pays spirits draws them from the drop row of the stage's id.
+    const auto& stages = set.config.stage.dataArray;
+    for (std::size_t r = 0; r < stages.size(); ++r) {
+        if (stages[r].Spirit() > 0 && !drops.contains(stages[r].Key())) {
+            set.Fail("Stage", r, "spirit",
+                     "pays spirits but the spirit-drop table has no row '" + stages[r].Key() + "'");
+        }
+    }
+    const auto& days = set.config.loginBonus.dataArray;
+    for (std::size_t r = 0; r < days.size(); ++r) {
+        if (days[r].Spirit() > 0 && !drops.contains(days[r].Spiritrare())) {
+            set.Fail("LoginBonus", r, "spiritrare",
+                     "pays spirits from unknown spirit drop '" + days[r].Spiritrare() + "'");
+        }
+    }
+}
+
+void ProgressionReferences(const TableSet& set) {
+    const auto stages = KeysOf(set.config.stage.dataArray);
+    const auto areas = KeysOf(set.config.area.dataArray);
+    const auto monsters = KeysOf(set.config.monster.dataArray);
+    const auto isCalculation = [](const std::string& t) {
+        return t == "GrandTotal" || t == "Biggest";
+    };
+
+    const auto& achievements = set.config.achievement.dataArray;
+    for (std::size_t r = 0; r < achievements.size(); ++r) {
+        const AchievementData& a = achievements[r];
+        if (a.Goal().empty() || a.Goal().size() != a.Reward().size()) {
+            set.Fail("Achievement", r, "reward",
+                     "needs one reward per goal and at least one goal (" +
+                         std::to_string(a.Goal().size()) + " goals, " +
+                         std::to_string(a.Reward().size()) + " rewards)");
+        }
+        if (!isCalculation(a.CalculationType())) {
+            set.Fail("Achievement", r, "calculationType",
+                     "is '" + a.CalculationType() + "', not GrandTotal or Biggest");
+        }
+        const std::string& t = a.Target();
+        bool kind = false;
+        for (const auto k : kMonsterKinds) kind = kind || k == t;
+        if (!t.empty() && !kind && !areas.contains(t) && !monsters.contains(t)) {
+            set.Fail("Achievement", r, "target",
+                     "'" + t + "' is neither an area, a monster nor a monster kind");
+        }
+    }
+    const auto& quests = set.config.quest.dataArray;
+    for (std::size_t r = 0; r < quests.size(); ++r) {
+        CheckKey(set, "Quest", r, "target", quests[r].Target(), stages, "stage");
+    }
+    const auto& stats = set.config.stats.dataArray;
+    for (std::size_t r = 0; r < stats.size(); ++r) {
+        if (!isCalculation(stats[r].Type())) {
+            set.Fail("Stats", r, "type", "is '" + stats[r].Type() + "', not GrandTotal or Biggest");
+        }
+    }
+    const auto& diary = set.config.diary.dataArray;
+    for (std::size_t r = 0; r < diary.size(); ++r) {
+        CheckKey(set, "Diary", r, "clearstageid", diary[r].Clearstageid(), stages, "stage");
+    }
+    const auto& story = set.sceneTables.story.dataArray;
+    const auto storyKeys = KeysOf(story);
+    for (std::size_t r = 0; r < story.size(); ++r) {
+        const StoryData& s = story[r];
+        if (s.TRIGGER() == StoryTrigger::StageIn || s.TRIGGER() == StoryTrigger::StageClear) {
+            if (!stages.contains(s.TriggerValue())) {
+                set.Fail("Story", r, "triggerValue", "unknown stage '" + s.TriggerValue() + "'");
+            }
+        }
+        // "a" ends a series.
+        if (!s.NextStory().empty() && s.NextStory() != "a" && !storyKeys.contains(s.NextStory())) {
+            set.Fail("Story", r, "nextStory", "unknown story '" + s.NextStory() + "'");
+        }
+    }
+    // A fund step is a number, or an area key, "_" and a count of that area's stages.
+    const auto& fund = set.sceneTables.fund.dataArray;
+    for (std::size_t r = 0; r < fund.size(); ++r) {
+        const std::string& command = fund[r].Command();
+        const std::size_t bar = command.rfind('_');
+        const bool number = IsWholeNumber(command, 0);
+        const bool areaCount = bar != std::string::npos && areas.contains(command.substr(0, bar)) &&
+                               IsWholeNumber(std::string_view(command).substr(bar + 1), 1);
+        if (!number && !areaCount) {
+            set.Fail("Fund", r, "command",
+                     "'" + command + "' is neither a number nor an area and a stage count");
+        }
+    }
+}
+
+void PayPackCatalogue(const TableSet& set) {
+    const auto texts = KeysOf(set.config.uiText.dataArray);
+    const auto& packs = set.config.payPack.dataArray;
+    std::map<std::string, std::size_t, std::less<>> keys;
+    for (std::size_t r = 0; r < packs.size(); ++r) {
+        const PayPackData& p = packs[r];
+        CheckKey(set, "PayPack", r, "title", p.Title(), texts, "UI text");
+        CheckKey(set, "PayPack", r, "desc", p.Desc(), texts, "UI text");
+        CheckKey(set, "PayPack", r, "saletag", p.Saletag(), texts, "UI text");
+        // The offers find and tell apart their packs by the derived key.
+        if (const auto [it, inserted] = keys.emplace(p.Key(), r); !inserted) {
+            set.Fail("PayPack", r, "subkey", "pack key '" + p.Key() + "' is repeated");
+        }
+    }
+}
+
+void AreaAchievements(const TableSet& set) {
+    std::set<std::string, std::less<>> targets;
+    for (const AchievementData& a : set.config.achievement.dataArray) targets.insert(a.Target());
+    // Every stage clear feeds the achievement of its area.
+    const auto& areaRows = set.config.area.dataArray;
+    for (std::size_t r = 0; r < areaRows.size(); ++r) {
+        if (!targets.contains(areaRows[r].Key())) {
+            set.Fail("Area", r, "key",
+                     "no achievement targets the area '" + areaRows[r].Key() + "'");
+        }
+    }
+}
+
+void PayPackRows(const TableSet& set) {
+    std::map<PayPackType, int> counts;
+    for (const PayPackData& p : set.config.payPack.dataArray) ++counts[p.PACKTYPE()];
+    // The offers index these rows directly.
+    const std::pair<PayPackType, int> minimum[] = {
+        {PayPackType::DailyPack, 3}, {PayPackType::Fund, 1},     {PayPackType::LimitPack, 2},
+        {PayPackType::Vip, 2},       {PayPackType::GachaVip, 1}, {PayPackType::ClickSkill, 1},
+        {PayPackType::FirstPay, 1}};
+    for (const auto& [type, count] : minimum) {
+        if (counts[type] < count) {
+            set.Fail("PayPack", TableSet::kHeaderRow, "packtype",
+                     "the offers need " + std::to_string(count) + " " +
+                         std::string(EnumName(type)) + " rows, the table has " +
+                         std::to_string(counts[type]));
+        }
+    }
+}
+
+void TutorialSteps(const TableSet& set) {
+    // Row index is the step number; the tutorial watches steps 0 to 21.
+    constexpr std::size_t kSteps = 22;
+    const auto& rows = set.sceneTables.tutorialsInfo.dataArray;
+    if (rows.size() < kSteps) {
+        set.Fail("TutorialsInfo", TableSet::kHeaderRow, "key",
+                 "the tutorial has " + std::to_string(kSteps) + " steps, the table " +
+                     std::to_string(rows.size()) + " rows");
+    }
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (rows[r].Unlockbtn().empty()) {
+            set.Fail("TutorialsInfo", r, "unlockbtn", "is empty; write \"-\" for no unlock set");
+        }
     }
 }
 
