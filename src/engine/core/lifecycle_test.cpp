@@ -1,6 +1,9 @@
 // Lifecycle order, active cascade, enable/disable and deferred/immediate destroy.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+
 #include "engine/testing/probe.h"
 #include "engine/testing/world_fixture.h"
 
@@ -288,6 +291,47 @@ TEST_F(Lifecycle, ExceptionInACallbackIsLoggedAndTheLoopGoesOn) {
     EXPECT_NE(errors[0].find("kaput"), std::string::npos);
     EXPECT_NE(errors[0].find("Update"), std::string::npos);
     EXPECT_NE(errors[0].find("Boom"), std::string::npos);
+}
+
+// Whichever callback throws, the failure is logged with the callback's name and the object
+// goes on through the rest of its life: it still updates, disables and is destroyed.
+TEST_F(Lifecycle, AThrowingCallbackIsLoggedAndTheLifeGoesOn) {
+    struct Case {
+        const char* callback;
+        std::function<void(Probe&)> Probe::*hook;
+    };
+    const Case cases[] = {
+        {"Awake", &Probe::onAwake},       {"OnEnable", &Probe::onEnable},
+        {"Start", &Probe::onStart},       {"Update", &Probe::onUpdate},
+        {"OnDisable", &Probe::onDisable}, {"OnDestroy", &Probe::onDestroy},
+    };
+    for (const auto& c : cases) {
+        StaticState::ResetAll();
+        trace.clear();
+        auto* go = GameObject::Create("Thrower");
+        go->SetActive(false);  // so the hook is set before Awake
+        auto* p = AddProbe(go);
+        p->*c.hook = [](Probe&) { throw std::runtime_error("boom"); };
+        auto* other = AddProbe(GameObject::Create("Other"), "other");
+        go->SetActive(true);
+        Frames(2);
+        Destroy(go);
+        Frames(1);
+        EXPECT_EQ(p->updates, 2) << c.callback;
+        EXPECT_EQ(other->updates, 3) << c.callback;
+        EXPECT_EQ(GameObject::Find("Thrower"), nullptr) << c.callback << ": destroyed all the same";
+        Trace own;
+        for (const auto& t : trace)
+            if (t.rfind("other:", 0) != 0) own.push_back(t);
+        EXPECT_EQ(own, (Trace{"Awake", "OnEnable", "Start", "OnDisable", "OnDestroy"}))
+            << c.callback;
+        const auto errors = Errors();
+        const std::size_t expected = std::string(c.callback) == "Update" ? 2u : 1u;
+        ASSERT_EQ(errors.size(), expected) << c.callback;
+        EXPECT_NE(errors[0].find("boom"), std::string::npos) << c.callback;
+        EXPECT_NE(errors[0].find(std::string(c.callback) + " failed"), std::string::npos)
+            << c.callback << ": " << errors[0];
+    }
 }
 
 TEST_F(Lifecycle, ExceptionInAwakeStillEnables) {

@@ -154,6 +154,7 @@ void UiSystem::Reset() {
     s.renderHook.Disconnect();
     s.renderer = nullptr;
     s.overlay.Clear();
+    Graphics::clearColor = Color::Black();
 }
 
 Color Graphics::clearColor = Color::Black();
