@@ -315,9 +315,9 @@ TEST_F(Lifecycle, AThrowingCallbackIsLoggedAndTheLifeGoesOn) {
         auto* other = AddProbe(GameObject::Create("Other"), "other");
         go->SetActive(true);
         Frames(2);
-        Destroy(go);
-        Frames(1);
         EXPECT_EQ(p->updates, 2) << c.callback;
+        Destroy(go);  // `p` is gone after the next frame
+        Frames(1);
         EXPECT_EQ(other->updates, 3) << c.callback;
         EXPECT_EQ(GameObject::Find("Thrower"), nullptr) << c.callback << ": destroyed all the same";
         Trace own;
