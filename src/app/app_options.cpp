@@ -40,7 +40,7 @@ std::string RunHeadless(const AppOptions& o) {
     using engine::Engine;
     using engine::Time;
     std::int64_t frames = Engine::RunHeadless(o.seconds, o.step);
-    SaveOnPauseOrQuit();
+    EndRun();
     return fmt::format("frames={} simulated={:.3f}", frames, Time::unscaledTime);
 }
 

@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "engine/core/engine.h"
 #include "engine/log.h"
 #include "engine/prefs/preferences.h"
 #include "engine/random/random.h"
@@ -50,6 +51,11 @@ void StartUp(const AppOptions& o) {
 
 void SaveOnPauseOrQuit() {
     Preferences::Save();  // logs its own failure and keeps the previous file
+}
+
+void EndRun() {
+    Engine::Shutdown();
+    SaveOnPauseOrQuit();
 }
 
 }  // namespace ashvale

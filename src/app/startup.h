@@ -13,4 +13,8 @@ void StartUp(const AppOptions& options);
 // Writes what must survive the process (the preferences); called at pause and at quit.
 void SaveOnPauseOrQuit();
 
+// Ends a run of any mode: every component hears OnApplicationQuit (once, also when the game
+// quit itself), then what it wrote is saved.
+void EndRun();
+
 }  // namespace ashvale

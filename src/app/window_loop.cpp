@@ -13,6 +13,7 @@
 #include "engine/log.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/time.h"
+#include "engine/time/clock.h"
 #include "engine/ui/ui_system.h"
 #include "engine/window/window.h"
 
@@ -46,22 +47,22 @@ int RunWindowed(const AppOptions& /*options: applied by StartUp*/) {
         });
         ScopedConnection quit = window.quitRequested.Connect([] { Application::Quit(); });
 
-        Uint64 last = SDL_GetPerformanceCounter();
-        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+        // Frame times come from the same real clock as the loop's real time.
+        double last = Clock::SteadySeconds();
         constexpr double kMinFrame = 1.0 / 60.0;
         for (;;) {
             window.PumpEvents();
-            Uint64 now = SDL_GetPerformanceCounter();
-            double dt = static_cast<double>(now - last) / frequency;
+            const double now = Clock::SteadySeconds();
+            const double dt = now - last;
             last = now;
             // A long stall (a dragged window) counts as one ordinary long frame.
             if (!Engine::Step(std::clamp(dt, 0.0, 0.1))) break;
-            double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+            const double spent = Clock::SteadySeconds() - now;
             if (spent < kMinFrame) SDL_Delay(static_cast<Uint32>((kMinFrame - spent) * 1000));
         }
         Graphics::SetRenderer(nullptr);
+        EndRun();
         Audio::Shutdown();
-        SaveOnPauseOrQuit();
         return 0;
     } catch (const std::exception& e) {
         Graphics::SetRenderer(nullptr);
@@ -95,8 +96,8 @@ int RunScreenshot(const AppOptions& options, const WindowOptions& window) {
             std::printf("screenshot=%s simulated=%.3f\n", window.screenshot.c_str(),
                         Time::unscaledTime);
     }
+    EndRun();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    SaveOnPauseOrQuit();
     return code;
 }
 

@@ -142,6 +142,14 @@ std::int64_t Engine::RunHeadless(double seconds, double step) {
     return run;
 }
 
+void Engine::Shutdown() {
+    auto& l = L();
+    if (l.stepping) throw std::logic_error("Engine::Shutdown: called from inside a frame");
+    l.quitRequested = true;
+    DeliverQuit();
+    World::Get().FlushGraveyardIfIdle();
+}
+
 bool Engine::IsRunning() {
     return !L().quitting;
 }

@@ -17,6 +17,10 @@ class Engine {
     // application quits. Returns the number of frames run.
     static std::int64_t RunHeadless(double seconds, double step);
     static bool IsRunning();
+    // Ends the run from outside a frame (a headless run whose time is up, a closed window):
+    // every awake component receives OnApplicationQuit, once however often the run ends, and
+    // the loop stays stopped. Calling it from inside a frame is a programming error.
+    static void Shutdown();
 
     // The real clock behind Time::realtimeSinceStartup and real-time waits: seconds since
     // start, read from Clock::SteadySeconds() (inject a fake one with Clock::SetSteadyClock).

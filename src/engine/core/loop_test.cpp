@@ -1,6 +1,8 @@
 // Frame order, fixed steps, application pause/focus/quit and the real clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/frame_hooks.h"
 #include "engine/testing/probe.h"
 #include "engine/testing/world_fixture.h"
@@ -120,6 +122,37 @@ TEST_F(Loop, QuitFinishesTheFrameRunsQuitCallbacksAndStops) {
     EXPECT_FALSE(Engine::Step(step));
     EXPECT_EQ(p->updates, updates);
     EXPECT_EQ(Engine::RunHeadless(1, step), 0);
+}
+
+TEST_F(Loop, ShutdownDeliversQuitOnceAndStopsTheLoop) {
+    auto* p = GameObject::Create("A")->AddComponent<Probe>(&trace);
+    p->recordUpdates = false;
+    Frames(1);
+    trace.clear();
+    Engine::Shutdown();
+    Engine::Shutdown();
+    EXPECT_EQ(trace, (Trace{"Quit"}));
+    EXPECT_TRUE(Application::isQuitting());
+    EXPECT_FALSE(Engine::Step(step));
+
+    // A run that already quit from code is not told twice.
+    StaticState::ResetAll();
+    trace.clear();
+    auto* q = GameObject::Create("B")->AddComponent<Probe>(&trace);
+    q->recordUpdates = false;
+    q->onUpdate = [](Probe&) { Application::Quit(); };
+    Frames(1);
+    Engine::Shutdown();
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "Quit"), 1);
+}
+
+TEST_F(Loop, ShutdownFromInsideAFrameIsRefused) {
+    auto* p = GameObject::Create("A")->AddComponent<Probe>();
+    p->onUpdate = [](Probe&) { Engine::Shutdown(); };
+    Frames(1);
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_NE(Errors()[0].find("inside a frame"), std::string::npos);
+    EXPECT_TRUE(Engine::IsRunning());
 }
 
 TEST_F(Loop, SteppingFromInsideAFrameIsRefused) {
