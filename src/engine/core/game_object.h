@@ -163,7 +163,9 @@ GameObject* CreateObject(std::string name, Transform* parent, std::unique_ptr<Tr
 template <typename TTransform>
 GameObject* GameObject::Create(std::string name, Transform* parent) {
     static_assert(std::is_base_of_v<Transform, TTransform>);
-    return CreateObject(std::move(name), parent, std::make_unique<TTransform>());
+    auto t = std::make_unique<TTransform>();
+    t->cloner_ = &Component::CloneAs<TTransform>;
+    return CreateObject(std::move(name), parent, std::move(t));
 }
 
 template <typename T, typename... Args>
@@ -185,9 +187,9 @@ T* GameObject::AddComponent(Args&&... args) {
 
 template <typename T>
 T* GameObject::GetComponent() const {
+    // Components stay visible until detached, so OnDestroy code can still reach its siblings.
     for (auto& c : components_)
-        if (!c->destroying_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;
 }
 
@@ -195,8 +197,7 @@ template <typename T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
-        if (!c->destroying_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     return out;
 }
 
@@ -205,7 +206,6 @@ void GameObject::Visit(bool includeInactive, Fn&& fn) const {
     if (!includeInactive && !activeInHierarchy()) return;
     struct Walk {
         static bool Go(const GameObject* o, bool inc, Fn& f) {
-            if (o->destroying_) return false;
             if (!inc && !o->activeSelf_) return false;
             if (f(const_cast<GameObject*>(o))) return true;
             for (std::size_t i = 0; i < o->children_.size(); ++i)

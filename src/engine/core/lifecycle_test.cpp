@@ -240,6 +240,22 @@ TEST_F(Lifecycle, DestroyImmediateOfItsOwnObjectInsideAwakeLeavesNothing) {
     Frames(1);
 }
 
+TEST_F(Lifecycle, OnDestroyStillReachesSiblingsAndChildren) {
+    auto* go = GameObject::Create("A");
+    GameObject::Create("Kid", go->transform())->AddComponent<Probe>();
+    auto* first = AddProbe(go, "first");
+    AddProbe(go, "second");
+    int siblings = -1, inChildren = -1;
+    first->onDestroy = [&](Probe& self) {
+        siblings = static_cast<int>(self.GetComponents<Probe>().size());
+        inChildren = static_cast<int>(self.GetComponentsInChildren<Probe>().size());
+    };
+    Destroy(go);
+    Frames(1);
+    EXPECT_EQ(siblings, 2);
+    EXPECT_EQ(inChildren, 3);
+}
+
 TEST_F(Lifecycle, DestroyComponentKeepsTheObject) {
     auto* go = GameObject::Create("A");
     auto* p = AddProbe(go);

@@ -93,9 +93,8 @@ class Object {
 // destroyed: `!ref`, `ref.Get() == nullptr`.
 template <typename T>
 class Ref : public detail::RefBase {
-    static_assert(std::is_base_of_v<Object, T>, "Ref<T> needs a GameObject or Component type");
-
   public:
+    // T may be incomplete where the Ref is declared (a component holding a Ref to its own type).
     Ref() = default;
     Ref(std::nullptr_t) {}                            // NOLINT: implicit by design
     Ref(T* p) : RefBase(p ? p->handle_ : nullptr) {}  // NOLINT: implicit by design
@@ -112,6 +111,7 @@ class Ref : public detail::RefBase {
     }
 
     T* Get() const {
+        static_assert(std::is_base_of_v<Object, T>, "Ref<T> needs a GameObject or Component type");
         Object* o = Target();
         return o ? static_cast<T*>(o) : nullptr;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/core/engine.h"
 #include "engine/core/world.h"
 #include "engine/log.h"
 #include "engine/time.h"
@@ -13,10 +14,11 @@ namespace {
 struct SchedulerState {
     std::vector<std::shared_ptr<RoutineState>> all;
     RoutineState* current = nullptr;
+    std::uint64_t tick = 0;
 };
 SchedulerState& S() {
-    static SchedulerState s;
-    return s;
+    static SchedulerState* s = new SchedulerState;  // outlives the objects (see World::Get)
+    return *s;
 }
 
 void DestroyFrame(RoutineState& s) {
@@ -59,8 +61,9 @@ std::int64_t CurrentFrame() {
 double ScaledNow() {
     return Time::time;
 }
+// Read from the clock itself, so a wait begun before the first frame of a run measures right.
 double RealNow() {
-    return Time::realtimeSinceStartup;
+    return Engine::RealClockNow();
 }
 
 std::shared_ptr<RoutineState> RoutineScheduler::Start(Component* owner, Routine routine) {
@@ -94,25 +97,34 @@ void RoutineScheduler::StopAll(Component* owner) {
 
 void RoutineScheduler::Tick() {
     auto& sched = S();
-    auto snapshot = sched.all;
     std::int64_t frame = CurrentFrame();
-    for (auto& s : snapshot) {
-        if (s->finished || s->running || !s->handle) continue;
-        if (frame < s->resumeFrame) continue;
-        if (s->ready) {
-            bool go = false;
-            try {
-                go = s->ready();
-            } catch (const std::exception& e) {
-                Log::Error("[Routine] wait condition failed in " + s->label + ": " + e.what());
-                Stop(s);
-                continue;
+    ++sched.tick;
+    // Further passes let a routine waiting on one that ended in this pass go on in this frame;
+    // each routine is resumed at most once per frame.
+    for (int pass = 0; pass < 16; ++pass) {
+        auto snapshot = sched.all;
+        bool resumed = false;
+        for (auto& s : snapshot) {
+            if (s->finished || s->running || !s->handle || s->lastTick == sched.tick) continue;
+            if (frame < s->resumeFrame) continue;
+            if (s->ready) {
+                bool go = false;
+                try {
+                    go = s->ready();
+                } catch (const std::exception& e) {
+                    Log::Error("[Routine] wait condition failed in " + s->label + ": " + e.what());
+                    Stop(s);
+                    continue;
+                }
+                if (!go) continue;
             }
-            if (!go) continue;
+            s->lastTick = sched.tick;
+            resumed = true;
+            Resume(s);
         }
-        Resume(s);
+        std::erase_if(sched.all, [](auto& s) { return s->finished; });
+        if (!resumed) break;
     }
-    std::erase_if(sched.all, [](auto& s) { return s->finished; });
 }
 
 std::size_t RoutineScheduler::RunningCount() {

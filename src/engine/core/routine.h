@@ -37,6 +37,7 @@ struct RoutineState {
     Component* owner = nullptr;
     std::function<bool()> ready;  // empty: ready once resumeFrame is reached
     std::int64_t resumeFrame = 0;
+    std::uint64_t lastTick = 0;  // the scheduler tick that last resumed it
     bool running = false;
     bool finished = false;
     std::string label;  // owner type and object name, for logs

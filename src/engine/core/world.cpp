@@ -47,8 +47,10 @@ const StaticReset reset{"World", [] { World::Reset(); }};
 }
 
 World& World::Get() {
-    static World w;
-    return w;
+    // Never destroyed: at program exit, component destructors must not run after the statics
+    // they may touch are gone.
+    static World* w = new World;
+    return *w;
 }
 
 void World::Reset() {

@@ -1,0 +1,106 @@
+#include "app/window_loop.h"
+
+#include <SDL2/SDL.h>
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/audio/audio.h"
+#include "engine/core/engine.h"
+#include "engine/log.h"
+#include "engine/render/asset_paths.h"
+#include "engine/render/sdl_renderer.h"
+#include "engine/time.h"
+#include "engine/ui/ui_system.h"
+#include "engine/window/window.h"
+
+namespace ashvale {
+
+using namespace engine;
+
+namespace {
+void ApplyCommon(const AppOptions& o) {
+    if (!o.assetsDir.empty()) AssetPaths::SetRoot(o.assetsDir);
+    Time::timeScale = o.timeScale;
+    UiSystem::Install();
+}
+}  // namespace
+
+void AddWindowOptions(CLI::App& app, WindowOptions& o) {
+    auto* shot =
+        app.add_option("--screenshot", o.screenshot, "Render one frame offscreen to this PNG file");
+    app.add_option("--at", o.at, "Simulated seconds to run before the screenshot")
+        ->check(CLI::NonNegativeNumber)
+        ->needs(shot);
+}
+
+int RunWindowed(const AppOptions& options) {
+    try {
+        WindowSettings settings;
+        Window window(settings);
+        SdlRenderer renderer(window.Native(), settings.canvasWidth, settings.canvasHeight);
+        ApplyCommon(options);
+        Graphics::SetRenderer(&renderer);
+        Audio::OpenDevice();
+        ScopedConnection pause = window.pauseChanged.Connect([](bool paused) {
+            Application::SetFocused(!paused);
+            Application::SetPaused(paused);
+            Audio::Backend().SetPaused(paused);
+        });
+        ScopedConnection quit = window.quitRequested.Connect([] { Application::Quit(); });
+
+        Uint64 last = SDL_GetPerformanceCounter();
+        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+        constexpr double kMinFrame = 1.0 / 60.0;
+        for (;;) {
+            window.PumpEvents();
+            Uint64 now = SDL_GetPerformanceCounter();
+            double dt = static_cast<double>(now - last) / frequency;
+            last = now;
+            // A long stall (a dragged window) counts as one ordinary long frame.
+            if (!Engine::Step(std::clamp(dt, 0.0, 0.1))) break;
+            double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+            if (spent < kMinFrame) SDL_Delay(static_cast<Uint32>((kMinFrame - spent) * 1000));
+        }
+        Graphics::SetRenderer(nullptr);
+        Audio::Shutdown();
+        return 0;
+    } catch (const std::exception& e) {
+        Graphics::SetRenderer(nullptr);
+        Log::Errorf("[App] cannot open the window: {}", e.what());
+        std::fprintf(stderr, "ashvale: %s\n", e.what());
+        return 1;
+    }
+}
+
+int RunScreenshot(const AppOptions& options, const WindowOptions& window) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "ashvale: offscreen video: %s\n", SDL_GetError());
+        return 1;
+    }
+    ApplyCommon(options);
+    int code = 0;
+    {
+        SdlRenderer renderer(1080, 1920);
+        // Every frame before the last runs without drawing; the last one is drawn.
+        const double step = options.step;
+        const auto frames = std::max<long long>(1, std::llround(window.at / step));
+        for (long long i = 0; i + 1 < frames; ++i)
+            if (!Engine::Step(step)) break;
+        Graphics::SetRenderer(&renderer);
+        Engine::Step(step);
+        Graphics::SetRenderer(nullptr);
+        if (!renderer.SavePng(window.screenshot))
+            code = 1;
+        else
+            std::printf("screenshot=%s simulated=%.3f\n", window.screenshot.c_str(),
+                        Time::unscaledTime);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return code;
+}
+
+}  // namespace ashvale

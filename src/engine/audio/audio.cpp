@@ -1,0 +1,295 @@
+#include "engine/audio/audio.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <set>
+
+#include "engine/log.h"
+#include "engine/render/asset_paths.h"
+#include "engine/static_state.h"
+#include "engine/time.h"
+
+namespace ashvale::engine {
+
+AudioClip::~AudioClip() {
+    if (chunk_) Mix_FreeChunk(chunk_);
+    if (music_) Mix_FreeMusic(music_);
+}
+
+std::shared_ptr<AudioClip> AudioClip::Silent(std::string name, double length) {
+    std::shared_ptr<AudioClip> c(new AudioClip());
+    c->name_ = std::move(name);
+    c->length_ = length;
+    return c;
+}
+
+namespace {
+
+bool g_mixerOpen = false;
+
+// Play positions on unscaled game time: the same rules for both backends.
+struct Voice {
+    std::shared_ptr<AudioClip> clip;
+    double startTime = 0;  // position at `startedAt`
+    double startedAt = 0;  // Time::unscaledTime when started
+    float volume = 1;
+    bool loop = false;
+    int channel = -1;  // mixer channel, -1 for music or silent
+    bool music = false;
+};
+
+double Now() {
+    return Time::unscaledTime;
+}
+
+double PositionOf(const Voice& v) {
+    double p = v.startTime + (Now() - v.startedAt);
+    double len = v.clip ? v.clip->length() : 0;
+    if (len > 0) p = v.loop ? std::fmod(p, len) : std::min(p, len);
+    return p;
+}
+
+bool TimeLeft(const Voice& v) {
+    double len = v.clip ? v.clip->length() : 0;
+    if (v.loop) return true;
+    if (len <= 0) return false;
+    return v.startTime + (Now() - v.startedAt) < len;
+}
+
+class SilentBackend : public AudioBackend {
+  public:
+    bool IsSilent() const override { return true; }
+    int Play(const std::shared_ptr<AudioClip>& clip, float volume, bool loop,
+             double startTime) override {
+        if (!clip) return 0;
+        int id = next_++;
+        voices_[id] = Voice{clip, std::max(0.0, startTime), Now(), volume, loop};
+        return id;
+    }
+    void Stop(int voice) override { voices_.erase(voice); }
+    void SetVolume(int voice, float volume) override {
+        if (auto it = voices_.find(voice); it != voices_.end()) it->second.volume = volume;
+    }
+    void SetLoop(int voice, bool loop) override {
+        if (auto it = voices_.find(voice); it != voices_.end()) {
+            it->second.startTime = PositionOf(it->second);
+            it->second.startedAt = Now();
+            it->second.loop = loop;
+        }
+    }
+    bool IsPlaying(int voice) override {
+        auto it = voices_.find(voice);
+        return it != voices_.end() && TimeLeft(it->second);
+    }
+    double Position(int voice) override {
+        auto it = voices_.find(voice);
+        return it == voices_.end() ? 0 : PositionOf(it->second);
+    }
+    void SetPaused(bool) override {}
+
+  protected:
+    std::map<int, Voice> voices_;
+    int next_ = 1;
+};
+
+int ToMixVolume(float v) {
+    return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+class MixerBackend final : public SilentBackend {
+  public:
+    bool IsSilent() const override { return false; }
+    int Play(const std::shared_ptr<AudioClip>& clip, float volume, bool loop,
+             double startTime) override {
+        if (!clip) return 0;
+        int id = SilentBackend::Play(clip, volume, loop, startTime);
+        Voice& v = voices_[id];
+        if (clip->music_) {
+            // One music stream at a time: the voice that had it stops.
+            if (musicVoice_ && musicVoice_ != id) voices_.erase(musicVoice_);
+            musicVoice_ = id;
+            v.music = true;
+            Mix_VolumeMusic(ToMixVolume(volume));
+            if (Mix_PlayMusic(clip->music_, loop ? -1 : 1) != 0) {
+                Log::Errorf("[Audio](Play) {}: {}", clip->name(), Mix_GetError());
+            } else if (startTime > 0) {
+                Mix_SetMusicPosition(startTime);
+            }
+        } else if (clip->chunk_) {
+            int ch = Mix_PlayChannel(-1, clip->chunk_, loop ? -1 : 0);
+            if (ch < 0) {
+                Log::Warningf("[Audio](Play) {}: no free channel ({})", clip->name(),
+                              Mix_GetError());
+            } else {
+                // A channel reused by the mixer no longer belongs to its old voice.
+                for (auto& [vid, other] : voices_)
+                    if (vid != id && other.channel == ch) other.channel = -1;
+                v.channel = ch;
+                Mix_Volume(ch, ToMixVolume(volume));
+            }
+        }
+        return id;
+    }
+    void Stop(int voice) override {
+        auto it = voices_.find(voice);
+        if (it == voices_.end()) return;
+        if (it->second.music && musicVoice_ == voice) {
+            Mix_HaltMusic();
+            musicVoice_ = 0;
+        }
+        if (it->second.channel >= 0) Mix_HaltChannel(it->second.channel);
+        voices_.erase(it);
+    }
+    void SetVolume(int voice, float volume) override {
+        SilentBackend::SetVolume(voice, volume);
+        auto it = voices_.find(voice);
+        if (it == voices_.end()) return;
+        if (it->second.music && musicVoice_ == voice) Mix_VolumeMusic(ToMixVolume(volume));
+        if (it->second.channel >= 0) Mix_Volume(it->second.channel, ToMixVolume(volume));
+    }
+    bool IsPlaying(int voice) override {
+        auto it = voices_.find(voice);
+        if (it == voices_.end()) return false;
+        return TimeLeft(it->second);
+    }
+    void SetPaused(bool paused) override {
+        if (paused) {
+            Mix_Pause(-1);
+            Mix_PauseMusic();
+        } else {
+            Mix_Resume(-1);
+            Mix_ResumeMusic();
+        }
+    }
+
+  private:
+    int musicVoice_ = 0;
+};
+
+namespace {
+struct AudioState {
+    std::unique_ptr<AudioBackend> backend = std::make_unique<SilentBackend>();
+    std::map<std::string, std::shared_ptr<AudioClip>> clips;
+    std::set<std::string> reported;
+};
+AudioState& A() {
+    static AudioState s;
+    return s;
+}
+const StaticReset reset{"Audio", [] {
+                            A().clips.clear();
+                            A().reported.clear();
+                            A().backend = g_mixerOpen
+                                              ? std::unique_ptr<AudioBackend>(new MixerBackend())
+                                              : std::make_unique<SilentBackend>();
+                        }};
+
+double WavLength(const std::string& file) {
+    SDL_AudioSpec spec;
+    Uint8* buf = nullptr;
+    Uint32 len = 0;
+    if (!SDL_LoadWAV(file.c_str(), &spec, &buf, &len)) return 0;
+    SDL_FreeWAV(buf);
+    double bytesPerSecond = spec.freq * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8.0);
+    return bytesPerSecond > 0 ? len / bytesPerSecond : 0;
+}
+}  // namespace
+
+std::shared_ptr<AudioClip> AudioClips::Load(const std::string& path) {
+    auto& s = A();
+    if (auto it = s.clips.find(path); it != s.clips.end()) return it->second;
+    std::string file;
+    for (const char* ext : {".ogg", ".wav", ".mp3"}) {
+        std::string f = AssetPaths::In("audio", path) + ext;
+        if (std::filesystem::exists(f)) {
+            file = f;
+            break;
+        }
+    }
+    if (file.empty()) {
+        if (s.reported.insert(path).second)
+            Log::Errorf("[AudioClips](Load) missing clip '{}'", path);
+        return nullptr;
+    }
+    std::shared_ptr<AudioClip> clip(new AudioClip());
+    clip->name_ = path;
+    clip->file_ = file;
+    if (g_mixerOpen) {
+        if (Mix_Music* m = Mix_LoadMUS(file.c_str())) {
+            clip->length_ = std::max(0.0, Mix_MusicDuration(m));
+            if (clip->length_ > kStreamSeconds)
+                clip->music_ = m;
+            else
+                Mix_FreeMusic(m);
+        }
+        if (!clip->music_) {
+            clip->chunk_ = Mix_LoadWAV(file.c_str());
+            if (!clip->chunk_) {
+                Log::Errorf("[AudioClips](Load) {}: {}", file, Mix_GetError());
+                return s.clips[path] = nullptr;
+            }
+            int freq = 0, channels = 0;
+            Uint16 format = 0;
+            Mix_QuerySpec(&freq, &format, &channels);
+            double bps = freq * channels * (SDL_AUDIO_BITSIZE(format) / 8.0);
+            if (bps > 0) clip->length_ = clip->chunk_->alen / bps;
+        }
+    } else if (file.ends_with(".wav")) {
+        clip->length_ = WavLength(file);
+    } else if (Mix_Music* m = Mix_LoadMUS(file.c_str())) {
+        // Decoders can often measure without an open device.
+        clip->length_ = std::max(0.0, Mix_MusicDuration(m));
+        Mix_FreeMusic(m);
+    }
+    return s.clips[path] = clip;
+}
+
+void AudioClips::Clear() {
+    A().clips.clear();
+}
+
+AudioBackend& Audio::Backend() {
+    return *A().backend;
+}
+
+bool Audio::OpenDevice() {
+    if (g_mixerOpen) return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Warningf("[Audio] no audio ({}); playing silently", SDL_GetError());
+        return false;
+    }
+    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        Log::Warningf("[Audio] no audio device ({}); playing silently", Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_AllocateChannels(32);
+    g_mixerOpen = true;
+    A().clips.clear();  // clips loaded silently have no sound data
+    A().backend = std::make_unique<MixerBackend>();
+    return true;
+}
+
+void Audio::UseSilent() {
+    A().backend = std::make_unique<SilentBackend>();
+}
+
+void Audio::Shutdown() {
+    A().clips.clear();
+    A().backend = std::make_unique<SilentBackend>();
+    if (g_mixerOpen) {
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        g_mixerOpen = false;
+    }
+}
+
+}  // namespace ashvale::engine

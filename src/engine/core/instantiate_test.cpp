@@ -1,0 +1,300 @@
+// Instantiate: deep copies of templates and live objects with handles re-pointed into the copy;
+// Resources templates by path and prefix; scene loads.
+#include <gtest/gtest.h>
+
+#include "engine/testing/probe.h"
+#include "engine/testing/world_fixture.h"
+
+namespace ashvale::engine {
+namespace {
+
+using testing::Probe;
+using testing::Trace;
+
+class Holder : public Component {
+  public:
+    int hp = 0;
+    std::vector<int> list;
+    Ref<GameObject> target;  // may point inside or outside the copied tree
+    Ref<Holder> peer;        // a component handle
+    std::vector<Ref<Transform>> marks;
+};
+
+class NotCopyable : public Component {
+  public:
+    Event<> changed;  // events are not copyable
+};
+
+class CustomCopy : public Component {
+  public:
+    CustomCopy() = default;
+    int value = 0;
+    Event<int> changed;
+    std::unique_ptr<Component> Clone() const override {
+        auto c = std::make_unique<CustomCopy>();
+        c->value = value;
+        return c;
+    }
+};
+
+class Copies : public testing::WorldFixture {
+  protected:
+    Trace trace;
+};
+
+TEST_F(Copies, DeepCopyKeepsFieldsAndRepointsInnerHandles) {
+    auto* outside = GameObject::Create("Outside");
+    auto* root = GameObject::Create("Enemy");
+    auto* body = GameObject::Create("Body", root->transform());
+    auto* weapon = GameObject::Create("Weapon", body->transform());
+    weapon->SetActive(false);
+    root->layer = 9;
+    root->transform()->SetLocalPosition({1, 2});
+    auto* h = root->AddComponent<Holder>();
+    h->hp = 30;
+    h->list = {1, 2, 3};
+    h->target = weapon;
+    h->marks = {body->transform(), outside->transform()};
+    auto* bodyHolder = body->AddComponent<Holder>();
+    bodyHolder->peer = h;
+    bodyHolder->target = outside;
+
+    GameObject* copy = Instantiate(root);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->name, "Enemy(Clone)");
+    EXPECT_EQ(copy->layer, 9);
+    EXPECT_EQ(copy->transform()->localPosition(), Vector3(1, 2));
+    auto* cBody = copy->transform()->Find("Body");
+    ASSERT_NE(cBody, nullptr);
+    EXPECT_EQ(cBody->gameObject()->name, "Body") << "only the root is renamed";
+    auto* cWeapon = copy->transform()->Find("Body/Weapon");
+    ASSERT_NE(cWeapon, nullptr);
+    EXPECT_FALSE(cWeapon->gameObject()->activeSelf());
+
+    auto* ch = copy->GetComponent<Holder>();
+    ASSERT_NE(ch, nullptr);
+    EXPECT_NE(ch, h);
+    EXPECT_EQ(ch->hp, 30);
+    EXPECT_EQ(ch->list, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(ch->target.Get(), cWeapon->gameObject()) << "inner handle re-pointed";
+    ASSERT_EQ(ch->marks.size(), 2u);
+    EXPECT_EQ(ch->marks[0].Get(), cBody) << "handles inside containers too";
+    EXPECT_EQ(ch->marks[1].Get(), outside->transform()) << "outer handle kept";
+    auto* cbh = cBody->GetComponent<Holder>();
+    EXPECT_EQ(cbh->peer.Get(), ch) << "component handle re-pointed";
+    EXPECT_EQ(cbh->target.Get(), outside);
+
+    EXPECT_EQ(h->target.Get(), weapon) << "the original is untouched";
+    ch->hp = 1;
+    EXPECT_EQ(h->hp, 30);
+}
+
+TEST_F(Copies, CopyOfALiveObjectAwakesAndEnablesAtOnce) {
+    auto* root = GameObject::Create("Live");
+    root->AddComponent<Probe>(&trace, "root")->recordUpdates = false;
+    auto* off = GameObject::Create("Off", root->transform());
+    off->AddComponent<Probe>(&trace, "off");
+    off->SetActive(false);
+    Frames(1);
+    trace.clear();
+    auto* copy = Instantiate(root);
+    EXPECT_EQ(trace, (Trace{"root:Awake", "root:OnEnable"}));
+    Frames(1);
+    EXPECT_EQ(trace.back(), "root:Start");
+    EXPECT_NE(copy->GetComponent<Probe>(), root->GetComponent<Probe>());
+}
+
+TEST_F(Copies, ParentAndPositionOverloads) {
+    auto* parent = GameObject::Create("Parent");
+    parent->transform()->SetLocalPosition({100, 0});
+    auto* original = GameObject::Create("O");
+    original->transform()->SetLocalPosition({5, 0});
+
+    auto* local = Instantiate(original, parent->transform());
+    EXPECT_EQ(local->transform()->parent(), parent->transform());
+    EXPECT_EQ(local->transform()->localPosition(), Vector3(5, 0));
+
+    auto* world = Instantiate(original, parent->transform(), true);
+    EXPECT_NEAR(world->transform()->position().x, 5, 1e-5);
+
+    auto* placed = Instantiate(original, Vector3(7, 8), parent->transform());
+    EXPECT_NEAR(placed->transform()->position().x, 7, 1e-5);
+    EXPECT_NEAR(placed->transform()->position().y, 8, 1e-5);
+    EXPECT_EQ(parent->transform()->childCount(), 3);
+
+    auto* ph = original->AddComponent<Holder>();
+    ph->hp = 3;
+    Holder* copiedHolder = Instantiate(ph, parent->transform());
+    ASSERT_NE(copiedHolder, nullptr);
+    EXPECT_EQ(copiedHolder->hp, 3);
+    EXPECT_EQ(copiedHolder->gameObject()->name, "O(Clone)");
+}
+
+TEST_F(Copies, NonCopyableComponentsMustOverrideClone) {
+    auto* a = GameObject::Create("A");
+    a->AddComponent<NotCopyable>();
+    EXPECT_THROW(Instantiate(a), std::logic_error);
+    EXPECT_EQ(GameObject::Find("A(Clone)"), nullptr) << "a failed copy leaves nothing";
+
+    auto* b = GameObject::Create("B");
+    b->AddComponent<CustomCopy>()->value = 4;
+    auto* copy = Instantiate(b);
+    EXPECT_EQ(copy->GetComponent<CustomCopy>()->value, 4);
+    EXPECT_THROW(Instantiate(static_cast<GameObject*>(nullptr)), std::invalid_argument);
+}
+
+TEST_F(Copies, CopyingARectTransformObjectKeepsItsTransformType) {
+    struct Rect : Transform {
+        float width = 0;
+    };
+    auto* a = GameObject::Create<Rect>("A");
+    static_cast<Rect*>(a->transform())->width = 12;
+    auto* copy = Instantiate(a);
+    auto* r = dynamic_cast<Rect*>(copy->transform());
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->width, 12);
+}
+
+// ---- templates ----
+
+TEST_F(Copies, TemplatesAreBuiltOnceKeptOutsideTheSceneAndNeverUpdated) {
+    int builds = 0;
+    Resources::Register("Prefabs/UI/BlackBG", [&] {
+        ++builds;
+        auto* o = GameObject::Create("BlackBG");
+        o->AddComponent<Probe>(&trace)->recordUpdates = false;
+        GameObject::Create("Child", o->transform());
+        return o;
+    });
+    GameObject* t1 = Resources::Load("Prefabs/UI/BlackBG");
+    GameObject* t2 = Resources::Load("Prefabs/UI/BlackBG");
+    ASSERT_NE(t1, nullptr);
+    EXPECT_EQ(t1, t2);
+    EXPECT_EQ(builds, 1);
+    EXPECT_TRUE(t1->IsTemplate());
+    EXPECT_TRUE(t1->transform()->Find("Child")->gameObject()->IsTemplate());
+    EXPECT_EQ(GameObject::Find("BlackBG"), nullptr) << "not in the scene";
+    EXPECT_EQ(FindObjectOfType<Probe>(true), nullptr);
+    Frames(3);
+    EXPECT_TRUE(trace.empty()) << "a template never awakes or updates";
+
+    auto* copy = Instantiate(t1);
+    EXPECT_FALSE(copy->IsTemplate());
+    EXPECT_EQ(copy->name, "BlackBG(Clone)");
+    Frames(1);
+    EXPECT_EQ(trace, (Trace{"Awake", "OnEnable", "Start"}));
+    EXPECT_EQ(copy->GetComponent<Probe>()->updates, 1);
+    EXPECT_EQ(t1->GetComponent<Probe>()->updates, 0);
+    EXPECT_EQ(Resources::Load<Probe>("Prefabs/UI/BlackBG"), t1->GetComponent<Probe>());
+}
+
+TEST_F(Copies, PrefixBuildersServeEveryPathUnderThem) {
+    Resources::RegisterPrefix(
+        "Stages/", [](const std::string& path) { return GameObject::Create(path.substr(7)); },
+        [] {
+            return std::vector<std::string>{"Stages/Forest_2", "Stages/Forest_1"};
+        });
+    Resources::RegisterPrefix("Stages/Boss/", [](const std::string& path) {
+        return GameObject::Create("Boss " + path.substr(12));
+    });
+    Resources::Register("Stages/Special", [] { return GameObject::Create("Exact"); });
+    Resources::Register("Other/Thing", [] { return GameObject::Create("Thing"); });
+
+    struct Case {
+        const char* path;
+        const char* name;  // nullptr: nothing
+    };
+    const Case cases[] = {
+        {"Stages/Forest_1", "Forest_1"},
+        {"Stages/Forest_2", "Forest_2"},
+        {"Stages/Boss/Dragon", "Boss Dragon"},  // the longest prefix wins
+        {"Stages/Special", "Exact"},            // an exact path wins over prefixes
+        {"Stages/", nullptr},                   // the prefix alone names nothing
+        {"Nothing/Here", nullptr},
+    };
+    for (const auto& c : cases) {
+        GameObject* o = Resources::Load(c.path);
+        if (!c.name)
+            EXPECT_EQ(o, nullptr) << c.path;
+        else {
+            ASSERT_NE(o, nullptr) << c.path;
+            EXPECT_EQ(o->name, c.name) << c.path;
+        }
+    }
+
+    std::vector<std::string> names;
+    for (GameObject* o : Resources::LoadAll("Stages")) names.push_back(o->name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Forest_1", "Forest_2", "Exact"}));
+}
+
+TEST_F(Copies, TemplatesSurviveSceneLoadsButResetClearsThem) {
+    Resources::Register("P", [] { return GameObject::Create("P"); });
+    SceneManager::Register("Home", [] {});
+    Ref<GameObject> t = Resources::Load("P");
+    SceneManager::LoadSceneAsync("Home");
+    Frames(SceneManager::kLoadFrames);
+    EXPECT_TRUE(t);
+    StaticState::ResetAll();
+    EXPECT_FALSE(t);
+    EXPECT_EQ(Resources::Load("P"), nullptr);
+}
+
+// ---- scenes ----
+
+class Scenes : public testing::WorldFixture {
+  protected:
+    Trace trace;
+};
+
+TEST_F(Scenes, LoadingReplacesTheSceneOverFramesAndKeepsNeverDestroyedObjects) {
+    SceneManager::Register("Title", [this] {
+        GameObject::Create("TitlePage")->AddComponent<Probe>(&trace, "title")->recordUpdates =
+            false;
+    });
+    SceneManager::Register("Home", [this] {
+        GameObject::Create("HomeRoot")->AddComponent<Probe>(&trace, "home")->recordUpdates = false;
+    });
+    auto first = SceneManager::LoadSceneAsync("Title");
+    Frames(SceneManager::kLoadFrames);
+    ASSERT_TRUE(first->isDone());
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Title");
+
+    auto* kept = GameObject::Create("ViewManager");
+    GameObject::Create("Under", kept->transform());
+    DontDestroyOnLoad(kept);
+    auto* child = GameObject::Create("Child", kept->transform());
+    DontDestroyOnLoad(child);  // not a root: warned, nothing else
+    Ref<GameObject> title = GameObject::Find("TitlePage");
+    ASSERT_TRUE(title);
+    Frames(1);
+    trace.clear();
+
+    auto op = SceneManager::LoadSceneAsync("Home");
+    bool completed = false;
+    op->completed += [&] {
+        completed = true;
+        EXPECT_NE(GameObject::Find("HomeRoot"), nullptr) << "the new scene exists on completion";
+    };
+    std::vector<float> progress;
+    for (int i = 0; i < SceneManager::kLoadFrames; ++i) {
+        EXPECT_FALSE(op->isDone());
+        Frames(1);
+        progress.push_back(op->progress());
+    }
+    EXPECT_TRUE(op->isDone());
+    EXPECT_TRUE(completed);
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_EQ(progress.back(), 1.0f);
+    EXPECT_LT(progress.front(), 1.0f);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Home");
+    EXPECT_FALSE(title);
+    EXPECT_EQ(trace, (Trace{"title:OnDisable", "title:OnDestroy", "home:Awake", "home:OnEnable"}));
+    EXPECT_NE(GameObject::Find("ViewManager/Under"), nullptr);
+    EXPECT_TRUE(kept->IsDontDestroyOnLoad());
+    EXPECT_NE(GameObject::Find("ViewManager/Child"), nullptr);
+    EXPECT_EQ(Log::Recent().size() > 0, true);
+    EXPECT_THROW(SceneManager::LoadSceneAsync("Nowhere"), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace ashvale::engine

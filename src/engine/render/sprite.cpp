@@ -1,0 +1,97 @@
+#include "engine/render/sprite.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "engine/log.h"
+#include "engine/render/asset_paths.h"
+#include "engine/static_state.h"
+#include "engine/text/text_render.h"
+
+namespace ashvale::engine {
+namespace {
+struct State {
+    std::map<std::string, std::shared_ptr<Sprite>> cache;
+    std::set<std::string> reported;
+    std::map<std::string, std::shared_ptr<Bitmap>> labels;
+};
+State& S() {
+    static State s;
+    return s;
+}
+const StaticReset reset{"Sprites", [] { S() = State{}; }};
+}  // namespace
+
+std::shared_ptr<Sprite> Sprite::FromBitmap(std::string name, std::shared_ptr<Bitmap> bitmap) {
+    auto s = std::make_shared<Sprite>();
+    s->path_ = std::move(name);
+    if (bitmap) {
+        s->width_ = static_cast<float>(bitmap->Width());
+        s->height_ = static_cast<float>(bitmap->Height());
+    }
+    s->bitmap_ = std::move(bitmap);
+    return s;
+}
+
+std::shared_ptr<Sprite> Sprite::Placeholder(std::string name) {
+    return FromBitmap(std::move(name), nullptr);
+}
+
+std::shared_ptr<Sprite> Sprites::Load(const std::string& path) {
+    auto& s = S();
+    if (auto it = s.cache.find(path); it != s.cache.end()) return it->second;
+    std::shared_ptr<Bitmap> bitmap;
+    std::string error = "no .png or .svg file";
+    for (const char* ext : {".png", ".svg"}) {
+        std::string file = AssetPaths::In("sprites", path) + ext;
+        if (!std::filesystem::exists(file)) continue;
+        SDL_Surface* surface = IMG_Load(file.c_str());
+        if (!surface) {
+            error = IMG_GetError();
+            continue;
+        }
+        bitmap = std::make_shared<Bitmap>(surface);
+        break;
+    }
+    if (!bitmap && s.reported.insert(path).second)
+        Log::Errorf("[Sprites](Load) missing sprite '{}': {}; drawing a placeholder", path, error);
+    auto sprite = Sprite::FromBitmap(path, bitmap);
+    s.cache[path] = sprite;
+    return sprite;
+}
+
+void Sprites::Clear() {
+    S().cache.clear();
+}
+
+void DrawSprite(Renderer& renderer, const Sprite& sprite, const RectF& dst,
+                const DrawOptions& options) {
+    if (sprite.Image()) {
+        renderer.DrawBitmap(*sprite.Image(), nullptr, dst, options);
+        return;
+    }
+    const float a = options.tint.a;
+    renderer.FillRect(dst, Color{0.35f, 0.35f, 0.38f, 0.85f * a});
+    renderer.DrawRectOutline(dst, Color{1, 0, 1, a});
+    // The label is the sprite's name, shrunk to fit.
+    auto& label = S().labels[sprite.Path()];
+    if (!label) {
+        TextStyle style;
+        style.size = 20;
+        label = RenderTextBitmap(sprite.Path().empty() ? "?" : sprite.Path(), style,
+                                 TextLanguage::English, 0, HorizontalAlign::Left, false);
+    }
+    float scale = std::min({1.0f, dst.w / static_cast<float>(label->Width()),
+                            dst.h / static_cast<float>(label->Height())});
+    float w = static_cast<float>(label->Width()) * scale,
+          h = static_cast<float>(label->Height()) * scale;
+    DrawOptions o;
+    o.tint = Color{1, 1, 1, a};
+    renderer.DrawBitmap(*label, nullptr, {dst.x + (dst.w - w) / 2, dst.y + (dst.h - h) / 2, w, h},
+                        o);
+}
+
+}  // namespace ashvale::engine

@@ -1,0 +1,46 @@
+#pragma once
+// Sprites load from "assets/sprites/" by path without extension (PNG first, then SVG).
+// A missing or unreadable sprite is a placeholder: it draws as a labelled box, is logged
+// once per path, and never throws.
+#include <memory>
+#include <string>
+
+#include "engine/render/bitmap.h"
+#include "engine/render/renderer.h"
+
+namespace ashvale::engine {
+
+class Sprite {
+  public:
+    const std::string& Path() const { return path_; }
+    bool IsPlaceholder() const { return bitmap_ == nullptr; }
+    const std::shared_ptr<Bitmap>& Image() const { return bitmap_; }
+    // Size in pixels (a placeholder reports 100 x 100).
+    float Width() const { return width_; }
+    float Height() const { return height_; }
+    // World units per pixel on the battlefield: pixels / pixelsPerUnit.
+    float pixelsPerUnit = 100;
+
+    // A sprite made in code (rendered effects, tests).
+    static std::shared_ptr<Sprite> FromBitmap(std::string name, std::shared_ptr<Bitmap> bitmap);
+    static std::shared_ptr<Sprite> Placeholder(std::string name);
+
+  private:
+    std::string path_;
+    std::shared_ptr<Bitmap> bitmap_;
+    float width_ = 100, height_ = 100;
+    friend class Sprites;
+};
+
+class Sprites {
+  public:
+    // Never null. Cached by path; a missing sprite logs "[Sprites](Load)" once.
+    static std::shared_ptr<Sprite> Load(const std::string& path);
+    static void Clear();
+};
+
+// Draws a sprite into dst; a placeholder draws a grey box with a magenta frame and its name.
+void DrawSprite(Renderer& renderer, const Sprite& sprite, const RectF& dst,
+                const DrawOptions& options = {});
+
+}  // namespace ashvale::engine

@@ -1,0 +1,107 @@
+#include "engine/render/sprite_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/static_state.h"
+#include "engine/ui/screen.h"
+
+namespace ashvale::engine {
+namespace {
+std::vector<std::string>& Layers() {
+    static std::vector<std::string> layers{"Default"};
+    return layers;
+}
+const StaticReset reset{"SortingLayers", [] { Layers() = {"Default"}; }};
+}  // namespace
+
+void SortingLayers::Set(std::vector<std::string> names) {
+    Layers() = names.empty() ? std::vector<std::string>{"Default"} : std::move(names);
+}
+int SortingLayers::IndexOf(const std::string& name) {
+    auto& l = Layers();
+    auto it = std::find(l.begin(), l.end(), name);
+    if (it != l.end()) return static_cast<int>(it - l.begin());
+    auto d = std::find(l.begin(), l.end(), "Default");
+    return d != l.end() ? static_cast<int>(d - l.begin()) : 0;
+}
+
+Camera* Camera::main() {
+    Camera* best = nullptr;
+    for (Camera* c : FindObjectsOfType<Camera>())
+        if (c->isActiveAndEnabled() && (!best || c->depth < best->depth)) best = c;
+    return best;
+}
+
+Camera2D Camera::View() const {
+    Camera2D v;
+    v.orthographicSize = orthographicSize;
+    Vector3 p = transform()->position();
+    v.positionX = p.x;
+    v.positionY = p.y;
+    v.screenWidth = static_cast<float>(Screen::width());
+    v.screenHeight = static_cast<float>(Screen::height());
+    v.background = backgroundColor;
+    return v;
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 s) const {
+    auto w = View().ScreenToWorld(s.x, s.y);
+    return {w.x, w.y, 0};
+}
+Vector3 Camera::WorldToScreenPoint(Vector3 w) const {
+    auto s = View().WorldToScreen(w.x, w.y);
+    return {s.x, s.y, w.z - transform()->position().z};
+}
+Vector3 Camera::ViewportToWorldPoint(Vector3 v) const {
+    auto w = View().ViewportToWorld(v.x, v.y);
+    return {w.x, w.y, 0};
+}
+Vector3 Camera::ViewportToScreenPoint(Vector3 v) const {
+    return {v.x * static_cast<float>(Screen::width()), v.y * static_cast<float>(Screen::height()),
+            v.z};
+}
+Vector3 Camera::WorldToViewportPoint(Vector3 w) const {
+    Vector3 s = WorldToScreenPoint(w);
+    return {s.x / static_cast<float>(Screen::width()), s.y / static_cast<float>(Screen::height()),
+            s.z};
+}
+
+Vector2 SpriteRenderer::WorldSize() const {
+    if (!sprite) return {0, 0};
+    Vector3 s = transform()->lossyScale();
+    float ppu = sprite->pixelsPerUnit > 0 ? sprite->pixelsPerUnit : 100;
+    return {sprite->Width() / ppu * std::abs(s.x), sprite->Height() / ppu * std::abs(s.y)};
+}
+
+void DrawWorld(Renderer& renderer) {
+    Camera* cam = Camera::main();
+    if (!cam) return;
+    Camera2D view = cam->View();
+    view.screenWidth = static_cast<float>(renderer.Width());
+    view.screenHeight = static_cast<float>(renderer.Height());
+    renderer.FillRect({0, 0, view.screenWidth, view.screenHeight}, cam->backgroundColor);
+    std::vector<SpriteRenderer*> list;
+    for (SpriteRenderer* r : FindObjectsOfType<SpriteRenderer>())
+        if (r->isActiveAndEnabled() && r->sprite) list.push_back(r);
+    std::stable_sort(list.begin(), list.end(), [](SpriteRenderer* a, SpriteRenderer* b) {
+        int la = SortingLayers::IndexOf(a->sortingLayerName),
+            lb = SortingLayers::IndexOf(b->sortingLayerName);
+        if (la != lb) return la < lb;
+        return a->sortingOrder < b->sortingOrder;
+    });
+    for (SpriteRenderer* r : list) {
+        Vector3 p = r->transform()->position();
+        Vector3 s = r->transform()->lossyScale();
+        Vector2 size = r->WorldSize();
+        DrawOptions o;
+        o.tint = r->color;
+        o.flipX = r->flipX != (s.x < 0);
+        o.flipY = r->flipY != (s.y < 0);
+        o.angleDegrees = -r->transform()->rotation();
+        DrawSprite(renderer, *r->sprite, view.WorldRectToTarget(p.x, p.y, size.x, size.y), o);
+    }
+}
+
+}  // namespace ashvale::engine

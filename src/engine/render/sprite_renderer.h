@@ -1,0 +1,59 @@
+#pragma once
+// The battlefield: a Camera component (orthographic, at its object's position) and sprite
+// renderers drawn through the main camera, ordered by sorting layer, then sorting order,
+// then hierarchy order.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/vector.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+
+namespace ashvale::engine {
+
+class Camera : public Component {
+  public:
+    float orthographicSize = 5;
+    Color backgroundColor = Color::Black();
+    int depth = 0;
+
+    // The enabled camera with the lowest depth (first in hierarchy order on a tie); null if none.
+    static Camera* main();
+
+    // Screen points: canvas pixels, y up.
+    Vector3 ScreenToWorldPoint(Vector3 screen) const;
+    Vector3 WorldToScreenPoint(Vector3 world) const;
+    Vector3 ViewportToWorldPoint(Vector3 viewport) const;
+    Vector3 ViewportToScreenPoint(Vector3 viewport) const;
+    Vector3 WorldToViewportPoint(Vector3 world) const;
+    Camera2D View() const;  // the camera as a value at its current position
+};
+
+class SortingLayers {
+  public:
+    // Layer names in drawing order (the first is drawn first); "Default" when unset.
+    static void Set(std::vector<std::string> names);
+    static int IndexOf(const std::string& name);  // unknown: the index of "Default" (or 0)
+};
+
+class SpriteRenderer : public Component {
+  public:
+    std::shared_ptr<Sprite> sprite;
+    Color color = Color::White();
+    bool flipX = false;
+    bool flipY = false;
+    int sortingOrder = 0;
+    std::string sortingLayerName = "Default";
+
+    void SetSprite(const std::string& path) { sprite = Sprites::Load(path); }
+    // World-space size of the drawn sprite (units).
+    Vector2 WorldSize() const;
+};
+
+// Draws every active sprite renderer through the main camera (nothing without a camera).
+void DrawWorld(Renderer& renderer);
+
+}  // namespace ashvale::engine

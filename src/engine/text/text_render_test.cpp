@@ -1,0 +1,83 @@
+#include "engine/text/text_render.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/text/fonts.h"
+
+namespace ashvale::engine {
+namespace {
+
+int InkColumns(const Bitmap& b) {
+    int n = 0;
+    for (int x = 0; x < b.Width(); ++x)
+        for (int y = 0; y < b.Height(); ++y)
+            if ((b.PixelRGBA(x, y) & 0xFF) > 128) {
+                ++n;
+                break;
+            }
+    return n;
+}
+
+TEST(Fonts, EachServedLanguageFindsItsOwnFace) {
+    struct Case {
+        TextLanguage language;
+        const char* family;
+    };
+    const Case cases[] = {
+        {TextLanguage::English, "DejaVu Sans"},
+        {TextLanguage::Russian, "DejaVu Sans"},
+        {TextLanguage::ChineseSimplified, "Noto Sans CJK SC"},
+        {TextLanguage::ChineseTraditional, "Noto Sans CJK TC"},
+        {TextLanguage::Japanese, "Noto Sans CJK JP"},
+        {TextLanguage::Korean, "Noto Sans CJK KR"},
+    };
+    for (const auto& c : cases) {
+        const FontFace& face = Fonts::Face(c.language, false);
+        EXPECT_EQ(face.family, c.family);
+        EXPECT_TRUE(face.exact) << c.family << " resolved to " << face.file;
+        EXPECT_NE(Fonts::Get(c.language, 24, false, false), nullptr);
+    }
+    // The four CJK faces are different faces of the collection.
+    EXPECT_NE(Fonts::Face(TextLanguage::ChineseSimplified, false).index,
+              Fonts::Face(TextLanguage::Japanese, false).index);
+}
+
+TEST(Fonts, LanguageCodes) {
+    EXPECT_EQ(TextLanguageFromCode("sc"), TextLanguage::ChineseSimplified);
+    EXPECT_EQ(TextLanguageFromCode("Kr"), TextLanguage::Korean);
+    EXPECT_EQ(TextLanguageFromCode("Es"), std::nullopt);
+    int v = Fonts::LanguageVersion();
+    Fonts::SetCurrentLanguage(TextLanguage::Japanese);
+    Fonts::SetCurrentLanguage(TextLanguage::Japanese);
+    EXPECT_EQ(Fonts::LanguageVersion(), v + 1);
+}
+
+TEST(TextRender, FullWidthPunctuationAndNoBreakSpaceRenderInLatinText) {
+    TextStyle style;
+    style.size = 32;
+    // DejaVu has no full-width comma: the fallback face draws it instead of a box.
+    TtfMeasure measure(TextLanguage::English);
+    EXPECT_GT(measure.Advance(U'，', style), 20);
+    EXPECT_FLOAT_EQ(measure.Advance(U'\u00A0', style), measure.Advance(U' ', style));
+    auto withNbsp = RenderTextBitmap("a\u00A0b", style, TextLanguage::English);
+    auto withSpace = RenderTextBitmap("a b", style, TextLanguage::English);
+    EXPECT_EQ(withNbsp->Width(), withSpace->Width());
+    EXPECT_EQ(InkColumns(*withNbsp), InkColumns(*withSpace));
+}
+
+TEST(TextRender, WrapsToTheWidthAndColoursSpans) {
+    TextStyle style;
+    style.size = 30;
+    style.color = Color::White();
+    auto wrapped = RenderTextBitmap("one two three four five", style, TextLanguage::English, 150);
+    auto single = RenderTextBitmap("one", style, TextLanguage::English, 150);
+    EXPECT_EQ(wrapped->Width(), 150);
+    EXPECT_GT(wrapped->Height(), 2 * single->Height());
+
+    auto red = RenderTextBitmap("<color=#FF0000>███</color>", style, TextLanguage::English);
+    std::uint32_t px = red->PixelRGBA(red->Width() / 2, red->Height() / 2);
+    EXPECT_EQ(px >> 8, 0xFF0000u);
+}
+
+}  // namespace
+}  // namespace ashvale::engine

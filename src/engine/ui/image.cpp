@@ -1,0 +1,73 @@
+#include "engine/ui/image.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+
+namespace ashvale::engine {
+
+void Image::SetFillAmount(float v) {
+    fillAmount_ = std::clamp(v, 0.0f, 1.0f);
+}
+
+void Image::SetNativeSize() {
+    if (!sprite_) return;
+    if (auto* rt = rectTransform()) {
+        rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, sprite_->Width());
+        rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, sprite_->Height());
+    }
+}
+
+void Image::Draw(Renderer& renderer, const RectF& target, float alpha) {
+    Color tint = color_ * stateTint;
+    tint.a *= alpha;
+    if (tint.a <= 0) return;
+    RectF dst = target;
+    RectF src{0, 0, sprite_ ? sprite_->Width() : 0, sprite_ ? sprite_->Height() : 0};
+    if (preserveAspect && sprite_ && sprite_->Width() > 0 && sprite_->Height() > 0) {
+        float aspect = sprite_->Width() / sprite_->Height();
+        if (dst.w / dst.h > aspect) {
+            float w = dst.h * aspect;
+            dst.x += (dst.w - w) / 2;
+            dst.w = w;
+        } else {
+            float h = dst.w / aspect;
+            dst.y += (dst.h - h) / 2;
+            dst.h = h;
+        }
+    }
+    if (type == Type::Filled) {
+        if (fillAmount_ <= 0) return;
+        if (fillMethod == FillMethod::Horizontal) {
+            float w = dst.w * fillAmount_;
+            if (fillOrigin == 1) dst.x += dst.w - w;
+            if (fillOrigin == 1) src.x += src.w * (1 - fillAmount_);
+            dst.w = w;
+            src.w *= fillAmount_;
+        } else {
+            float h = dst.h * fillAmount_;
+            // Renderer space is y down: the bottom origin keeps the lower part.
+            if (fillOrigin == 0) {
+                dst.y += dst.h - h;
+                src.y += src.h * (1 - fillAmount_);
+            }
+            dst.h = h;
+            src.h *= fillAmount_;
+        }
+    }
+    if (sprite_) {
+        DrawOptions o;
+        o.tint = tint;
+        if (type == Type::Filled && sprite_->Image()) {
+            renderer.DrawBitmap(*sprite_->Image(), &src, dst, o);
+        } else {
+            DrawSprite(renderer, *sprite_, dst, o);
+        }
+    } else if (cornerRadius > 0) {
+        renderer.FillRoundedRect(dst, cornerRadius, tint);
+    } else {
+        renderer.FillRect(dst, tint);
+    }
+}
+
+}  // namespace ashvale::engine

@@ -1,0 +1,41 @@
+#pragma once
+// Image: a sprite, or a plain colour (optionally a rounded rectangle for panels and
+// buttons), tinted by its colour. A filled image shows a fraction of itself (bars).
+#include <memory>
+#include <string>
+
+#include "engine/render/sprite.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout.h"
+
+namespace ashvale::engine {
+
+class Image : public Graphic, public ILayoutElement {
+  public:
+    enum class Type { Simple, Filled };
+    enum class FillMethod { Horizontal, Vertical };
+
+    const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
+    void SetSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
+    // Loads from assets/sprites (a placeholder when missing).
+    void SetSprite(const std::string& path) { sprite_ = Sprites::Load(path); }
+
+    Type type = Type::Simple;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    int fillOrigin = 0;  // 0: left / bottom, 1: right / top
+    float fillAmount() const { return fillAmount_; }
+    void SetFillAmount(float v);
+    bool preserveAspect = false;
+    float cornerRadius = 0;  // for colour images
+
+    void Draw(Renderer& renderer, const RectF& target, float alpha) override;
+    float preferredWidth() const override { return sprite_ ? sprite_->Width() : -1; }
+    float preferredHeight() const override { return sprite_ ? sprite_->Height() : -1; }
+    void SetNativeSize();
+
+  private:
+    std::shared_ptr<Sprite> sprite_;
+    float fillAmount_ = 1;
+};
+
+}  // namespace ashvale::engine

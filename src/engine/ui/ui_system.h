@@ -1,0 +1,49 @@
+#pragma once
+// The UI's per-frame work: the layout pass, the drawing list (graphics in drawing order
+// with their clip rectangles), drawing it, and hit testing against it. Installs itself on
+// the Input and Render phases the first time a canvas is enabled.
+#include <optional>
+#include <vector>
+
+#include "engine/render/renderer.h"
+#include "engine/ui/rect_transform.h"
+
+namespace ashvale::engine {
+
+class Graphic;
+class Canvas;
+
+struct UiDrawItem {
+    Graphic* graphic;
+    Canvas* canvas;
+    std::optional<Rect> clip;  // screen space
+    bool raycastable;          // its canvas has an enabled raycaster
+};
+
+class UiSystem {
+  public:
+    static void Install();
+    // Sizes and positions every UI object under an active root canvas.
+    static void UpdateLayout();
+    // Every graphic that draws this frame, in drawing order (first drawn first).
+    static std::vector<UiDrawItem> DrawList();
+    static void Draw(Renderer& renderer);
+    static void Reset();
+};
+
+// Where frames are drawn: the app sets a renderer (SDL window or offscreen, or the null
+// renderer headless); the Render phase clears it, draws the battlefield through the main
+// camera, then every canvas, and finishes the frame.
+class Graphics {
+  public:
+    static void SetRenderer(Renderer* renderer);
+    static Renderer* renderer();
+    static Color clearColor;
+    // Draws one frame now (the Render hook calls it).
+    static void RenderFrame();
+};
+
+// Screen space (y up) to the renderer's target space (y down).
+RectF ToTarget(const Rect& screenRect, float targetHeight);
+
+}  // namespace ashvale::engine

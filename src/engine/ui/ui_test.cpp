@@ -1,0 +1,414 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/event_system.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/screen.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/ui_test_util.h"
+#include "engine/ui/widgets.h"
+
+namespace ashvale::engine {
+namespace {
+
+using testing::UiFixture;
+namespace ie = input_events;
+
+// ---- rect transform ----
+
+class RectTransformTest : public UiFixture {};
+
+TEST_F(RectTransformTest, AnchorsPivotAndSizePlaceTheRect) {
+    struct Case {
+        const char* name;
+        Vector2 anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition;
+        Rect expected;  // world rect on the 1080 x 1920 canvas
+    };
+    const Case cases[] = {
+        {"centred",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {100, 50},
+         {0, 0},
+         {490, 935, 100, 50}},
+        {"stretched with insets",
+         {0, 0},
+         {1, 1},
+         {0.5f, 0.5f},
+         {-20, -40},
+         {0, 0},
+         {10, 20, 1060, 1880}},
+        {"top bar", {0, 1}, {1, 1}, {0.5f, 1}, {0, 100}, {0, 0}, {0, 1820, 1080, 100}},
+        {"lower-left pivot offset", {0, 0}, {0, 0}, {0, 0}, {30, 30}, {5, 7}, {5, 7, 30, 30}},
+    };
+    for (const auto& c : cases) {
+        GameObject* go = CreateUiObject(c.name, canvas->transform());
+        auto* rt = static_cast<RectTransform*>(go->transform());
+        rt->SetAnchors(c.anchorMin, c.anchorMax);
+        rt->SetPivot(c.pivot);
+        rt->SetSizeDelta(c.sizeDelta);
+        rt->SetAnchoredPosition(c.anchoredPosition);
+        EXPECT_EQ(rt->WorldRect(), c.expected) << c.name;
+    }
+}
+
+TEST_F(RectTransformTest, ChildrenFollowAParentResizedInTheSameFrame) {
+    GameObject* panel = Box("Panel", canvas->transform(), 0, 0, 200, 200);
+    GameObject* corner = CreateUiObject("Corner", panel->transform());
+    auto* rt = static_cast<RectTransform*>(corner->transform());
+    rt->SetAnchors({1, 1}, {1, 1});
+    rt->SetPivot({1, 1});
+    rt->SetSizeDelta({10, 10});
+    static_cast<RectTransform*>(panel->transform())->SetSizeDelta({400, 300});
+    EXPECT_EQ(rt->WorldRect(), (Rect{390, 290, 10, 10}));
+    // Moving by the plain local position keeps the anchored values in step.
+    rt->SetLocalPosition({rt->localPosition().x - 50, rt->localPosition().y, 0});
+    EXPECT_EQ(rt->anchoredPosition(), (Vector2{-50, 0}));
+}
+
+TEST_F(RectTransformTest, ScreenAndSafeArea) {
+    EXPECT_EQ(Screen::width(), 1080);
+    EXPECT_EQ(Screen::safeArea(), (ScreenRect{0, 0, 1080, 1920}));
+    Screen::SetSafeArea({0, 80, 1080, 1760});
+    EXPECT_EQ(Screen::safeArea().height, 1760);
+    Screen::ResetSafeArea();
+    EXPECT_EQ(Screen::safeArea().height, 1920);
+}
+
+// ---- pointer routing ----
+
+class PointerRouting : public UiFixture {
+  protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        connection = EventSystem::worldTap().Connect(
+            [this](const WorldTap& t) { worldTaps.push_back(t.screenPosition); });
+    }
+    Button* MakeButton(const std::string& name, Transform* parent, float x, float y, float w,
+                       float h) {
+        auto* b = Box(name, parent, x, y, w, h)->AddComponent<Button>();
+        b->onClick.AddListener([this, name] { clicks.push_back(name); });
+        return b;
+    }
+    std::vector<std::string> clicks;
+    std::vector<Vector2> worldTaps;
+    ScopedConnection connection;
+};
+
+TEST_F(PointerRouting, TopmostInSiblingOrderTakesTheTouch) {
+    MakeButton("Under", canvas->transform(), 100, 100, 200, 200);
+    Button* over = MakeButton("Over", canvas->transform(), 150, 150, 200, 200);
+    Tap(200, 200);
+    EXPECT_EQ(clicks, std::vector<std::string>{"Over"});
+    clicks.clear();
+    Tap(120, 120);  // only the lower one is there
+    EXPECT_EQ(clicks, std::vector<std::string>{"Under"});
+    clicks.clear();
+    over->transform()->SetAsFirstSibling();  // now drawn first, so under the other
+    Tap(200, 200);
+    EXPECT_EQ(clicks, std::vector<std::string>{"Under"});
+    EXPECT_TRUE(worldTaps.empty());
+}
+
+TEST_F(PointerRouting, BlockingTargetStopsTheTouchAndMissesGoToTheBattlefield) {
+    MakeButton("Button", canvas->transform(), 100, 100, 200, 200);
+    GameObject* shield = Box("Shield", canvas->transform(), 0, 0, 1080, 1000);  // no handler
+    Tap(150, 150);
+    EXPECT_TRUE(clicks.empty());
+    EXPECT_TRUE(worldTaps.empty());
+
+    shield->GetComponent<Image>()->SetRaycastTarget(false);  // decorative: touches pass through
+    Tap(150, 150);
+    EXPECT_EQ(clicks, std::vector<std::string>{"Button"});
+
+    Tap(500, 1500);  // no UI there
+    ASSERT_EQ(worldTaps.size(), 1u);
+    EXPECT_EQ(worldTaps[0], (Vector2{500, 1500}));
+}
+
+TEST_F(PointerRouting, NestedCanvasDrawsAndHitsAboveLaterSiblings) {
+    GameObject* popup = Box("Popup", canvas->transform(), 0, 0, 500, 500, false);
+    popup->AddComponent<Canvas>();
+    popup->AddComponent<GraphicRaycaster>();
+    MakeButton("InNested", popup->transform(), 0, 0, 300, 300);
+    MakeButton("LaterSibling", canvas->transform(), 0, 0, 300, 300);
+    Tap(100, 100);
+    EXPECT_EQ(clicks, std::vector<std::string>{"InNested"});
+
+    // Without its raycaster the nested canvas still draws but takes no touches.
+    clicks.clear();
+    popup->GetComponent<GraphicRaycaster>()->SetEnabled(false);
+    Tap(100, 100);
+    EXPECT_EQ(clicks, std::vector<std::string>{"LaterSibling"});
+
+    // A disabled canvas neither draws nor hits.
+    clicks.clear();
+    popup->GetComponent<GraphicRaycaster>()->SetEnabled(true);
+    popup->GetComponent<Canvas>()->SetEnabled(false);
+    Tap(100, 100);
+    EXPECT_EQ(clicks, std::vector<std::string>{"LaterSibling"});
+    for (const auto& item : UiSystem::DrawList()) EXPECT_NE(item.graphic->name(), "InNested");
+}
+
+TEST_F(PointerRouting, ClickNeedsReleaseOnTheSameButtonAndAnInteractableOne) {
+    Button* a = MakeButton("A", canvas->transform(), 0, 0, 100, 100);
+    MakeButton("B", canvas->transform(), 200, 0, 100, 100);
+    Input::Feed(ie::PointerDown{0, {50, 50}});
+    Frames(1);
+    Input::Feed(ie::PointerMove{0, {250, 50}});
+    Frames(1);
+    Input::Feed(ie::PointerUp{0, {250, 50}});
+    Frames(2);
+    EXPECT_TRUE(clicks.empty());
+    a->SetInteractable(false);
+    Tap(50, 50);
+    EXPECT_TRUE(clicks.empty());
+    EXPECT_EQ(a->GetComponent<Image>()->stateTint, a->colors.disabledColor);
+}
+
+TEST_F(PointerRouting, DraggingAScrollViewMovesItsContentAndDropsTheClick) {
+    ScrollRect* sr = CreateScrollView("Scroll", canvas->transform());
+    auto* srt = static_cast<RectTransform*>(sr->transform());
+    srt->SetAnchors({0, 0}, {0, 0});
+    srt->SetPivot({0, 0});
+    srt->SetSizeDelta({400, 400});
+    sr->content->SetSizeDelta({0, 1000});
+    MakeButton("Item", sr->content->transform(), 0, 700, 400, 300);  // top of the content
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(sr->content->WorldRect().yMax(), 400);
+    Input::Feed(ie::PointerDown{0, {100, 200}});
+    Frames(1);
+    for (int i = 1; i <= 5; ++i) {
+        Input::Feed(ie::PointerMove{0, {100, 200.0f + 40 * static_cast<float>(i)}});
+        Frames(1);
+    }
+    EXPECT_NEAR(sr->content->WorldRect().yMax(), 600, 0.01);
+    Input::Feed(ie::PointerUp{0, {100, 400}});
+    Frames(1);
+    EXPECT_TRUE(clicks.empty());
+    EXPECT_GT(sr->velocity().y, 0);  // it glides on after the release
+    Frames(120);
+    EXPECT_EQ(sr->velocity().y, 0);
+    EXPECT_LE(sr->content->WorldRect().y, 0.01);  // and never past the end
+    // Dragging far past the end stops at the bottom of the content.
+    sr->SetVerticalNormalizedPosition(0);
+    EXPECT_NEAR(sr->content->WorldRect().y, 0, 0.01);
+    EXPECT_NEAR(sr->verticalNormalizedPosition(), 0, 1e-4);
+}
+
+// ---- value changes ----
+
+class WidgetValues : public UiFixture {};
+
+TEST_F(WidgetValues, ChangeListenersFireOnlyWhenTheValueChanges) {
+    auto* toggle = Box("Toggle", canvas->transform(), 0, 0, 50, 50)->AddComponent<Toggle>();
+    auto* slider = Box("Slider", canvas->transform(), 0, 100, 300, 50)->AddComponent<Slider>();
+    GameObject* fieldGo = Box("Field", canvas->transform(), 0, 200, 300, 50);
+    auto* field = fieldGo->AddComponent<InputField>();
+    int toggles = 0, slides = 0, edits = 0;
+    toggle->onValueChanged.AddListener([&](bool) { ++toggles; });
+    slider->onValueChanged.AddListener([&](float) { ++slides; });
+    field->onValueChanged.AddListener([&](const std::string&) { ++edits; });
+
+    struct Step {
+        std::function<void()> act;
+        int toggles, slides, edits;
+    };
+    const Step steps[] = {
+        {[&] { toggle->SetIsOn(false); }, 0, 0, 0},  // already off
+        {[&] { toggle->SetIsOn(true); }, 1, 0, 0},
+        {[&] { toggle->SetIsOn(true); }, 1, 0, 0},
+        {[&] { toggle->SetIsOnWithoutNotify(false); }, 1, 0, 0},
+        {[&] { slider->SetValue(0); }, 1, 0, 0},
+        {[&] { slider->SetValue(0.5f); }, 1, 1, 0},
+        {[&] { slider->SetValue(0.5f); }, 1, 1, 0},
+        {[&] { slider->SetValue(7); }, 1, 2, 0},  // clamped to 1
+        {[&] { slider->SetValue(1); }, 1, 2, 0},
+        {[&] { slider->SetValueWithoutNotify(0.2f); }, 1, 2, 0},
+        {[&] { field->SetText("abc"); }, 1, 2, 1},
+        {[&] { field->SetText("abc"); }, 1, 2, 1},
+    };
+    int i = 0;
+    for (const auto& s : steps) {
+        s.act();
+        EXPECT_EQ(toggles, s.toggles) << "step " << i;
+        EXPECT_EQ(slides, s.slides) << "step " << i;
+        EXPECT_EQ(edits, s.edits) << "step " << i;
+        ++i;
+    }
+    EXPECT_FLOAT_EQ(slider->value(), 0.2f);
+    EXPECT_FALSE(toggle->isOn());
+}
+
+TEST_F(WidgetValues, ToggleGroupTurnsTheOldToggleOffBeforeTheNewOneOn) {
+    auto* group = canvas->AddComponent<ToggleGroup>();
+    std::vector<std::string> log;
+    std::vector<Toggle*> toggles;
+    for (int i = 0; i < 3; ++i) {
+        auto* t = Box("T" + std::to_string(i), canvas->transform(), static_cast<float>(i) * 100, 0,
+                      80, 80)
+                      ->AddComponent<Toggle>();
+        t->SetGroup(group);
+        t->onValueChanged.AddListener(
+            [&log, i](bool on) { log.push_back("T" + std::to_string(i) + (on ? "+" : "-")); });
+        toggles.push_back(t);
+    }
+    toggles[0]->SetIsOn(true);
+    toggles[2]->SetIsOn(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"T0+", "T0-", "T2+"}));
+    EXPECT_EQ(group->ActiveToggles(), std::vector<Toggle*>{toggles[2]});
+
+    // A tap switches too; tapping the one that is on keeps it on (no switching off).
+    log.clear();
+    Tap(140, 40);
+    Tap(140, 40);
+    EXPECT_EQ(log, (std::vector<std::string>{"T2-", "T1+"}));
+    EXPECT_TRUE(toggles[1]->isOn());
+    toggles[1]->SetIsOn(false);
+    EXPECT_TRUE(toggles[1]->isOn());
+
+    group->allowSwitchOff = true;
+    toggles[1]->SetIsOn(false);
+    EXPECT_FALSE(group->AnyTogglesOn());
+}
+
+TEST_F(WidgetValues, SliderFollowsThePointerAndMovesItsFill) {
+    GameObject* go = Box("Slider", canvas->transform(), 100, 100, 400, 40);
+    auto* slider = go->AddComponent<Slider>();
+    GameObject* area = CreateUiObject("Fill Area", go->transform());
+    static_cast<RectTransform*>(area->transform())->Stretch();
+    GameObject* fill = CreateUiObject("Fill", area->transform());
+    auto* frt = static_cast<RectTransform*>(fill->transform());
+    frt->Stretch();
+    slider->fillRect = frt;
+    Tap(200, 120);
+    EXPECT_NEAR(slider->value(), 0.25f, 1e-5);
+    EXPECT_NEAR(frt->WorldRect().width, 100, 1e-3);
+}
+
+// ---- layout ----
+
+class LayoutTest : public UiFixture {};
+
+TEST_F(LayoutTest, VerticalGroupStacksChildrenFromTheTop) {
+    GameObject* list = Box("List", canvas->transform(), 0, 0, 300, 1000, false);
+    auto* vlg = list->AddComponent<VerticalLayoutGroup>();
+    vlg->padding = {10, 20, 30, 0};
+    vlg->spacing = 5;
+    vlg->childForceExpandHeight = false;
+    const float heights[] = {100, 50, 80};
+    std::vector<RectTransform*> rows;
+    for (int i = 0; i < 3; ++i) {
+        GameObject* row = CreateUiObject("Row" + std::to_string(i), list->transform());
+        row->AddComponent<LayoutElement>()->SetPreferredHeight(heights[i]);
+        rows.push_back(static_cast<RectTransform*>(row->transform()));
+    }
+    GameObject* ignored = CreateUiObject("Badge", list->transform());
+    auto* badge = ignored->AddComponent<LayoutElement>();
+    badge->ignoreLayout = true;
+    badge->SetPreferredHeight(500);
+    CreateUiObject("Hidden", list->transform())->SetActive(false);
+    Canvas::ForceUpdateCanvases();
+
+    EXPECT_EQ(rows[0]->WorldRect(), (Rect{10, 1000 - 30 - 100, 270, 100}));
+    EXPECT_EQ(rows[1]->WorldRect(), (Rect{10, 1000 - 30 - 100 - 5 - 50, 270, 50}));
+    EXPECT_EQ(rows[2]->WorldRect(), (Rect{10, 1000 - 30 - 100 - 5 - 50 - 5 - 80, 270, 80}));
+    EXPECT_FLOAT_EQ(vlg->preferredHeight(), 30 + 100 + 5 + 50 + 5 + 80);
+
+    // Flexible rows share the room that is left.
+    rows[1]->gameObject()->GetComponent<LayoutElement>()->SetFlexibleHeight(1);
+    Canvas::ForceUpdateCanvases();
+    EXPECT_FLOAT_EQ(rows[1]->WorldRect().height, 1000 - 30 - 100 - 80 - 10);
+}
+
+TEST_F(LayoutTest, HorizontalGroupAndContentSizeFitter) {
+    GameObject* bar = Box("Bar", canvas->transform(), 0, 0, 100, 60, false);
+    auto* hlg = bar->AddComponent<HorizontalLayoutGroup>();
+    hlg->spacing = 10;
+    hlg->childForceExpandWidth = false;
+    auto* fitter = bar->AddComponent<ContentSizeFitter>();
+    fitter->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
+    for (int i = 0; i < 3; ++i)
+        CreateUiObject("Cell", bar->transform())
+            ->AddComponent<LayoutElement>()
+            ->SetPreferredWidth(50);
+    Canvas::ForceUpdateCanvases();
+    EXPECT_FLOAT_EQ(static_cast<RectTransform*>(bar->transform())->rect().width, 170);
+    EXPECT_FLOAT_EQ(static_cast<RectTransform*>(bar->transform()->GetChild(2))->WorldRect().x, 120);
+}
+
+TEST_F(LayoutTest, WrappedTextReportsItsPreferredHeightToTheGroup) {
+    GameObject* list = Box("List", canvas->transform(), 0, 0, 300, 1000, false);
+    auto* vlg = list->AddComponent<VerticalLayoutGroup>();
+    vlg->childForceExpandHeight = false;
+    auto* text = CreateUiObject("Desc", list->transform())->AddComponent<Text>();
+    text->SetFontSize(30);
+    text->SetText("one");
+    Canvas::ForceUpdateCanvases();
+    float oneLine = text->rectTransform()->rect().height;
+    EXPECT_GT(oneLine, 25);
+    text->SetText("a long description that cannot fit on one line of three hundred pixels");
+    Canvas::ForceUpdateCanvases();
+    EXPECT_GE(text->Layout().lines.size(), 3u);
+    EXPECT_FLOAT_EQ(text->rectTransform()->rect().height, text->preferredHeight());
+    EXPECT_GE(text->preferredHeight(), oneLine * 3);
+    for (const auto& line : text->Layout().lines) EXPECT_LE(line.width, 300);
+}
+
+TEST_F(LayoutTest, TextIsRenderedAgainOnlyWhenItChanges) {
+    NullRenderer null;
+    Graphics::SetRenderer(&null);
+    auto* text = Box("T", canvas->transform(), 0, 0, 400, 100, false)->AddComponent<Text>();
+    text->SetText("Hello");
+    Frames(3);
+    EXPECT_EQ(text->renderCount(), 1);
+    text->SetText("Hello");
+    Frames(1);
+    EXPECT_EQ(text->renderCount(), 1);
+    text->SetColor(Color{1, 0, 0, 1});
+    Frames(1);
+    EXPECT_EQ(text->renderCount(), 2);
+    Fonts::SetCurrentLanguage(TextLanguage::Japanese);
+    Frames(1);
+    EXPECT_EQ(text->renderCount(), 3);
+    Graphics::SetRenderer(nullptr);
+}
+
+}  // namespace
+}  // namespace ashvale::engine
+
+namespace ashvale::engine {
+namespace {
+
+class InputFieldTest : public testing::UiFixture {};
+
+TEST_F(InputFieldTest, TypingNeedsFocusAndEndsOnReturn) {
+    GameObject* go = Box("Field", canvas->transform(), 0, 0, 400, 80);
+    auto* field = go->AddComponent<InputField>();
+    field->characterLimit = 5;
+    auto* text = Box("Text", go->transform(), 0, 0, 400, 80, false)->AddComponent<Text>();
+    field->textComponent = text;
+    std::vector<std::string> ended;
+    field->onEndEdit.AddListener([&](const std::string& s) { ended.push_back(s); });
+
+    Input::Feed(input_events::TextTyped{"ignored"});
+    Frames(1);
+    EXPECT_EQ(field->text(), "");
+    Tap(100, 40);
+    EXPECT_TRUE(field->isFocused());
+    Input::Feed(input_events::TextTyped{"héllo wörld"});
+    Frames(1);
+    EXPECT_EQ(field->text(), "héllo");  // five characters, not five bytes
+    Input::Feed(input_events::KeyDown{KeyCode::Backspace});
+    Frames(1);
+    EXPECT_EQ(text->text(), "héll");
+    Input::Feed(input_events::KeyDown{KeyCode::Return});
+    Frames(1);
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(ended, std::vector<std::string>{"héll"});
+}
+
+}  // namespace
+}  // namespace ashvale::engine

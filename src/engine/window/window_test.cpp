@@ -1,0 +1,67 @@
+#include "engine/window/window.h"
+
+#include <gtest/gtest.h>
+
+namespace ashvale::engine {
+namespace {
+
+// Needs SDL's offscreen video driver (set for every test by the build).
+class WindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        WindowSettings s;
+        s.hidden = true;
+        window = std::make_unique<Window>(s);
+    }
+    void Send(SDL_Event e) { window->HandleEvent(e); }
+    std::unique_ptr<Window> window;
+};
+
+SDL_Event WindowEvent(Uint8 kind) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = kind;
+    return e;
+}
+
+TEST_F(WindowTest, FocusLossAndMinimisingPauseAndClosingQuits) {
+    std::vector<bool> pauses;
+    int quits = 0;
+    auto a = window->pauseChanged.Connect([&](bool p) { pauses.push_back(p); });
+    auto b = window->quitRequested.Connect([&] { ++quits; });
+    Send(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    Send(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));  // still paused: no second event
+    Send(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+    Send(WindowEvent(SDL_WINDOWEVENT_RESTORED));
+    EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
+    SDL_Event q{};
+    q.type = SDL_QUIT;
+    Send(q);
+    Send(q);
+    EXPECT_EQ(quits, 1);
+    EXPECT_TRUE(window->QuitRequested());
+    a.Disconnect();
+    b.Disconnect();
+}
+
+TEST_F(WindowTest, MouseAndKeysBecomeInput) {
+    SDL_Event down{};
+    down.type = SDL_MOUSEBUTTONDOWN;
+    down.button.button = SDL_BUTTON_LEFT;
+    down.button.x = 100;
+    down.button.y = 20;  // canvas pixels from the top
+    Send(down);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_AC_BACK;
+    Send(key);
+    Input::BeginFrame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).position, (ScreenPoint{100, 1900}));  // y up
+    EXPECT_TRUE(Input::backKeyPressed());
+    EXPECT_EQ(KeyFromSdl(SDLK_q), KeyCode::Q);
+    EXPECT_EQ(KeyFromSdl(SDLK_CAPSLOCK), KeyCode::None);
+}
+
+}  // namespace
+}  // namespace ashvale::engine
