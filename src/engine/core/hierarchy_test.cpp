@@ -151,6 +151,40 @@ TEST_F(Hierarchy, EveryObjectHasATransformFirstAndCanSwapItForADerivedOne) {
     EXPECT_NE(dynamic_cast<Rect*>(direct->transform()), nullptr);
 }
 
+class CountingTransform : public Transform {
+  public:
+    int childChanges = 0;
+    int parentChanges = 0;
+
+  protected:
+    void OnChildrenChanged() override { ++childChanges; }
+    void OnParentChanged() override { ++parentChanges; }
+};
+
+TEST_F(Hierarchy, DerivedTransformsHearOfChildAndParentChanges) {
+    auto* panel = GameObject::Create<CountingTransform>("Panel");
+    auto* t = static_cast<CountingTransform*>(panel->transform());
+    auto* a = GameObject::Create("A", t);
+    auto* b = GameObject::Create("B");
+    b->transform()->SetParent(t);
+    b->transform()->SetAsFirstSibling();
+    DestroyImmediate(a);
+    EXPECT_EQ(t->childChanges, 4);  // add, add, reorder, remove
+    auto* moved = GameObject::Create<CountingTransform>("Moved");
+    moved->transform()->SetParent(t);
+    EXPECT_EQ(static_cast<CountingTransform*>(moved->transform())->parentChanges, 1);
+}
+
+TEST_F(Hierarchy, RootsAreListedInOrderSceneFirst) {
+    auto* kept = GameObject::Create("Kept");
+    DontDestroyOnLoad(kept);
+    auto* a = GameObject::Create("A");
+    auto* b = GameObject::Create("B");
+    b->transform()->SetAsFirstSibling();
+    EXPECT_EQ(SceneManager::GetRootGameObjects(), (std::vector<GameObject*>{b, a, kept}));
+    EXPECT_EQ(SceneManager::GetRootGameObjects(false), (std::vector<GameObject*>{b, a}));
+}
+
 TEST_F(Hierarchy, WorldValuesGoThroughParents) {
     auto* parent = GameObject::Create("P");
     parent->transform()->SetLocalPosition({10, 0});

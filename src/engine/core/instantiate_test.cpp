@@ -296,5 +296,28 @@ TEST_F(Scenes, LoadingReplacesTheSceneOverFramesAndKeepsNeverDestroyedObjects) {
     EXPECT_THROW(SceneManager::LoadSceneAsync("Nowhere"), std::invalid_argument);
 }
 
+class Loader : public Component {
+  public:
+    bool sawHome = false;
+    Routine Change() {
+        co_await SceneManager::LoadSceneAsync("Home");
+        sawHome = GameObject::Find("HomeRoot") != nullptr;
+    }
+};
+
+TEST_F(Scenes, ARoutineOnANeverDestroyedObjectCanAwaitTheLoad) {
+    SceneManager::Register("Home", [] { GameObject::Create("HomeRoot"); });
+    auto* holder = GameObject::Create("Loader");
+    DontDestroyOnLoad(holder);
+    auto* loader = holder->AddComponent<Loader>();
+    loader->StartCoroutine(loader->Change());
+    Frames(SceneManager::kLoadFrames - 1);
+    EXPECT_FALSE(loader->sawHome);
+    Frames(1);
+    EXPECT_FALSE(loader->sawHome) << "the load activates at the end of the frame";
+    Frames(1);
+    EXPECT_TRUE(loader->sawHome);
+}
+
 }  // namespace
 }  // namespace ashvale::engine

@@ -50,6 +50,15 @@ Event<Scene>& SceneManager::sceneLoaded() {
     return S().loaded;
 }
 
+std::vector<GameObject*> SceneManager::GetRootGameObjects(bool includeDontDestroyOnLoad) {
+    auto& w = detail::World::Get();
+    std::vector<GameObject*> out;
+    for (auto& r : w.sceneRoots) out.push_back(r.get());
+    if (includeDontDestroyOnLoad)
+        for (auto& r : w.ddolRoots) out.push_back(r.get());
+    return out;
+}
+
 void SceneManager::AdvanceLoads() {
     auto& s = S();
     if (s.loads.empty()) return;

@@ -5,10 +5,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/core/routine.h"
 #include "engine/event.h"
 
 namespace ashvale::engine {
+
+class GameObject;
 
 struct Scene {
     std::string name;
@@ -32,6 +36,20 @@ class AsyncOperation {
     friend class SceneManager;
 };
 
+// `co_await SceneManager::LoadSceneAsync(name)` in a routine: resumes once the load is done.
+struct AsyncOperationAwaiter {
+    std::shared_ptr<AsyncOperation> op;
+    bool await_ready() const { return !op || op->isDone(); }
+    void await_suspend(Routine::Handle h) const {
+        detail::WaitBase::Suspend(
+            h, [o = op] { return o->isDone(); }, true);
+    }
+    void await_resume() const noexcept {}
+};
+inline AsyncOperationAwaiter operator co_await(std::shared_ptr<AsyncOperation> op) {
+    return AsyncOperationAwaiter{std::move(op)};
+}
+
 class SceneManager {
   public:
     using Builder = std::function<void()>;
@@ -44,6 +62,8 @@ class SceneManager {
     static Scene GetActiveScene();
     // Raised after a scene was built, before the operation's completed event.
     static Event<Scene>& sceneLoaded();
+    // Root objects in sibling order: the active scene's, then (if asked) the never-destroyed ones.
+    static std::vector<GameObject*> GetRootGameObjects(bool includeDontDestroyOnLoad = true);
 
     // Frames a load takes before it activates (the loading page shows progress meanwhile).
     static constexpr int kLoadFrames = 3;

@@ -61,6 +61,8 @@ class Transform : public Component {
     virtual void CopyTransformFrom(const Transform& old);
     // Called after any local value changed.
     virtual void OnTransformChanged() {}
+    // Called on the parent after a child was added, removed or moved in the sibling order.
+    virtual void OnChildrenChanged() {}
 
   private:
     Vector3 localPosition_{};

@@ -105,8 +105,10 @@ std::unique_ptr<GameObject> World::Detach(GameObject* o) {
     if (it == list.end()) throw std::logic_error("World::Detach: object not in its container");
     std::unique_ptr<GameObject> owned = std::move(*it);
     list.erase(it);
-    if (o->parent_) o->space_ = SpaceOf(o->parent_);
+    GameObject* parent = o->parent_;
+    if (parent) o->space_ = SpaceOf(parent);
     o->parent_ = nullptr;
+    if (parent && !resetting) parent->transform()->OnChildrenChanged();
     return owned;
 }
 
@@ -120,6 +122,7 @@ void World::Attach(std::unique_ptr<GameObject> o, GameObject* parent, RootSpace 
         list.push_back(std::move(o));
     else
         list.insert(list.begin() + index, std::move(o));
+    if (parent) parent->transform()->OnChildrenChanged();
 }
 
 GameObject* World::NewObject(std::string name, GameObject* parent, std::unique_ptr<Transform> t) {

@@ -20,6 +20,7 @@ struct Transfer {
     std::uint64_t id = 0;
     CURL* easy = nullptr;
     Http::Callback done;
+    std::function<void()> cancelled;  // told when the owner cancels (tasks end canceled)
     std::optional<double> deadline;
     std::size_t maxBodyBytes = 0;
     bool tooLarge = false;
@@ -149,7 +150,10 @@ const char* ToString(HttpError error) {
 
 void HttpRequest::Cancel() {
     if (id_ == 0) return;
-    if (auto t = Take(id_)) Detach(*t);
+    if (auto t = Take(id_)) {
+        Detach(*t);
+        if (t->cancelled) t->cancelled();
+    }
 }
 
 bool HttpRequest::Pending() const {
@@ -204,6 +208,21 @@ HttpRequest Http::Get(const std::string& url, const HttpGetOptions& options, Cal
     HttpRequest handle(t->id);
     s.transfers.emplace(t->id, std::move(t));
     return handle;
+}
+
+Task<HttpResult> Http::Get(const std::string& url, const HttpGetOptions& options) {
+    HttpRequest ignored;
+    return Get(url, options, ignored);
+}
+
+Task<HttpResult> Http::Get(const std::string& url, const HttpGetOptions& options,
+                           HttpRequest& request) {
+    TaskCompletionSource<HttpResult> source;
+    request = Get(url, options, [source](const HttpResult& r) mutable { source.TrySetResult(r); });
+    if (auto it = S().transfers.find(request.Id()); it != S().transfers.end()) {
+        it->second->cancelled = [source]() mutable { source.TrySetCanceled(); };
+    }
+    return source.task();
 }
 
 void Http::Poll() {

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/task.h"
+
 namespace ashvale::engine {
 
 enum class HttpError {
@@ -43,7 +45,8 @@ class HttpRequest {
   public:
     HttpRequest() = default;
     explicit HttpRequest(std::uint64_t id) : id_(id) {}
-    // Stops the transfer; its callback is never called afterwards.
+    // Stops the transfer; its callback is never called afterwards (a task of it ends
+    // canceled).
     void Cancel();
     // True while the request is in flight and its callback is still to come.
     bool Pending() const;
@@ -61,6 +64,11 @@ class Http {
     // A request that cannot even start still completes through `done` on the next poll,
     // so callers have one path for every failure.
     static HttpRequest Get(const std::string& url, const HttpGetOptions& options, Callback done);
+    // The same as a task for routines (`HttpResult r = co_await Http::Get(url);`). The task
+    // succeeds with the result whatever the HTTP outcome, and is canceled by Cancel().
+    static Task<HttpResult> Get(const std::string& url, const HttpGetOptions& options = {});
+    static Task<HttpResult> Get(const std::string& url, const HttpGetOptions& options,
+                                HttpRequest& request);
 
     // Advances every transfer without blocking and delivers finished ones. The frame hook
     // calls it; tests may call it directly.

@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/runtime.h"
 #include "engine/frame_hooks.h"
 #include "engine/http/testing/local_http_server.h"
 #include "engine/static_state.h"
 #include "engine/testing/fake_clock.h"
+#include "engine/testing/probe.h"
+#include "engine/testing/world_fixture.h"
 
 namespace ashvale::engine {
 namespace {
@@ -189,6 +193,49 @@ TEST_F(HttpClientTest, ResetDropsRequestsAndTheHook) {
     ASSERT_TRUE(Await());
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0].body, "ok");
+}
+
+// The task form, awaited by a routine of a component in a running world.
+class HttpTaskTest : public testing::WorldFixture {
+  protected:
+    // Frames until `done`, waiting on socket activity between them (bounded).
+    bool FramesUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < 500 && !done(); ++i) {
+            Http::WaitForActivity(20);
+            Frames(1);
+        }
+        return done();
+    }
+    LocalHttpServer server;
+};
+
+TEST_F(HttpTaskTest, RoutineAwaitsTheResult) {
+    server.Serve("/a", 200, "alpha");
+    server.Serve("/missing", 404, "");
+    std::vector<HttpResult> got;
+    auto* go = GameObject::Create("Fetcher");
+    auto* probe = go->AddComponent<testing::Probe>();
+    auto fetch = [&]() -> Routine {
+        got.push_back(co_await Http::Get(server.Url("/a")));
+        got.push_back(co_await Http::Get(server.Url("/missing")));
+    };
+    Frames(1);
+    probe->StartCoroutine(fetch());
+    ASSERT_TRUE(FramesUntil([&] { return got.size() == 2; }));
+    EXPECT_EQ(got[0].body, "alpha");
+    EXPECT_EQ(got[1].error, HttpError::Status);
+    EXPECT_EQ(got[1].status, 404);
+}
+
+TEST_F(HttpTaskTest, CancelEndsTheTaskCanceled) {
+    server.Hold("/slow");
+    HttpRequest request;
+    auto task = Http::Get(server.Url("/slow"), {}, request);
+    ASSERT_TRUE(FramesUntil([&] { return server.Hits("/slow") == 1; }));
+    EXPECT_FALSE(task.IsCompleted());
+    request.Cancel();
+    EXPECT_TRUE(task.IsCanceled());
+    server.Release("/slow");
 }
 
 }  // namespace

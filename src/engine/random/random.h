@@ -20,7 +20,8 @@ class Random {
     // Uniform in [0, 1], both ends included.
     static float Value();
 
-    // `Random::value` reads as a fresh draw in [0, 1], like Value().
+    // `Random::value` reads as a fresh draw in [0, 1], like Value(); use it where a float
+    // is expected (`auto v = Random::value` would keep the proxy, not a number).
     struct ValueDraw {
         operator float() const { return Value(); }  // NOLINT: implicit by design
     };

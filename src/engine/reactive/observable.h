@@ -7,6 +7,7 @@
 // A tick is due when its period has elapsed; after a long frame one missed tick is
 // delivered on the next frame and any further backlog is dropped, so a pause or a slow
 // frame never produces a burst. A subscriber that throws is logged and unsubscribed.
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/reactive/stream.h"

@@ -24,7 +24,7 @@ class ReactiveProperty {
     void SetValue(T value) {
         if (value_ == value) return;
         value_ = std::move(value);
-        changed_.OnNext(value_);
+        Notify();
     }
     ReactiveProperty& operator=(T value) {
         SetValue(std::move(value));
@@ -32,7 +32,7 @@ class ReactiveProperty {
     }
     void SetValueAndForceNotify(T value) {
         value_ = std::move(value);
-        changed_.OnNext(value_);
+        Notify();
     }
     bool HasObservers() const { return changed_.HasObservers(); }
 
@@ -50,6 +50,12 @@ class ReactiveProperty {
     }
 
   private:
+    // Observers get a copy, so one that destroys the property leaves the others a valid value.
+    void Notify() {
+        const T copy = value_;
+        changed_.OnNext(copy);
+    }
+
     T value_;
     Subject<T> changed_;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -61,6 +62,18 @@ TEST(Subject, FailingObserverIsLoggedAndDroppedWithoutStoppingOthers) {
     EXPECT_EQ(bad, 1);
     EXPECT_EQ(good, 2);
     EXPECT_EQ(ErrorCount(), 1);
+}
+
+TEST(Subject, ObserverMayDestroyTheSubjectWhileItNotifies) {
+    auto owner = std::make_unique<ReactiveProperty<std::string>>("a");
+    std::vector<std::string> seen;
+    owner->Subscribe([&](const std::string& v) {
+        if (v == "b") owner.reset();
+    });
+    owner->Subscribe([&](const std::string& v) { seen.push_back(v); });
+    owner->SetValue("b");
+    EXPECT_EQ(owner, nullptr);
+    EXPECT_EQ(seen, (std::vector<std::string>{"a", "b"}));
 }
 
 TEST(Subject, StreamOutlivingItsSubjectSubscribesToNothing) {

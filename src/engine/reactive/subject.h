@@ -83,8 +83,15 @@ class Subject {
     Subject(const Subject&) = delete;
     Subject& operator=(const Subject&) = delete;
 
-    void OnNext(const T& value) { core_->Next(value); }
-    void OnCompleted() { core_->Complete(); }
+    // The core is held for the call, so an observer may destroy the subject's owner.
+    void OnNext(const T& value) {
+        auto core = core_;
+        core->Next(value);
+    }
+    void OnCompleted() {
+        auto core = core_;
+        core->Complete();
+    }
     bool IsCompleted() const { return core_->completed; }
     bool HasObservers() const { return core_->HasObservers(); }
 

@@ -93,7 +93,8 @@ void SyncFolder(const std::filesystem::path& folder) {
         throw SaveIoError(Errno("cannot flush folder", dir));
 }
 
-void WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> data) {
+void WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> data,
+                     bool flush) {
     auto folder = path.parent_path();
     std::error_code ec;
     if (!folder.empty()) {
@@ -109,7 +110,7 @@ void WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uin
         if (fd.get() < 0) throw SaveIoError(Errno("cannot create", tmp));
         try {
             WriteAll(fd.get(), data, tmp);
-            if (::fsync(fd.get()) != 0) throw SaveIoError(Errno("cannot flush", tmp));
+            if (flush && ::fsync(fd.get()) != 0) throw SaveIoError(Errno("cannot flush", tmp));
         } catch (...) {
             ::unlink(tmp.c_str());
             throw;
@@ -124,7 +125,7 @@ void WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uin
         ::unlink(tmp.c_str());
         throw SaveIoError(msg);
     }
-    SyncFolder(folder);
+    if (flush) SyncFolder(folder);
 }
 
 bool IsSealed(std::span<const std::uint8_t> data) {

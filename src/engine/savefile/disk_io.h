@@ -16,8 +16,11 @@ Bytes ReadFileCapped(const std::filesystem::path& path, std::uintmax_t maxBytes)
 
 // Writes to a temporary file in the same folder, flushes it to the disk, renames it over
 // the target and flushes the folder, so a crash leaves the old or the new content.
-// Creates missing parent folders. Throws SaveIoError.
-void WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> data);
+// Creates missing parent folders. Throws SaveIoError. Without `flush` the data still
+// replaces the file atomically for other processes (a killed process leaves the old or
+// the new file) but is not forced to the disk before returning.
+void WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> data,
+                     bool flush = true);
 
 // Flushes a folder's entries (after a rename or a delete).
 void SyncFolder(const std::filesystem::path& folder);

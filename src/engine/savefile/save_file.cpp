@@ -219,9 +219,9 @@ void SaveFile::Sync(const SaveFileSettings& settings) const {
     auto plain = ExportRawBytes();
     if (settings.encryption == SaveEncryption::Aes) {
         auto key = LoadKey(settings.encryptionKey, Resolve(settings.keyFile, settings), true);
-        WriteFileAtomic(full, Seal(plain, key));
+        WriteFileAtomic(full, Seal(plain, key), settings.flushToDisk);
     } else {
-        WriteFileAtomic(full, plain);
+        WriteFileAtomic(full, plain, settings.flushToDisk);
     }
 }
 
@@ -263,7 +263,7 @@ void SaveFile::DeleteFile(const fs::path& path) {
     auto full = Resolve(path);
     std::error_code ec;
     if (fs::remove(full, ec)) {
-        SyncFolder(full.parent_path());
+        if (DefaultSettings().flushToDisk) SyncFolder(full.parent_path());
     } else if (ec) {
         throw SaveIoError("cannot delete " + full.string() + ": " + ec.message());
     }
@@ -277,6 +277,7 @@ void SaveFile::RenameFile(const fs::path& from, const fs::path& to) {
     if (ec)
         throw SaveIoError("cannot rename " + src.string() + " to " + dst.string() + ": " +
                           ec.message());
+    if (!DefaultSettings().flushToDisk) return;
     SyncFolder(dst.parent_path());
     if (src.parent_path() != dst.parent_path()) SyncFolder(src.parent_path());
 }
@@ -284,7 +285,7 @@ void SaveFile::RenameFile(const fs::path& from, const fs::path& to) {
 void SaveFile::CopyFile(const fs::path& from, const fs::path& to) {
     auto src = Resolve(from), dst = Resolve(to);
     auto bytes = ReadFileCapped(src, DefaultSettings().maxFileBytes);
-    WriteFileAtomic(dst, bytes);
+    WriteFileAtomic(dst, bytes, DefaultSettings().flushToDisk);
 }
 
 fs::path SaveFile::BackupPath(const fs::path& path) {

@@ -26,6 +26,9 @@ struct SaveFileSettings {
     std::string encryptionKey;
     // Relative to folder; created with random bytes (mode 0600) on first use.
     std::filesystem::path keyFile = "save.key";
+    // Force every write to the disk (fsync of the file and its folder). Only tests that
+    // write hundreds of files turn it off; atomicity against a killed process stays.
+    bool flushToDisk = true;
     // Files above this size are refused as not being saves.
     std::uintmax_t maxFileBytes = 64u * 1024u * 1024u;
 };
@@ -56,6 +59,9 @@ class SaveFile {
         return PutEntry(key, SaveType<T>::Name(), SaveType<T>::Encode(value));
     }
     bool Save(std::string_view key, const char* value) { return Save(key, std::string(value)); }
+    bool Save(std::string_view key, std::string_view value) {
+        return Save(key, std::string(value));
+    }
 
     // Reads key as T; throws SaveKeyNotFoundError when absent, SaveTypeError when the key
     // holds another type.

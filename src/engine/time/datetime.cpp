@@ -9,6 +9,7 @@
 #include <limits>
 #include <ostream>
 #include <stdexcept>
+#include <utility>
 
 namespace ashvale::engine {
 namespace {
@@ -230,7 +231,6 @@ bool ParseText(std::string_view text, Parsed& p) {
     sc.SkipSpaces();
     int a = 0, digitsA = 0;
     if (!sc.Number(1, 4, a, &digitsA)) return false;
-    bool timeAllowed = true;
     bool zoneAllowed = true;
     if (sc.Eat('-')) {  // ISO yyyy-MM-dd
         if (digitsA != 4 || !sc.Number(2, 2, p.month) || !sc.Eat('-') || !sc.Number(2, 2, p.day))
@@ -250,17 +250,29 @@ bool ParseText(std::string_view text, Parsed& p) {
     } else {
         return false;
     }
-    if (!sc.AtEnd() && timeAllowed) {
+    if (!sc.AtEnd()) {
         if (sc.Peek() == 'T' && zoneAllowed) {
             sc.Eat('T');
+            if (!ParseTime(sc, p, true)) return false;
         } else if (std::isspace(static_cast<unsigned char>(sc.Peek()))) {
             sc.SkipSpaces();
+            if (!sc.AtEnd() && !ParseTime(sc, p, zoneAllowed)) return false;
         } else {
             return false;
         }
-        if (!sc.AtEnd() && !ParseTime(sc, p, zoneAllowed)) return false;
     }
     sc.SkipSpaces();
+    // The slash forms may carry a 12-hour clock's designator, as some cultures write them.
+    if (!zoneAllowed && !sc.AtEnd()) {
+        const char c0 = static_cast<char>(std::toupper(static_cast<unsigned char>(sc.Peek())));
+        if (c0 != 'A' && c0 != 'P') return false;
+        sc.Eat(sc.Peek());
+        if (std::toupper(static_cast<unsigned char>(sc.Peek())) != 'M') return false;
+        sc.Eat(sc.Peek());
+        if (p.hour < 1 || p.hour > 12) return false;
+        p.hour = p.hour % 12 + (c0 == 'P' ? 12 : 0);
+        sc.SkipSpaces();
+    }
     return sc.AtEnd();
 }
 
@@ -290,12 +302,24 @@ const TimeSpan TimeSpan::Zero{0};
 const TimeSpan TimeSpan::MinValue{std::numeric_limits<std::int64_t>::min()};
 const TimeSpan TimeSpan::MaxValue{std::numeric_limits<std::int64_t>::max()};
 
-TimeSpan::TimeSpan(int hours, int minutes, int seconds)
-    : ticks_(hours * TicksPerHour + minutes * TicksPerMinute + seconds * TicksPerSecond) {}
+TimeSpan::TimeSpan(int hours, int minutes, int seconds) : TimeSpan(0, hours, minutes, seconds, 0) {}
 
-TimeSpan::TimeSpan(int days, int hours, int minutes, int seconds, int milliseconds)
-    : ticks_(days * TicksPerDay + hours * TicksPerHour + minutes * TicksPerMinute +
-             seconds * TicksPerSecond + milliseconds * TicksPerMillisecond) {}
+TimeSpan::TimeSpan(int days, int hours, int minutes, int seconds, int milliseconds) {
+    // Whole components can add up past the range: every step is checked.
+    const std::pair<int, std::int64_t> parts[] = {{days, TicksPerDay},
+                                                  {hours, TicksPerHour},
+                                                  {minutes, TicksPerMinute},
+                                                  {seconds, TicksPerSecond},
+                                                  {milliseconds, TicksPerMillisecond}};
+    std::int64_t total = 0;
+    for (const auto& [count, unit] : parts) {
+        std::int64_t t = 0;
+        if (__builtin_mul_overflow(static_cast<std::int64_t>(count), unit, &t) ||
+            __builtin_add_overflow(total, t, &total))
+            throw std::out_of_range("TimeSpan: components too large");
+    }
+    ticks_ = total;
+}
 
 TimeSpan TimeSpan::FromMilliseconds(double v) {
     return TimeSpan(ScaledTicks(v, 1e4));

@@ -46,6 +46,8 @@ TEST(TimeSpan, ArithmeticOverflowThrows) {
     EXPECT_THROW(TimeSpan::MaxValue + TimeSpan(1), std::out_of_range);
     EXPECT_THROW(-TimeSpan::MinValue, std::out_of_range);
     EXPECT_THROW(TimeSpan::FromDays(1e300), std::out_of_range);
+    EXPECT_THROW(TimeSpan(INT32_MAX, 0, 0, 0), std::out_of_range);
+    EXPECT_EQ(TimeSpan(0, 25, 61, 61).ToString(), "1.02:02:01");
     EXPECT_EQ(TimeSpan(0, 0, 5).ToString(), "00:00:05");
 }
 
@@ -207,6 +209,9 @@ TEST(DateTime, ParsesIsoAndInvariantTextWithoutZoneAsItStands) {
         {"12/25/2026 18:30:05", DateTime(2026, 12, 25, 18, 30, 5)},
         {"1/2/2026 8:05:09", DateTime(2026, 1, 2, 8, 5, 9)},
         {"12/25/2026", DateTime(2026, 12, 25)},
+        {"12/25/2026 6:30:05 PM", DateTime(2026, 12, 25, 18, 30, 5)},
+        {"12/25/2026 12:00 am", DateTime(2026, 12, 25, 0, 0, 0)},
+        {"12/25/2026 12:00 PM", DateTime(2026, 12, 25, 12, 0, 0)},
         {"2026/3/7", DateTime(2026, 3, 7)},
         {"2026/03/07 08:05", DateTime(2026, 3, 7, 8, 5, 0)},
         {"  2024-02-29  ", DateTime(2024, 2, 29)},
@@ -238,7 +243,11 @@ TEST(DateTime, RejectsMalformedText) {
                          "12/25/26",
                          "2026-12-30 trailing",
                          "0000-01-01",
-                         "12/25/2026 18:30:05Z"};
+                         "12/25/2026 18:30:05Z",
+                         "12/25/2026 13:00 PM",
+                         "12/25/2026 PM",
+                         "2026-12-30T",
+                         "2026-12-30T10:00 PM"};
     for (const char* text : bad) {
         EXPECT_FALSE(DateTime::TryParse(text).has_value()) << text;
         EXPECT_THROW(DateTime::Parse(text), std::invalid_argument) << text;

@@ -19,6 +19,7 @@ std::vector<TableCheck> DefaultTableChecks() {
         {"spirit references", table_checks::SpiritReferences},
         {"click effects", table_checks::ClickEffects},
         {"required keys", table_checks::RequiredKeys},
+        {"formulas", table_checks::Formulas},
     };
 }
 

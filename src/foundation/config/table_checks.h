@@ -27,6 +27,7 @@ void SkillTreeReferences(const TableSet& set);
 void SpiritReferences(const TableSet& set);
 void ClickEffects(const TableSet& set);
 void RequiredKeys(const TableSet& set);
+void Formulas(const TableSet& set);  // every formula cell parses and names only its variables
 }  // namespace table_checks
 
 }  // namespace ashvale

@@ -21,43 +21,64 @@ void ReadInt(const Json& obj, const char* field, int& out) {
     out = it->get<int>();
 }
 
-#define ASHVALE_MAIL_TEXT_FIELDS(X)                                                       \
-    X(key)                                                                                \
-    X(title_sc) X(title_tc) X(title_en) X(title_ja) X(title_kr) X(title_ru) X(content_sc) \
-        X(content_tc) X(content_en) X(content_ja) X(content_kr) X(content_ru)             \
-            X(playerCanSeeWhoRegisterBeforeThisDate) X(publishDate) X(expireDate)
+// A mail's fields in their fixed order: the order they are written in, which the mail-list
+// comparison relies on.
+struct MailField {
+    const char* name;
+    std::string Mail::*text;
+    int Mail::*number;
+};
+constexpr MailField kMailFields[] = {
+    {"key", &Mail::key, nullptr},
+    {"title_sc", &Mail::title_sc, nullptr},
+    {"title_tc", &Mail::title_tc, nullptr},
+    {"title_en", &Mail::title_en, nullptr},
+    {"title_ja", &Mail::title_ja, nullptr},
+    {"title_kr", &Mail::title_kr, nullptr},
+    {"title_ru", &Mail::title_ru, nullptr},
+    {"content_sc", &Mail::content_sc, nullptr},
+    {"content_tc", &Mail::content_tc, nullptr},
+    {"content_en", &Mail::content_en, nullptr},
+    {"content_ja", &Mail::content_ja, nullptr},
+    {"content_kr", &Mail::content_kr, nullptr},
+    {"content_ru", &Mail::content_ru, nullptr},
+    {"playerCanSeeWhoRegisterBeforeThisDate", &Mail::playerCanSeeWhoRegisterBeforeThisDate,
+     nullptr},
+    {"publishDate", &Mail::publishDate, nullptr},
+    {"expireDate", &Mail::expireDate, nullptr},
+    {"slot1Type", &Mail::slot1Type, nullptr},
+    {"slot1Value", nullptr, &Mail::slot1Value},
+    {"slot2Type", &Mail::slot2Type, nullptr},
+    {"slot2Value", nullptr, &Mail::slot2Value},
+    {"slot3Type", &Mail::slot3Type, nullptr},
+    {"slot3Value", nullptr, &Mail::slot3Value},
+    {"bonusExpireDate", &Mail::bonusExpireDate, nullptr},
+};
 
 Mail ReadMail(const Json& obj) {
     if (!obj.is_object()) throw nlohmann::json::type_error::create(302, "mail not object", &obj);
     Mail m;
-#define X(f) ReadText(obj, #f, m.f);
-    ASHVALE_MAIL_TEXT_FIELDS(X)
-#undef X
-    ReadText(obj, "slot1Type", m.slot1Type);
-    ReadInt(obj, "slot1Value", m.slot1Value);
-    ReadText(obj, "slot2Type", m.slot2Type);
-    ReadInt(obj, "slot2Value", m.slot2Value);
-    ReadText(obj, "slot3Type", m.slot3Type);
-    ReadInt(obj, "slot3Value", m.slot3Value);
-    ReadText(obj, "bonusExpireDate", m.bonusExpireDate);
+    for (const auto& f : kMailFields) {
+        if (f.text) {
+            ReadText(obj, f.name, m.*f.text);
+        } else {
+            ReadInt(obj, f.name, m.*f.number);
+        }
+    }
     return m;
 }
 
 Json MailJson(const Mail& m) {
     Json j = Json::object();
-#define X(f) j[#f] = m.f;
-    ASHVALE_MAIL_TEXT_FIELDS(X)
-#undef X
-    j["slot1Type"] = m.slot1Type;
-    j["slot1Value"] = m.slot1Value;
-    j["slot2Type"] = m.slot2Type;
-    j["slot2Value"] = m.slot2Value;
-    j["slot3Type"] = m.slot3Type;
-    j["slot3Value"] = m.slot3Value;
-    j["bonusExpireDate"] = m.bonusExpireDate;
+    for (const auto& f : kMailFields) {
+        if (f.text) {
+            j[f.name] = m.*f.text;
+        } else {
+            j[f.name] = m.*f.number;
+        }
+    }
     return j;
 }
-#undef ASHVALE_MAIL_TEXT_FIELDS
 
 std::optional<Json> ParseObject(std::string_view text) {
     auto doc = Json::parse(text, nullptr, /*allow_exceptions=*/false);
@@ -90,16 +111,29 @@ std::optional<ServerAnnouncement> ReadServerAnnouncement(std::string_view json) 
     }
 }
 
+void from_json(const Json& j, ServerMailList& list) {
+    if (!j.is_object()) throw nlohmann::json::type_error::create(302, "not an object", &j);
+    ServerMailList read;
+    auto it = j.find("Mails");
+    if (it != j.end() && !it->is_null()) {
+        if (!it->is_array()) throw nlohmann::json::type_error::create(302, "Mails", &*it);
+        for (const auto& m : *it) read.Mails.push_back(ReadMail(m));
+    }
+    list = std::move(read);
+}
+
+void to_json(Json& j, const ServerMailList& list) {
+    j = Json::object();
+    j["Mails"] = Json::array();
+    for (const auto& m : list.Mails) j["Mails"].push_back(MailJson(m));
+}
+
 std::optional<ServerMailList> ReadServerMailList(std::string_view json) {
     auto doc = ParseObject(json);
     if (!doc) return std::nullopt;
     try {
         ServerMailList list;
-        auto it = doc->find("Mails");
-        if (it != doc->end() && !it->is_null()) {
-            if (!it->is_array()) return std::nullopt;
-            for (const auto& m : *it) list.Mails.push_back(ReadMail(m));
-        }
+        from_json(*doc, list);
         return list;
     } catch (const nlohmann::json::exception&) {
         return std::nullopt;
@@ -115,9 +149,8 @@ std::string WriteJson(const ServerAnnouncement& record) {
 }
 
 std::string WriteJson(const ServerMailList& record) {
-    Json j = Json::object();
-    j["Mails"] = Json::array();
-    for (const auto& m : record.Mails) j["Mails"].push_back(MailJson(m));
+    Json j;
+    to_json(j, record);
     return j.dump();
 }
 

@@ -2,6 +2,7 @@
 // The records of the file server's two JSON files: the announcement for the title page
 // and the list of server mails. Field names are the files' own; a field missing from a
 // file keeps its default, and a field of the wrong type makes the whole file unreadable.
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,12 +38,17 @@ struct Mail {
     bool operator==(const Mail&) const = default;
 };
 
-// "mail.html"
+// "mail.html"; also the record stored under the save key "Mail".
 struct ServerMailList {
     std::vector<Mail> Mails;
 
+    static constexpr const char* kSaveType = "ServerMailList";
     bool operator==(const ServerMailList&) const = default;
 };
+
+// The save file's record conversion (the same codec as the file's).
+void to_json(nlohmann::ordered_json& j, const ServerMailList& list);
+void from_json(const nlohmann::ordered_json& j, ServerMailList& list);
 
 // Reading gives nothing when the text is not a JSON object of the record's form.
 std::optional<ServerAnnouncement> ReadServerAnnouncement(std::string_view json);

@@ -22,6 +22,7 @@ using engine::DateTime;
 using engine::Log;
 
 int TimeSync::cheatTime = 0;
+engine::Ref<TimeSync> TimeSync::Instance;
 engine::Event<> TimeSync::onSynced;
 
 namespace {
@@ -227,6 +228,12 @@ void TimeSync::Reset() {
     s = State{};
     cheatTime = 0;
     onSynced.Clear();
+    Instance.Reset();
+}
+
+void TimeSync::Awake() {
+    Instance = this;
+    Sync();
 }
 
 void TimeSync::InstallAsTrustedClock() {

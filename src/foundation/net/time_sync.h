@@ -10,13 +10,18 @@
 #include <array>
 #include <string>
 
+#include "engine/core/component.h"
+#include "engine/core/object.h"
 #include "engine/event.h"
 #include "engine/time/datetime.h"
 #include "foundation/net/time_sources.h"
 
 namespace ashvale {
 
-class TimeSync {
+// A component (the game manager adds it to its never-destroyed object) whose wake starts
+// the sync; all state is static, and the requests run on the loop's HTTP hook rather than
+// as routines of the component, so Sync() works whether or not the component exists.
+class TimeSync : public engine::Component {
   public:
     // A request that gets no answer within this time counts as failed.
     static constexpr double kRequestTimeoutSeconds = 10;
@@ -59,11 +64,17 @@ class TimeSync {
     static int PendingRequests();
     static double RetryInSeconds();
 
+    // The component that started the sync (empty before it wakes or after it is destroyed).
+    static engine::Ref<TimeSync> Instance;
+
     // Back to the unsynced state of a new process.
     static void Reset();
 
     // Installs the clock as the game's trusted clock for the daily rules.
     static void InstallAsTrustedClock();
+
+  protected:
+    void Awake() override;
 };
 
 }  // namespace ashvale

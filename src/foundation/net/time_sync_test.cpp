@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/analytics/engine_analytics.h"
 #include "engine/frame_hooks.h"
 #include "engine/http/http_client.h"
 #include "engine/http/testing/local_http_server.h"
 #include "engine/log.h"
+#include "engine/settings/settings.h"
 #include "engine/testing/fake_clock.h"
+#include "engine/testing/temp_data_dir.h"
 #include "engine/time/clock.h"
 #include "foundation/trusted_clock.h"
 
@@ -23,6 +26,7 @@ using engine::testing::FakeClock;
 using engine::testing::LocalHttpServer;
 using engine::testing::PumpUntil;
 using engine::testing::ScopedTimeZone;
+using engine::testing::TempDataDir;
 
 // POSIX zone texts, so the tests need no zone database.
 constexpr const char* kUtc = "UTC0";
@@ -139,6 +143,18 @@ class TimeSyncTest : public ::testing::Test {
         FrameHooks::Run(FramePhase::Routines);
     }
 
+    // Time-server errors go to the analytics journal in the data folder.
+    static int TimeServerErrors() {
+        int n = 0;
+        for (const auto& line : engine::EngineAnalytics::ReadJournal()) {
+            if (line.value("event", "") == "Error" &&
+                line["values"].value("MSG", "") == "TimeSeverError")
+                ++n;
+        }
+        return n;
+    }
+
+    TempDataDir dataDir;
     ScopedTimeZone zone{kPlus2};
     FakeClock clock{DateTime(2030, 5, 5, 5, 5, 5), 500.0};
     LocalHttpServer server;
@@ -232,6 +248,7 @@ TEST_F(TimeSyncTest, AllSourcesFailingRetriesWithAGrowingPause) {
     EXPECT_EQ(server.Hits("/millis"), 2);
     EXPECT_EQ(server.Hits("/china"), 3);
     EXPECT_FALSE(TimeSync::Synced());
+    EXPECT_EQ(TimeServerErrors(), 3) << "one per failed request to the third source";
 
     int rounds = 1;
     for (double pause : {5.0, 10.0, 20.0, 40.0, 60.0, 60.0}) {
@@ -299,6 +316,21 @@ TEST_F(TimeSyncTest, OfflineModeTrustsTheDeviceClockAtOnce) {
     EXPECT_EQ(server.Hits("/utc") + server.Hits("/millis") + server.Hits("/china"), 0);
     ASSERT_FALSE(warnings.empty());
     EXPECT_NE(warnings.back().find("offline"), std::string::npos);
+}
+
+TEST_F(TimeSyncTest, OfflineSettingAndDefaultAddresses) {
+    // The shipped defaults: every address is https (libcurl checks certificates).
+    for (auto source : {TimeSource::UtcIso, TimeSource::EpochMillis, TimeSource::ChinaTime}) {
+        TimeSync::Reset();
+        EXPECT_TRUE(TimeSync::EndpointUrl(source).starts_with("https://")) << ToString(source);
+    }
+    TimeSync::Reset();
+    EXPECT_FALSE(TimeSync::OfflineMode()) << "off by default";
+    TimeSync::Reset();
+    engine::Settings::Set("time.offline", true);
+    TimeSync::Sync();
+    EXPECT_TRUE(TimeSync::Synced());
+    EXPECT_EQ(TimeSync::UtcNow(), DateTime(2030, 5, 5, 5, 5, 5));
 }
 
 TEST_F(TimeSyncTest, OfflineModeEndsAWaitingSync) {

@@ -4,20 +4,19 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/game_object.h"
 #include "engine/frame_hooks.h"
 #include "engine/http/http_client.h"
 #include "engine/log.h"
 #include "engine/static_state.h"
 #include "engine/time/clock.h"
 #include "foundation/net/net_settings.h"
+#include "foundation/save/save_manager.h"
 
 namespace ashvale {
 
 using engine::Clock;
 using engine::Log;
-
-std::function<std::optional<std::string>()> MailListStore::read;
-std::function<void(const std::string&)> MailListStore::write;
 
 std::optional<ServerAnnouncement> WebServerManager::AnnouncementData;
 std::optional<std::vector<std::string>> WebServerManager::AnnouncementServerVersions;
@@ -122,22 +121,37 @@ const engine::StaticReset reset{"WebServerManager", [] { WebServerManager::Reset
 
 }  // namespace
 
+WebServerManager::WebServerManager()
+    : announcementIntervalSec(net_settings::AnnouncementIntervalSec()),
+      mailIntervalSec(net_settings::MailIntervalSec()) {}
+
+void WebServerManager::Awake() {
+    engine::DontDestroyOnLoad(gameObject());
+}
+
+void WebServerManager::Start() {
+    StartPolling(FileNameAnnouncement, announcementIntervalSec);
+    StartPolling(FileNameMail, mailIntervalSec);
+}
+
+void WebServerManager::OnDestroy() {
+    StopPolling();
+}
+
 ServerMailList MailListStore::Load() {
-    if (!read) return {};
-    auto text = read();
-    if (!text) return {};
-    auto list = ReadServerMailList(*text);
-    if (!list) {
-        Log::Warningf("[WebServerManager] the stored \"{}\" list is unreadable; treated as empty",
-                      WebServerManager::MailListKey);
+    try {
+        return SaveManager::data().Load<ServerMailList>(WebServerManager::MailListKey,
+                                                        ServerMailList{});
+    } catch (const std::exception& e) {
+        // A list that cannot be read counts as never seen: the server's list shows as new.
+        Log::Warningf("[WebServerManager] the stored \"{}\" list is unreadable: {}",
+                      WebServerManager::MailListKey, e.what());
         return {};
     }
-    return *list;
 }
 
 void MailListStore::Store(const ServerMailList& list) {
-    if (!write) throw std::logic_error("MailListStore::Store: no writer installed");
-    write(WriteJson(list));
+    SaveManager::data().Save(WebServerManager::MailListKey, list);
 }
 
 bool WebServerManager::GetFileFromWeb(const std::string& fileName) {
@@ -216,8 +230,6 @@ void WebServerManager::Reset() {
     OnGetAnnouncementAction.Clear();
     OnGetNewMailAction.Clear();
     OnGetFileFailedAction.Clear();
-    MailListStore::read = nullptr;
-    MailListStore::write = nullptr;
 }
 
 }  // namespace ashvale

@@ -3,31 +3,29 @@
 // announcement for the title page and the list of server mails. The last records are
 // kept here, and a fetched announcement, a mail list that differs from the one the player
 // last saw, and a failed request are announced by static events.
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/component.h"
 #include "engine/event.h"
 #include "foundation/net/server_files.h"
 
 namespace ashvale {
 
-// Where the mail list the player last saw is kept (the save key "Mail"). The save side
-// fills these; without them no list counts as seen.
+// The mail list the player last saw, kept in the save file under "Mail".
 struct MailListStore {
-    // The stored list's JSON text, or nothing when the key is absent.
-    static std::function<std::optional<std::string>()> read;
-    static std::function<void(const std::string&)> write;
-
     // The stored list; an empty list when absent or unreadable.
     static ServerMailList Load();
-    // Stores the list (the mail page does this when the player opens it).
+    // Stores the list in the cached save file (the mail page does this when the player
+    // opens it); the next save writes it to disk.
     static void Store(const ServerMailList& list);
 };
 
-class WebServerManager {
+// A component on a never-destroyed object of the first scene: it starts polling both
+// files when it starts. The records, events and requests are static.
+class WebServerManager : public engine::Component {
   public:
     static constexpr const char* FileNameAnnouncement = "announcement.html";
     static constexpr const char* FileNameMail = "mail.html";
@@ -35,6 +33,13 @@ class WebServerManager {
     static constexpr const char* FilePath = "ashvale/global//";
     static constexpr double kRequestTimeoutSeconds = 10;
     static constexpr std::size_t kMaxFileBytes = 256 * 1024;
+
+    // Seconds between two requests of each file (settings "servers.announcementIntervalSec"
+    // and "servers.mailIntervalSec", default 5); set before the component starts.
+    int announcementIntervalSec;
+    int mailIntervalSec;
+
+    WebServerManager();
 
     // The last handled announcement; its PlayableVersion has the running version appended.
     static std::optional<ServerAnnouncement> AnnouncementData;
@@ -70,6 +75,12 @@ class WebServerManager {
 
     static bool RequestPending(const std::string& fileName);
     static void Reset();
+
+  protected:
+    void Awake() override;
+    void Start() override;
+    // Polling belongs to the component, as its routines would.
+    void OnDestroy() override;
 };
 
 }  // namespace ashvale

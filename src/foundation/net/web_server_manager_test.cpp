@@ -8,8 +8,11 @@
 #include "engine/frame_hooks.h"
 #include "engine/http/http_client.h"
 #include "engine/http/testing/local_http_server.h"
+#include "engine/savefile/save_file.h"
+#include "engine/savefile/testing/temp_folder.h"
 #include "engine/testing/fake_clock.h"
 #include "engine/time/clock.h"
+#include "foundation/save/save_manager.h"
 
 namespace ashvale {
 namespace {
@@ -33,8 +36,9 @@ class WebServerManagerTest : public ::testing::Test {
     void SetUp() override {
         WebServerManager::SetBaseAddress(server.Url("/"));
         WebServerManager::SetApplicationVersion("1.0.5");
-        MailListStore::read = [this] { return stored; };
-        MailListStore::write = [this](const std::string& text) { stored = text; };
+        engine::SaveFileSettings saves;
+        saves.folder = dir.Path();
+        engine::SaveFile::SetDefaultSettings(saves);
         WebServerManager::OnGetAnnouncementAction += [this] { ++announcements; };
         WebServerManager::OnGetNewMailAction += [this] { ++newMail; };
         WebServerManager::OnGetFileFailedAction += [this] { ++failures; };
@@ -53,9 +57,14 @@ class WebServerManagerTest : public ::testing::Test {
         FrameHooks::Run(FramePhase::Routines);
     }
 
+    // The list the player last saw, as the mail page stores it.
+    static void StoreSeen(const std::string& json) {
+        MailListStore::Store(*ReadServerMailList(json));
+    }
+
+    engine::testing::TempFolder dir;
     FakeClock clock;
     LocalHttpServer server;
-    std::optional<std::string> stored;
     int announcements = 0, newMail = 0, failures = 0;
 };
 
@@ -87,7 +96,7 @@ TEST_F(WebServerManagerTest, AnnouncementKeepsTheServersListBesideTheAppendedCop
 }
 
 TEST_F(WebServerManagerTest, AChangedMailListIsNewOnEveryPollUntilStored) {
-    stored = MailList("m1", 100);
+    StoreSeen(MailList("m1", 100));
     server.Serve(kMailPath, 200, MailList("m1", 100));
     WebServerManager::StartPolling(WebServerManager::FileNameMail, 5);
     Settle();
@@ -115,24 +124,32 @@ TEST_F(WebServerManagerTest, AChangedMailListIsNewOnEveryPollUntilStored) {
     EXPECT_EQ(newMail, 2);
     EXPECT_EQ(WebServerManager::MailListData.Mails[0].key, "m2");
     EXPECT_EQ(server.Hits(kMailPath), 4);
+    EXPECT_EQ(SaveManager::data().TypeOf(WebServerManager::MailListKey), "ServerMailList");
 }
 
 TEST_F(WebServerManagerTest, EmptyListsAreEqualWhateverTheirSpelling) {
     for (const char* body : {R"({"Mails":[]})", "{}", R"({"Mails":null,"extra":1})"}) {
-        stored.reset();
+        SaveManager::data().DeleteKey(WebServerManager::MailListKey);
         server.Serve(kMailPath, 200, body);
         WebServerManager::GetFileFromWeb(WebServerManager::FileNameMail);
         Settle();
         EXPECT_EQ(newMail, 0) << body;
         EXPECT_TRUE(WebServerManager::MailListData.Mails.empty()) << body;
     }
-    // A stored list in another field order and spacing still compares equal.
-    stored =
-        R"({ "Mails" : [ {"slot1Value":100,"slot1Type":"Gold","title_en":"Gift","key":"m1"} ]})";
-    server.Serve(kMailPath, 200, MailList("m1", 100));
+    // The server's field order, spacing and spelled-out defaults do not make a list new.
+    StoreSeen(MailList("m1", 100));
+    server.Serve(kMailPath, 200,
+                 R"({ "Mails" : [ {"slot1Value":100,"slot2Value":0,"slot1Type":"Gold",
+                     "title_sc":"","title_en":"Gift","key":"m1"} ]})");
     WebServerManager::GetFileFromWeb(WebServerManager::FileNameMail);
     Settle();
     EXPECT_EQ(newMail, 0);
+
+    // A stored value of another type counts as no list seen.
+    SaveManager::data().Save(WebServerManager::MailListKey, std::string("garbage"));
+    WebServerManager::GetFileFromWeb(WebServerManager::FileNameMail);
+    Settle();
+    EXPECT_EQ(newMail, 1);
 }
 
 struct FailureCase {
@@ -147,7 +164,7 @@ class WebServerFailureTest : public WebServerManagerTest,
 
 TEST_P(WebServerFailureTest, LeavesTheRecordsAsTheyWere) {
     const auto& c = GetParam();
-    stored = MailList("m1", 100);
+    StoreSeen(MailList("m1", 100));
     for (const auto& path : {kMailPath, kAnnouncementPath}) {
         if (c.status == 0) {
             server.Hold(path);
@@ -215,6 +232,9 @@ TEST_F(WebServerManagerTest, OneRequestPerFileAndPollingGoesOnAfterFailures) {
 }
 
 TEST_F(WebServerManagerTest, FileAddressKeepsTheDoubleSlash) {
+    WebServerManager::Reset();  // back to the address of the shipped settings
+    EXPECT_TRUE(WebServerManager::FileUrl("mail.html").starts_with("https://"));
+    EXPECT_TRUE(WebServerManager::FileUrl("mail.html").ends_with("/ashvale/global//mail.html"));
     WebServerManager::SetBaseAddress("https://files.example.test");
     EXPECT_EQ(WebServerManager::FileUrl("mail.html"),
               "https://files.example.test/ashvale/global//mail.html");

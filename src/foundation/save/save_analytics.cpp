@@ -1,6 +1,6 @@
 #include "foundation/save/save_analytics.h"
 
-#include "engine/log.h"
+#include "engine/analytics/engine_analytics.h"
 #include "engine/static_state.h"
 
 namespace ashvale {
@@ -17,10 +17,9 @@ void SaveAnalytics::CustomEvent(const std::string& name, const SaveEventValues& 
         sink(name, values);
         return;
     }
-    // Until the engine's analytics journal is wired in, the record goes to the log.
-    std::string text;
-    for (const auto& [k, v] : values) text += " " + k + "=" + v;
-    engine::Log::Infof("[Analytics] {}{}", name, text);
+    auto json = nlohmann::ordered_json::object();
+    for (const auto& [k, v] : values) json[k] = v;
+    engine::EngineAnalytics::CustomEvent(name, json);
 }
 
 void SaveAnalytics::SetSink(Sink sink) {

@@ -1,7 +1,7 @@
 #pragma once
 // Where the save system sends its failure records ("SaveData_Corrupted",
 // "SaveData_WriteFailure", "SaveData_Restored"): the engine's analytics custom events.
-// Routed through one function so the destination can be pointed elsewhere (tests watch it).
+// Routed through one function so tests can watch the records.
 #include <functional>
 #include <string>
 #include <utility>

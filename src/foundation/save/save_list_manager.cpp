@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/core/game_object.h"
 #include "engine/log.h"
 #include "engine/static_state.h"
 #include "engine/time/clock.h"
@@ -46,6 +47,11 @@ std::vector<std::string> ScanFolder() {
     return names;
 }
 }  // namespace
+
+void SaveListManager::Start() {
+    Init();
+    engine::DontDestroyOnLoad(gameObject());
+}
 
 bool SaveListManager::IsSnapshotName(const std::string& name) {
     if (name.size() != 16 || name.compare(12, 4, ".es3") != 0) return false;

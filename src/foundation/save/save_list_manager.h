@@ -8,12 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/component.h"
 #include "engine/savefile/save_file.h"
 
 namespace ashvale {
 
-class SaveListManager {
+// The component sits on an object of the first scene; its state is static.
+class SaveListManager : public engine::Component {
   public:
+    // Runs Init, then keeps the object through scene loads.
+    void Start() override;
+
     static constexpr const char* SLMSaveFolder = "SaveList/";
     static constexpr const char* kListFile = "SaveList/ManagerData.es3";
     static constexpr const char* kListKey = "SaveList";

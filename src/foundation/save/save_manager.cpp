@@ -2,10 +2,11 @@
 
 #include <optional>
 
-#include "engine/frame_hooks.h"
 #include "engine/log.h"
+#include "engine/settings/paths.h"
+#include "engine/settings/settings.h"
 #include "engine/static_state.h"
-#include "engine/time.h"
+#include "engine/tween/tween.h"
 #include "foundation/save/save_analytics.h"
 #include "foundation/save/stage_save_store.h"
 
@@ -25,8 +26,8 @@ struct State {
     std::optional<SaveFile> data;
     bool diskUnreadable = false;  // the last check could not read the file on disk
     bool autoSaveStarted = false;
-    double autoSaveElapsed = 0;
-    engine::ScopedConnection autoSaveHook;
+    float autoSaveValue = 0;  // the looping value; only its loop ends matter
+    engine::Tween autoSaveTween;
 };
 State& S() {
     static State s;
@@ -103,6 +104,22 @@ SaveFile SaveManager::LoadSaveFile() {
     }
     SaveAnalytics::CustomEvent("SaveData_Corrupted", record);
     return SaveFile::CreateEmpty(kSaveFileName);
+}
+
+void SaveManager::ConfigureFromSettings() {
+    using engine::Settings;
+    engine::SaveFileSettings s;
+    s.folder = engine::Paths::DataDir();
+    auto encryption = Settings::GetString("save.encryption", "none");
+    if (encryption == "aes") {
+        s.encryption = engine::SaveEncryption::Aes;
+    } else if (encryption != "none") {
+        Log::Errorf("[SAVE] unknown save.encryption \"{}\"; writing without encryption",
+                    encryption);
+    }
+    s.encryptionKey = Settings::GetString("save.encryptionKey", "");
+    s.keyFile = Settings::GetString("save.keyFile", "save.key");
+    SaveFile::SetDefaultSettings(std::move(s));
 }
 
 SaveFile& SaveManager::data() {
@@ -224,15 +241,13 @@ void SaveManager::AutoSave() {
     auto& s = S();
     if (s.autoSaveStarted) return;
     s.autoSaveStarted = true;
-    s.autoSaveElapsed = 0;
-    // Runs with the tweens on scaled game time, so it stands still while the game is paused.
-    s.autoSaveHook = engine::FrameHooks::Add(engine::FramePhase::Tweens, [] {
-        auto& st = S();
-        st.autoSaveElapsed += engine::Time::deltaTime;
-        if (st.autoSaveElapsed < kAutoSavePeriodSeconds) return;
-        st.autoSaveElapsed = std::fmod(st.autoSaveElapsed, kAutoSavePeriodSeconds);
-        if (canStart) Save("auto");
-    });
+    // An endless tween on scaled game time: it stands still while the game is paused.
+    s.autoSaveTween = engine::Tween::To(0.0f, 1.0f, kAutoSavePeriodSeconds,
+                                        [](float v) { S().autoSaveValue = v; })
+                          .SetLoops(-1)
+                          .OnStepComplete([] {
+                              if (canStart) Save("auto");
+                          });
 }
 
 bool SaveManager::AutoSaveStarted() {
@@ -293,7 +308,7 @@ bool SaveManager::UnEncryption() {
 
 void SaveManager::Reset() {
     auto& s = S();
-    s.autoSaveHook.Disconnect();
+    s.autoSaveTween.Kill();
     s = State{};
     canStart = false;
     OnSaveSucceeded.Clear();

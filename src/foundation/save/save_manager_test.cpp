@@ -4,7 +4,9 @@
 
 #include <optional>
 
-#include "engine/frame_hooks.h"
+#include "engine/settings/paths.h"
+#include "engine/settings/settings.h"
+#include "engine/testing/service_frames.h"
 #include "engine/time.h"
 #include "foundation/save/stage_save_store.h"
 #include "foundation/save/testing/save_fixture.h"
@@ -297,12 +299,7 @@ TEST_F(SaveManagerTest, MissingFileIsRestoredFromItsBackupAtTheTitlePage) {
 
 TEST_F(SaveManagerTest, AutoSaveEveryThirtySecondsOfGameTimeOnceStarted) {
     ListenToSaves();
-    auto frames = [](int n, double dt) {
-        for (int i = 0; i < n; ++i) {
-            engine::Time::deltaTime = dt;
-            engine::FrameHooks::Run(engine::FramePhase::Tweens);
-        }
-    };
+    auto frames = [](int n, double dt) { engine::testing::RunServiceFrames(n, dt); };
     SaveManager::AutoSave();
     SaveManager::AutoSave();  // a second call starts no second loop
     EXPECT_TRUE(SaveManager::AutoSaveStarted());
@@ -311,10 +308,14 @@ TEST_F(SaveManagerTest, AutoSaveEveryThirtySecondsOfGameTimeOnceStarted) {
     EXPECT_FALSE(SaveManager::HasData());
 
     SaveManager::canStart = true;
-    frames(29, 1.0);  // 60 s in total: the second tick
+    frames(28, 1.0);  // 59 s in total
+    EXPECT_TRUE(saved.empty());
+    frames(1, 1.0);  // 60 s: the second tick
     EXPECT_EQ(saved, (std::vector<std::string>{"auto"}));
-    frames(100, 0.0);  // paused game time
+    engine::Time::timeScale = 0;  // paused game time
+    frames(100, 1.0);
     EXPECT_EQ(saved.size(), 1u);
+    engine::Time::timeScale = 1;
     frames(60, 0.5);
     EXPECT_EQ(saved.size(), 2u);
     // Other reasons do not wait for canStart.
@@ -352,6 +353,18 @@ TEST_F(SaveManagerTest, EncryptionWritesSealedThenPlain) {
     EXPECT_EQ(Disk().Load<std::int32_t>("Hero/Gold"), 9);
     ASSERT_TRUE(SaveManager::UnEncryption());
     EXPECT_EQ(dir.Read(SaveManager::kSaveFileName).front(), '{');
+}
+
+TEST_F(SaveManagerTest, SettingsChooseTheFolderAndTheEncryption) {
+    engine::Paths::SetDataDir(dir / "data");
+    engine::Settings::Set("save.encryption", "aes");
+    SaveManager::ConfigureFromSettings();
+    SaveManager::data().Save("Hero/Gold", 3);
+    ASSERT_TRUE(SaveManager::Save("First Save"));
+    EXPECT_EQ(dir.Read("data/SaveFile.es3").rfind("AVS1", 0), 0u);
+    EXPECT_TRUE(dir.Exists("data/save.key"));
+    SaveManager::Reset();
+    EXPECT_EQ(SaveManager::data().Load<std::int32_t>("Hero/Gold"), 3);
 }
 
 }  // namespace

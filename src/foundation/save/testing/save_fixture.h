@@ -27,6 +27,9 @@ class SaveFixture : public ::testing::Test {
     void SetUp() override {
         engine::SaveFileSettings s;
         s.folder = dir.Path();
+        // These tests are about the protocol, not the disk's durability (the package's own
+        // tests write with fsync): skipping the flushes keeps hundreds of saves fast.
+        s.flushToDisk = false;
         engine::SaveFile::SetDefaultSettings(s);
         SaveAnalytics::SetSink([this](const std::string& name, const SaveEventValues& values) {
             events.push_back({name, values});

@@ -1,0 +1,393 @@
+"""Battle skills and the skill tree, talents, click skills, awakening and effect types."""
+import math
+
+from lang import L, run, fmt, ROMAN
+
+STAT = {
+    "str": L("力量", "力量", "筋力", "Strength", "힘", "Сила"),
+    "int": L("智力", "智力", "知力", "Intelligence", "지능", "Интеллект"),
+    "com": L("体质", "體質", "体力", "Constitution", "체질", "Телосложение"),
+    "dex": L("敏捷", "敏捷", "器用さ", "Dexterity", "민첩", "Ловкость"),
+    "atk": L("物理攻击", "物理攻擊", "物理攻撃", "Attack", "공격력", "Атака"),
+    "mag": L("魔法攻击", "魔法攻擊", "魔法攻撃", "Magic", "마법 공격력", "Магия"),
+    "def": L("物理防御", "物理防禦", "物理防御", "Defence", "방어력", "Защита"),
+    "mad": L("魔法防御", "魔法防禦", "魔法防御", "Magic Defence", "마법 방어력", "Магическая защита"),
+    "crt": L("暴击", "暴擊", "クリティカル", "Critical", "치명타", "Критический удар"),
+    "arm": L("护甲", "護甲", "アーマー", "Armour", "갑옷", "Броня"),
+    "pen": L("穿透", "穿透", "貫通", "Penetration", "관통", "Пробивание"),
+    "hit": L("命中", "命中", "命中", "Hit", "명중", "Меткость"),
+    "avd": L("闪避", "閃避", "回避", "Evasion", "회피", "Уклонение"),
+    "res": L("抗性", "抗性", "耐性", "Resistance", "저항", "Сопротивление"),
+    "hp-rec": L("生命恢复", "生命恢復", "HP回復", "HP Regeneration", "체력 회복", "Регенерация"),
+    "cd": L("冷却缩减", "冷卻縮減", "クールダウン短縮", "Cooldown Reduction", "재사용 대기시간 감소", "Сокращение перезарядки"),
+    "exlow": L("经验", "經驗", "経験値", "Experience", "경험치", "Опыт"),
+    "hp": L("生命", "生命", "HP", "Health", "체력", "Здоровье"),
+}
+
+RAISE = L("提升{s}。", "提升{s}。", "{s}が上がる。", "Raises {s}.", "{s} 증가.", "Повышает характеристику «{s}».")
+EMPOWER = L("{a}同时提升{b}。", "{a}同時提升{b}。", "{a}が{b}も高める。", "{a} also raises {b}.",
+            "{a} 상승 시 {b}도 상승.", "«{a}» также повышает «{b}».")
+AND = L("{a}与{b}", "{a}與{b}", "{a}と{b}", "{a} and {b}", "{a}와 {b}", "{a} и {b}")
+
+SKILLS = [
+    ("mee1", L("斩击", "斬擊", "斬撃", "Slash", "베기", "Рассечение"),
+     L("用剑快速斩向面前的敌人。", "用劍快速斬向面前的敵人。", "剣で目の前の敵を素早く斬る。",
+       "Quickly slashes the enemy in front with the sword.", "칼로 앞의 적을 빠르게 벤다.", "Быстрый удар мечом по врагу впереди."), (0, 0)),
+    ("mee2", L("重击", "重擊", "強打", "Heavy Blow", "강타", "Тяжёлый удар"),
+     L("蓄力重击，有机会使敌人眩晕。", "蓄力重擊，有機會使敵人暈眩。", "力を溜めた一撃。敵を気絶させることがある。",
+       "A charged blow that may stun the enemy.", "힘을 모은 일격. 적을 기절시킬 수 있다.",
+       "Мощный удар с замахом, может оглушить врага."), (-300, 0)),
+    ("ball1", L("魔法弹", "魔法彈", "マジックボルト", "Magic Bolt", "마법탄", "Магический снаряд"),
+     L("向远处的敌人发射一枚魔法弹。", "向遠處的敵人發射一枚魔法彈。", "遠くの敵に魔法弾を放つ。",
+       "Fires a magic bolt at a distant enemy.", "멀리 있는 적에게 마법탄을 쏜다.", "Выпускает магический снаряд в далёкого врага."),
+     (300, 0)),
+    ("ball2", L("奥术飞弹", "奧術飛彈", "アルカナミサイル", "Arcane Missile", "비전 화살", "Чародейская ракета"),
+     L("连续发射追踪敌人的奥术飞弹。", "連續發射追蹤敵人的奧術飛彈。", "敵を追う魔弾を連続で放つ。",
+       "Fires a volley of missiles that chase the enemy.", "적을 쫓는 비전 화살을 연달아 쏜다.", "Выпускает залп ракет, преследующих врага."),
+     (0, 300)),
+]
+
+# Skill-tree nodes the hero's stats and skills read by key: (key, stat words for the texts).
+NODE_KEYS = """arm-low-1 arm-low-2 arm-low-3 arm-low-4 arm-nw-1 arm-se-1 arm-se-2 arm-se-3 arm-sw-1 arm-w-1
+atk-low-1 atk-low-2 atk-low-3 atk-n-1 atk-n-2 atk-ne-1 atk-se-1 avd-low-1 avd-low-2 avd-low-3 avd-ne-1 avd-ne-2
+avd-ne-3 avd-s-1 avd-se-1 avd-sw-1 ball2-crt-1 ball2-crt-2 ball2-crt-3 ball2-def-1 ball2-def-2 ball2-def-3
+ball2-def-4 ball2-hit-1 ball2-hit-2 ball2-hit-3 ball2-mad-1 ball2-mad-2 ball2-mad-3 ball2-mad-4 cd-ne-1 cd-ne-2
+cd-nw-1 cd-nw-2 cd-nw-3 cd-s-1 cd-se-1 cd-se-2 cd-sw-1 cd-sw-2 com-n-1 com-ne-1 com-nw-1 com-sw-1 crt-low-1
+crt-low-2 crt-low-3 crt-low-4 crt-n-1 crt-n-2 crt-nw-1 crt-w-1 def-e-1 def-ne-1 def-s-1 def-se-1 def-sw-1 def-w-1
+dex-buff-int-1 dex-buff-int-2 dex-buff-int-3 dex-buff-str-1 dex-buff-str-2 dex-buff-str-3 exlow-1 exlow-2 exlow-3
+hit-e-1 hit-low-1 hit-low-2 hit-low-3 hit-n-1 hit-n-2 hit-nw-1 hit-nw-2 hit-nw-3 hit-s-1 hit-s-2 hit-se-1
+hp-rec-e-1 hp-rec-low-1 hp-rec-low-2 hp-rec-low-3 hp-rec-n-1 hp-rec-ne-1 hp-rec-nw-1 hp-rec-se-1 hp-rec-sw-1
+hp-rec-w-1 int-buff-hit-avd-1 int-buff-hit-avd-2 int-buff-hit-avd-3 int-buff-hit-avd-4 int-ne-1 int-ne-2 int-ne-3
+mad-e-1 mad-nw-1 mad-s-1 mad-s-2 mad-se-1 mag-low-1 mag-low-2 mag-low-3 mag-ne-1 mag-s-1 mag-s-2 mag-sw-1
+mee2-stun-1 mee2-stun-2 mee2-stun-3 mee2-stun-4 pen-e-1 pen-e-2 pen-n-1 pen-n-2 pen-ne-1 pen-ne-2 pen-sw-1 pen-w-1
+res-nw-1 res-s-1 res-se-1 res-sw-1 res-sw-2 res-sw-3 soul-atk soul-crt soul-int soul-mag str-buff-def-1
+str-buff-def-2 str-buff-def-3 str-e-1 str-int-buff-1 str-int-buff-2 str-int-buff-3 str-int-buff-4 str-n-1 str-w-1
+str-w-2 survive-hp-1 survive-hp-2 no-knock-back""".split()
+
+DIRS = {"n": (0, 1), "ne": (1, 1), "e": (1, 0), "se": (1, -1), "s": (0, -1), "sw": (-1, -1), "w": (-1, 0),
+        "nw": (-1, 1), "low": (0, -1)}
+
+SOUL = L("灵魂·{s}", "靈魂·{s}", "魂・{s}", "Soul: {s}", "영혼: {s}", "Душа: {s}")
+SOUL_DESC = L("以灵魂之力提升{s}，转生后依然保留。", "以靈魂之力提升{s}，轉生後依然保留。", "魂の力で{s}を高める。転生しても残る。",
+              "Raises {s} with the power of the soul; kept after rebirth.", "영혼의 힘으로 {s}을(를) 높인다. 환생 후에도 유지된다.",
+              "Повышает {s} силой души; сохраняется после перерождения.")
+SPECIAL = {
+    "mee2-stun": (L("震荡", "震盪", "衝撃", "Concussion", "진탕", "Сотрясение"),
+                  L("重击更容易使敌人眩晕。", "重擊更容易使敵人暈眩。", "強打が敵を気絶させやすくなる。",
+                    "Heavy Blow stuns enemies more often.", "강타가 적을 더 자주 기절시킨다.", "Тяжёлый удар чаще оглушает врагов.")),
+    "no-knock-back": (L("不动如山", "不動如山", "不動の構え", "Steadfast", "부동", "Непоколебимость"),
+                      L("身体更加沉重，难以被击退。", "身體更加沉重，難以被擊退。", "体が重くなり、吹き飛ばされにくくなる。",
+                        "Your body grows heavy and hard to knock back.", "몸이 무거워져 잘 밀려나지 않는다.",
+                        "Тело становится тяжёлым, и его трудно отбросить.")),
+}
+
+
+def node_text(key):
+    parts = key.split("-")
+    number = parts[-1] if parts[-1].isdigit() else ""
+    if key.startswith("soul-"):
+        stat = STAT[parts[1]]
+        return fmt(SOUL, s=stat), fmt(SOUL_DESC, s=stat), "soul", 0
+    stem = "-".join(parts[:-1]) if number else key
+    if stem in SPECIAL:
+        name, desc = SPECIAL[stem]
+        return ({k: (v + (" " + ROMAN[int(number)] if number else "")) for k, v in name.items()}, desc, stem,
+                int(number or 0))
+    if stem.startswith("ball2-"):
+        stat = STAT[parts[1]]
+        name = fmt(L("奥术{s}", "奧術{s}", "アルカナ{s}", "Arcane {s}", "비전 {s}", "Чары: {s}"), s=stat)
+        desc = fmt(L("奥术飞弹提升{s}。", "奧術飛彈提升{s}。", "アルカナミサイルの{s}が上がる。", "Arcane Missile gains {s}.",
+                     "비전 화살의 {s}이(가) 오른다.", "Чародейская ракета: +{s}."), s=stat)
+    elif "-buff-" in stem or stem.endswith("-buff"):
+        words = [w for w in stem.split("-") if w != "buff"]
+        a = STAT[words[0]]
+        rest = [STAT[w] for w in words[1:]]
+        b = rest[0] if len(rest) == 1 else fmt(AND, a=rest[0], b=rest[1])
+        if len(words) == 2 and stem.endswith("-buff"):  # str-int-buff: two stats together
+            b, a = STAT[words[1]], STAT[words[0]]
+        name = fmt(AND, a=a, b=b)
+        desc = fmt(EMPOWER, a=a, b=b)
+    else:
+        stat_key = "hp-rec" if stem.startswith("hp-rec") else "hp" if stem.startswith("survive-hp") else parts[0]
+        stat = STAT[stat_key]
+        name = stat
+        desc = fmt(RAISE, s=stat)
+    if number:
+        name = {k: v + " " + ROMAN[int(number)] for k, v in name.items()}
+    return name, desc, stem, int(number or 0)
+
+
+def build_skill_battle():
+    rows = {}
+    for key, name, desc, (x, y) in SKILLS:
+        rows[key] = {"key": key, **run("name", name), **run("desc", desc), "link": [],
+                     "iconSizeType": "Large", "coordinate": [x, y], "sprite": key,
+                     "preSkill": "" if key == "mee1" else key, "power": 50}
+    groups = {}
+    for key in NODE_KEYS:
+        name, desc, stem, number = node_text(key)
+        groups.setdefault(stem, []).append((number, key, name, desc))
+    anchors = ["mee1", "mee2", "ball1", "ball2"]
+    for g, (stem, nodes) in enumerate(sorted(groups.items())):
+        nodes.sort()
+        anchor = "mee2" if stem.startswith("mee2") else "ball2" if stem.startswith("ball2") else anchors[g % 4]
+        ax, ay = rows[anchor]["coordinate"]
+        direction = stem.split("-")[-1] if stem.split("-")[-1] in DIRS else None
+        dx, dy = DIRS.get(direction, (math.cos(g), math.sin(g)))
+        previous = anchor
+        for i, (number, key, name, desc) in enumerate(nodes):
+            radius = 140 * (i + 1) + 20 * (g % 5)
+            rows[key] = {"key": key, **run("name", name), **run("desc", desc), "link": [previous],
+                         "iconSizeType": "Small" if i < len(nodes) - 1 else "Medium",
+                         "coordinate": [int(ax + dx * radius), int(ay + dy * radius)], "sprite": stem.split("-")[0],
+                         "preSkill": "", "power": 10 + 5 * (i + 1)}
+            rows[previous]["link"].append(key)
+            previous = key
+    return list(rows.values())
+
+
+TALENTS = [
+    # key, name, desc, ef1, maxLv, cost base
+    ("tl-level", L("等级上限", "等級上限", "レベル上限", "Level Cap", "레벨 상한", "Предел уровня"),
+     L("提升英雄的等级上限。", "提升英雄的等級上限。", "英雄のレベル上限を上げる。", "Raises the hero's level cap.",
+       "영웅의 레벨 상한을 올린다.", "Повышает предел уровня героя."), "30+10*Lv", 100, 5),
+    ("tl-basic-str", STAT["str"], fmt(RAISE, s=STAT["str"]), "2*Lv", 50, 3),
+    ("tl-basic-int", STAT["int"], fmt(RAISE, s=STAT["int"]), "2*Lv", 50, 3),
+    ("tl-basic-com", STAT["com"], fmt(RAISE, s=STAT["com"]), "2*Lv", 50, 3),
+    ("tl-basic-dex", STAT["dex"], fmt(RAISE, s=STAT["dex"]), "2*Lv", 50, 3),
+    ("tl-gold", L("金币加成", "金幣加成", "ゴールドボーナス", "Gold Bonus", "골드 보너스", "Бонус золота"),
+     L("击败敌人获得的金币增加<ef>{0}%</ef>。", "擊敗敵人獲得的金幣增加<ef>{0}%</ef>。", "敵を倒して得るゴールドが<ef>{0}%</ef>増える。",
+       "Gold from defeated enemies +<ef>{0}%</ef>.", "적 처치 골드 +<ef>{0}%</ef>.", "Золото за врагов +<ef>{0}%</ef>."), "5*Lv", 50, 4),
+    ("tl-exp", L("经验加成", "經驗加成", "経験値ボーナス", "Experience Bonus", "경험치 보너스", "Бонус опыта"),
+     L("获得的经验增加<ef>{0}%</ef>。", "獲得的經驗增加<ef>{0}%</ef>。", "得られる経験値が<ef>{0}%</ef>増える。",
+       "Experience gained +<ef>{0}%</ef>.", "획득 경험치 +<ef>{0}%</ef>.", "Получаемый опыт +<ef>{0}%</ef>."), "5*Lv", 50, 4),
+    ("tl-soul", L("灵魂加成", "靈魂加成", "ソウルボーナス", "Soul Bonus", "영혼 보너스", "Бонус душ"),
+     L("获得的灵魂增加<ef>{0}%</ef>。", "獲得的靈魂增加<ef>{0}%</ef>。", "得られるソウルが<ef>{0}%</ef>増える。",
+       "Soul gained +<ef>{0}%</ef>.", "획득 영혼 +<ef>{0}%</ef>.", "Получаемые души +<ef>{0}%</ef>."), "5*Lv", 50, 5),
+    ("tl-crystal", L("水晶加成", "水晶加成", "クリスタルボーナス", "Crystal Bonus", "수정 보너스", "Бонус кристаллов"),
+     L("获得的水晶增加<ef>{0}%</ef>。", "獲得的水晶增加<ef>{0}%</ef>。", "得られるクリスタルが<ef>{0}%</ef>増える。",
+       "Crystals gained +<ef>{0}%</ef>.", "획득 수정 +<ef>{0}%</ef>.", "Получаемые кристаллы +<ef>{0}%</ef>."), "2*Lv", 25, 8),
+    ("tl-offline", L("离线收益", "離線收益", "放置収益", "Offline Earnings", "오프라인 수익", "Доход офлайн"),
+     L("离线时获得的金币和经验增加<ef>{0}%</ef>。", "離線時獲得的金幣和經驗增加<ef>{0}%</ef>。", "オフライン中のゴールドと経験値が<ef>{0}%</ef>増える。",
+       "Offline gold and experience +<ef>{0}%</ef>.", "오프라인 골드와 경험치 +<ef>{0}%</ef>.", "Золото и опыт офлайн +<ef>{0}%</ef>."),
+     "10*Lv", 30, 5),
+    ("tl-spirit-crystal", L("精灵水晶", "精靈水晶", "精霊クリスタル", "Spirit Crystals", "정령 수정", "Кристаллы духов"),
+     L("释放精灵时获得的水晶增加<ef>{0}%</ef>。", "釋放精靈時獲得的水晶增加<ef>{0}%</ef>。", "精霊を解放したときのクリスタルが<ef>{0}%</ef>増える。",
+       "Crystals from releasing spirits +<ef>{0}%</ef>.", "정령 해방 시 수정 +<ef>{0}%</ef>.", "Кристаллы за отпущенных духов +<ef>{0}%</ef>."),
+     "5*Lv", 20, 6),
+    ("tl-spirit-max", L("精灵容量", "精靈容量", "精霊の枠", "Spirit Slots", "정령 보관함", "Места для духов"),
+     L("可持有的精灵数量上限为<ef>{0}</ef>。", "可持有的精靈數量上限為<ef>{0}</ef>。", "持てる精霊の上限が<ef>{0}</ef>になる。",
+       "You can keep up to <ef>{0}</ef> spirits.", "정령을 최대 <ef>{0}</ef>마리 보관할 수 있다.", "Можно держать до <ef>{0}</ef> духов."),
+     "20+5*Lv", 20, 6),
+    ("tl-leaf-get", L("叶子恢复", "葉子恢復", "葉の回復", "Leaf Regrowth", "잎 회복", "Рост листьев"),
+     L("每<ef>{0}</ef>分钟恢复一片叶子。", "每<ef>{0}</ef>分鐘恢復一片葉子。", "<ef>{0}</ef>分ごとに葉が1枚回復する。",
+       "One leaf regrows every <ef>{0}</ef> minutes.", "<ef>{0}</ef>분마다 잎이 하나 회복된다.", "Один лист вырастает каждые <ef>{0}</ef> мин."),
+     "MAX(10,60-2*Lv)", 25, 6),
+    ("tl-leaf-max", L("叶子上限", "葉子上限", "葉の上限", "Leaf Capacity", "잎 최대치", "Запас листьев"),
+     L("最多可存放<ef>{0}</ef>片叶子。", "最多可存放<ef>{0}</ef>片葉子。", "葉を最大<ef>{0}</ef>枚まで貯められる。",
+       "Holds up to <ef>{0}</ef> leaves.", "잎을 최대 <ef>{0}</ef>개 보관한다.", "Вмещает до <ef>{0}</ef> листьев."), "5+Lv", 25, 5),
+    ("tl-defalt-lv", L("转生传承", "轉生傳承", "転生の継承", "Rebirth Legacy", "환생 계승", "Наследие перерождения"),
+     L("转生时保留<ef>{0}%</ef>的等级。", "轉生時保留<ef>{0}%</ef>的等級。", "転生時にレベルの<ef>{0}%</ef>を引き継ぐ。",
+       "Keeps <ef>{0}%</ef> of your level on rebirth.", "환생 시 레벨의 <ef>{0}%</ef>를 유지한다.", "Сохраняет <ef>{0}%</ef> уровня при перерождении."),
+     "2*Lv", 25, 8),
+    ("tl-grow", L("成长潜力", "成長潛力", "成長の素質", "Growth Potential", "성장 잠재력", "Потенциал роста"),
+     L("四项属性成长率的总和提升至<ef>{0}</ef>。", "四項屬性成長率的總和提升至<ef>{0}</ef>。", "4つの成長率の合計が<ef>{0}</ef>になる。",
+       "The four growth rates add up to <ef>{0}</ef>.", "네 가지 성장률의 합이 <ef>{0}</ef>이(가) 된다.", "Сумма четырёх скоростей роста: <ef>{0}</ef>."),
+     "4+0.2*Lv", 30, 6),
+    ("tl-map", L("探索效率", "探索效率", "探索効率", "Scouting", "탐색 효율", "Разведка"),
+     L("击败敌人获得的探索进度增加<ef>{0}%</ef>。", "擊敗敵人獲得的探索進度增加<ef>{0}%</ef>。", "敵を倒したときの探索度が<ef>{0}%</ef>増える。",
+       "Search progress from kills +<ef>{0}%</ef>.", "처치 시 탐색 진행도 +<ef>{0}%</ef>.", "Прогресс поиска за убийства +<ef>{0}%</ef>."),
+     "5*Lv", 20, 5),
+    ("tl-battle-crt", L("致命一击", "致命一擊", "会心の一撃", "Deadly Strike", "치명적 일격", "Смертельный удар"),
+     L("暴击率提升<ef>{0}</ef>。", "暴擊率提升<ef>{0}</ef>。", "クリティカル率が<ef>{0}</ef>上がる。", "Critical rate +<ef>{0}</ef>.",
+       "치명타 확률 +<ef>{0}</ef>.", "Шанс крита +<ef>{0}</ef>."), "Lv", 30, 5),
+    ("tl-village-gold", L("砍价高手", "砍價高手", "値切り上手", "Haggler", "흥정의 달인", "Мастер торга"),
+     L("装备升级的金币花费减少<ef>{0}%</ef>。", "裝備升級的金幣花費減少<ef>{0}%</ef>。", "装備強化のゴールドが<ef>{0}%</ef>安くなる。",
+       "Equipment upgrades cost <ef>{0}%</ef> less gold.", "장비 강화 골드 비용 -<ef>{0}%</ef>.", "Улучшение снаряжения дешевле на <ef>{0}%</ef>."),
+     "2*Lv", 20, 5),
+    ("tl-village-time", L("快速研读", "快速研讀", "速読", "Speed Reading", "속독", "Скорочтение"),
+     L("阅读卷轴的时间减少<ef>{0}%</ef>。", "閱讀卷軸的時間減少<ef>{0}%</ef>。", "巻物を読む時間が<ef>{0}%</ef>短くなる。",
+       "Scrolls take <ef>{0}%</ef> less time to read.", "두루마리 읽는 시간 -<ef>{0}%</ef>.", "Свитки читаются на <ef>{0}%</ef> быстрее."),
+     "2*Lv", 25, 5),
+    ("tl-village-rebuild", L("精准重铸", "精準重鑄", "精密な再鍛造", "Precise Reforging", "정밀 재련", "Точная перековка"),
+     L("重铸装备时可以保留选中的效果。", "重鑄裝備時可以保留選中的效果。", "再鍛造のとき選んだ効果を残せる。",
+       "Keep chosen effects when reforging equipment.", "재련할 때 고른 효과를 유지할 수 있다.", "При перековке можно сохранить выбранные эффекты."),
+     "Lv", 1, 20),
+]
+DMG = [
+    ("tl-dmg-animal", L("野兽克星", "野獸剋星", "獣殺し", "Beast Slayer", "야수 사냥꾼", "Истребитель зверей"), "Animal"),
+    ("tl-dmg-plant", L("除草专家", "除草專家", "草刈り名人", "Weed Cutter", "잡초 제거꾼", "Косарь"), "Plant"),
+    ("tl-dmg-inorganic", L("碎石者", "碎石者", "石砕き", "Stonebreaker", "돌 파괴자", "Камнелом"), "Matter"),
+    ("tl-dmg-orc", L("亚人克星", "亞人剋星", "亜人殺し", "Humanoid Slayer", "인간형 사냥꾼", "Истребитель гуманоидов"), "Humanoid"),
+    ("tl-dmg-ghost", L("驱魔师", "驅魔師", "祓魔師", "Exorcist", "퇴마사", "Экзорцист"), "Supernatural"),
+]
+RACE = {
+    "Animal": L("野兽", "野獸", "獣", "beasts", "야수", "зверям"),
+    "Plant": L("植物", "植物", "植物", "plants", "식물", "растениям"),
+    "Matter": L("无机物", "無機物", "無機物", "constructs", "무기물", "неживым"),
+    "Humanoid": L("亚人", "亞人", "亜人", "humanoids", "인간형", "гуманоидам"),
+    "Supernatural": L("灵体", "靈體", "霊体", "spirits", "영체", "духам"),
+}
+RACE_DESC = L("对{r}造成的伤害提升<ef>{{0}}%</ef>。", "對{r}造成的傷害提升<ef>{{0}}%</ef>。", "{r}へのダメージが<ef>{{0}}%</ef>上がる。",
+              "Damage to {r} +<ef>{{0}}%</ef>.", "{r}에게 주는 피해 +<ef>{{0}}%</ef>.", "Урон {r} +<ef>{{0}}%</ef>.")
+COMBO = [
+    ("tl-dmg-small", L("连击", "連擊", "連撃", "Combo", "연격", "Серия"), 20),
+    ("tl-dmg-middle", L("猛攻", "猛攻", "猛攻", "Onslaught", "맹공", "Натиск"), 100),
+    ("tl-dmg-big", L("狂暴", "狂暴", "狂乱", "Frenzy", "광폭", "Неистовство"), 500),
+]
+COMBO_DESC = L("连续击中超过{n}次后，伤害提升<ef>{{0}}%</ef>。", "連續擊中超過{n}次後，傷害提升<ef>{{0}}%</ef>。",
+               "{n}回を超えて連続で当てるとダメージが<ef>{{0}}%</ef>上がる。", "After more than {n} hits in a row, damage +<ef>{{0}}%</ef>.",
+               "{n}회 넘게 연속으로 맞히면 피해 +<ef>{{0}}%</ef>.", "После {n} попаданий подряд урон +<ef>{{0}}%</ef>.")
+
+
+def build_talents():
+    rows = []
+    entries = [(k, n, d, ef, m, c) for k, n, d, ef, m, c in TALENTS]
+    entries += [(k, n, fmt(RACE_DESC, r=RACE[race]), "2*Lv", 30, 5) for k, n, race in DMG]
+    entries += [(k, n, fmt(COMBO_DESC, n=count), "3*Lv", 30, 6) for k, n, count in COMBO]
+    for i, (key, name, desc, ef1, max_lv, cost) in enumerate(entries):
+        angle = 2 * math.pi * i / max(1, len(entries) - 1)
+        radius = 0 if key == "tl-level" else 260 + 120 * (i % 3)
+        rows.append({"key": key, **run("name", name), **run("desc", desc),
+                     "preTalent": "" if key == "tl-level" else "tl-level",
+                     "link": [] if key == "tl-level" else ["tl-level"],
+                     "preTalentLv": 0 if key == "tl-level" else 1,
+                     "iconSizeType": "Large" if key == "tl-level" else "Medium",
+                     "coordinate": [int(radius * math.cos(angle)), int(radius * math.sin(angle))],
+                     "sprite": key, "defaultLv": 1 if key == "tl-level" else 0, "maxLv": max_lv,
+                     "ef1": ef1, "ef2": "0", "ef3": "0", "ugSoul": f"ROUND({cost}*POWER(1.18,Lv),0)"})
+    rows[0]["link"] = [r["key"] for r in rows[1:]]
+    return rows
+
+
+CLICK_EFFECT = {
+    "Atk": L("物理攻击", "物理攻擊", "物理攻撃", "Attack", "공격력", "Атака"),
+    "Mag": L("魔法攻击", "魔法攻擊", "魔法攻撃", "Magic", "마법 공격력", "Магия"),
+    "Crt": L("暴击率", "暴擊率", "クリティカル率", "Critical Rate", "치명타 확률", "Шанс крита"),
+    "Pen": L("穿透", "穿透", "貫通", "Penetration", "관통", "Пробивание"),
+    "Hit": L("命中", "命中", "命中", "Hit", "명중", "Меткость"),
+    "Auto": L("自动点击", "自動點擊", "オートタップ", "Auto Tap", "자동 탭", "Автоудар"),
+    "CrtDmg": L("暴击伤害", "暴擊傷害", "クリティカルダメージ", "Critical Damage", "치명타 피해", "Крит. урон"),
+    "NoDef": L("无视防御", "無視防禦", "防御無視", "Ignore Defence", "방어 무시", "Игнор защиты"),
+    "NoArm": L("无视护甲", "無視護甲", "アーマー無視", "Ignore Armour", "갑옷 무시", "Игнор брони"),
+    "Double": L("双重打击", "雙重打擊", "ダブルヒット", "Double Hit", "이중 타격", "Двойной удар"),
+    "Animal": L("野兽特攻", "野獸特攻", "獣特効", "Beast Bane", "야수 특효", "Против зверей"),
+    "Plant": L("植物特攻", "植物特攻", "植物特効", "Plant Bane", "식물 특효", "Против растений"),
+    "Matter": L("无机物特攻", "無機物特攻", "無機物特効", "Construct Bane", "무기물 특효", "Против неживых"),
+    "Humanoid": L("亚人特攻", "亞人特攻", "亜人特効", "Humanoid Bane", "인간형 특효", "Против гуманоидов"),
+    "Supernatural": L("灵体特攻", "靈體特攻", "霊体特効", "Spirit Bane", "영체 특효", "Против духов"),
+}
+LINES = {
+    -1: ["Atk", "Mag", "Auto"],
+    0: ["Atk", "Mag", "Hit"], 1: ["Crt", "Pen", "Auto"], 2: ["CrtDmg", "Animal", "Plant"],
+    3: ["NoDef", "Matter", "Humanoid"], 4: ["NoArm", "Supernatural", "Double"], 5: ["Atk", "Mag", "Crt"],
+    6: ["Pen", "Hit", "CrtDmg"], 7: ["Animal", "Plant", "Matter"], 8: ["Humanoid", "Supernatural", "Auto"],
+    9: ["NoDef", "NoArm", "Double"], 10: ["Atk", "Mag", "CrtDmg"],
+}
+EF_PER_LEVEL = {"Atk": 5, "Mag": 5, "Crt": 1, "Pen": 2, "Hit": 2, "Auto": 1, "CrtDmg": 5, "NoDef": 1, "NoArm": 1,
+                "Double": 1, "Animal": 2, "Plant": 2, "Matter": 2, "Humanoid": 2, "Supernatural": 2}
+PAID = L("尊享", "尊享", "プレミアム", "Premium", "프리미엄", "Премиум")
+
+
+def build_clicks():
+    rows = []
+    for line, effects in LINES.items():
+        for effect in effects:
+            name = CLICK_EFFECT[effect]
+            if line < 0:
+                name = fmt(L("{p}{e}", "{p}{e}", "{p}{e}", "{p} {e}", "{p} {e}", "{p}: {e}"), p=PAID, e=name)
+            else:
+                name = {k: v + " " + ROMAN[line + 1] for k, v in name.items()}
+            key = f"click-{'pay' if line < 0 else line}-{effect.lower()}"
+            scale = 1 + max(line, 0) // 3
+            rows.append({"key": key, **run("name", name), "sprite": effect.lower() if effect != "Mag" else "mag2",
+                         "defaultLv": 1 if line == 0 and effect == "Atk" else 0, "unlockLv": line,
+                         "maxLv": 10 if effect == "Auto" else 30 + 10 * max(line, 0),
+                         "efType": effect, "ef": EF_PER_LEVEL[effect] * scale * (2 if line < 0 else 1),
+                         "ispay": line < 0})
+    return rows
+
+
+AWAKEN = [
+    ("awaken-might", "Might", "Attack and magic +10%.", 20, 40),
+    ("awaken-bulwark", "Bulwark", "Defence and magic defence +10%.", 20, 40),
+    ("awaken-swift", "Swiftness", "Skill cooldowns -5%.", 30, 50),
+    ("awaken-greed", "Greed", "Gold from enemies +15%.", 30, 50),
+    ("awaken-wisdom", "Wisdom", "Experience gained +15%.", 40, 60),
+    ("awaken-vampire", "Vampirism", "Regain 2% of the damage you deal.", 50, 80),
+    ("awaken-fury", "Fury", "Critical rate +5.", 60, 90),
+    ("awaken-titan", "Titan", "Maximum health +20%.", 80, 120),
+]
+
+
+def build_awaken():
+    return [{"key": k, "name": n, "desc": d, "icon": k, "minLv": a, "maxLv": b} for k, n, d, a, b in AWAKEN]
+
+
+EF_TYPES = [
+    ("Str", STAT["str"]), ("Int", STAT["int"]), ("Com", STAT["com"]), ("Dex", STAT["dex"]), ("Atk", STAT["atk"]),
+    ("Mag", STAT["mag"]), ("Def", STAT["def"]), ("Mad", STAT["mad"]), ("Crt", STAT["crt"]), ("Amr", STAT["arm"]),
+    ("Pen", STAT["pen"]), ("Hit", STAT["hit"]), ("Avd", STAT["avd"]), ("Res", STAT["res"]), ("HpRec", STAT["hp-rec"]),
+    ("CdRed", STAT["cd"]), ("Hp", STAT["hp"]),
+]
+ITEM_SKILLS = [
+    ("HuoYao", L("火药", "火藥", "火薬", "Gunpowder", "화약", "Порох"),
+     L("攻击时有几率引发爆炸。", "攻擊時有機率引發爆炸。", "攻撃時に爆発を起こすことがある。", "Attacks may cause an explosion.",
+       "공격 시 폭발을 일으킬 수 있다.", "Атаки могут вызвать взрыв.")),
+    ("ShenTou", L("渗透", "滲透", "浸透", "Seepage", "침투", "Просачивание"),
+     L("攻击有几率无视部分防御。", "攻擊有機率無視部分防禦。", "攻撃が防御の一部を無視することがある。", "Attacks may ignore part of the defence.",
+       "공격이 방어력 일부를 무시할 수 있다.", "Атаки могут игнорировать часть защиты.")),
+    ("DianXue", L("点穴", "點穴", "点穴", "Pressure Point", "점혈", "Точка давления"),
+     L("攻击有几率使敌人眩晕。", "攻擊有機率使敵人暈眩。", "攻撃で敵を気絶させることがある。", "Attacks may stun the enemy.",
+       "공격이 적을 기절시킬 수 있다.", "Атаки могут оглушить врага.")),
+    ("FuWen", L("符文", "符文", "ルーン", "Rune", "룬", "Руна"),
+     L("魔法弹命中时追加符文伤害。", "魔法彈命中時追加符文傷害。", "魔法弾の命中時にルーンのダメージを追加する。", "Magic bolts deal extra rune damage.",
+       "마법탄 적중 시 룬 피해를 더한다.", "Магические снаряды наносят доп. урон руной.")),
+    ("TuDu", L("涂毒", "塗毒", "毒塗り", "Poisoned Edge", "독 바르기", "Отравленный клинок"),
+     L("攻击使敌人持续中毒。", "攻擊使敵人持續中毒。", "攻撃で敵を毒状態にする。", "Attacks poison the enemy over time.",
+       "공격이 적을 중독시킨다.", "Атаки отравляют врага.")),
+    ("KangZhen", L("抗震", "抗震", "耐震", "Shockproof", "내진", "Устойчивость"),
+     L("受到攻击时更不容易被击退。", "受到攻擊時更不容易被擊退。", "攻撃を受けても吹き飛ばされにくい。", "Harder to knock back when hit.",
+       "맞아도 잘 밀려나지 않는다.", "Труднее отбросить при ударе.")),
+    ("JianCi", L("尖刺", "尖刺", "トゲ", "Spikes", "가시", "Шипы"),
+     L("受到近战攻击时反弹部分伤害。", "受到近戰攻擊時反彈部分傷害。", "近接攻撃を受けるとダメージの一部を返す。", "Returns part of melee damage taken.",
+       "근접 공격 피해 일부를 되돌린다.", "Возвращает часть урона ближнего боя.")),
+    ("BaoHu", L("保护", "保護", "守護", "Protection", "보호", "Защита"),
+     L("生命较低时减少受到的伤害。", "生命較低時減少受到的傷害。", "HPが低いとき受けるダメージを減らす。", "Takes less damage at low health.",
+       "체력이 낮을 때 받는 피해가 줄어든다.", "Меньше урона при низком здоровье.")),
+    ("ShouZHua", L("兽爪", "獸爪", "獣の爪", "Beast Claw", "짐승 발톱", "Звериный коготь"),
+     L("近战攻击有几率造成撕裂伤害。", "近戰攻擊有機率造成撕裂傷害。", "近接攻撃で裂傷ダメージを与えることがある。", "Melee attacks may tear for extra damage.",
+       "근접 공격이 찢는 피해를 줄 수 있다.", "Удары ближнего боя могут разрывать плоть.")),
+    ("FanGuang", L("反光", "反光", "反射光", "Glare", "반사광", "Отблеск"),
+     L("有几率使敌人的魔法攻击落空。", "有機率使敵人的魔法攻擊落空。", "敵の魔法攻撃を外させることがある。", "Enemy magic may miss you.",
+       "적의 마법 공격이 빗나가게 할 수 있다.", "Вражеская магия может промахнуться.")),
+    ("ZhuiZong", L("追踪", "追蹤", "追尾", "Homing", "추적", "Самонаведение"),
+     L("魔法弹会追踪敌人。", "魔法彈會追蹤敵人。", "魔法弾が敵を追いかける。", "Magic bolts home in on the enemy.",
+       "마법탄이 적을 추적한다.", "Магические снаряды наводятся на врага.")),
+    ("JiZhong", L("集中", "集中", "集中", "Focus", "집중", "Сосредоточение"),
+     L("命中率提升。", "命中率提升。", "命中率が上がる。", "Raises the hit rate.", "명중률이 오른다.", "Повышает меткость.")),
+]
+
+
+def build_ef_types():
+    rows = []
+    for key, name in EF_TYPES:
+        rows.append({"key": key, **run("name", name), **run("desc", fmt(RAISE, s=name))})
+    for key, name, desc in ITEM_SKILLS:
+        rows.append({"key": key, **run("name", name), **run("desc", desc)})
+    rows.append({"key": "NoArm", **run("name", CLICK_EFFECT["NoArm"]),
+                 **run("desc", L("攻击无视敌人的护甲。", "攻擊無視敵人的護甲。", "攻撃が敵のアーマーを無視する。", "Attacks ignore the enemy's armour.",
+                                 "공격이 적의 갑옷을 무시한다.", "Атаки игнорируют броню врага."))})
+    # Spirit lines write any item skill as "ItemSkill"; their views name it through this row.
+    rows.append({"key": "ItemSkill", **run("name", L("道具技能", "道具技能", "アイテムスキル", "Item Skill", "아이템 스킬", "Навык предмета")),
+                 **run("desc", L("强化装备第三个效果中的道具技能。", "強化裝備第三個效果中的道具技能。", "装備の3つ目の効果のアイテムスキルを強める。",
+                                 "Strengthens the item skill in an equipment's third effect.", "장비 세 번째 효과의 아이템 스킬을 강화한다.",
+                                 "Усиливает навык предмета в третьем эффекте снаряжения."))})
+    rows.append({"key": "Null", **run("name", L("无", "無", "なし", "None", "없음", "Нет")),
+                 **run("desc", L("没有效果。", "沒有效果。", "効果なし。", "No effect.", "효과 없음.", "Нет эффекта."))})
+    return rows
+
+
+def build():
+    return {"SkillBattle": build_skill_battle(), "SkillTalent": build_talents(), "Click": build_clicks(),
+            "Awaken": build_awaken(), "EfType": build_ef_types()}
