@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cctype>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -55,7 +56,13 @@ const StaticReset reset{"Fonts", [] { Fonts::Reset(); }};
 FontFace Resolve(const std::string& family, const std::string& lang, bool bold) {
     FontFace face;
     face.family = family;
-    if (!FcInit()) return face;
+    // One fontconfig set-up per process, released at exit so leak checks stay clean.
+    static const bool ready = [] {
+        if (!FcInit()) return false;
+        std::atexit([] { FcFini(); });
+        return true;
+    }();
+    if (!ready) return face;
     FcPattern* pat = FcPatternCreate();
     FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     if (!lang.empty())

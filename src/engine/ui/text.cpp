@@ -93,6 +93,19 @@ float Text::preferredHeight() const {
     return std::ceil(Layout().height);
 }
 
+Rect Text::TextBounds() const {
+    const TextLayout& layout = Layout();
+    auto* rt = rectTransform();
+    Rect r = rt ? rt->rect() : Rect{};
+    int row = static_cast<int>(alignment_) / 3;
+    int col = static_cast<int>(alignment_) % 3;
+    float w = layout.width, h = layout.height;
+    // Lines are aligned inside the box; the block sits by the vertical alignment.
+    float x = r.x + (r.width - w) * static_cast<float>(col) * 0.5f;
+    float top = r.yMax() - (r.height - h) * static_cast<float>(row) * 0.5f;
+    return {x, top - h, w, h};
+}
+
 void Text::Draw(Renderer& renderer, const RectF& target, float alpha) {
     if (text_.empty()) return;
     const TextLayout& layout = Layout();

@@ -45,6 +45,8 @@ class Text : public Graphic, public ILayoutElement {
     float preferredHeight() const override;
     // The laid-out lines at the current width (for tests and bounds).
     const TextLayout& Layout() const;
+    // Where the laid-out text sits, in the rect transform's local space (as drawn).
+    Rect TextBounds() const;
 
     void Draw(Renderer& renderer, const RectF& target, float alpha) override;
 

@@ -1,6 +1,8 @@
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/render/sdl_renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
@@ -64,6 +66,51 @@ TEST_F(UiRender, DrawsAWidgetTreeIntoAPng) {
     EXPECT_EQ(Rgb(*frame, 200, 1920 - 1110), 0xFF0000u);  // button body
     EXPECT_GT(Ink(*frame, {290, 1920 - 1160, 100, 80}, 0xFF0000u), 200);  // the label's glyphs
     EXPECT_EQ(Rgb(*frame, 590, 1920 - 1200), 0xFF00FFu);  // placeholder frame of the icon
+}
+
+TEST_F(UiRender, OverlayDrawsAboveEveryCanvasAndCameraBelowThem) {
+    GameObject* cam = GameObject::Create("Camera");
+    cam->AddComponent<Camera>()->backgroundColor = Color{0, 0, 1, 1};
+    Box("Half", canvas->transform(), 0, 0, 540, 1920)
+        ->GetComponent<Image>()
+        ->SetColor(Color{1, 0, 0, 1});
+    float fade = 0.5f;
+    auto c = Graphics::onOverlay().Connect([&](Renderer& r) {
+        r.FillRect({0, 0, 1080, 1920}, Color{0, 0, 0, fade});
+    });
+    Frames(1);
+    auto frame = renderer.ReadPixels();
+    // Half covered (blending rounds either way by one).
+    EXPECT_NEAR(static_cast<int>(Rgb(*frame, 100, 100) >> 16), 128, 1);  // the red UI
+    EXPECT_EQ(Rgb(*frame, 100, 100) & 0xFFFFu, 0u);
+    EXPECT_NEAR(static_cast<int>(Rgb(*frame, 900, 100)), 128, 1);  // the camera's blue background
+    c.Disconnect();
+}
+
+TEST_F(UiRender, SpriteRenderersDrawThroughTheCameraBySortingOrder) {
+    GameObject* cam = GameObject::Create("Camera");
+    cam->AddComponent<Camera>()->orthographicSize = 9.6f;  // 100 px per unit
+    cam->transform()->SetPosition({10, 0, -10});
+    auto solid = [](std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+        auto bmp = Bitmap::Create(100, 100);
+        SDL_FillRect(bmp->Surface(), nullptr, SDL_MapRGBA(bmp->Surface()->format, r, g, b, 255));
+        return Sprite::FromBitmap("solid", bmp);
+    };
+    GameObject* front = GameObject::Create("Front");
+    auto* fr = front->AddComponent<SpriteRenderer>();
+    fr->sprite = solid(0, 255, 0);
+    fr->sortingOrder = 1;
+    front->transform()->SetPosition({10.5f, 0, 0});
+    GameObject* back = GameObject::Create("Back");
+    auto* br = back->AddComponent<SpriteRenderer>();
+    br->sprite = solid(255, 255, 0);
+    back->transform()->SetPosition({10, 0, 0});
+    back->transform()->SetLocalScale({2, 1, 1});
+    Frames(1);
+    auto frame = renderer.ReadPixels();
+    EXPECT_EQ(Rgb(*frame, 540, 960), 0x00FF00u);   // the front sprite covers the centre
+    EXPECT_EQ(Rgb(*frame, 460, 960), 0xFFFF00u);   // the wide back sprite shows to its left
+    EXPECT_EQ(Rgb(*frame, 540, 1020), 0x000000u);  // above and below: the background
 }
 
 TEST_F(UiRender, SixLanguagesEachWithItsOwnFace) {

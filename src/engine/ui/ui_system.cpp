@@ -20,6 +20,7 @@ namespace {
 struct State {
     ScopedConnection inputHook, renderHook;
     Renderer* renderer = nullptr;
+    Event<Renderer&> overlay;
 };
 State& S() {
     static State s;
@@ -148,7 +149,11 @@ void UiSystem::Draw(Renderer& renderer) {
 }
 
 void UiSystem::Reset() {
-    S() = State{};
+    State& s = S();
+    s.inputHook.Disconnect();
+    s.renderHook.Disconnect();
+    s.renderer = nullptr;
+    s.overlay.Clear();
 }
 
 Color Graphics::clearColor = Color::Black();
@@ -160,6 +165,9 @@ void Graphics::SetRenderer(Renderer* renderer) {
 Renderer* Graphics::renderer() {
     return S().renderer;
 }
+Event<Renderer&>& Graphics::onOverlay() {
+    return S().overlay;
+}
 
 void Graphics::RenderFrame() {
     Renderer* r = S().renderer;
@@ -168,6 +176,7 @@ void Graphics::RenderFrame() {
     DrawWorld(*r);
     UiSystem::UpdateLayout();
     UiSystem::Draw(*r);
+    S().overlay.Invoke(*r);
     r->EndFrame();
 }
 

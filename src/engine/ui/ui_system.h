@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/event.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/rect_transform.h"
 
@@ -41,6 +42,8 @@ class Graphics {
     static Color clearColor;
     // Draws one frame now (the Render hook calls it).
     static void RenderFrame();
+    // Immediate drawing over everything, after the canvases (a full-screen colour fade).
+    static Event<Renderer&>& onOverlay();
 };
 
 // Screen space (y up) to the renderer's target space (y down).

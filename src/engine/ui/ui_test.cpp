@@ -355,6 +355,18 @@ TEST_F(LayoutTest, WrappedTextReportsItsPreferredHeightToTheGroup) {
     EXPECT_FLOAT_EQ(text->rectTransform()->rect().height, text->preferredHeight());
     EXPECT_GE(text->preferredHeight(), oneLine * 3);
     for (const auto& line : text->Layout().lines) EXPECT_LE(line.width, 300);
+
+    // Bounds of a centred single line sit in the middle of the rect.
+    text->SetText("mid");
+    text->SetAlignment(TextAnchor::MiddleCenter);
+    text->SetHorizontalOverflow(Text::Overflow::Overflow);
+    text->rectTransform()->SetSizeDelta({0, 200});
+    vlg->SetEnabled(false);
+    Rect b = text->TextBounds();
+    Rect r = text->rectTransform()->rect();
+    EXPECT_NEAR(b.center().x, r.center().x, 0.5f);
+    EXPECT_NEAR(b.center().y, r.center().y, 0.5f);
+    EXPECT_NEAR(b.width, text->preferredWidth(), 1);
 }
 
 TEST_F(LayoutTest, TextIsRenderedAgainOnlyWhenItChanges) {
@@ -408,6 +420,37 @@ TEST_F(InputFieldTest, TypingNeedsFocusAndEndsOnReturn) {
     Frames(1);
     EXPECT_FALSE(field->isFocused());
     EXPECT_EQ(ended, std::vector<std::string>{"héll"});
+}
+
+}  // namespace
+}  // namespace ashvale::engine
+
+namespace ashvale::engine {
+namespace {
+
+class UiCopyTest : public testing::UiFixture {};
+
+TEST_F(UiCopyTest, InstantiateCopiesRectsAndWidgetLinksButNotListeners) {
+    GameObject* window = Box("Window", canvas->transform(), 10, 20, 300, 200);
+    auto* group = window->AddComponent<ToggleGroup>();
+    auto* toggle = Box("Tab", window->transform(), 0, 0, 100, 50)->AddComponent<Toggle>();
+    toggle->SetGroup(group);
+    auto* button = Box("Close", window->transform(), 200, 150, 100, 50)->AddComponent<Button>();
+    int clicks = 0;
+    button->onClick.AddListener([&] { ++clicks; });
+
+    GameObject* copy = Instantiate(window, canvas->transform());
+    auto* crt = dynamic_cast<RectTransform*>(copy->transform());
+    ASSERT_NE(crt, nullptr);
+    EXPECT_EQ(crt->sizeDelta(), (Vector2{300, 200}));
+    EXPECT_EQ(crt->anchoredPosition(), (Vector2{10, 20}));
+    auto* copyToggle = copy->transform()->Find("Tab")->gameObject()->GetComponent<Toggle>();
+    EXPECT_EQ(copyToggle->group(), copy->GetComponent<ToggleGroup>());
+    auto* copyButton = copy->transform()->Find("Close")->gameObject()->GetComponent<Button>();
+    EXPECT_EQ(copyButton->onClick.ListenerCount(), 0u);
+    copy->transform()->SetAsFirstSibling();  // under the original
+    Tap(250, 190);
+    EXPECT_EQ(clicks, 1);  // the original, on top, took it
 }
 
 }  // namespace

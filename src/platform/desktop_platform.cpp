@@ -1,0 +1,268 @@
+#include "platform/desktop_platform.h"
+
+#include <fcntl.h>
+#include <openssl/rand.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/bridge/native_bridge.h"
+#include "engine/log.h"
+#include "engine/settings/paths.h"
+#include "engine/settings/settings.h"
+#include "engine/static_state.h"
+#include "platform/desktop_games_service.h"
+#include "platform/desktop_sdk.h"
+
+namespace ashvale::platform {
+namespace {
+
+DesktopPlatformOptions& Options() {
+    static DesktopPlatformOptions options;
+    return options;
+}
+const engine::StaticReset optionsReset{"DesktopPlatformOptions",
+                                       [] { Options() = DesktopPlatformOptions{}; }};
+
+template <typename E, std::size_t N>
+void ReadEnum(const nlohmann::json& section, const char* key,
+              const std::pair<const char*, E> (&names)[N], E& out) {
+    if (!section.contains(key)) return;
+    const auto text = section.at(key).get<std::string>();
+    for (const auto& [name, value] : names) {
+        if (text == name) {
+            out = value;
+            return;
+        }
+    }
+    engine::Log::Warningf("[Platform](FromJson) unknown value \"{}\" for \"{}\"; default kept",
+                          text, key);
+}
+
+constexpr std::pair<const char*, engine::SavedGameRequestStatus> kRequestStatus[] = {
+    {"success", engine::SavedGameRequestStatus::Success},
+    {"timeout", engine::SavedGameRequestStatus::TimeoutError},
+    {"internal", engine::SavedGameRequestStatus::InternalError},
+    {"authentication", engine::SavedGameRequestStatus::AuthenticationError},
+    {"badInput", engine::SavedGameRequestStatus::BadInputError},
+};
+
+std::vector<std::string> SplitTabs(const std::string& line) {
+    std::vector<std::string> cells;
+    std::string cell;
+    std::istringstream in(line);
+    while (std::getline(in, cell, '\t')) cells.push_back(cell);
+    if (!line.empty() && line.back() == '\t') cells.emplace_back();
+    return cells;
+}
+
+}  // namespace
+
+DesktopPlatformOptions DesktopPlatformOptions::FromJson(const nlohmann::json& s,
+                                                        std::filesystem::path dataFolder) {
+    DesktopPlatformOptions o;
+    o.dataFolder = std::move(dataFolder);
+    if (s.is_null()) return o;
+    if (s.contains("ads")) {
+        const auto& ads = s.at("ads");
+        if (ads.contains("available")) o.adsAvailable = ads.at("available").get<bool>();
+        static constexpr std::pair<const char*, AdOutcome> names[] = {
+            {"rewarded", AdOutcome::Rewarded},
+            {"closed", AdOutcome::Closed},
+            {"failedToLoad", AdOutcome::FailedToLoad},
+            {"failedToOpen", AdOutcome::FailedToOpen}};
+        ReadEnum(ads, "outcome", names, o.adOutcome);
+    }
+    if (s.contains("billing")) {
+        static constexpr std::pair<const char*, PurchaseOutcome> names[] = {
+            {"purchased", PurchaseOutcome::Purchased},
+            {"pending", PurchaseOutcome::Pending},
+            {"failed", PurchaseOutcome::Failed}};
+        ReadEnum(s.at("billing"), "outcome", names, o.purchaseOutcome);
+    }
+    if (s.contains("gamesService")) {
+        const auto& g = s.at("gamesService");
+        static constexpr std::pair<const char*, engine::SignInStatus> names[] = {
+            {"success", engine::SignInStatus::Success},
+            {"canceled", engine::SignInStatus::Canceled},
+            {"internal", engine::SignInStatus::InternalError}};
+        ReadEnum(g, "signIn", names, o.signIn);
+        ReadEnum(g, "open", kRequestStatus, o.openStatus);
+        ReadEnum(g, "read", kRequestStatus, o.readStatus);
+        ReadEnum(g, "commit", kRequestStatus, o.commitStatus);
+    }
+    if (s.contains("deviceId")) o.deviceId = s.at("deviceId").get<std::string>();
+    return o;
+}
+
+std::vector<CatalogueProduct> LoadPayPackCatalogue(const std::filesystem::path& tsvFile) {
+    std::ifstream in(tsvFile, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot open pay-pack table " + tsvFile.string());
+    std::string line;
+    if (!std::getline(in, line))
+        throw std::runtime_error("empty pay-pack table " + tsvFile.string());
+    if (line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const auto header = SplitTabs(line);
+    auto column = [&](const char* name) {
+        for (std::size_t i = 0; i < header.size(); ++i)
+            if (header[i] == name) return i;
+        throw std::runtime_error(tsvFile.string() + ": no column \"" + name + "\"");
+    };
+    const auto idCol = column("productid"), titleCol = column("title"), descCol = column("desc"),
+               priceCol = column("priceEn");
+    std::vector<CatalogueProduct> products;
+    std::map<std::string, bool> seen;
+    int lineNo = 1;
+    while (std::getline(in, line)) {
+        ++lineNo;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) continue;
+        auto cells = SplitTabs(line);
+        cells.resize(header.size());
+        const auto& id = cells[idCol];
+        if (id.empty() || id == "-" || seen[id]) continue;
+        seen[id] = true;
+        CatalogueProduct p;
+        p.id = id;
+        p.title = cells[titleCol];
+        p.description = cells[descCol];
+        // The price as the table writes it, read without the locale.
+        double price = 0;
+        const auto& text = cells[priceCol];
+        if (!text.empty()) {
+            std::size_t used = 0;
+            try {
+                price = std::stod(text, &used);
+            } catch (const std::exception&) {
+                used = 0;
+            }
+            if (used != text.size() || text.find(',') != std::string::npos)
+                throw std::runtime_error(tsvFile.string() + ":" + std::to_string(lineNo) +
+                                         ": bad priceEn \"" + text + "\"");
+        }
+        p.priceMicros = static_cast<std::int64_t>(std::llround(static_cast<float>(price) * 1e6));
+        products.push_back(std::move(p));
+    }
+    return products;
+}
+
+std::string FormatUsdPrice(std::int64_t micros) {
+    const bool negative = micros < 0;
+    const auto cents = (negative ? -micros : micros + 5000) / 10000;
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%s$%lld.%02lld", negative ? "-" : "",
+                  static_cast<long long>(cents / 100), static_cast<long long>(cents % 100));
+    return buf;
+}
+
+std::string ReadDeviceId(const DesktopPlatformOptions& o) {
+    if (!o.deviceId.empty()) return o.deviceId;
+    {
+        std::ifstream in(o.machineIdFile);
+        std::string id;
+        if (in && std::getline(in, id)) {
+            while (!id.empty() && (id.back() == '\r' || id.back() == ' ')) id.pop_back();
+            if (!id.empty()) return id;
+        }
+    }
+    // No machine id (containers): make one once and keep it, so the code stays stable.
+    const auto file = o.dataFolder / "device-id";
+    {
+        std::ifstream in(file);
+        std::string id;
+        if (in && std::getline(in, id) && !id.empty()) return id;
+    }
+    unsigned char raw[16];
+    if (RAND_bytes(raw, sizeof raw) != 1)
+        throw std::runtime_error("no random bytes for a device id");
+    std::string id;
+    static constexpr char hex[] = "0123456789abcdef";
+    for (auto b : raw) {
+        id += hex[b >> 4];
+        id += hex[b & 15];
+    }
+    try {
+        std::filesystem::create_directories(o.dataFolder);
+        detail::WriteFileAtomic(file, id + "\n");
+    } catch (const std::exception& e) {
+        engine::Log::Warningf("[Platform](ReadDeviceId) cannot keep the device id: {}", e.what());
+    }
+    engine::Log::Warning("[Platform](ReadDeviceId) no machine id; made a device id of our own");
+    return id;
+}
+
+namespace detail {
+
+void WriteFileAtomic(const std::filesystem::path& file, const std::string& bytes) {
+    const auto tmp = file.string() + ".tmp";
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) throw std::runtime_error("cannot write " + tmp);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const auto n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0) {
+            ::close(fd);
+            ::unlink(tmp.c_str());
+            throw std::runtime_error("cannot write " + tmp);
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    if (!synced || ::rename(tmp.c_str(), file.c_str()) != 0) {
+        ::unlink(tmp.c_str());
+        throw std::runtime_error("cannot replace " + file.string());
+    }
+    const int dir = ::open(file.parent_path().empty() ? "." : file.parent_path().c_str(),
+                           O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+std::int64_t NowUnixMs() {
+    auto& clock = Options().nowUnixMs;
+    if (clock) return clock();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace detail
+
+DesktopPlatformOptions& CurrentPlatformOptions() {
+    return Options();
+}
+
+void RegisterDesktopPlatform(const DesktopPlatformOptions& options) {
+    Options() = options;
+    RegisterDesktopSdkClasses();
+    engine::GamesPlatform::SetClientFactory([](const engine::GamesClientConfiguration& config) {
+        return std::make_shared<DesktopGamesService>(config);
+    });
+    engine::DeviceIdentity::SetProvider([] { return ReadDeviceId(Options()); });
+}
+
+void RegisterDesktopPlatform() {
+    auto options = DesktopPlatformOptions::FromJson(
+        engine::Settings::GetJson("platform", nlohmann::json::object()), engine::Paths::DataDir());
+    const auto table = engine::Paths::AssetFile("config/PayPack.tsv");
+    try {
+        options.catalogue = LoadPayPackCatalogue(table);
+    } catch (const std::exception& e) {
+        // The store then offers nothing; the rest of the platform still works.
+        engine::Log::Errorf("[Platform](RegisterDesktopPlatform) no product catalogue: {}",
+                            e.what());
+    }
+    RegisterDesktopPlatform(options);
+}
+
+}  // namespace ashvale::platform

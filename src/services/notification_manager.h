@@ -1,0 +1,28 @@
+#pragma once
+// The place of local notifications. The come-back notice at quit is an empty operation: no
+// notification is scheduled.
+#include <string>
+
+#include "engine/core/component.h"
+
+namespace ashvale {
+
+class NotificationManager : public engine::Component {
+  public:
+    static constexpr const char* ComeBackRequestIdKey = "ComeBackRequstID";
+
+    void SetComeBackNotification() {}
+    void AddLocalNotification() {}
+    void CancelAllNotification() {}
+
+    // The stored request id, read when the component starts ("" when absent).
+    const std::string& ComeBackRequestId() const { return comeBackRequestId_; }
+
+  protected:
+    void Start() override;
+
+  private:
+    std::string comeBackRequestId_;
+};
+
+}  // namespace ashvale
