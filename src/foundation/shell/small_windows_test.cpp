@@ -1,18 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/resources.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/time.h"
+#include "engine/ui/screen.h"
 #include "foundation/config/table_registry.h"
 #include "foundation/localization/localize.h"
 #include "foundation/save/counter_store.h"
 #include "foundation/shell/info_manager.h"
+#include "foundation/shell/input_shield.h"
 #include "foundation/shell/link_button.h"
 #include "foundation/shell/loading_mini.h"
 #include "foundation/shell/popup_message.h"
+#include "foundation/shell/small_components.h"
 #include "foundation/shell/testing/shell_fixture.h"
 
 namespace ashvale {
@@ -186,6 +191,76 @@ TEST_F(LinkButtonTest, CommunityButtonsCountTheirPresses) {
     Make("Discord", "https://example.org/dc")->OpenLink();
     EXPECT_EQ(CounterStore::GetCount("act_dc_setup"), 1);
     EXPECT_EQ(opened.size(), 5u);
+}
+
+}  // namespace
+}  // namespace ashvale
+
+namespace ashvale {
+namespace {
+using namespace engine;
+
+class ShieldAndControlsTest : public ashvale::testing::ShellFixture {};
+
+TEST_F(ShieldAndControlsTest, ShieldTakesEveryTouchAndStaysATarget) {
+    int clicks = 0;
+    GameObject* below = Box("Below", canvas->transform(), 100, 100, 300, 300);
+    below->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+    GameObject* shieldGo = Box("Shield", canvas->transform(), 900, 1700, 10, 10, false);
+    auto* shield = shieldGo->AddComponent<InputShield>();
+    shield->SetRaycastTarget(false);
+    EXPECT_TRUE(shield->raycastTarget());
+    Tap(200, 200);  // far outside the shield's own rectangle
+    EXPECT_EQ(clicks, 0);
+    shieldGo->SetActive(false);
+    Tap(200, 200);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ShieldAndControlsTest, CommonControlDestroysItsObject) {
+    Ref<GameObject> go = GameObject::Create("Closable");
+    go->AddComponent<CommonControl>()->Destroy();
+    Frames(1);
+    EXPECT_FALSE(go);
+}
+
+TEST_F(ShieldAndControlsTest, CameraAdaptorCentresTheCameraOnTheScreen) {
+    Screen::SetSize(1080, 1920);
+    GameObject* go = GameObject::Create("Main Camera");
+    auto* cam = go->AddComponent<Camera>();
+    go->AddComponent<CameraAdaptor>();
+    EXPECT_FLOAT_EQ(CameraAdaptor::HalfWidth, 540);
+    EXPECT_FLOAT_EQ(CameraAdaptor::HalfHeight, 960);
+    Frames(1);
+    EXPECT_FLOAT_EQ(cam->orthographicSize, 1.780035f);
+    const Vector3 p = go->transform()->position();
+    EXPECT_FLOAT_EQ(p.x, 540);
+    EXPECT_FLOAT_EQ(p.y, 960);
+    EXPECT_FLOAT_EQ(p.z, -10);
+}
+
+TEST_F(ShieldAndControlsTest, DesktopOpenerReportsAMissingProgram) {
+    const char* old = std::getenv("PATH");
+    const std::string saved = old ? old : "";
+    setenv("PATH", dir.Path().c_str(), 1);  // an empty folder: no xdg-open there
+    const bool opened = LinkButton::OpenWithDesktop("https://example.org");
+    setenv("PATH", saved.c_str(), 1);
+    EXPECT_FALSE(opened);
+    ASSERT_FALSE(Errors().empty());
+    EXPECT_NE(Errors().back().find("xdg-open"), std::string::npos);
+}
+
+TEST_F(ShieldAndControlsTest, ShellTextsExistInEveryServedLanguage) {
+    const char* keys[] = {"Common_Ok", "Common_Return",         "Common_Soul",     "Quit_Title",
+                          "Quit_Desc", "StoreReview_Satisfied", "StoreReview_Soso"};
+    for (auto language : LocalizationManager::ServedLanguages) {
+        UseLanguage(std::string(language));
+        for (const char* key : keys) {
+            const std::string text = Txt(key);
+            EXPECT_FALSE(text.empty()) << language << " " << key;
+            EXPECT_NE(text, key) << language;
+        }
+    }
 }
 
 }  // namespace
