@@ -252,13 +252,26 @@ def build_quests():
 
 
 def build_login_bonus():
-    days = [
-        (1, dict(gold=1000, soul=20)), (2, dict(crystal=50, leaf=2, spirit=1, spiritrare="Login-R")),
-        (3, dict(gold=5000, soul=50)), (4, dict(crystal=80, stayskill=1)),
-        (5, dict(soul=150, spirit=1, spiritrare="Login-SR", offlineexp=5)), (6, dict(gold=20000, leaf=3)),
-        (7, dict(crystal=300, soul=300, spirit=2, spiritrare="Login-SR", offlinegold=10, adgold=10)),
-    ]
-    return [{"day": d, **values} for d, values in days]
+    # Days 1 to 28 (later days repeat the last week); rows -1, -2 and -3 are the big bonuses
+    # granted with the 2nd, 5th and 7th day of each week.
+    week = [dict(gold=1000, soul=20), dict(crystal=30, leaf=2), dict(gold=3000, soul=40),
+            dict(crystal=50, stayskill=1), dict(soul=80, leaf=3), dict(gold=8000, crystal=60),
+            dict(crystal=100, soul=100, spirit=1, spiritrare="Login-SR")]
+    rows = []
+    for day in range(1, 29):
+        scale = 1 + (day - 1) // 7
+        values = {k: (v * scale if isinstance(v, int) and k != "spirit" else v) for k, v in week[(day - 1) % 7].items()}
+        if day % 7 == 3:
+            values.update(spirit=1, spiritrare="Login-R")
+        if day == 7:
+            values.update(offlineexp=5, offlinegold=5)
+        if day == 28:
+            values.update(offlineexp=10, offlinegold=10, adgold=10)
+        rows.append({"day": day, **values})
+    rows.append({"day": -1, "gold": 5000, "crystal": 50})
+    rows.append({"day": -2, "soul": 200, "leaf": 5})
+    rows.append({"day": -3, "crystal": 200, "soul": 300, "gold": 20000})
+    return rows
 
 
 INFO = [
@@ -320,7 +333,9 @@ DIARY = [
 
 
 def build_diary():
-    return [{"id": k, "title": k, **bare(text), "clearstageid": stage} for k, stage, text in DIARY]
+    # The page shows `title` after its date label, as it stands in every language: a date.
+    return [{"id": k, "title": f"312.{4 + i:02d}.{1 + 7 * i:02d}", **bare(text), "clearstageid": stage}
+            for i, (k, stage, text) in enumerate(DIARY)]
 
 
 STORY = [

@@ -62,7 +62,15 @@ mad-e-1 mad-nw-1 mad-s-1 mad-s-2 mad-se-1 mag-low-1 mag-low-2 mag-low-3 mag-ne-1
 mee2-stun-1 mee2-stun-2 mee2-stun-3 mee2-stun-4 pen-e-1 pen-e-2 pen-n-1 pen-n-2 pen-ne-1 pen-ne-2 pen-sw-1 pen-w-1
 res-nw-1 res-s-1 res-se-1 res-sw-1 res-sw-2 res-sw-3 soul-atk soul-crt soul-int soul-mag str-buff-def-1
 str-buff-def-2 str-buff-def-3 str-e-1 str-int-buff-1 str-int-buff-2 str-int-buff-3 str-int-buff-4 str-n-1 str-w-1
-str-w-2 survive-hp-1 survive-hp-2 no-knock-back""".split()
+str-w-2 no-knock-back
+mee1-blood-1 mee1-blood-2 mee1-blood-3 mee1-blood-4 mee1-blood-low-1 mee1-blood-low-2 mee1-blood-low-3 mee1-com-1
+mee1-com-2 mee1-com-3 mee1-com-4 mee1-mag-1 mee1-mag-2 mee1-mag-3 mee1-mag-4 mee1-mag-5 mee1-slow-1 mee1-slow-2
+mee1-slow-3 mee1-slow-4 mee1-week-1 mee1-week-2 mee1-week-3 mee2-back-1 mee2-back-2 mee2-back-3 mee2-back-4
+mee2-low-1 mee2-low-2 mee2-low-3 mee2-low-4 mee2-push-1 mee2-push-2 mee2-slow-1 mee2-slow-2 mee2-slow-3 mee2-slow-4
+mee2-up-1 mee2-up-2 ball1-2d-1 ball1-2d-2 ball1-2d-3 ball1-dot-1 ball1-dot-2 ball1-dot-3 ball1-dot2-1 ball1-dot2-2
+ball1-dot2-3 ball1-double-1 ball1-double-2 ball1-double-3 ball1-double-4 ball1-int-1 ball1-int-2 ball1-int-3
+ball1-int-4 ball1-up-1 ball1-up-2 ball2-up-1 ball2-up-2 ball2-up-3 ball2-up-4 survive-1 survive-2 survive-3
+survive-ne-1 survive-ne-2 survive-nw-1 survive-nw-2""".split()
 
 DIRS = {"n": (0, 1), "ne": (1, 1), "e": (1, 0), "se": (1, -1), "s": (0, -1), "sw": (-1, -1), "w": (-1, 0),
         "nw": (-1, 1), "low": (0, -1)}
@@ -75,6 +83,71 @@ SPECIAL = {
     "mee2-stun": (L("震荡", "震盪", "衝撃", "Concussion", "진탕", "Сотрясение"),
                   L("重击更容易使敌人眩晕。", "重擊更容易使敵人暈眩。", "強打が敵を気絶させやすくなる。",
                     "Heavy Blow stuns enemies more often.", "강타가 적을 더 자주 기절시킨다.", "Тяжёлый удар чаще оглушает врагов.")),
+    "mee1-blood": (L("嗜血", "嗜血", "吸血", "Bloodthirst", "흡혈", "Кровожадность"),
+                   L("斩击命中时吸取生命。", "斬擊命中時吸取生命。", "斬撃が命中するとHPを吸収する。", "Slash drains health on hit.",
+                     "베기가 적중하면 체력을 흡수한다.", "Рассечение похищает здоровье.")),
+    "mee1-blood-low": (L("绝境嗜血", "絕境嗜血", "窮地の吸血", "Desperate Thirst", "궁지의 흡혈", "Отчаянная жажда"),
+                       L("生命较低时，斩击吸取更多生命。", "生命較低時，斬擊吸取更多生命。", "HPが低いとき、斬撃の吸収量が増える。",
+                         "Slash drains more health while you are low.", "체력이 낮을 때 베기의 흡수량이 늘어난다.",
+                         "При низком здоровье Рассечение похищает больше.")),
+    "mee1-com": (L("坚韧斩击", "堅韌斩擊", "不屈の斬撃", "Stalwart Slash", "강인한 베기", "Стойкое рассечение"),
+                 L("斩击附加体质带来的伤害。", "斬擊附加體質帶來的傷害。", "斬撃に体力に応じたダメージを加える。", "Slash adds damage from Constitution.",
+                   "베기에 체질에 비례한 피해를 더한다.", "Рассечение получает урон от телосложения.")),
+    "mee1-mag": (L("附魔斩击", "附魔斬擊", "魔力の斬撃", "Enchanted Slash", "마력 베기", "Зачарованное рассечение"),
+                 L("斩击附加魔法攻击带来的伤害。", "斬擊附加魔法攻擊帶來的傷害。", "斬撃に魔法攻撃に応じたダメージを加える。", "Slash adds damage from Magic.",
+                   "베기에 마법 공격력에 비례한 피해를 더한다.", "Рассечение получает урон от магии.")),
+    "mee1-slow": (L("迟缓斩击", "遲緩斬擊", "鈍足の斬撃", "Crippling Slash", "둔화 베기", "Калечащее рассечение"),
+                  L("斩击使敌人移动变慢。", "斬擊使敵人移動變慢。", "斬撃で敵の動きを遅くする。", "Slash slows the enemy.",
+                    "베기가 적을 느리게 만든다.", "Рассечение замедляет врага.")),
+    "mee1-week": (L("破绽", "破綻", "弱点突き", "Exploit Weakness", "약점 공략", "Поиск слабины"),
+                  L("斩击附加随等级成长的伤害。", "斬擊附加隨等級成長的傷害。", "斬撃にレベルに応じたダメージを加える。", "Slash adds damage that grows with level.",
+                    "베기에 레벨에 비례한 피해를 더한다.", "Рассечение получает урон, растущий с уровнем.")),
+    "mee2-back": (L("回旋重击", "迴旋重擊", "回転強打", "Backswing", "회전 강타", "Обратный замах"),
+                  L("重击附加力量带来的伤害。", "重擊附加力量帶來的傷害。", "強打に筋力に応じたダメージを加える。", "Heavy Blow adds damage from Strength.",
+                    "강타에 힘에 비례한 피해를 더한다.", "Тяжёлый удар получает урон от силы.")),
+    "mee2-low": (L("不屈重击", "不屈重擊", "不屈の強打", "Defiant Blow", "불굴의 강타", "Непокорный удар"),
+                 L("重击附加体质带来的伤害。", "重擊附加體質帶來的傷害。", "強打に体力に応じたダメージを加える。", "Heavy Blow adds damage from Constitution.",
+                   "강타에 체질에 비례한 피해를 더한다.", "Тяжёлый удар получает урон от телосложения.")),
+    "mee2-push": (L("击退", "擊退", "ノックバック", "Knockback", "넉백", "Отбрасывание"),
+                  L("重击能把敌人击飞得更远。", "重擊能把敵人擊飛得更遠。", "強打で敵をより遠くへ吹き飛ばす。", "Heavy Blow knocks enemies further back.",
+                    "강타가 적을 더 멀리 날려 보낸다.", "Тяжёлый удар отбрасывает врагов дальше.")),
+    "mee2-slow": (L("沉重打击", "沉重打擊", "重圧", "Crushing Blow", "짓누르기", "Сокрушающий удар"),
+                  L("重击使敌人移动变慢。", "重擊使敵人移動變慢。", "強打で敵の動きを遅くする。", "Heavy Blow slows the enemy.",
+                    "강타가 적을 느리게 만든다.", "Тяжёлый удар замедляет врага.")),
+    "mee2-up": (L("重击强化", "重擊強化", "強打強化", "Heavy Blow Mastery", "강타 강화", "Мастерство тяжёлого удара"),
+                L("提升重击的伤害。", "提升重擊的傷害。", "強打のダメージが上がる。", "Raises Heavy Blow's damage.",
+                  "강타의 피해가 오른다.", "Повышает урон тяжёлого удара.")),
+    "ball1-2d": (L("双重魔弹", "雙重魔彈", "ツインボルト", "Twin Bolt", "쌍둥이 마법탄", "Двойной снаряд"),
+                 L("魔法弹附加物理与魔法的双重伤害。", "魔法彈附加物理與魔法的雙重傷害。", "マジックボルトに物理と魔法の二重ダメージを加える。",
+                   "Magic Bolt adds both physical and magic damage.", "마법탄에 물리와 마법 이중 피해를 더한다.",
+                   "Магический снаряд наносит и физический, и магический урон.")),
+    "ball1-dot": (L("灼烧", "灼燒", "灼熱", "Searing Bolt", "작열", "Жгучий снаряд"),
+                  L("魔法弹使敌人持续灼烧。", "魔法彈使敵人持續灼燒。", "マジックボルトで敵を燃やし続ける。", "Magic Bolt burns the enemy over time.",
+                    "마법탄이 적을 계속 태운다.", "Магический снаряд поджигает врага.")),
+    "ball1-dot2": (L("腐蚀", "腐蝕", "腐食", "Corroding Bolt", "부식", "Разъедающий снаряд"),
+                   L("魔法弹的持续伤害更强。", "魔法彈的持續傷害更強。", "マジックボルトの継続ダメージが強くなる。", "Magic Bolt's damage over time grows stronger.",
+                     "마법탄의 지속 피해가 강해진다.", "Периодический урон снаряда растёт.")),
+    "ball1-double": (L("连发", "連發", "連射", "Rapid Fire", "연발", "Беглый огонь"),
+                     L("魔法弹有几率连续发射两次。", "魔法彈有機率連續發射兩次。", "マジックボルトが2連射されることがある。", "Magic Bolt may fire twice.",
+                       "마법탄이 두 번 발사될 수 있다.", "Магический снаряд может вылететь дважды.")),
+    "ball1-int": (L("智慧魔弹", "智慧魔彈", "知恵の魔弾", "Wise Bolt", "지혜의 마법탄", "Мудрый снаряд"),
+                  L("魔法弹附加智力带来的伤害。", "魔法彈附加智力帶來的傷害。", "マジックボルトに知力に応じたダメージを加える。", "Magic Bolt adds damage from Intelligence.",
+                    "마법탄에 지능에 비례한 피해를 더한다.", "Снаряд получает урон от интеллекта.")),
+    "ball1-up": (L("魔法弹强化", "魔法彈強化", "マジックボルト強化", "Magic Bolt Mastery", "마법탄 강화", "Мастерство снаряда"),
+                 L("提升魔法弹的伤害。", "提升魔法彈的傷害。", "マジックボルトのダメージが上がる。", "Raises Magic Bolt's damage.",
+                   "마법탄의 피해가 오른다.", "Повышает урон магического снаряда.")),
+    "ball2-up": (L("奥术强化", "奧術強化", "アルカナ強化", "Arcane Mastery", "비전 강화", "Чародейское мастерство"),
+                 L("提升奥术飞弹的伤害。", "提升奧術飛彈的傷害。", "アルカナミサイルのダメージが上がる。", "Raises Arcane Missile's damage.",
+                   "비전 화살의 피해가 오른다.", "Повышает урон чародейской ракеты.")),
+    "survive": (L("大难不死", "大難不死", "九死に一生", "Survivor", "구사일생", "Выживший"),
+                L("受到致命伤害时，有几率保留1点生命。", "受到致命傷害時，有機率保留1點生命。", "致命傷を受けてもHP1で耐えることがある。",
+                  "May survive a fatal blow with 1 health.", "치명상을 입어도 체력 1로 버틸 수 있다.", "Может пережить смертельный удар с 1 ед. здоровья.")),
+    "survive-ne": (L("不屈", "不屈", "不屈", "Indomitable", "불굴", "Несгибаемость"),
+                   L("受到致命伤害时，有几率保留1点生命。", "受到致命傷害時，有機率保留1點生命。", "致命傷を受けてもHP1で耐えることがある。",
+                     "May survive a fatal blow with 1 health.", "치명상을 입어도 체력 1로 버틸 수 있다.", "Может пережить смертельный удар с 1 ед. здоровья.")),
+    "survive-nw": (L("坚毅", "堅毅", "剛毅", "Fortitude", "강건", "Стойкость"),
+                   L("受到致命伤害时，有几率保留1点生命。", "受到致命傷害時，有機率保留1點生命。", "致命傷を受けてもHP1で耐えることがある。",
+                     "May survive a fatal blow with 1 health.", "치명상을 입어도 체력 1로 버틸 수 있다.", "Может пережить смертельный удар с 1 ед. здоровья.")),
     "no-knock-back": (L("不动如山", "不動如山", "不動の構え", "Steadfast", "부동", "Непоколебимость"),
                       L("身体更加沉重，难以被击退。", "身體更加沉重，難以被擊退。", "体が重くなり、吹き飛ばされにくくなる。",
                         "Your body grows heavy and hard to knock back.", "몸이 무거워져 잘 밀려나지 않는다.",
@@ -130,7 +203,7 @@ def build_skill_battle():
     anchors = ["mee1", "mee2", "ball1", "ball2"]
     for g, (stem, nodes) in enumerate(sorted(groups.items())):
         nodes.sort()
-        anchor = "mee2" if stem.startswith("mee2") else "ball2" if stem.startswith("ball2") else anchors[g % 4]
+        anchor = next((a for a in anchors if stem.startswith(a + "-")), anchors[g % 4])
         ax, ay = rows[anchor]["coordinate"]
         direction = stem.split("-")[-1] if stem.split("-")[-1] in DIRS else None
         dx, dy = DIRS.get(direction, (math.cos(g), math.sin(g)))

@@ -188,7 +188,7 @@ def build_stages():
                    "leaf": 1 if n == 1 else 0, "spirit": 1 if last else 0,
                    "rare": "SR" if last else "R"}
             row.update(groups)
-            row.update(bare(STAGE_NAME and fmt(STAGE_NAME, a=name, n=n)))
+            row.update(bare(fmt(STAGE_NAME, a=name, n=n)))
             if stages:
                 stages[-1]["unlockStage"] = [key]
             stages.append(row)
@@ -199,7 +199,6 @@ def build_stages():
 
 def build_exceptions():
     ex_stages, levels = [], []
-    names = {"Forest": "迷雾森林-异变", "Relic": "古代遗迹-异变", "Bridge": "断崖古桥-异变"}
     for i, area in enumerate(["Forest", "Relic", "Bridge"]):
         key = area + "_Ex"
         ex_stages.append({"belongArea": area, "exceptionStageKey": key,
@@ -208,7 +207,7 @@ def build_exceptions():
         for level in range(1, 6):
             levels.append({"key": key, "level": level, "cost": level, "crystal": 10 * level,
                            "gold": 500 * level * (i + 1), "soul": 20 * level, "spiritNum": 1 if level % 2 else 0,
-                           "spiritDrop": key, "area": area, "minOfSuccess": 0.8, "maxOfSuccess": 1.2,
+                           "spiritDrop": f"{area}-{level}", "area": area, "minOfSuccess": 0.8, "maxOfSuccess": 1.2,
                            "minOfFailure": 0.1, "maxOfFailure": 0.3,
                            "monster": [normal[0], 3 + level, 0, normal[1], 2 + level, 5, boss, 1, 12],
                            "maxHp": 50 * level * (i + 1), "atk": 3 * level, "mag": 3 * level, "def": level,
@@ -217,7 +216,6 @@ def build_exceptions():
                            "dizzyProbability": 5 if level >= 5 else 0, "dizzyDuration": 1 if level >= 5 else 0,
                            "hurtReturn": 5 if level >= 4 else 0,
                            "atkPerSecond": level, "magPerSecond": level, "defPerSecond": 0})
-    del names
     return ex_stages, levels
 
 
@@ -239,8 +237,11 @@ def build_spirit_drops(stages, levels):
         if s["spirit"] > 0:
             tier = 1 + AREA_KEYS.index(s["key"].split("_")[0])
             rows.append(drop(s["key"], tier, 3 * tier, ranks=(1, 3, 8, 20, 33, 35)))
-    for key in dict.fromkeys(l["spiritDrop"] for l in levels):
-        rows.append(drop(key, 2, 8, lines=(50, 35, 15), ranks=(3, 7, 15, 25, 25, 25)))
+    # Exception-stage spirits meet the hero in the area named before the "-" of the drop key.
+    for l in levels:
+        tier = 1 + AREA_KEYS.index(l["area"])
+        rows.append(drop(l["spiritDrop"], tier + l["level"], 3 * tier + 2 * l["level"], lines=(50, 35, 15),
+                         ranks=(2 + l["level"], 7, 15, 25, 25, 25)))
     rows.append(drop("Gacha-Free", 1, 5))
     rows.append(drop("Gacha-Crystal", 3, 10, lines=(40, 40, 20), ranks=(5, 10, 20, 25, 20, 20)))
     rows.append(drop("Gacha-CrystalS", 3, 10, lines=(40, 40, 20), ranks=(100, 0, 0, 0, 0, 0)))

@@ -4,6 +4,8 @@
 
 #include <map>
 
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
 #include "engine/frame_hooks.h"
 #include "engine/log.h"
 
@@ -156,6 +158,29 @@ TEST(NativeBridgeTest, DisconnectedReceiverGetsNothingAndFinderServesOtherNames)
     NativeBridge::DeliverMessages();
     EXPECT_TRUE(gone.got.empty());
     EXPECT_EQ(found.got.size(), 1u);
+}
+
+struct ReceiverComponent : Component, IMessageReceiver {
+    std::vector<std::string> got;
+    bool ReceiveMessage(std::string_view method, const std::string& text) override {
+        got.push_back(std::string(method) + ":" + text);
+        return true;
+    }
+};
+
+TEST(NativeBridgeTest, MessagesReachTheComponentsOfTheActiveObjectOfThatName) {
+    auto* obj = GameObject::Create("Callback_42");
+    auto* a = obj->AddComponent<ReceiverComponent>();
+    auto* b = obj->AddComponent<ReceiverComponent>();
+    NativeBridge::SendMessage("Callback_42", "OnReady", "7");
+    NativeBridge::DeliverMessages();
+    EXPECT_EQ(a->got, std::vector<std::string>{"OnReady:7"});
+    EXPECT_EQ(b->got, std::vector<std::string>{"OnReady:7"});
+
+    obj->SetActive(false);
+    NativeBridge::SendMessage("Callback_42", "OnReady", "8");
+    NativeBridge::DeliverMessages();
+    EXPECT_EQ(a->got.size(), 1u) << "an inactive object is not found";
 }
 
 TEST(NativeBridgeTest, MainThreadWorkRunsInOrderWithMessages) {

@@ -56,8 +56,9 @@ class Component : public Object {
     template <typename T>
     T* GetComponentInParent(bool includeInactive = false) const;
 
-    // Runs the routine at once up to its first wait, then from the loop. Logs an error and
-    // returns an empty handle when the component is not active and enabled.
+    // Runs the routine at once up to its first wait, then from the loop. Allowed from Awake on;
+    // logs an error and returns an empty handle when the component is disabled, destroyed or
+    // on an inactive object.
     Coroutine StartCoroutine(Routine routine);
     void StopCoroutine(const Coroutine& routine);
     void StopAllCoroutines();

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <stdexcept>
 
 #include "engine/core/routine.h"
 #include "engine/core/scene_manager.h"
@@ -28,6 +29,7 @@ struct LoopState {
     double fixedAccumulator = 0;
     bool quitRequested = false;
     bool quitting = false;
+    bool stepping = false;
     bool focused = true;
     bool paused = false;
 };
@@ -91,8 +93,14 @@ bool Engine::Step(double unscaledSeconds) {
     auto& l = L();
     if (l.quitting) return false;
     if (!(unscaledSeconds >= 0) || !std::isfinite(unscaledSeconds)) unscaledSeconds = 0;
+    if (l.stepping) throw std::logic_error("Engine::Step: called from inside a frame");
     World& w = World::Get();
     {
+        struct Stepping {
+            bool& flag;
+            explicit Stepping(bool& f) : flag(f) { flag = true; }
+            ~Stepping() { flag = false; }
+        } stepping{l.stepping};
         detail::DepthGuard frameGuard;
         Time::BeginFrame(unscaledSeconds, l.clock());
 

@@ -114,8 +114,9 @@ void DontDestroyOnLoad(GameObject* obj);
 
 // Deep copy of a template or a live object: children, components with their field values, and
 // handles inside the copy that pointed into the original re-pointed into the copy. The copy is
-// named original + "(Clone)", keeps the original's local values (or its world values with
-// instantiateInWorldSpace), awakes and enables at once when active.
+// named original + "(Clone)". Under a parent it keeps the original's local values (its world
+// values with instantiateInWorldSpace); as a root it keeps the original's world values. It
+// awakes and enables at once when active.
 GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr,
                         bool instantiateInWorldSpace = false);
 GameObject* Instantiate(const GameObject* original, Vector3 position, Transform* parent = nullptr);

@@ -122,6 +122,12 @@ TEST_F(Copies, ParentAndPositionOverloads) {
     EXPECT_NEAR(placed->transform()->position().y, 8, 1e-5);
     EXPECT_EQ(parent->transform()->childCount(), 3);
 
+    auto* nested = GameObject::Create("Nested", parent->transform());
+    nested->transform()->SetLocalPosition({1, 0});
+    auto* asRoot = Instantiate(nested);
+    EXPECT_EQ(asRoot->transform()->parent(), nullptr);
+    EXPECT_NEAR(asRoot->transform()->position().x, 101, 1e-5) << "a root copy keeps world values";
+
     auto* ph = original->AddComponent<Holder>();
     ph->hp = 3;
     Holder* copiedHolder = Instantiate(ph, parent->transform());

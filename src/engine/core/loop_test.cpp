@@ -122,6 +122,15 @@ TEST_F(Loop, QuitFinishesTheFrameRunsQuitCallbacksAndStops) {
     EXPECT_EQ(Engine::RunHeadless(1, step), 0);
 }
 
+TEST_F(Loop, SteppingFromInsideAFrameIsRefused) {
+    auto* p = GameObject::Create("A")->AddComponent<Probe>();
+    p->onUpdate = [](Probe&) { Engine::Step(0.1); };
+    Frames(1);
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_NE(Errors()[0].find("inside a frame"), std::string::npos);
+    EXPECT_EQ(Time::frameCount, 1);
+}
+
 TEST_F(Loop, HeadlessRunCountsWholeFrames) {
     EXPECT_EQ(Engine::RunHeadless(10, 1.0 / 60), 600);
     EXPECT_NEAR(Time::unscaledTime, 10, 1e-9);

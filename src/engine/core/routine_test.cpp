@@ -180,6 +180,35 @@ TEST_F(Routines, StartingOnAnInactiveComponentIsRefusedWithAnError) {
     EXPECT_EQ(Errors().size(), 1u);
 }
 
+class StartsInAwake : public Component {
+  public:
+    int ticks = 0;
+    bool deactivate = false;
+
+  protected:
+    void Awake() override {
+        StartCoroutine(Counter(ticks));
+        if (deactivate) gameObject()->SetActive(false);
+    }
+};
+
+TEST_F(Routines, ARoutineStartedInAwakeRunsUnlessAwakeLeftTheObjectInactive) {
+    auto* runs = GameObject::Create("Runs")->AddComponent<StartsInAwake>();
+    EXPECT_EQ(runs->ticks, 1);
+    Frames(2);
+    EXPECT_EQ(runs->ticks, 3);
+
+    auto* go = GameObject::Create("Stops");
+    go->SetActive(false);
+    auto* stops = go->AddComponent<StartsInAwake>();
+    stops->deactivate = true;
+    go->SetActive(true);
+    EXPECT_EQ(stops->ticks, 1);
+    Frames(2);
+    EXPECT_EQ(stops->ticks, 1);
+    EXPECT_TRUE(Errors().empty());
+}
+
 TEST_F(Routines, AnExceptionEndsOnlyThatRoutine) {
     struct W {
         static Routine Throws(int& ticks) {

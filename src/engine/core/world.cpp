@@ -162,9 +162,13 @@ void World::AwakeAndEnable(Component* c) {
         c->awakened_ = true;
         Guard(c, "Awake", [c] { c->Awake(); });
     }
-    // Awake may have disabled, deactivated or destroyed.
-    if (c->destroying_ || !c->IsAlive() || !c->gameObject_ || !IsLive(c->gameObject_)) return;
-    if (c->enabled_ && !c->enabledState_) {
+    // Awake may have disabled, deactivated or destroyed; routines it started then stop too.
+    if (c->destroying_ || !c->IsAlive() || !c->gameObject_ || !IsLive(c->gameObject_) ||
+        !c->enabled_) {
+        if (!c->enabledState_) RoutineScheduler::StopAll(c);
+        return;
+    }
+    if (!c->enabledState_) {
         c->enabledState_ = true;
         Guard(c, "OnEnable", [c] { c->OnEnable(); });
     }
@@ -445,7 +449,8 @@ std::unique_ptr<Component> Component::Clone() const {
 
 Coroutine Component::StartCoroutine(Routine routine) {
     if (!routine) throw std::invalid_argument("StartCoroutine: empty routine");
-    if (!enabledState_ || destroying_) {
+    // Allowed from Awake on as long as the component is enabled on an active object.
+    if (destroying_ || !enabled_ || !gameObject_ || !World::IsLive(gameObject_)) {
         Log::Error("[" + detail::TypeName(typeid(*this)) + "] StartCoroutine: '" + name() +
                    "' is not active and enabled; the routine is not started");
         return {};
@@ -658,10 +663,11 @@ GameObject* World::InstantiateTree(const GameObject* original, Transform* parent
     float worldRot = ot->rotation();
     Vector3 worldScale = ot->lossyScale();
     w.Attach(std::move(copy), parent ? parent->gameObject() : nullptr, RootSpace::Scene);
-    if (instantiateInWorldSpace && parent) {
+    // Without a parent the copy is a root placed where the original is in the world.
+    if (instantiateInWorldSpace || !parent) {
         t->SetPosition(worldPos);
         t->SetRotation(worldRot);
-        Vector3 ps = parent->lossyScale();
+        Vector3 ps = parent ? parent->lossyScale() : Vector3::One();
         auto div = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
         t->SetLocalScale(
             {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});

@@ -41,7 +41,8 @@ class Renderer {
     virtual void PushClip(const RectF& rect) = 0;
     virtual void PopClip() = 0;
 
-    // Copies the last finished frame; null when the renderer draws nothing.
+    // Copies the last finished frame (offscreen), or a window's back buffer as drawn so far
+    // (call it before EndFrame); null when the renderer draws nothing.
     virtual std::shared_ptr<Bitmap> ReadPixels() = 0;
     // Writes the last finished frame as PNG; false (logged) when it cannot.
     bool SavePng(const std::string& path);

@@ -6,6 +6,7 @@
 
 #include "engine/log.h"
 #include "engine/savefile/disk_io.h"
+#include "engine/settings/paths.h"
 #include "engine/static_state.h"
 
 namespace ashvale::engine {
@@ -251,6 +252,7 @@ void SaveFile::SetDefaultSettings(SaveFileSettings settings) {
 
 fs::path SaveFile::Resolve(const fs::path& path, const SaveFileSettings& settings) {
     if (path.is_absolute()) return path;
+    if (settings.folder.empty()) return Paths::DataDir() / path;
     return settings.folder / path;
 }
 

@@ -18,8 +18,9 @@ namespace ashvale::engine {
 enum class SaveEncryption { None, Aes };
 
 struct SaveFileSettings {
-    // Relative paths of files resolve against this folder.
-    std::filesystem::path folder = ".";
+    // Relative paths of files resolve against this folder; empty: the data folder
+    // (Paths::DataDir()).
+    std::filesystem::path folder;
     // How Sync() writes; reading recognises either form by itself.
     SaveEncryption encryption = SaveEncryption::None;
     // Key text from the settings; when empty the key comes from keyFile.

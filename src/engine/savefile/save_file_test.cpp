@@ -8,6 +8,7 @@
 
 #include "engine/log.h"
 #include "engine/savefile/testing/temp_folder.h"
+#include "engine/settings/paths.h"
 
 namespace ashvale::engine {
 namespace {
@@ -48,6 +49,16 @@ TEST_F(SaveFileTest, MissingFileOpensEmpty) {
     SaveFile f("SaveFile.es3");
     EXPECT_EQ(f.Size(), 0u);
     EXPECT_FALSE(dir.Exists("SaveFile.es3"));
+}
+
+TEST_F(SaveFileTest, WithoutAFolderFilesGoToTheDataFolder) {
+    SaveFile::SetDefaultSettings(SaveFileSettings{});
+    Paths::SetDataDir(dir / "data");
+    SaveFile f("SaveFile.es3");
+    f.Save("a", 1);
+    f.Sync();
+    EXPECT_TRUE(dir.Exists("data/SaveFile.es3"));
+    EXPECT_TRUE(SaveFile::FileExists("SaveFile.es3"));
 }
 
 TEST_F(SaveFileTest, EveryTypeSurvivesWriteAndReopen) {

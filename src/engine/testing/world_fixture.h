@@ -1,6 +1,8 @@
 #pragma once
-// A headless world for tests: resets all static state, drives frames with a fixed step and a
-// fake real clock that advances with them (or on its own with AdvanceRealTime).
+// A headless world for tests: resets all static state, seeds the random generator, drives
+// frames with a fixed step and a fake real clock that advances with them (or on its own with
+// AdvanceRealTime). A test that drives time through testing::FakeClock instead can point the
+// loop at it: Engine::SetRealClock([] { return Clock::SteadySeconds(); }).
 //
 //   class MyTest : public ashvale::engine::testing::WorldFixture {};
 //   TEST_F(MyTest, Something) { auto* go = GameObject::Create("A"); Frames(3); ... }
@@ -13,6 +15,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/runtime.h"
 #include "engine/log.h"
+#include "engine/random/random.h"
 #include "engine/static_state.h"
 #include "engine/time.h"
 
@@ -22,6 +25,7 @@ class WorldFixture : public ::testing::Test {
   protected:
     void SetUp() override {
         StaticState::ResetAll();
+        Random::InitState(randomSeed);
         Engine::SetRealClock([this] { return realNow; });
     }
     void TearDown() override { Engine::SetRealClock(nullptr); }
@@ -48,6 +52,7 @@ class WorldFixture : public ::testing::Test {
 
     double step = 1.0 / 60.0;
     double realNow = 0;
+    static constexpr std::uint32_t randomSeed = 20261230;
 };
 
 }  // namespace ashvale::engine::testing

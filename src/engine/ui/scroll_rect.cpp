@@ -126,6 +126,8 @@ void ScrollRect::LateUpdate() {
                             : Vector2{wheel * scrollSensitivity, 0});
         }
     }
+    // Content that changed size (rows added or removed) is brought back inside the viewport.
+    if (!dragging_) Clamp();
     if (!dragging_ && inertia && (velocity_.x != 0 || velocity_.y != 0)) {
         float dt = static_cast<float>(Time::unscaledDeltaTime);
         MoveBy(velocity_ * dt);

@@ -196,6 +196,10 @@ TEST_F(PointerRouting, DraggingAScrollViewMovesItsContentAndDropsTheClick) {
     sr->SetVerticalNormalizedPosition(0);
     EXPECT_NEAR(sr->content->WorldRect().y, 0, 0.01);
     EXPECT_NEAR(sr->verticalNormalizedPosition(), 0, 1e-4);
+    // Content that shrinks below the viewport snaps back to the top.
+    sr->content->SetSizeDelta({0, 300});
+    Frames(1);
+    EXPECT_NEAR(sr->content->WorldRect().yMax(), 400, 0.01);
 }
 
 // ---- value changes ----

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/sdl_renderer.h"
+
 namespace ashvale::engine {
 namespace {
 
@@ -61,6 +63,30 @@ TEST_F(WindowTest, MouseAndKeysBecomeInput) {
     EXPECT_TRUE(Input::backKeyPressed());
     EXPECT_EQ(KeyFromSdl(SDLK_q), KeyCode::Q);
     EXPECT_EQ(KeyFromSdl(SDLK_CAPSLOCK), KeyCode::None);
+}
+
+}  // namespace
+}  // namespace ashvale::engine
+
+namespace ashvale::engine {
+namespace {
+
+TEST_F(WindowTest, TheCanvasIsLetterboxedIntoTheWindow) {
+    SDL_SetWindowSize(window->Native(), 600, 960);  // wider than 9:16: bars left and right
+    // The window's own framebuffer, not one through a GL driver (which leaks at exit).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SdlRenderer renderer(window->Native(), 1080, 1920, /*software=*/true);
+    renderer.BeginFrame(Color{1, 1, 1, 1});
+    renderer.FillRect({0, 0, 540, 1920}, Color{1, 0, 0, 1});  // left half of the canvas
+    auto frame = renderer.ReadPixels();
+    renderer.EndFrame();
+    ASSERT_TRUE(frame);
+    ASSERT_EQ(frame->Width(), 600);
+    // The canvas shows at half size, centred: 540 px wide starting at x = 30.
+    EXPECT_EQ(frame->PixelRGBA(10, 480) >> 8, 0x000000u);   // bar
+    EXPECT_EQ(frame->PixelRGBA(100, 480) >> 8, 0xFF0000u);  // left half of the canvas
+    EXPECT_EQ(frame->PixelRGBA(400, 480) >> 8, 0xFFFFFFu);  // right half
+    EXPECT_EQ(frame->PixelRGBA(590, 480) >> 8, 0x000000u);  // bar
 }
 
 }  // namespace

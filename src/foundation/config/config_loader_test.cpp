@@ -11,13 +11,9 @@ namespace {
 using testing::TableFixtureFolder;
 
 // Only the reference checks: the fixtures are small and do not hold every key the
-// game looks up (that check has its own test).
+// game looks up (the completeness checks have their own tests).
 std::vector<TableCheck> ReferenceChecks() {
-    std::vector<TableCheck> checks;
-    for (auto& check : DefaultTableChecks()) {
-        if (check.name != "required keys") checks.push_back(check);
-    }
-    return checks;
+    return ReferenceTableChecks();
 }
 
 class ConfigLoaderTest : public ::testing::Test {
@@ -43,6 +39,7 @@ TEST_F(ConfigLoaderTest, HeaderOnlyTablesLoadEmpty) {
 
 TEST_F(ConfigLoaderTest, RowsKeepSheetOrderAndCellValues) {
     fixture.AddRow("Monster", {{"key", "Slime"},
+                               {"type", "Plant"},
                                {"maxHp", "40"},
                                {"isDirect", "TRUE"},
                                {"speed", "1.5"},
@@ -182,6 +179,85 @@ TEST_F(ConfigLoaderTest, BrokenInputsNameFileLineAndColumn) {
              f.AddRow("ExceptionStage", {{"belongArea", "Moon"}, {"exceptionStageKey", "Moon_Ex"}});
          },
          "ExceptionStage", 2, "belongArea", 0, "unknown area 'Moon'"},
+        {"stage paying spirits without a drop row",
+         [](auto& f) {
+             f.AddRow("Stage", {{"key", "Forest_1"}, {"spirit", "1"}});
+         },
+         "Stage", 2, "spirit", 0, "no row 'Forest_1'"},
+        {"quest naming an unknown stage",
+         [](auto& f) {
+             f.AddRow("Quest", {{"key", "Quest_1"}, {"target", "Forest_9"}});
+         },
+         "Quest", 2, "target", 0, "unknown stage 'Forest_9'"},
+        {"achievement with fewer rewards than goals",
+         [](auto& f) {
+             f.AddRow("Achievement", {{"key", "Achievement_1"},
+                                      {"calculationType", "Biggest"},
+                                      {"goal", "1,3,5"},
+                                      {"reward", "10,20"}});
+         },
+         "Achievement", 2, "reward", 0, "one reward per goal"},
+        {"achievement with an unknown calculation",
+         [](auto& f) {
+             f.AddRow("Achievement", {{"key", "Achievement_1"},
+                                      {"calculationType", "Sum"},
+                                      {"goal", "1"},
+                                      {"reward", "10"}});
+         },
+         "Achievement", 2, "calculationType", 0, "not GrandTotal or Biggest"},
+        {"pay pack naming a missing UI text",
+         [](auto& f) {
+             f.AddRow("PayPack", {{"packtype", "Vip"}, {"subkey", "1"}, {"title", "Vip_Title"}});
+         },
+         "PayPack", 2, "title", 0, "unknown UI text 'Vip_Title'"},
+        {"repeated pay pack key",
+         [](auto& f) {
+             f.AddRow("PayPack", {{"packtype", "DailyPack"}, {"subkey", "1"}});
+             f.AddRow("PayPack", {{"packtype", "4"}, {"subkey", "1"}});
+         },
+         "PayPack", 3, "subkey", 0, "pack key 'DailyPack/1' is repeated"},
+        {"story continuing with an unknown story",
+         [](auto& f) {
+             f.AddRow("Story", {{"key", "Intro"}, {"trigger", "Null"}, {"nextStory", "Intro-2"}});
+         },
+         "Story", 2, "nextStory", 0, "unknown story 'Intro-2'"},
+        {"fund step that is neither a number nor an area count",
+         [](auto& f) {
+             f.AddRow("Fund", {{"key", "Fund_1"}, {"command", "Forest_"}});
+         },
+         "Fund", 2, "command", 0, "neither a number"},
+        {"monster of an unknown kind",
+         [](auto& f) {
+             f.AddRow("Monster", {{"key", "Slime"}, {"type", "Insect"}});
+         },
+         "Monster", 2, "type", 0, "unknown monster kind 'Insect'"},
+        {"exception level drop outside any area",
+         [](auto& f) {
+             f.AddRow("Area", {{"key", "Forest"}});
+             f.AddRow("ExceptionStage",
+                      {{"belongArea", "Forest"}, {"exceptionStageKey", "Forest_Ex"}});
+             f.AddRow("SpiritDrop", {{"key", "Forest_Ex"}});
+             f.AddRow("ExceptionLevel",
+                      {{"key", "Forest_Ex"}, {"level", "1"}, {"spiritDrop", "Forest_Ex"}});
+         },
+         "ExceptionLevel", 2, "spiritDrop", 0, "does not begin with an area key"},
+        {"skill behind a scroll that no item teaches",
+         [](auto& f) {
+             f.AddRow("SkillBattle",
+                      {{"key", "mee2"}, {"preSkill", "mee2"}, {"coordinate", "0,0"}});
+         },
+         "SkillBattle", 2, "preSkill", 0, "no scroll item teaches 'mee2'"},
+        {"gap in the spirit name parts",
+         [](auto& f) {
+             f.AddRow("SpiritName", {{"key", "1"}, {"type", "1"}});
+             f.AddRow("SpiritName", {{"key", "3"}, {"type", "2"}});
+         },
+         "SpiritName", 3, "key", 0, "expected 2"},
+        {"click line outside the lines",
+         [](auto& f) {
+             f.AddRow("Click", {{"key", "c1"}, {"efType", "Atk"}, {"unlockLv", "11"}});
+         },
+         "Click", 2, "unlockLv", 0, "-1 (paid) or 0 to 10"},
         {"missing table", [](auto& f) { f.Remove("Fund"); }, "Fund", 0, "", 0, "missing"},
     };
     for (const Case& c : cases) {
@@ -249,6 +325,60 @@ TEST_F(ConfigLoaderTest, ExtraChecksRunAfterAllTablesAreRead) {
         EXPECT_EQ(e.Reason(), "column 'power': too weak");
     }
     EXPECT_EQ(stagesSeen, 1u);
+}
+
+// The completeness checks hold the game's own content to the keys and rows the code needs.
+TEST_F(ConfigLoaderTest, CompletenessChecksNameWhatIsMissing) {
+    struct Case {
+        const char* name;
+        TableCheck check;
+        std::function<void(TableFixtureFolder&)> arrange;
+        const char* table;
+        int line;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"area without an achievement",
+         {"area achievements", table_checks::AreaAchievements},
+         [](auto& f) {
+             f.AddRow("Area", {{"key", "Forest"}});
+             f.AddRow("Area", {{"key", "Relic"}});
+             f.AddRow("Achievement", {{"key", "Achievement_1"}, {"target", "Forest"}});
+         },
+         "Area",
+         3,
+         "no achievement targets the area 'Relic'"},
+        {"too few daily packs",
+         {"pay pack rows", table_checks::PayPackRows},
+         [](auto& f) {
+             f.AddRow("PayPack", {{"packtype", "DailyPack"}, {"subkey", "1"}});
+         },
+         "PayPack",
+         1,
+         "need 3 DailyPack rows, the table has 1"},
+        {"too few tutorial steps",
+         {"tutorial steps", table_checks::TutorialSteps},
+         [](auto& f) {
+             f.AddRow("TutorialsInfo", {{"key", "Tutorial_0"}, {"unlockbtn", "grow"}});
+         },
+         "TutorialsInfo",
+         1,
+         "22 steps, the table 1 rows"},
+    };
+    for (const Case& c : cases) {
+        TableFixtureFolder folder;
+        c.arrange(folder);
+        folder.Write();
+        try {
+            ConfigLoader::Load(folder.Folder(), {c.check});
+            ADD_FAILURE() << c.name << ": loaded without error";
+        } catch (const TableLoadError& e) {
+            EXPECT_EQ(e.File(), (folder.Folder() / (std::string(c.table) + ".tsv")).string())
+                << c.name;
+            EXPECT_EQ(e.Line(), c.line) << c.name << ": " << e.what();
+            EXPECT_NE(e.Reason().find(c.reason), std::string::npos) << c.name << ": " << e.what();
+        }
+    }
 }
 
 TEST_F(ConfigLoaderTest, RequiredKeysAreChecked) {

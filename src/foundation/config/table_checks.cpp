@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <map>
 #include <set>
 #include <string_view>
 
@@ -9,7 +10,7 @@
 
 namespace ashvale {
 
-std::vector<TableCheck> DefaultTableChecks() {
+std::vector<TableCheck> ReferenceTableChecks() {
     return {
         {"stage groups name monsters", table_checks::StageGroupsNameMonsters},
         {"stage references", table_checks::StageReferences},
@@ -18,9 +19,27 @@ std::vector<TableCheck> DefaultTableChecks() {
         {"skill tree references", table_checks::SkillTreeReferences},
         {"spirit references", table_checks::SpiritReferences},
         {"click effects", table_checks::ClickEffects},
-        {"required keys", table_checks::RequiredKeys},
+        {"monster kinds", table_checks::MonsterKinds},
+        {"spirit rewards", table_checks::SpiritRewards},
+        {"progression references", table_checks::ProgressionReferences},
+        {"pay pack catalogue", table_checks::PayPackCatalogue},
         {"formulas", table_checks::Formulas},
     };
+}
+
+std::vector<TableCheck> CompletenessTableChecks() {
+    return {
+        {"required keys", table_checks::RequiredKeys},
+        {"area achievements", table_checks::AreaAchievements},
+        {"pay pack rows", table_checks::PayPackRows},
+        {"tutorial steps", table_checks::TutorialSteps},
+    };
+}
+
+std::vector<TableCheck> DefaultTableChecks() {
+    std::vector<TableCheck> checks = ReferenceTableChecks();
+    for (TableCheck& check : CompletenessTableChecks()) checks.push_back(std::move(check));
+    return checks;
 }
 
 namespace table_checks {
@@ -137,6 +156,13 @@ void ExceptionStageReferences(const TableSet& set) {
         const ExceptionLevelData& l = levels[r];
         CheckKey(set, "ExceptionLevel", r, "key", l.Key(), exKeys, "exception stage");
         CheckKey(set, "ExceptionLevel", r, "spiritDrop", l.SpiritDrop(), dropKeys, "spirit drop");
+        // Its spirits meet the hero in the area named before the first "-" of the drop key.
+        if (!l.SpiritDrop().empty() &&
+            !areaKeys.contains(
+                std::string_view(l.SpiritDrop()).substr(0, l.SpiritDrop().find('-')))) {
+            set.Fail("ExceptionLevel", r, "spiritDrop",
+                     "'" + l.SpiritDrop() + "' does not begin with an area key and \"-\"");
+        }
         // Readers search the levels by key and level: a second row would never be found.
         if (!seen.emplace(l.Key(), l.Level()).second) {
             set.Fail("ExceptionLevel", r, "level",
@@ -168,10 +194,20 @@ void ItemReferences(const TableSet& set) {
 
 void SkillTreeReferences(const TableSet& set) {
     const auto skills = KeysOf(set.config.skillBattle.dataArray);
+    std::set<std::string, std::less<>> taught;
+    for (const ItemData& item : set.config.item.dataArray) {
+        if (item.ITEMTYPE() == ItemType::Scroll && !item.Scroll().empty())
+            taught.insert(item.Scroll());
+    }
     const auto& battle = set.config.skillBattle.dataArray;
     for (std::size_t r = 0; r < battle.size(); ++r) {
         CheckKeys(set, "SkillBattle", r, "link", battle[r].Link(), skills, "battle skill");
         CheckKey(set, "SkillBattle", r, "preSkill", battle[r].PreSkill(), skills, "battle skill");
+        // A node behind a scroll can only be learned once some scroll teaches that skill.
+        if (!battle[r].PreSkill().empty() && !taught.contains(battle[r].PreSkill())) {
+            set.Fail("SkillBattle", r, "preSkill",
+                     "no scroll item teaches '" + battle[r].PreSkill() + "'");
+        }
         if (battle[r].Coordinate().size() != 2) {
             set.Fail("SkillBattle", r, "coordinate", "a tree position is two numbers, x and y");
         }
@@ -197,10 +233,18 @@ void SpiritReferences(const TableSet& set) {
     for (std::size_t r = 0; r < statuses.size(); ++r) {
         CheckKey(set, "SpiritStatus", r, "type", statuses[r].Type(), efTypes, "effect type");
     }
+    // Name parts are numbered 1, 2, ... in sheet order, kind 1 first, then kinds 2 and 3.
     const auto& names = set.config.spiritName.dataArray;
     for (std::size_t r = 0; r < names.size(); ++r) {
         if (names[r].Type() < 1 || names[r].Type() > 3) {
             set.Fail("SpiritName", r, "type", "a name part is of kind 1, 2 or 3");
+        }
+        if (r > 0 && names[r].Type() < names[r - 1].Type()) {
+            set.Fail("SpiritName", r, "type", "kinds run 1, 2, 3 in sheet order");
+        }
+        if (names[r].Key() != static_cast<std::int32_t>(r) + 1) {
+            set.Fail("SpiritName", r, "key",
+                     "parts are numbered from 1 without gaps; expected " + std::to_string(r + 1));
         }
     }
 }
@@ -216,6 +260,177 @@ void ClickEffects(const TableSet& set) {
         bool known = false;
         for (const auto name : kEffects) known = known || name == effect;
         if (!known) set.Fail("Click", r, "efType", "unknown click effect '" + effect + "'");
+        // Line -1 is the paid line; the others are 0 to 10.
+        if (rows[r].UnlockLv() < -1 || rows[r].UnlockLv() > 10) {
+            set.Fail("Click", r, "unlockLv", "a click line is -1 (paid) or 0 to 10");
+        }
+    }
+}
+
+// The races of the monster table, read by the book, the click skills and the talents.
+constexpr std::array<std::string_view, 5> kMonsterKinds{"Animal", "Plant", "Matter", "Humanoid",
+                                                        "Supernatural"};
+
+void MonsterKinds(const TableSet& set) {
+    const auto& rows = set.config.monster.dataArray;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        bool known = false;
+        for (const auto kind : kMonsterKinds) known = known || kind == rows[r].Type();
+        if (!known) set.Fail("Monster", r, "type", "unknown monster kind '" + rows[r].Type() + "'");
+    }
+}
+
+void SpiritRewards(const TableSet& set) {
+    const auto drops = KeysOf(set.config.spiritDrop.dataArray);
+    // A first clear that pays spirits draws them from the drop row of the stage's id.
+    const auto& stages = set.config.stage.dataArray;
+    for (std::size_t r = 0; r < stages.size(); ++r) {
+        if (stages[r].Spirit() > 0 && !drops.contains(stages[r].Key())) {
+            set.Fail("Stage", r, "spirit",
+                     "pays spirits but the spirit-drop table has no row '" + stages[r].Key() + "'");
+        }
+    }
+    const auto& days = set.config.loginBonus.dataArray;
+    for (std::size_t r = 0; r < days.size(); ++r) {
+        if (days[r].Spirit() > 0 && !drops.contains(days[r].Spiritrare())) {
+            set.Fail("LoginBonus", r, "spiritrare",
+                     "pays spirits from unknown spirit drop '" + days[r].Spiritrare() + "'");
+        }
+    }
+}
+
+void ProgressionReferences(const TableSet& set) {
+    const auto stages = KeysOf(set.config.stage.dataArray);
+    const auto areas = KeysOf(set.config.area.dataArray);
+    const auto monsters = KeysOf(set.config.monster.dataArray);
+    const auto isCalculation = [](const std::string& t) {
+        return t == "GrandTotal" || t == "Biggest";
+    };
+
+    const auto& achievements = set.config.achievement.dataArray;
+    for (std::size_t r = 0; r < achievements.size(); ++r) {
+        const AchievementData& a = achievements[r];
+        if (a.Goal().empty() || a.Goal().size() != a.Reward().size()) {
+            set.Fail("Achievement", r, "reward",
+                     "needs one reward per goal and at least one goal (" +
+                         std::to_string(a.Goal().size()) + " goals, " +
+                         std::to_string(a.Reward().size()) + " rewards)");
+        }
+        if (!isCalculation(a.CalculationType())) {
+            set.Fail("Achievement", r, "calculationType",
+                     "is '" + a.CalculationType() + "', not GrandTotal or Biggest");
+        }
+        const std::string& t = a.Target();
+        bool kind = false;
+        for (const auto k : kMonsterKinds) kind = kind || k == t;
+        if (!t.empty() && !kind && !areas.contains(t) && !monsters.contains(t)) {
+            set.Fail("Achievement", r, "target",
+                     "'" + t + "' is neither an area, a monster nor a monster kind");
+        }
+    }
+    const auto& quests = set.config.quest.dataArray;
+    for (std::size_t r = 0; r < quests.size(); ++r) {
+        CheckKey(set, "Quest", r, "target", quests[r].Target(), stages, "stage");
+    }
+    const auto& stats = set.config.stats.dataArray;
+    for (std::size_t r = 0; r < stats.size(); ++r) {
+        if (!isCalculation(stats[r].Type())) {
+            set.Fail("Stats", r, "type", "is '" + stats[r].Type() + "', not GrandTotal or Biggest");
+        }
+    }
+    const auto& diary = set.config.diary.dataArray;
+    for (std::size_t r = 0; r < diary.size(); ++r) {
+        CheckKey(set, "Diary", r, "clearstageid", diary[r].Clearstageid(), stages, "stage");
+    }
+    const auto& story = set.sceneTables.story.dataArray;
+    const auto storyKeys = KeysOf(story);
+    for (std::size_t r = 0; r < story.size(); ++r) {
+        const StoryData& s = story[r];
+        if (s.TRIGGER() == StoryTrigger::StageIn || s.TRIGGER() == StoryTrigger::StageClear) {
+            if (!stages.contains(s.TriggerValue())) {
+                set.Fail("Story", r, "triggerValue", "unknown stage '" + s.TriggerValue() + "'");
+            }
+        }
+        // "a" ends a series.
+        if (!s.NextStory().empty() && s.NextStory() != "a" && !storyKeys.contains(s.NextStory())) {
+            set.Fail("Story", r, "nextStory", "unknown story '" + s.NextStory() + "'");
+        }
+    }
+    // A fund step is a number, or an area key, "_" and a count of that area's stages.
+    const auto& fund = set.sceneTables.fund.dataArray;
+    for (std::size_t r = 0; r < fund.size(); ++r) {
+        const std::string& command = fund[r].Command();
+        const std::size_t bar = command.rfind('_');
+        const bool number = IsWholeNumber(command, 0);
+        const bool areaCount = bar != std::string::npos && areas.contains(command.substr(0, bar)) &&
+                               IsWholeNumber(std::string_view(command).substr(bar + 1), 1);
+        if (!number && !areaCount) {
+            set.Fail("Fund", r, "command",
+                     "'" + command + "' is neither a number nor an area and a stage count");
+        }
+    }
+}
+
+void PayPackCatalogue(const TableSet& set) {
+    const auto texts = KeysOf(set.config.uiText.dataArray);
+    const auto& packs = set.config.payPack.dataArray;
+    std::map<std::string, std::size_t, std::less<>> keys;
+    for (std::size_t r = 0; r < packs.size(); ++r) {
+        const PayPackData& p = packs[r];
+        CheckKey(set, "PayPack", r, "title", p.Title(), texts, "UI text");
+        CheckKey(set, "PayPack", r, "desc", p.Desc(), texts, "UI text");
+        CheckKey(set, "PayPack", r, "saletag", p.Saletag(), texts, "UI text");
+        // The offers find and tell apart their packs by the derived key.
+        if (const auto [it, inserted] = keys.emplace(p.Key(), r); !inserted) {
+            set.Fail("PayPack", r, "subkey", "pack key '" + p.Key() + "' is repeated");
+        }
+    }
+}
+
+void AreaAchievements(const TableSet& set) {
+    std::set<std::string, std::less<>> targets;
+    for (const AchievementData& a : set.config.achievement.dataArray) targets.insert(a.Target());
+    // Every stage clear feeds the achievement of its area.
+    const auto& areaRows = set.config.area.dataArray;
+    for (std::size_t r = 0; r < areaRows.size(); ++r) {
+        if (!targets.contains(areaRows[r].Key())) {
+            set.Fail("Area", r, "key",
+                     "no achievement targets the area '" + areaRows[r].Key() + "'");
+        }
+    }
+}
+
+void PayPackRows(const TableSet& set) {
+    std::map<PayPackType, int> counts;
+    for (const PayPackData& p : set.config.payPack.dataArray) ++counts[p.PACKTYPE()];
+    // The offers index these rows directly.
+    const std::pair<PayPackType, int> minimum[] = {
+        {PayPackType::DailyPack, 3}, {PayPackType::Fund, 1},     {PayPackType::LimitPack, 2},
+        {PayPackType::Vip, 2},       {PayPackType::GachaVip, 1}, {PayPackType::ClickSkill, 1},
+        {PayPackType::FirstPay, 1}};
+    for (const auto& [type, count] : minimum) {
+        if (counts[type] < count) {
+            set.Fail("PayPack", TableSet::kHeaderRow, "packtype",
+                     "the offers need " + std::to_string(count) + " " +
+                         std::string(EnumName(type)) + " rows, the table has " +
+                         std::to_string(counts[type]));
+        }
+    }
+}
+
+void TutorialSteps(const TableSet& set) {
+    // Row index is the step number; the tutorial watches steps 0 to 21.
+    constexpr std::size_t kSteps = 22;
+    const auto& rows = set.sceneTables.tutorialsInfo.dataArray;
+    if (rows.size() < kSteps) {
+        set.Fail("TutorialsInfo", TableSet::kHeaderRow, "key",
+                 "the tutorial has " + std::to_string(kSteps) + " steps, the table " +
+                     std::to_string(rows.size()) + " rows");
+    }
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (rows[r].Unlockbtn().empty()) {
+            set.Fail("TutorialsInfo", r, "unlockbtn", "is empty; write \"-\" for no unlock set");
+        }
     }
 }
 

@@ -15,7 +15,11 @@ struct TableCheck {
     std::function<void(const TableSet&)> run;
 };
 
-// The checks the game runs at start-up, in order.
+// Checks of the references between rows; they hold for any small, consistent set of tables.
+std::vector<TableCheck> ReferenceTableChecks();
+// Checks that the game's own content is complete: the keys and rows the code relies on.
+std::vector<TableCheck> CompletenessTableChecks();
+// The checks the game runs at start-up, in order: references, then completeness.
 std::vector<TableCheck> DefaultTableChecks();
 
 namespace table_checks {
@@ -26,6 +30,13 @@ void ItemReferences(const TableSet& set);
 void SkillTreeReferences(const TableSet& set);
 void SpiritReferences(const TableSet& set);
 void ClickEffects(const TableSet& set);
+void MonsterKinds(const TableSet& set);
+void SpiritRewards(const TableSet& set);
+void ProgressionReferences(const TableSet& set);
+void PayPackCatalogue(const TableSet& set);
+void AreaAchievements(const TableSet& set);
+void PayPackRows(const TableSet& set);
+void TutorialSteps(const TableSet& set);
 void RequiredKeys(const TableSet& set);
 void Formulas(const TableSet& set);  // every formula cell parses and names only its variables
 }  // namespace table_checks

@@ -11,7 +11,11 @@
 #include "engine/savefile/testing/temp_folder.h"
 #include "engine/testing/fake_clock.h"
 #include "engine/testing/world_fixture.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "foundation/net/announcement_panel_ui_controller.h"
 #include "foundation/net/time_sync.h"
+#include "foundation/net/time_sync_display.h"
 #include "foundation/net/web_server_manager.h"
 #include "foundation/trusted_clock.h"
 
@@ -105,6 +109,36 @@ TEST_F(NetComponentsTest, WebServerManagerPollsFromStartUntilDestroyed) {
     Frames(3);
     EXPECT_EQ(server.Hits(announcementPath), 3);
     EXPECT_EQ(server.Hits(mailPath), 2);
+}
+
+TEST_F(NetComponentsTest, AnnouncementPanelShowsTheAnnouncement) {
+    auto* canvas = engine::CreateRootCanvas("Canvas");
+    auto* panel = engine::CreateUiObject("Announcement", canvas->transform());
+    auto* title = engine::CreateUiObject("Title", panel->transform())->AddComponent<engine::Text>();
+    auto* body =
+        engine::CreateUiObject("Content", panel->transform())->AddComponent<engine::Text>();
+    auto* controller = panel->AddComponent<AnnouncementPanelUiController>();
+    controller->title = title;
+    controller->content = body;
+    panel->SetActive(false);
+    Frames(1);
+
+    controller->Initialize(ServerAnnouncement{std::nullopt, "Maintenance", "Back at 10:00"});
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_EQ(title->text(), "Maintenance");
+    EXPECT_EQ(body->text(), "Back at 10:00");
+}
+
+TEST_F(NetComponentsTest, TimeSyncDisplayBringsItsClockAndShowsIt) {
+    TimeSync::SetOfflineMode(true);
+    auto* canvas = engine::CreateRootCanvas("Canvas");
+    auto* go = engine::CreateUiObject("Clock", canvas->transform());
+    auto* text = go->AddComponent<engine::Text>();
+    go->AddComponent<TimeSyncDisplay>();
+    EXPECT_NE(go->GetComponent<TimeSync>(), nullptr);
+    Frames(2);
+    EXPECT_TRUE(TimeSync::Synced());
+    EXPECT_EQ(text->text(), "01/01/2030 00:00:00");
 }
 
 }  // namespace

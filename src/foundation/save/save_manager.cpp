@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "engine/log.h"
-#include "engine/settings/paths.h"
 #include "engine/settings/settings.h"
 #include "engine/static_state.h"
 #include "engine/tween/tween.h"
@@ -71,17 +70,25 @@ SaveFile SaveManager::LoadSaveFile() {
         Log::Errorf("[SAVE] 无法移走损坏的存档: {}", e.what());
     }
 
-    bool restored = false;
-    if (movedAside) {
-        try {
-            restored = SaveFile::RestoreBackup(kSaveFileName);
-        } catch (const std::exception& e) {
-            Log::Error(e.what());
-        }
-    }
-    if (restored) {
+    const auto backup = SaveFile::BackupPath(kSaveFileName);
+    if (SaveFile::FileExists(backup)) {
         std::string backupType, backupText;
-        if (auto f = TryOpen(backupType, backupText)) {
+        std::optional<SaveFile> f;
+        try {
+            if (movedAside) {
+                SaveFile::RestoreBackup(kSaveFileName);
+                f.emplace(kSaveFileName);
+            } else {
+                // The broken file could not be moved: read the backup where it is, so
+                // nothing is copied over the broken file.
+                f.emplace(backup);
+                f->SetPath(kSaveFileName);
+            }
+        } catch (const std::exception& e) {
+            backupType = ErrorType(e);
+            backupText = e.what();
+        }
+        if (f) {
             Log::Info("[SAVE] 成功从备份恢复");
             record.emplace_back("result", "restored_from_backup");
             SaveAnalytics::CustomEvent("SaveData_Corrupted", record);
@@ -91,12 +98,14 @@ SaveFile SaveManager::LoadSaveFile() {
         Log::Error("[SAVE] 从备份恢复时失败");
         record.emplace_back("result", "backup_restore_failed");
         record.emplace_back("backup_error_type", backupType);
-        // The restored copy is as broken as its backup (which stays): remove the copy so
-        // the game sees no save rather than reading it again.
-        try {
-            SaveFile::DeleteFile(kSaveFileName);
-        } catch (const std::exception& e) {
-            Log::Error(e.what());
+        // A restored copy is as broken as its backup (which stays): remove the copy so the
+        // game sees no save rather than reading it again.
+        if (movedAside) {
+            try {
+                SaveFile::DeleteFile(kSaveFileName);
+            } catch (const std::exception& e) {
+                Log::Error(e.what());
+            }
         }
     } else {
         Log::Warning("[SAVE] 备份存档不存在");
@@ -108,8 +117,7 @@ SaveFile SaveManager::LoadSaveFile() {
 
 void SaveManager::ConfigureFromSettings() {
     using engine::Settings;
-    engine::SaveFileSettings s;
-    s.folder = engine::Paths::DataDir();
+    engine::SaveFileSettings s;  // files in the data folder
     auto encryption = Settings::GetString("save.encryption", "none");
     if (encryption == "aes") {
         s.encryption = engine::SaveEncryption::Aes;

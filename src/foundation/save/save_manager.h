@@ -18,8 +18,8 @@ class SaveManager {
     static constexpr const char* kClearedStagesKey = "Map/Stage/ClearedStages";
     static constexpr double kAutoSavePeriodSeconds = 30.0;
 
-    // Points the save-file package at the data folder, with the encryption of the
-    // settings: "save.encryption" ("none" or "aes"), "save.encryptionKey" (key text; when
+    // Sets the save-file package's defaults: files in the data folder, encryption from the
+    // settings "save.encryption" ("none" or "aes"), "save.encryptionKey" (key text; when
     // empty a key file is used) and "save.keyFile" (in the data folder). Start-up calls it
     // before the first use of data().
     static void ConfigureFromSettings();

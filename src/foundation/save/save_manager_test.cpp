@@ -270,6 +270,21 @@ INSTANTIATE_TEST_SUITE_P(Files, RecoveryTest,
                                                         -1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(SaveManagerTest, BrokenFileThatCannotBeMovedIsNeverCopiedOver) {
+    dir.Write(SaveManager::kSaveFileName, "broken");
+    dir.Write(SaveFile::BackupPath(SaveManager::kSaveFileName), kGoodBackup);
+    std::filesystem::create_directories(dir / SaveManager::kCorruptedFileName / "x");
+    EXPECT_EQ(SaveManager::data().Load<std::int32_t>("Hero/Gold"), 77);
+    EXPECT_EQ(dir.Read(SaveManager::kSaveFileName), "broken");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].values[1],
+              (std::pair<std::string, std::string>{"result", "restored_from_backup"}));
+    // Saving over the unreadable file keeps the good backup instead of copying junk into it.
+    ASSERT_TRUE(SaveManager::Save("auto"));
+    EXPECT_EQ(Disk().Load<std::int32_t>("Hero/Gold"), 77);
+    EXPECT_EQ(dir.Read(SaveFile::BackupPath(SaveManager::kSaveFileName)), kGoodBackup);
+}
+
 TEST_F(SaveManagerTest, BrokenBackupLeavesNoSaveBehind) {
     dir.Write(SaveManager::kSaveFileName, "broken");
     dir.Write(SaveFile::BackupPath(SaveManager::kSaveFileName), "also broken");

@@ -1,0 +1,120 @@
+// Save time of a realistic save file: about a thousand keys of counters, achievements,
+// equipment and shop records, a spirit inventory and statistics (some 150 KB of JSON).
+// Reports the full save protocol (write test, backup, atomic write with fsync), the write
+// alone with and without encryption, and opening the file.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/savefile/save_file.h"
+#include "engine/static_state.h"
+#include "foundation/save/save_manager.h"
+
+namespace {
+using namespace ashvale;
+using engine::SaveFile;
+
+struct Spirit {
+    std::string key;
+    int level = 0;
+    float exp = 0;
+    std::vector<std::string> status;
+    engine::DateTime gotTime;
+    ASHVALE_SAVE_RECORD(Spirit, "SpiritModel", key, level, exp, status, gotTime)
+};
+
+struct Item {
+    int Level = 0;
+    bool isUpgrading = false;
+    engine::DateTime beginTime;
+    std::vector<std::int32_t> efs;
+    ASHVALE_SAVE_RECORD(Item, "EquipItemModel", Level, isUpgrading, beginTime, efs)
+};
+
+void Fill(SaveFile& f) {
+    f.Save("version", std::string("v1.1"));
+    for (int i = 0; i < 150; ++i) {
+        f.Save("Achievement/ach" + std::to_string(i) + "/progress", i * 37);
+        f.Save("Achievement/ach" + std::to_string(i) + "/rewardGotten_0", i % 2 == 0);
+    }
+    for (int i = 0; i < 60; ++i)
+        f.Save("Item/item" + std::to_string(i),
+               Item{i, i % 3 == 0, engine::DateTime(2026, 12, 30, 12, 0, 0), {1, 2, 3, 4, 5, 6}});
+    std::vector<Spirit> spirits;
+    for (int i = 0; i < 200; ++i)
+        spirits.push_back({"spirit" + std::to_string(i),
+                           i % 30,
+                           12.5f * static_cast<float>(i),
+                           {"Atk_12", "Def_7", "ItemSkill_k2"},
+                           engine::DateTime(2026, 1, 1)});
+    f.Save("Shop/SpiritInventory", spirits);
+    for (int i = 0; i < 200; ++i)
+        f.Save("Spirit/" + std::to_string(i), spirits[static_cast<std::size_t>(i)]);
+    std::map<std::string, std::int32_t> stats, monsters;
+    for (int i = 0; i < 50; ++i) stats["stat" + std::to_string(i)] = i * 1000;
+    for (int i = 0; i < 150; ++i) monsters["monster" + std::to_string(i)] = i * 13;
+    f.Save("Stats", stats);
+    f.Save("MonsterStatistics", monsters);
+    for (int i = 0; i < 30; ++i) {
+        f.Save("DayCounter_Count_k" + std::to_string(i), i);
+        f.Save("DayCounter_LastActiveTime_k" + std::to_string(i), engine::DateTime(2026, 12, 30));
+        f.Save("Counter_c" + std::to_string(i), i * 7);
+    }
+    for (int i = 0; i < 100; ++i) f.Save("Shop/shop" + std::to_string(i) + "_lv", i);
+    engine::OrderedSet<std::string> cleared;
+    for (int i = 1; i <= 120; ++i) cleared.Add("Forest_" + std::to_string(i));
+    f.Save("Map/Stage/ClearedStages", cleared);
+    f.Save("Hero/Gold", 123456789);
+}
+
+struct Folder {
+    Folder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "ashvale-bench-XXXXXX");
+        path = ::mkdtemp(pattern.data());
+        engine::StaticState::ResetAll();
+        engine::SaveFileSettings s;
+        s.folder = path;
+        SaveFile::SetDefaultSettings(s);
+    }
+    ~Folder() { std::filesystem::remove_all(path); }
+    std::filesystem::path path;
+};
+
+void BM_SaveProtocol(benchmark::State& state) {
+    Folder folder;
+    Fill(SaveManager::data());
+    SaveManager::Save("First Save");
+    for (auto _ : state) {
+        SaveManager::data().Save("Hero/Gold", static_cast<std::int32_t>(state.iterations()));
+        if (!SaveManager::Save("auto")) state.SkipWithError("save failed");
+    }
+    state.counters["bytes"] = static_cast<double>(SaveManager::data().ExportRawBytes().size());
+    engine::StaticState::ResetAll();
+}
+BENCHMARK(BM_SaveProtocol)->Unit(benchmark::kMillisecond);
+
+void BM_Write(benchmark::State& state) {
+    Folder folder;
+    auto settings = SaveFile::DefaultSettings();
+    if (state.range(0) == 1) settings.encryption = engine::SaveEncryption::Aes;
+    auto f = SaveFile::CreateEmpty("SaveFile.es3", settings);
+    Fill(f);
+    for (auto _ : state) f.Sync();
+    state.SetLabel(state.range(0) == 1 ? "aes" : "plain");
+}
+BENCHMARK(BM_Write)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_Open(benchmark::State& state) {
+    Folder folder;
+    auto f = SaveFile::CreateEmpty("SaveFile.es3");
+    Fill(f);
+    f.Sync();
+    for (auto _ : state) benchmark::DoNotOptimize(SaveFile("SaveFile.es3").Size());
+}
+BENCHMARK(BM_Open)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
