@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
+#include "engine/log.h"
 #include "engine/static_state.h"
 #include "engine/ui/canvas.h"
 #include "foundation/config/table_registry.h"
@@ -42,6 +43,10 @@ InfoPopupWnd* InfoManager::ShowInfo(const std::string& key) {
     if (!row) throw std::invalid_argument("没有找到对应的帮助信息Key：" + key);
     GameObject* tmpl = S().windowTemplate.Get();
     if (!tmpl) throw std::logic_error("[InfoManager](ShowInfo) no info window template loaded");
+    if (!Modal::IsInitialized()) {
+        Log::Errorf("[InfoManager](ShowInfo) 模态层未初始化，无法显示 '{}'", key);
+        return nullptr;
+    }
     GameObject* go = Instantiate(tmpl);
     auto* wnd = go->GetComponent<InfoPopupWnd>();
     if (!wnd) {

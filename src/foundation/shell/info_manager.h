@@ -39,7 +39,7 @@ class InfoManager : public engine::Component {
     static inline engine::Event<const std::string&> OnClicked;
 
     // Throws std::invalid_argument for a key the info table lacks and std::logic_error before
-    // an InfoManager started (no window template).
+    // an InfoManager started (no window template); null (logged) without a modal layer.
     static InfoPopupWnd* ShowInfo(const std::string& key);
 
   protected:

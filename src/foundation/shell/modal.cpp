@@ -166,7 +166,12 @@ GameObject* Modal::Open(const std::string& path, bool closeOnBackground, bool de
 void Modal::OnWindowHidden(Transform* hidden) {
     auto& s = S();
     GameObject* hiddenObj = hidden ? hidden->gameObject() : nullptr;
-    if (s.layer && s.background) {
+    // While the canvas itself is being torn down (a scene change) there is nothing to
+    // rearrange: every window goes with it.
+    const bool tearingDown = !s.layer || !s.background ||
+                             s.layer->gameObject()->IsDestroyPending() ||
+                             s.background->IsDestroyPending();
+    if (!tearingDown) {
         Transform* layer = s.layer.Get();
         GameObject* bg = s.background.Get();
         GameObject* top = nullptr;

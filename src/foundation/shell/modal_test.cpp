@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/scene_manager.h"
 #include "engine/log.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/widgets.h"
@@ -188,6 +189,37 @@ TEST_F(ModalUninitialised, InitNamesTheFirstMissingCanvasPart) {
     Modal::Init(bare->transform());
     ASSERT_EQ(Errors().size(), before + 1);
     EXPECT_EQ(Errors().back(), "[Modal](Init) 找不到主Canvas。");
+}
+
+}  // namespace
+}  // namespace ashvale
+
+namespace ashvale {
+namespace {
+using namespace engine;
+
+class ModalTeardown : public ashvale::testing::ShellFixture {};
+
+TEST_F(ModalTeardown, SceneChangeWithOpenWindowsTearsDownQuietly) {
+    InitModal();
+    Ref<GameObject> a = Window("A");
+    Ref<GameObject> b = Window("B");
+    Modal::Open(a.Get(), true, true);
+    Modal::Open(b.Get(), false, true);
+    SceneManager::Register("Next", [] {});
+    SceneManager::LoadSceneAsync("Next");
+    Frames(SceneManager::kLoadFrames + 1);
+    EXPECT_FALSE(a);
+    EXPECT_FALSE(b);
+    EXPECT_FALSE(Modal::IsInitialized());
+    EXPECT_TRUE(Errors().empty());
+    // The next canvas takes over.
+    GameObject* home = CreateRootCanvas("Home");
+    CreateUiObject("Modal", home->transform());
+    Modal::Init(home->transform());
+    GameObject* c = Window("C");
+    Modal::Open(c);
+    EXPECT_TRUE(Modal::Background()->activeSelf());
 }
 
 }  // namespace
