@@ -217,7 +217,7 @@ TEST_F(ModalTeardown, SceneChangeWithOpenWindowsTearsDownQuietly) {
     GameObject* home = CreateRootCanvas("Home");
     CreateUiObject("Modal", home->transform());
     Modal::Init(home->transform());
-    GameObject* c = Window("C");
+    GameObject* c = Box("C", home->transform(), 240, 660, 600, 600);  // the old canvas is gone
     Modal::Open(c);
     EXPECT_TRUE(Modal::Background()->activeSelf());
 }
