@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/resources.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
+#include "foundation/config/table_registry.h"
 #include "foundation/localization/localize.h"
 #include "foundation/shell/common_confirm_window.h"
+#include "foundation/shell/info_manager.h"
+#include "foundation/shell/loading_mini.h"
+#include "foundation/shell/popup_message.h"
 #include "foundation/shell/testing/shell_fixture.h"
 
 namespace ashvale {
@@ -65,6 +70,30 @@ TEST_F(ConfirmWindowRender, DialogOverADimmedPage) {
         w->Close();
         Frames(1);
     }
+}
+
+TEST_F(ConfirmWindowRender, InfoWindowToastAndSpinner) {
+    auto set = std::make_shared<TableSet>(*GameTables());
+    InfoData row;
+    row.Key() = "Help_Render";
+    row.TitleEn() = "Rebirth";
+    row.DescEn() =
+        "Rebirth starts your hero again from level 1 and turns the <st>souls</st> you earned "
+        "into permanent power. Equipment and spirits stay with you.";
+    set->config.info.dataArray = {row};
+    TableRegistry::Publish(set);
+    GameObject::Create("Info")->AddComponent<InfoManager>();
+    Instantiate(Resources::Load(ShellTemplates::kPopupMessage), canvas->transform());
+    Instantiate(Resources::Load(ShellTemplates::kLoadingMini), canvas->transform());
+    Frames(1);
+    InfoManager::ShowInfo("Help_Render");
+    PopupMessage::Show("Saved");
+    LoadingMini::Display();
+    Frames(3);
+    ASSERT_TRUE(renderer.SavePng("shell_info_toast_spinner.png"));
+    // Toast and spinner stay up over the open info window.
+    EXPECT_TRUE(PopupMessage::Instance()->IsShowing());
+    EXPECT_TRUE(LoadingMini::Instance()->IsShown());
 }
 
 }  // namespace

@@ -145,11 +145,13 @@ GameObject* BuildInfoWindow() {
     GameObject* body = Child("Body", root, {0, 0}, {1, 1}, 60, 60, 60, 180);
     w->descText = Label(Fill("Desc", body), 42, P::BodyInk, TextAnchor::UpperLeft, false);
     w->descText->SetLineSpacing(1.15f);
-    GameObject* close = Child("Close", root, {1, 1}, {1, 1}, -110, -110, 20, 20);
-    Image* face = Panel(close, P::Cancel, 40);
+    // A round close button sitting on the top-right corner of the rim.
+    GameObject* close = Child("Close", root, {1, 1}, {1, 1}, -62, -62, -38, -38);
+    Panel(Fill("Ring", close), P::Rim, 50)->SetRaycastTarget(false);
+    Image* face = Panel(Fill("Face", close, 6), P::Close, 44);
     auto* button = close->AddComponent<Button>();
     button->targetGraphic = face;
-    Label(Fill("X", close), 56, P::ButtonInk, TextAnchor::MiddleCenter, true)->SetText("×");
+    Label(Fill("X", close), 54, P::ButtonInk, TextAnchor::MiddleCenter, true)->SetText("×");
     w->closeButton = button;
     return root;
 }

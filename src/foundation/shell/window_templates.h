@@ -28,6 +28,7 @@ class ShellTemplates {
         static constexpr engine::Color BodyInk{0.90f, 0.92f, 0.96f, 1};
         static constexpr engine::Color Apply{0.27f, 0.64f, 0.32f, 1};
         static constexpr engine::Color Cancel{0.38f, 0.42f, 0.52f, 1};
+        static constexpr engine::Color Close{0.78f, 0.28f, 0.24f, 1};
         static constexpr engine::Color ButtonInk{1, 1, 1, 1};
         static constexpr engine::Color Toast{0.08f, 0.09f, 0.13f, 0.88f};
     };
