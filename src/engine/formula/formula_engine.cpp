@@ -54,6 +54,7 @@ double Pow10(int digits) {
 // Scales x by 10^digits and drops the binary noise of the scaling (2.675 * 100 is
 // 267.49999999999997), so rounding sees the decimal value the author wrote.
 double Scaled(double x, int digits) {
+    if (digits == 0) return x;  // no scaling, no noise
     double r = digits >= 0 ? x * Pow10(digits) : x / Pow10(-digits);
     if (!std::isfinite(r)) return r;
     char buf[64];

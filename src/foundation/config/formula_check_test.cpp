@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 
+#include "engine/formula/formula_engine.h"
+#include "engine/log.h"
 #include "foundation/config/config_loader.h"
 #include "foundation/config/table_fixture.h"
 #include "foundation/config/table_load_error.h"
@@ -58,6 +61,52 @@ TEST(FormulaCheck, EachColumnAcceptsItsOwnVariables) {
     fixture.AddRow("SpiritStatus", {{"key", "Atk-S"}, {"status", "=lv/2"}});
     fixture.Write();
     EXPECT_NO_THROW(ConfigLoader::Load(fixture.Folder(), kFormulaOnly));
+}
+
+// The game's own formulas give finite numbers over the levels they are used at (a NaN would
+// read as 0 in play, hiding the fault), and costs, times and stats are never negative. Effect
+// limits are read only from their unlock level on, so they may be negative below it.
+TEST(FormulaCheck, GameFormulasGiveUsableValues) {
+    const auto set = ConfigLoader::Load(ConfigLoader::DefaultFolder());
+    engine::Log::Reset();
+    auto expectUsable = [](const engine::FormulaEngine& engine, const std::string& formula,
+                           const std::string& where) {
+        double v = engine.Evaluate(formula);
+        EXPECT_GE(v, 0) << where << ": " << formula;
+    };
+    for (const auto& t : set->config.skillTalent.dataArray) {
+        for (std::int32_t lv = 0; lv <= t.MaxLv(); ++lv) {
+            engine::FormulaEngine e{{"Lv", lv}};
+            for (const auto* f : {&t.Ef1(), &t.Ef2(), &t.Ef3(), &t.UgSoul()})
+                expectUsable(e, *f, t.Key() + " Lv " + std::to_string(lv));
+        }
+    }
+    for (const auto& i : set->config.item.dataArray) {
+        for (std::int32_t lv = 0; lv <= i.MaxLv(); ++lv) {
+            for (std::int32_t rare = 0; rare <= 4; ++rare) {
+                engine::FormulaEngine e{{"Lv", lv},
+                                        {"Ef1UnlockLv", i.Ef1UnlockLv()},
+                                        {"Ef2UnlockLv", i.Ef2UnlockLv()},
+                                        {"Ef3UnlockLv", i.Ef3UnlockLv()},
+                                        {"Rare", rare}};
+                for (const auto* f :
+                     {&i.UgGold(), &i.UgCrystal(), &i.ReRareGold(), &i.ReRareCrystal(),
+                      &i.ReEfGold(), &i.ReEfCrystal(), &i.UgTime()})
+                    expectUsable(e, *f, i.Key() + " Lv " + std::to_string(lv));
+                for (const auto* f : {&i.Ef1Limit(), &i.Ef2Limit(), &i.Ef3Limit(), &i.Ef4Limit(),
+                                      &i.Ef5Limit(), &i.Ef6Limit()})
+                    e.Evaluate(*f);
+            }
+        }
+    }
+    for (const auto& s : set->config.spiritStatus.dataArray) {
+        for (std::int32_t lv = 1; lv <= 100; ++lv) {
+            engine::FormulaEngine e{{"Lv", lv}};
+            expectUsable(e, s.Status(), s.Key() + " Lv " + std::to_string(lv));
+        }
+    }
+    for (const auto& line : engine::Log::Recent())
+        EXPECT_NE(line.type, engine::LogType::Error) << line.message;
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "foundation/localization/localization_manager.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 
+#include "engine/core/game_object.h"
 #include "engine/log.h"
 #include "engine/static_state.h"
+#include "foundation/config/config_loader.h"
 
 namespace ashvale {
 namespace {
@@ -14,8 +17,20 @@ LocalizationManager*& TheInstance() {
     return instance;
 }
 
+std::shared_ptr<ILanguageStore>& InstalledStore() {
+    static std::shared_ptr<ILanguageStore> store;
+    return store;
+}
+
+std::shared_ptr<const TableSet>& InstalledConfig() {
+    static std::shared_ptr<const TableSet> config;
+    return config;
+}
+
 const engine::StaticReset reset{"LocalizationManager", [] {
                                     TheInstance() = nullptr;
+                                    InstalledStore().reset();
+                                    InstalledConfig().reset();
                                     LocalizationManager::OnLanguageChange.Clear();
                                 }};
 
@@ -34,11 +49,41 @@ LocalizationManager* LocalizationManager::Instance() {
     return TheInstance();
 }
 
-bool LocalizationManager::Awake(std::shared_ptr<const TableSet> config,
-                                std::shared_ptr<ILanguageStore> store) {
+void LocalizationManager::UseLanguageStore(std::shared_ptr<ILanguageStore> store) {
+    InstalledStore() = std::move(store);
+}
+
+void LocalizationManager::UseConfiguration(std::shared_ptr<const TableSet> config) {
+    InstalledConfig() = std::move(config);
+}
+
+void LocalizationManager::Awake() {
+    if (TheInstance() != nullptr && TheInstance() != this) {
+        engine::DestroyImmediate(gameObject());
+        return;
+    }
+    auto config = InstalledConfig();
+    if (!config) {
+        config = ConfigLoader::Load(configPath.empty() ? ConfigLoader::DefaultFolder()
+                                                       : std::filesystem::path(configPath));
+    }
+    auto store = InstalledStore();
+    if (!store) {
+        engine::Log::Warning(
+            "[LocalizationManager](Awake) no language store installed; the language is not saved");
+        store = std::make_shared<MemoryLanguageStore>();
+    }
+    Initialize(std::move(config), std::move(store));
+    engine::DontDestroyOnLoad(gameObject());
+}
+
+bool LocalizationManager::Initialize(std::shared_ptr<const TableSet> config,
+                                     std::shared_ptr<ILanguageStore> store) {
     if (TheInstance() != nullptr && TheInstance() != this) return false;
-    if (!config) throw std::invalid_argument("LocalizationManager::Awake needs the configuration");
-    if (!store) throw std::invalid_argument("LocalizationManager::Awake needs a language store");
+    if (!config)
+        throw std::invalid_argument("LocalizationManager::Initialize needs the configuration");
+    if (!store)
+        throw std::invalid_argument("LocalizationManager::Initialize needs a language store");
 
     std::unordered_map<std::string, const UiTextData*, KeyHash, std::equal_to<>> byKey;
     for (const auto& row : config->config.uiText.dataArray) {
@@ -62,7 +107,7 @@ bool LocalizationManager::Awake(std::shared_ptr<const TableSet> config,
         try {
             store_->Set(language);
         } catch (const std::exception& again) {
-            engine::Log::Errorf("[LocalizationManager](Awake) language not stored: {}",
+            engine::Log::Errorf("[LocalizationManager](Initialize) language not stored: {}",
                                 again.what());
         }
     }

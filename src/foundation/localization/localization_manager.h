@@ -2,6 +2,10 @@
 // The game language and the UI texts. The language is chosen once at start (the save key
 // "Language", else the device's language, stored at once), lasts for the process and
 // changes only through the settings panel.
+//
+// The manager is a component on a never-destroyed object of the first scene; its Awake loads
+// the configuration and calls Initialize, which holds all the logic and serves tests and
+// tools without a scene.
 #include <array>
 #include <memory>
 #include <string>
@@ -10,6 +14,7 @@
 #include <vector>
 
 #include "data/records.h"
+#include "engine/core/component.h"
 #include "engine/event.h"
 #include "foundation/config/table_set.h"
 #include "foundation/localization/language_store.h"
@@ -21,7 +26,7 @@ namespace ashvale {
 // Fr, Th, Ar).
 using LanguageTexts = std::array<std::string_view, 13>;
 
-class LocalizationManager {
+class LocalizationManager : public engine::Component {
   public:
     static constexpr std::string_view SimplifiedChinese = "Simplified Chinese";
     static constexpr std::string_view TraditionalChinese = "Traditional Chinese";
@@ -56,6 +61,8 @@ class LocalizationManager {
     static constexpr std::array<std::string_view, 6> ServedLanguages = {
         SimplifiedChinese, TraditionalChinese, Japanese, English, Korean, Russian};
 
+    // The configuration folder to load; empty for the game's own.
+    std::string configPath;
     // The current language name.
     std::string language{SimplifiedChinese};
     // Enables the missing-key warning.
@@ -69,10 +76,17 @@ class LocalizationManager {
     LocalizationManager& operator=(const LocalizationManager&) = delete;
     ~LocalizationManager();
 
-    // The wake: indexes the UI texts of the configuration, chooses the language and becomes
-    // the instance. Returns false, doing nothing, when another instance exists (the caller
+    // Indexes the UI texts of the configuration, chooses the language and becomes the
+    // instance. Returns false, doing nothing, when another instance exists (the caller
     // destroys this copy). Throws std::invalid_argument on a repeated UI-text key.
-    bool Awake(std::shared_ptr<const TableSet> config, std::shared_ptr<ILanguageStore> store);
+    bool Initialize(std::shared_ptr<const TableSet> config, std::shared_ptr<ILanguageStore> store);
+
+    // Where the chosen language is stored: the save system installs its store before the
+    // first scene wakes. Without one the language lives in memory for the run (logged).
+    static void UseLanguageStore(std::shared_ptr<ILanguageStore> store);
+    // An already loaded configuration for Awake to index instead of loading configPath (the
+    // start-up shares one load; tests pass small fixtures).
+    static void UseConfiguration(std::shared_ptr<const TableSet> config);
 
     static LocalizationManager* Instance();
 
@@ -96,6 +110,11 @@ class LocalizationManager {
 
     const std::vector<UiTextData>& UiTexts() const;
     const TableSet* Config() const { return config_.get(); }
+
+  protected:
+    // A later copy destroys its object at once; the first loads the configuration from
+    // configPath, initialises and marks its object never-destroyed.
+    void Awake() override;
 
   private:
     const std::string& Column(const UiTextData& row) const;

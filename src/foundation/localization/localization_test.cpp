@@ -6,7 +6,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/game_object.h"
 #include "engine/log.h"
+#include "engine/testing/world_fixture.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
 #include "foundation/text/device_locale.h"
@@ -103,7 +105,7 @@ TEST(LocalizationManager, FirstStartTakesTheDeviceLanguageFromTheEnvironmentAndS
         ScopedLocaleEnv env(c.lang);
         auto store = std::make_shared<MemoryLanguageStore>();
         LM manager;
-        ASSERT_TRUE(manager.Awake(Config(), store));
+        ASSERT_TRUE(manager.Initialize(Config(), store));
         EXPECT_EQ(manager.language, c.expected) << c.lang;
         EXPECT_EQ(store->Get(), std::string(c.expected)) << c.lang;
     }
@@ -115,7 +117,7 @@ TEST(LocalizationManager, StoredLanguageWinsOverTheDevice) {
                         LM::Korean, LM::Russian, LM::French}) {
         auto store = std::make_shared<MemoryLanguageStore>(std::string(stored));
         LM manager;
-        ASSERT_TRUE(manager.Awake(Config(), store));
+        ASSERT_TRUE(manager.Initialize(Config(), store));
         EXPECT_EQ(manager.language, stored);
         EXPECT_EQ(store->Get(), std::string(stored));
     }
@@ -125,7 +127,7 @@ TEST(LocalizationManager, UnreadableSaveFallsBackToTheDeviceAndStoresIt) {
     DeviceLocale::Set("ko_KR.UTF-8");
     auto store = std::make_shared<BrokenStore>();
     LM manager;
-    ASSERT_TRUE(manager.Awake(Config(), store));
+    ASSERT_TRUE(manager.Initialize(Config(), store));
     EXPECT_EQ(manager.language, LM::Korean);
     EXPECT_EQ(store->stored, std::string(LM::Korean));
     EXPECT_TRUE(Logged(engine::LogType::Error, "Savefile has broken:bad header"));
@@ -134,10 +136,10 @@ TEST(LocalizationManager, UnreadableSaveFallsBackToTheDeviceAndStoresIt) {
 TEST(LocalizationManager, FirstCopyStaysTheInstance) {
     DeviceLocale::Set("en_US");
     LM first;
-    ASSERT_TRUE(first.Awake(Config(), std::make_shared<MemoryLanguageStore>()));
+    ASSERT_TRUE(first.Initialize(Config(), std::make_shared<MemoryLanguageStore>()));
     auto store = std::make_shared<MemoryLanguageStore>("Russian");
     LM second;
-    EXPECT_FALSE(second.Awake(Config(), store));
+    EXPECT_FALSE(second.Initialize(Config(), store));
     EXPECT_EQ(LM::Instance(), &first);
     EXPECT_EQ(first.language, LM::English);
 }
@@ -146,16 +148,40 @@ TEST(LocalizationManager, RepeatedUiTextKeyFailsTheStart) {
     auto set = Config();
     set->config.uiText.dataArray.push_back(Text("Common_Ok", "", "", "again", "", "", ""));
     LM manager;
-    EXPECT_THROW(manager.Awake(set, std::make_shared<MemoryLanguageStore>()),
+    EXPECT_THROW(manager.Initialize(set, std::make_shared<MemoryLanguageStore>()),
                  std::invalid_argument);
     EXPECT_EQ(LM::Instance(), nullptr);
+}
+
+class LocalizationComponent : public engine::testing::WorldFixture {};
+
+TEST_F(LocalizationComponent, FirstCopyWakesAndOutlivesScenesLaterCopiesAreDestroyed) {
+    DeviceLocale::Set("ja_JP.UTF-8");
+    auto store = std::make_shared<MemoryLanguageStore>();
+    LM::UseLanguageStore(store);
+    LM::UseConfiguration(Config());
+    auto* go = engine::GameObject::Create("LocalizationManager");
+    auto* manager = go->AddComponent<LM>();
+    EXPECT_EQ(LM::Instance(), manager);
+    EXPECT_EQ(manager->language, LM::Japanese);
+    EXPECT_EQ(store->Get(), "Japanese");
+    EXPECT_TRUE(go->IsDontDestroyOnLoad());
+    EXPECT_EQ(Localize::Txt("Common_Gold"), "ゴールド");
+
+    auto* later = engine::GameObject::Create("LocalizationManager (later scene)");
+    engine::Ref<engine::GameObject> laterRef = later;
+    later->AddComponent<LM>();
+    EXPECT_FALSE(laterRef);  // destroyed at once
+    EXPECT_EQ(LM::Instance(), manager);
+    Frames(1);
+    EXPECT_EQ(LM::Instance(), manager);
 }
 
 class LocalizationFixture : public ::testing::Test {
   protected:
     void SetUp() override {
         DeviceLocale::Set("en_US.UTF-8");
-        ASSERT_TRUE(manager.Awake(Config(), store));
+        ASSERT_TRUE(manager.Initialize(Config(), store));
     }
     std::shared_ptr<MemoryLanguageStore> store = std::make_shared<MemoryLanguageStore>("English");
     LM manager;

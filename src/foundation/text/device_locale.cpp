@@ -59,10 +59,49 @@ const CultureRow kCultures[] = {
     {"hr", "", ",", "."},           {"sl", "", ",", "."},        {"sr", "", ",", "."},
 };
 
+struct DateRow {
+    const char* language;
+    const char* region;  // empty: every region without a row of its own
+    const char* pattern;
+    const char* am;
+    const char* pm;
+};
+
+// General date-time forms of the common device languages (short date, long time).
+const DateRow kDates[] = {
+    {"en", "GB", "dd/MM/yyyy HH:mm:ss", "AM", "PM"},
+    {"en", "AU", "d/MM/yyyy h:mm:ss tt", "AM", "PM"},
+    {"en", "CA", "yyyy-MM-dd h:mm:ss tt", "a.m.", "p.m."},
+    {"en", "IN", "dd-MM-yyyy HH:mm:ss", "AM", "PM"},
+    {"en", "", "M/d/yyyy h:mm:ss tt", "AM", "PM"},
+    {"zh", "TW", "yyyy/M/d tt hh:mm:ss", "上午", "下午"},
+    {"zh", "HK", "d/M/yyyy H:mm:ss", "上午", "下午"},
+    {"zh", "MO", "d/M/yyyy H:mm:ss", "上午", "下午"},
+    {"zh", "", "yyyy/M/d H:mm:ss", "上午", "下午"},
+    {"ja", "", "yyyy/MM/dd H:mm:ss", "午前", "午後"},
+    {"ko", "", "yyyy-MM-dd tt h:mm:ss", "오전", "오후"},
+    {"ru", "", "dd.MM.yyyy H:mm:ss", "", ""},
+    {"uk", "", "dd.MM.yyyy H:mm:ss", "", ""},
+    {"de", "", "dd.MM.yyyy HH:mm:ss", "", ""},
+    {"pl", "", "dd.MM.yyyy HH:mm:ss", "", ""},
+    {"tr", "", "dd.MM.yyyy HH:mm:ss", "ÖÖ", "ÖS"},
+    {"fr", "CA", "yyyy-MM-dd HH:mm:ss", "", ""},
+    {"fr", "", "dd/MM/yyyy HH:mm:ss", "", ""},
+    {"es", "", "dd/MM/yyyy H:mm:ss", "a. m.", "p. m."},
+    {"it", "", "dd/MM/yyyy HH:mm:ss", "", ""},
+    {"pt", "", "dd/MM/yyyy HH:mm:ss", "", ""},
+    {"nl", "", "d-M-yyyy HH:mm:ss", "", ""},
+    {"sv", "", "yyyy-MM-dd HH:mm:ss", "", ""},
+    {"vi", "", "dd/MM/yyyy h:mm:ss tt", "SA", "CH"},
+    {"th", "", "d/M/yyyy H:mm:ss", "AM", "PM"},
+    {"ar", "", "dd/MM/yyyy hh:mm:ss tt", "ص", "م"},
+};
+
 struct State {
     bool loaded = false;
     LocaleName language;
     NumberCulture numbers;
+    DateCulture dates;
 };
 State& S() {
     static State s;
@@ -81,6 +120,7 @@ void Load() {
     if (s.loaded) return;
     s.language = DeviceLocale::LanguageFrom(RealEnv);
     s.numbers = NumberCulture::For(DeviceLocale::NumbersFrom(RealEnv));
+    s.dates = DateCulture::For(DeviceLocale::DatesFrom(RealEnv));
     s.loaded = true;
 }
 
@@ -143,6 +183,22 @@ const NumberCulture& NumberCulture::Invariant() {
     return invariant;
 }
 
+DateCulture DateCulture::For(const LocaleName& locale) {
+    const DateRow* fallback = nullptr;
+    for (const auto& row : kDates) {
+        if (locale.language != row.language) continue;
+        if (locale.region == row.region) return {row.pattern, row.am, row.pm};
+        if (*row.region == '\0' && fallback == nullptr) fallback = &row;
+    }
+    if (fallback != nullptr) return {fallback->pattern, fallback->am, fallback->pm};
+    return Invariant();
+}
+
+const DateCulture& DateCulture::Invariant() {
+    static const DateCulture invariant{"MM/dd/yyyy HH:mm:ss", "AM", "PM"};
+    return invariant;
+}
+
 LocaleName DeviceLocale::LanguageFrom(const EnvironmentReader& env) {
     if (auto list = env("LANGUAGE")) {
         // A colon-separated list of preferences; the first one is the language.
@@ -164,6 +220,11 @@ LocaleName DeviceLocale::NumbersFrom(const EnvironmentReader& env) {
     return LocaleName::Parse(v ? *v : "C");
 }
 
+LocaleName DeviceLocale::DatesFrom(const EnvironmentReader& env) {
+    auto v = FirstSet(env, {"LC_ALL", "LC_TIME", "LANG"});
+    return LocaleName::Parse(v ? *v : "C");
+}
+
 const LocaleName& DeviceLocale::Language() {
     Load();
     return S().language;
@@ -174,10 +235,16 @@ const NumberCulture& DeviceLocale::Numbers() {
     return S().numbers;
 }
 
+const DateCulture& DeviceLocale::Dates() {
+    Load();
+    return S().dates;
+}
+
 void DeviceLocale::Set(std::string_view languageLocale, std::string_view numberLocale) {
     auto& s = S();
     s.language = LocaleName::Parse(languageLocale);
     s.numbers = NumberCulture::For(LocaleName::Parse(numberLocale));
+    s.dates = DateCulture::For(LocaleName::Parse(numberLocale));
     s.loaded = true;
 }
 

@@ -2,9 +2,9 @@
 // The device's language and number culture, read from the process locale.
 //
 // The game language is the player's choice; these are the device's own settings, which
-// decide the decimal and group separators of numbers shown to the player and whether
-// spaces become no-break spaces. Separators come from a table of our own, so nothing
-// depends on which C locales the machine has installed.
+// decide the separators of numbers and the form of dates shown to the player and whether
+// spaces become no-break spaces. Separators and date patterns come from tables of our own,
+// so nothing depends on which C locales the machine has installed.
 #include <functional>
 #include <optional>
 #include <string>
@@ -33,6 +33,18 @@ struct NumberCulture {
     bool operator==(const NumberCulture&) const = default;
 };
 
+// How a culture writes a date and time in its general form (short date and long time).
+struct DateCulture {
+    std::string generalPattern;  // a DateTime pattern; "tt" stands for the designator below
+    std::string amDesignator;
+    std::string pmDesignator;
+
+    static DateCulture For(const LocaleName& locale);
+    // "MM/dd/yyyy HH:mm:ss".
+    static const DateCulture& Invariant();
+    bool operator==(const DateCulture&) const = default;
+};
+
 class DeviceLocale {
   public:
     using EnvironmentReader = std::function<std::optional<std::string>(const char* name)>;
@@ -42,14 +54,18 @@ class DeviceLocale {
     static LocaleName LanguageFrom(const EnvironmentReader& env);
     // The number locale: the first set one of LC_ALL, LC_NUMERIC, LANG.
     static LocaleName NumbersFrom(const EnvironmentReader& env);
+    // The date locale: the first set one of LC_ALL, LC_TIME, LANG.
+    static LocaleName DatesFrom(const EnvironmentReader& env);
 
     // The process's device locale, read from the real environment on first use.
     static const LocaleName& Language();
     static const NumberCulture& Numbers();
+    static const DateCulture& Dates();
     // Whether the device's language is English (the game language does not matter).
     static bool IsEnglish() { return Language().language == "en"; }
 
-    // Replaces the device locale (tests; a launcher flag). Reset returns to the environment.
+    // Replaces the device locale (tests; a launcher flag); numbers and dates follow the
+    // second name. Reset returns to the environment.
     static void Set(std::string_view languageLocale, std::string_view numberLocale);
     static void Set(std::string_view locale) { Set(locale, locale); }
     static void Reset();

@@ -7,7 +7,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/testing/world_fixture.h"
 #include "foundation/text/common_utils.h"
+#include "foundation/text/date_format.h"
 #include "foundation/text/device_locale.h"
 #include "foundation/text/math_helper.h"
 #include "foundation/text/number_format.h"
@@ -155,6 +157,42 @@ TEST(CommonUtils, GetPathWithoutExtension) {
         EXPECT_EQ(CommonUtils::GetPathWithoutExtension(c.in), c.out) << c.in;
 }
 
+struct Speed : engine::Component {
+    float value = 1;
+    std::string label = "slow";
+};
+struct Other : engine::Component {
+    float value = 5;
+};
+
+class ComponentCopy : public engine::testing::WorldFixture {};
+
+TEST_F(ComponentCopy, CopiesTheTypesFieldsOnlyBetweenTheSameType) {
+    auto* a = engine::GameObject::Create("A");
+    auto* source = a->AddComponent<Speed>();
+    source->value = 3;
+    source->label = "fast";
+    source->SetEnabled(false);
+    auto* b = engine::GameObject::Create("B");
+    auto* target = b->AddComponent<Speed>();
+
+    EXPECT_EQ(CommonUtils::GetCopyOf(target, source), target);
+    EXPECT_EQ(target->value, 3);
+    EXPECT_EQ(target->label, "fast");
+    EXPECT_TRUE(target->enabled());  // engine state is not a field of the type
+    EXPECT_EQ(target->gameObject(), b);
+
+    auto* other = a->AddComponent<Other>();
+    EXPECT_EQ(CommonUtils::GetCopyOf(target, other), nullptr);
+    EXPECT_EQ(target->value, 3);
+
+    auto* added = CommonUtils::AddComponent(b, *source);
+    ASSERT_NE(added, nullptr);
+    EXPECT_NE(added, target);
+    EXPECT_EQ(added->label, "fast");
+    EXPECT_EQ(b->GetComponents<Speed>().size(), 2u);
+}
+
 TEST(NumberFormat, GroupedRoundsHalvesAwayAndUsesTheCulture) {
     struct Case {
         double value;
@@ -180,6 +218,30 @@ TEST(NumberFormat, GroupedRoundsHalvesAwayAndUsesTheCulture) {
                                         NumberCulture::For(LocaleName::Parse(c.locale))),
                   c.out)
             << c.value << " " << c.locale;
+    }
+}
+
+TEST(DateFormat, GeneralFormFollowsTheDeviceCulture) {
+    const engine::DateTime morning(2026, 3, 5, 9, 7, 5);
+    const engine::DateTime evening(2026, 12, 25, 18, 30, 5);
+    struct Case {
+        const char* locale;
+        const char* morning;
+        const char* evening;
+    } cases[] = {
+        {"en_US", "3/5/2026 9:07:05 AM", "12/25/2026 6:30:05 PM"},
+        {"en_GB", "05/03/2026 09:07:05", "25/12/2026 18:30:05"},
+        {"zh_CN", "2026/3/5 9:07:05", "2026/12/25 18:30:05"},
+        {"zh_TW", "2026/3/5 上午 09:07:05", "2026/12/25 下午 06:30:05"},
+        {"ja_JP", "2026/03/05 9:07:05", "2026/12/25 18:30:05"},
+        {"ko_KR", "2026-03-05 오전 9:07:05", "2026-12-25 오후 6:30:05"},
+        {"ru_RU", "05.03.2026 9:07:05", "25.12.2026 18:30:05"},
+        {"xx_YY", "03/05/2026 09:07:05", "12/25/2026 18:30:05"},
+    };
+    for (const auto& c : cases) {
+        DeviceLocale::Set(c.locale);
+        EXPECT_EQ(DateFormat::General(morning), c.morning) << c.locale;
+        EXPECT_EQ(DateFormat::General(evening), c.evening) << c.locale;
     }
 }
 
@@ -209,15 +271,17 @@ TEST(DeviceLocale, ReadsTheEnvironmentInOrder) {
         Env env;
         const char* language;
         const char* numbers;
+        const char* dates;
     } cases[] = {
-        {{}, "en", "en"},
-        {{{"LANG", "ja_JP.UTF-8"}}, "ja", "ja"},
-        {{{"LANG", "en_US.UTF-8"}, {"LC_MESSAGES", "ru_RU.UTF-8"}}, "ru", "en"},
-        {{{"LANG", "en_US"}, {"LC_NUMERIC", "de_DE"}}, "en", "de"},
-        {{{"LANG", "en_US"}, {"LC_ALL", "ko_KR"}, {"LC_MESSAGES", "ru_RU"}}, "ko", "ko"},
-        {{{"LANGUAGE", "fr_FR:en"}, {"LC_ALL", "ko_KR"}}, "fr", "ko"},
-        {{{"LANGUAGE", ":zh_TW"}, {"LANG", "en_US"}}, "zh", "en"},
-        {{{"LANGUAGE", ""}, {"LC_ALL", ""}, {"LANG", "es_ES"}}, "es", "es"},
+        {{}, "en", "en", "en"},
+        {{{"LANG", "ja_JP.UTF-8"}}, "ja", "ja", "ja"},
+        {{{"LANG", "en_US.UTF-8"}, {"LC_MESSAGES", "ru_RU.UTF-8"}}, "ru", "en", "en"},
+        {{{"LANG", "en_US"}, {"LC_NUMERIC", "de_DE"}}, "en", "de", "en"},
+        {{{"LANG", "en_US"}, {"LC_TIME", "fr_FR"}}, "en", "en", "fr"},
+        {{{"LANG", "en_US"}, {"LC_ALL", "ko_KR"}, {"LC_MESSAGES", "ru_RU"}}, "ko", "ko", "ko"},
+        {{{"LANGUAGE", "fr_FR:en"}, {"LC_ALL", "ko_KR"}}, "fr", "ko", "ko"},
+        {{{"LANGUAGE", ":zh_TW"}, {"LANG", "en_US"}}, "zh", "en", "en"},
+        {{{"LANGUAGE", ""}, {"LC_ALL", ""}, {"LANG", "es_ES"}}, "es", "es", "es"},
     };
     for (const auto& c : cases) {
         DeviceLocale::EnvironmentReader env = [&](const char* name) -> std::optional<std::string> {
@@ -227,6 +291,7 @@ TEST(DeviceLocale, ReadsTheEnvironmentInOrder) {
         };
         EXPECT_EQ(DeviceLocale::LanguageFrom(env).language, c.language);
         EXPECT_EQ(DeviceLocale::NumbersFrom(env).language, c.numbers);
+        EXPECT_EQ(DeviceLocale::DatesFrom(env).language, c.dates);
     }
 }
 
