@@ -45,7 +45,7 @@ class ShellFixture : public engine::testing::UiFixture {
     void UseLanguage(const std::string& language) {
         localization.reset();
         localization = std::make_unique<LocalizationManager>();
-        localization->Awake(GameTables(), std::make_shared<MemoryLanguageStore>(language));
+        localization->Initialize(GameTables(), std::make_shared<MemoryLanguageStore>(language));
     }
     std::string Txt(const std::string& key) const { return localization->GetText(key); }
 
