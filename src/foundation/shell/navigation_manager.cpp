@@ -1,5 +1,6 @@
 #include "foundation/shell/navigation_manager.h"
 
+#include <cstdint>
 #include <stdexcept>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/log.h"
 #include "engine/static_state.h"
+#include "engine/time.h"
 #include "foundation/localization/localize.h"
 #include "foundation/shell/common_confirm_window.h"
 #include "foundation/shell/modal.h"
@@ -26,6 +28,12 @@ std::vector<Entry>& Stack() {
     static std::vector<Entry> s;
     return s;
 }
+// The frame whose back key was handled: with a manager in each of two scenes, one press must
+// not open the quit question and close it again in the same frame.
+std::int64_t& HandledFrame() {
+    static std::int64_t f = -1;
+    return f;
+}
 const StaticReset reset{"NavigationManager", [] { NavigationManager::Reset(); }};
 
 void DropDeadTop() {
@@ -36,6 +44,7 @@ void DropDeadTop() {
 
 void NavigationManager::Reset() {
     Stack().clear();
+    HandledFrame() = -1;
 }
 
 void NavigationManager::Push(INavigationWindow* window) {
@@ -84,7 +93,9 @@ void NavigationManager::Start() {
 }
 
 void NavigationManager::Update() {
-    if (Input::GetKeyDown(KeyCode::Escape)) Back();
+    if (!Input::GetKeyDown(KeyCode::Escape) || HandledFrame() == Time::frameCount) return;
+    HandledFrame() = Time::frameCount;
+    Back();
 }
 
 }  // namespace ashvale

@@ -99,6 +99,14 @@ TEST_F(NavigationTest, EmptyStackAsksToQuitAndBackTogglesTheQuestion) {
     EXPECT_EQ(Confirms().size(), 1u);
 }
 
+TEST_F(NavigationTest, SecondManagerDoesNotHandleThePressAgain) {
+    GameObject::Create("Navigation (Home)")->AddComponent<NavigationManager>();
+    PressBack();
+    EXPECT_EQ(Confirms().size(), 1u);
+    PressBack();
+    EXPECT_TRUE(Confirms().empty());
+}
+
 TEST_F(NavigationTest, QuitQuestionApplyQuits) {
     NavigationManager::Back();
     auto confirms = Confirms();
