@@ -202,6 +202,35 @@ TEST_F(PointerRouting, DraggingAScrollViewMovesItsContentAndDropsTheClick) {
     EXPECT_NEAR(sr->content->WorldRect().yMax(), 400, 0.01);
 }
 
+TEST_F(PointerRouting, HorizontalScrollViewFillsItsHeightAndReportsOnlyChanges) {
+    ScrollRect* sr = CreateScrollView("Row", canvas->transform(), false);
+    auto* srt = static_cast<RectTransform*>(sr->transform());
+    srt->SetAnchors({0, 0}, {0, 0});
+    srt->SetPivot({0, 0});
+    srt->SetSizeDelta({400, 200});
+    sr->content->SetSizeDelta({1000, 0});
+    std::vector<float> reported;
+    sr->onValueChanged.AddListener([&](Vector2 p) { reported.push_back(p.x); });
+    Frames(2);
+    EXPECT_EQ(sr->content->WorldRect(), (Rect{0, 0, 1000, 200}));
+    EXPECT_TRUE(reported.empty());  // standing still is no change
+    Input::Feed(ie::PointerDown{0, {300, 100}});
+    Frames(1);
+    for (int i = 1; i <= 3; ++i) {
+        Input::Feed(ie::PointerMove{0, {300.0f - 50 * static_cast<float>(i), 100}});
+        Frames(1);
+    }
+    Input::Feed(ie::PointerUp{0, {150, 100}});
+    Frames(1);
+    EXPECT_LT(sr->content->WorldRect().x, -100);  // the content moved left with the finger
+    ASSERT_FALSE(reported.empty());
+    sr->StopMovement();
+    Frames(1);
+    const auto count = reported.size();
+    Frames(3);
+    EXPECT_EQ(reported.size(), count);
+}
+
 // ---- value changes ----
 
 class WidgetValues : public UiFixture {};
@@ -377,18 +406,61 @@ TEST_F(LayoutTest, TextIsRenderedAgainOnlyWhenItChanges) {
     NullRenderer null;
     Graphics::SetRenderer(&null);
     auto* text = Box("T", canvas->transform(), 0, 0, 400, 100, false)->AddComponent<Text>();
-    text->SetText("Hello");
+    auto* fixed = Box("Fixed", canvas->transform(), 0, 200, 400, 100, false)->AddComponent<Text>();
+    fixed->SetLanguage(TextLanguage::Korean);
+    fixed->SetText("Fixed");
+    text->SetText("Hello <b>there</b>");
     Frames(3);
     EXPECT_EQ(text->renderCount(), 1);
-    text->SetText("Hello");
-    Frames(1);
-    EXPECT_EQ(text->renderCount(), 1);
-    text->SetColor(Color{1, 0, 0, 1});
-    Frames(1);
-    EXPECT_EQ(text->renderCount(), 2);
-    Fonts::SetCurrentLanguage(TextLanguage::Japanese);
-    Frames(1);
-    EXPECT_EQ(text->renderCount(), 3);
+    auto* rt = text->rectTransform();
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        bool rendersAgain;
+    };
+    const Step steps[] = {
+        {"same text", [&] { text->SetText("Hello <b>there</b>"); }, false},
+        {"new text", [&] { text->SetText("Hello <b>you</b>"); }, true},
+        {"colour",
+         [&] {
+             text->SetColor(Color{1, 0, 0, 1});
+         },
+         true},
+        {"same colour",
+         [&] {
+             text->SetColor(Color{1, 0, 0, 1});
+         },
+         false},
+        {"font size", [&] { text->SetFontSize(50); }, true},
+        {"wrap width",
+         [&] {
+             rt->SetSizeDelta({300, 100});
+         },
+         true},
+        {"height only",
+         [&] {
+             rt->SetSizeDelta({300, 150});
+         },
+         false},
+        {"moved",
+         [&] {
+             rt->SetAnchoredPosition({40, 40});
+         },
+         false},
+        {"rich text off", [&] { text->SetRichText(false); }, true},
+        {"bold", [&] { text->SetBold(true); }, true},
+        {"line spacing", [&] { text->SetLineSpacing(1.5f); }, true},
+        {"language", [&] { Fonts::SetCurrentLanguage(TextLanguage::Japanese); }, true},
+    };
+    int expected = 1;
+    for (const auto& s : steps) {
+        s.act();
+        Frames(1);
+        if (s.rendersAgain) ++expected;
+        EXPECT_EQ(text->renderCount(), expected) << s.name;
+    }
+    // A text with its own language ignores the current one.
+    EXPECT_EQ(fixed->renderCount(), 1);
     Graphics::SetRenderer(nullptr);
 }
 
