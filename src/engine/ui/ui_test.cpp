@@ -68,6 +68,69 @@ TEST_F(RectTransformTest, ChildrenFollowAParentResizedInTheSameFrame) {
     EXPECT_EQ(rt->anchoredPosition(), (Vector2{-50, 0}));
 }
 
+TEST_F(RectTransformTest, CanvasScalerSetsTheCanvasScaleAndIsSwitchedOnItsOwn) {
+    auto* scaler = canvas->GetComponent<CanvasScaler>();
+    struct Case {
+        const char* name;
+        CanvasScaler::ScaleMode mode;
+        Vector2 reference;
+        float match, constant;
+        bool scalerOn;
+        float expectedScale;
+    };
+    const Case cases[] = {
+        {"reference is the screen",
+         CanvasScaler::ScaleMode::ScaleWithScreenSize,
+         {1080, 1920},
+         0,
+         1,
+         true,
+         1},
+        {"half-size reference, match width",
+         CanvasScaler::ScaleMode::ScaleWithScreenSize,
+         {540, 960},
+         0,
+         1,
+         true,
+         2},
+        {"match height", CanvasScaler::ScaleMode::ScaleWithScreenSize, {1080, 960}, 1, 1, true, 2},
+        {"constant pixel size",
+         CanvasScaler::ScaleMode::ConstantPixelSize,
+         {1080, 1920},
+         0,
+         1.5f,
+         true,
+         1.5f},
+        {"scaler switched off",
+         CanvasScaler::ScaleMode::ConstantPixelSize,
+         {1080, 1920},
+         0,
+         3,
+         false,
+         1},
+    };
+    GameObject* box = Box("Box", canvas->transform(), 10, 20, 100, 50);
+    auto* rt = static_cast<RectTransform*>(box->transform());
+    int clicks = 0;
+    box->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+    for (const auto& c : cases) {
+        scaler->uiScaleMode = c.mode;
+        scaler->referenceResolution = c.reference;
+        scaler->matchWidthOrHeight = c.match;
+        scaler->scaleFactor = c.constant;
+        scaler->SetEnabled(c.scalerOn);
+        Canvas::ForceUpdateCanvases();
+        const float k = c.expectedScale;
+        EXPECT_FLOAT_EQ(canvas->GetComponent<Canvas>()->scaleFactor(), k) << c.name;
+        // The canvas covers the screen in its own units; its children grow with it.
+        EXPECT_FLOAT_EQ(CanvasRect()->rect().width, 1080 / k) << c.name;
+        EXPECT_EQ(rt->WorldRect(), (Rect{10 * k, 20 * k, 100 * k, 50 * k})) << c.name;
+        clicks = 0;
+        Tap(10 * k + 100 * k - 2, 20 * k + 1);  // inside only at this scale's size
+        EXPECT_EQ(clicks, 1) << c.name;
+    }
+}
+
 TEST_F(RectTransformTest, ScreenAndSafeArea) {
     EXPECT_EQ(Screen::width(), 1080);
     EXPECT_EQ(Screen::safeArea(), (ScreenRect{0, 0, 1080, 1920}));
@@ -461,6 +524,13 @@ TEST_F(LayoutTest, TextIsRenderedAgainOnlyWhenItChanges) {
     }
     // A text with its own language ignores the current one.
     EXPECT_EQ(fixed->renderCount(), 1);
+    // The preferred width follows the text and its size.
+    const float width = text->preferredWidth();
+    text->SetText(text->text() + " and more");
+    const float longer = text->preferredWidth();
+    EXPECT_GT(longer, width);
+    text->SetFontSize(25);
+    EXPECT_LT(text->preferredWidth(), longer);
     Graphics::SetRenderer(nullptr);
 }
 
