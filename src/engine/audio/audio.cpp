@@ -201,6 +201,25 @@ class MixerBackend final : public SilentBackend {
         if (it == voices_.end()) return false;
         return TimeLeft(it->second);
     }
+    void SetLoop(int voice, bool loop) override {
+        auto it = voices_.find(voice);
+        if (it == voices_.end() || it->second.loop == loop) return;
+        if (!TimeLeft(it->second)) {
+            SilentBackend::SetLoop(voice, loop);
+            return;
+        }
+        // The mixer fixes a sound's loops when it starts: start it again from where it is,
+        // under the same voice id.
+        const Voice old = it->second;
+        const double position = PositionOf(old);
+        Stop(voice);
+        const int fresh = Play(old.clip, old.volume, loop, position);
+        auto node = voices_.extract(fresh);
+        if (node.empty()) return;
+        node.key() = voice;
+        voices_.insert(std::move(node));
+        if (musicVoice_ == fresh) musicVoice_ = voice;
+    }
     void SetPaused(bool paused) override {
         if (paused) {
             Mix_Pause(-1);

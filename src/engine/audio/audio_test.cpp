@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 
 #include "engine/render/asset_paths.h"
 #include "engine/time.h"
@@ -94,13 +96,23 @@ class MixerAudio : public ::testing::Test {
         WriteWav(root / "audio" / "bgm" / "title.wav", AudioClips::kStreamSeconds + 2);
         WriteWav(root / "audio" / "hit.wav", 1);
         AssetPaths::SetRoot(root.string());
+        const char* old = std::getenv("SDL_AUDIODRIVER");
+        savedDriver = old ? std::optional<std::string>(old) : std::nullopt;
+        setenv("SDL_AUDIODRIVER", "dummy", 1);  // a device that opens on any machine
     }
-    void TearDown() override { Audio::Shutdown(); }
+    void TearDown() override {
+        Audio::Shutdown();
+        if (savedDriver)
+            setenv("SDL_AUDIODRIVER", savedDriver->c_str(), 1);
+        else
+            unsetenv("SDL_AUDIODRIVER");
+    }
     std::filesystem::path root;
+    std::optional<std::string> savedDriver;
 };
 
 TEST_F(MixerAudio, LongClipsStreamAsMusicAndShortOnesPlayOnChannels) {
-    ASSERT_TRUE(Audio::OpenDevice());  // the dummy driver the tests run with
+    ASSERT_TRUE(Audio::OpenDevice());
     auto& backend = Audio::Backend();
     ASSERT_FALSE(backend.IsSilent());
     auto stage = AudioClips::Load("bgm/stage");
@@ -129,18 +141,21 @@ TEST_F(MixerAudio, LongClipsStreamAsMusicAndShortOnesPlayOnChannels) {
     EXPECT_FALSE(backend.IsPlaying(backend.Play(hit, 1, false, 1)));
     backend.Stop(second);
     EXPECT_FALSE(backend.IsPlaying(second));
+
+    // Looping turned on while a sound plays keeps its voice and runs on past the end.
+    for (const auto& clip : {hit, stage}) {
+        int voice = backend.Play(clip, 1, false, 0);
+        backend.SetLoop(voice, true);
+        Advance(clip->length() + 0.5);
+        EXPECT_TRUE(backend.IsPlaying(voice)) << clip->name();
+        EXPECT_NEAR(backend.Position(voice), 0.5, 1e-3) << clip->name();
+        backend.Stop(voice);
+    }
 }
 
 TEST_F(MixerAudio, NoDeviceFallsBackToSilentPlayback) {
-    const char* old = std::getenv("SDL_AUDIODRIVER");
-    const std::string saved = old ? old : "";
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    const bool opened = Audio::OpenDevice();
-    if (old)
-        setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
-    else
-        unsetenv("SDL_AUDIODRIVER");
-    EXPECT_FALSE(opened);
+    EXPECT_FALSE(Audio::OpenDevice());
     EXPECT_TRUE(Audio::Backend().IsSilent());
     auto hit = AudioClips::Load("hit");
     ASSERT_TRUE(hit);
