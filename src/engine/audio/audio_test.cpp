@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/render/asset_paths.h"
+#include "engine/testing/temp_data_dir.h"
 #include "engine/time.h"
 
 namespace ashvale::engine {
@@ -90,7 +91,7 @@ void WriteWav(const std::filesystem::path& file, double seconds) {
 class MixerAudio : public ::testing::Test {
   protected:
     void SetUp() override {
-        root = std::filesystem::path(::testing::TempDir()) / "mixer_audio_assets";
+        root = temp.Path();
         std::filesystem::create_directories(root / "audio" / "bgm");
         WriteWav(root / "audio" / "bgm" / "stage.wav", AudioClips::kStreamSeconds + 1);
         WriteWav(root / "audio" / "bgm" / "title.wav", AudioClips::kStreamSeconds + 2);
@@ -107,6 +108,7 @@ class MixerAudio : public ::testing::Test {
         else
             unsetenv("SDL_AUDIODRIVER");
     }
+    testing::TempDataDir temp;  // a fresh folder: tests run side by side
     std::filesystem::path root;
     std::optional<std::string> savedDriver;
 };

@@ -110,6 +110,11 @@ TEST(TextRender, WrapsToTheWidthAndColoursSpans) {
     auto red = RenderTextBitmap("<color=#FF0000>███</color>", style, TextLanguage::English);
     std::uint32_t px = red->PixelRGBA(red->Width() / 2, red->Height() / 2);
     EXPECT_EQ(px >> 8, 0xFF0000u);
+    // The alpha of an eight-digit colour reaches the pixels.
+    auto halfRed = RenderTextBitmap("<color=#FF000080>███</color>", style, TextLanguage::English);
+    std::uint32_t half = halfRed->PixelRGBA(halfRed->Width() / 2, halfRed->Height() / 2);
+    EXPECT_EQ(half >> 8, 0xFF0000u);
+    EXPECT_NEAR(static_cast<int>(half & 0xFF), 128, 2);
 }
 
 }  // namespace
