@@ -30,6 +30,15 @@ DesktopPlatformOptions& Options() {
 const engine::StaticReset optionsReset{"DesktopPlatformOptions",
                                        [] { Options() = DesktopPlatformOptions{}; }};
 
+// Ids made for a data folder in this process, so the device keeps one id even when the
+// folder cannot keep it.
+std::map<std::filesystem::path, std::string>& MadeDeviceIds() {
+    static std::map<std::filesystem::path, std::string> ids;
+    return ids;
+}
+const engine::StaticReset madeIdsReset{"DesktopPlatform.MadeDeviceIds",
+                                       [] { MadeDeviceIds().clear(); }};
+
 template <typename E, std::size_t N>
 void ReadEnum(const nlohmann::json& section, const char* key,
               const std::pair<const char*, E> (&names)[N], E& out) {
@@ -179,15 +188,13 @@ std::string ReadDeviceId(const DesktopPlatformOptions& o) {
         std::string id;
         if (in && std::getline(in, id) && !id.empty()) return id;
     }
+    if (auto it = MadeDeviceIds().find(o.dataFolder); it != MadeDeviceIds().end())
+        return it->second;
     unsigned char raw[16];
     if (RAND_bytes(raw, sizeof raw) != 1)
         throw std::runtime_error("no random bytes for a device id");
-    std::string id;
-    static constexpr char hex[] = "0123456789abcdef";
-    for (auto b : raw) {
-        id += hex[b >> 4];
-        id += hex[b & 15];
-    }
+    const auto id = detail::HexText(raw, sizeof raw);
+    MadeDeviceIds()[o.dataFolder] = id;
     try {
         std::filesystem::create_directories(o.dataFolder);
         detail::WriteFileAtomic(file, id + "\n");
@@ -226,6 +233,17 @@ void WriteFileAtomic(const std::filesystem::path& file, const std::string& bytes
         ::fsync(dir);
         ::close(dir);
     }
+}
+
+std::string HexText(const unsigned char* bytes, std::size_t count) {
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string text;
+    text.reserve(count * 2);
+    for (std::size_t i = 0; i < count; ++i) {
+        text += hex[bytes[i] >> 4];
+        text += hex[bytes[i] & 15];
+    }
+    return text;
 }
 
 std::int64_t NowUnixMs() {

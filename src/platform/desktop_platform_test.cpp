@@ -98,6 +98,14 @@ TEST(DeviceIdTest, OverrideThenMachineIdThenAnIdKeptInTheDataFolder) {
     const auto made = ReadDeviceId(o);
     EXPECT_EQ(made.size(), 32u);
     EXPECT_EQ(ReadDeviceId(o), made) << "stable across calls and restarts";
+
+    // A data folder that cannot keep the id: still one id for the whole run, so the device
+    // code does not change from one use to the next.
+    dir.Write("not-a-folder", "x");
+    o.dataFolder = dir / "not-a-folder" / "data";
+    const auto unkept = ReadDeviceId(o);
+    EXPECT_EQ(unkept.size(), 32u);
+    EXPECT_EQ(ReadDeviceId(o), unkept);
 }
 
 TEST(DeviceIdTest, TheEngineReportsTheRegisteredPlatformsId) {
