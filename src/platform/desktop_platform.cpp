@@ -4,6 +4,7 @@
 #include <openssl/rand.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -146,17 +147,14 @@ std::vector<CatalogueProduct> LoadPayPackCatalogue(const std::filesystem::path& 
         double price = 0;
         const auto& text = cells[priceCol];
         if (!text.empty()) {
-            std::size_t used = 0;
-            try {
-                price = std::stod(text, &used);
-            } catch (const std::exception&) {
-                used = 0;
-            }
-            if (used != text.size() || text.find(',') != std::string::npos)
+            const auto r = std::from_chars(text.data(), text.data() + text.size(), price);
+            if (r.ec != std::errc() || r.ptr != text.data() + text.size() || !(price >= 0) ||
+                price > 9e12)
                 throw std::runtime_error(tsvFile.string() + ":" + std::to_string(lineNo) +
                                          ": bad priceEn \"" + text + "\"");
         }
-        p.priceMicros = static_cast<std::int64_t>(std::llround(static_cast<float>(price) * 1e6));
+        // From the table's decimal text: a float would shift larger prices off their micros.
+        p.priceMicros = std::llround(price * 1e6);
         products.push_back(std::move(p));
     }
     return products;
