@@ -157,6 +157,7 @@ TEST_F(DesktopSdkTest, APurchaseEndToEnd) {
     billing->Initialize();
     auto products = billing->GetProductsAsync({"ashvale.first", "unknown.id", "ashvale.vip"},
                                               ProductType::InAppProduct);
+    EXPECT_FALSE(products.IsCompleted()) << "the store answers on a later frame";
     Frames();
     ASSERT_TRUE(products.IsCompleted());
     ASSERT_EQ(products.Result().size(), 2u);
@@ -175,6 +176,7 @@ TEST_F(DesktopSdkTest, APurchaseEndToEnd) {
                      {"level", 3.0f},      {"reborn", 0},
                      {"times", 1},         {"day", 2}};
     auto bought = billing->PurchaseProductAsync(*first, &data);
+    EXPECT_FALSE(bought.IsCompleted());
     Frames();
     ASSERT_TRUE(bought.IsCompleted());
     auto purchase = bought.Result();
@@ -190,6 +192,7 @@ TEST_F(DesktopSdkTest, APurchaseEndToEnd) {
     EXPECT_EQ(ledger["purchases"][0]["arguments"]["level"], "3");
 
     auto consumed = billing->ConsumePurchaseAsync(*purchase);
+    EXPECT_FALSE(consumed.IsCompleted());
     Frames();
     EXPECT_TRUE(consumed.Result());
     auto again = billing->ConsumePurchaseAsync(*purchase);
