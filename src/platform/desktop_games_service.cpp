@@ -1,5 +1,7 @@
 #include "platform/desktop_games_service.h"
 
+#include <openssl/sha.h>
+
 #include <cctype>
 #include <fstream>
 #include <iterator>
@@ -78,12 +80,14 @@ std::filesystem::path DesktopGamesService::GameFolder(const std::string& filenam
     return CurrentPlatformOptions().dataFolder / kSavedGamesFolder / filename;
 }
 
+std::string SavedGameWriterId(const std::string& deviceId) {
+    unsigned char digest[SHA256_DIGEST_LENGTH];
+    SHA256(reinterpret_cast<const unsigned char*>(deviceId.data()), deviceId.size(), digest);
+    return detail::HexText(digest, 8);
+}
+
 std::string DesktopGamesService::WriterId() const {
-    // File-name safe form of the device id.
-    std::string id;
-    for (char c : ReadDeviceId(CurrentPlatformOptions()))
-        if (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_') id += c;
-    return id.empty() ? std::string("device") : id;
+    return SavedGameWriterId(ReadDeviceId(CurrentPlatformOptions()));
 }
 
 void DesktopGamesService::OpenWithAutomaticConflictResolution(

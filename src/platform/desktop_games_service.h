@@ -5,12 +5,17 @@
 // with the most-recently-saved policy picks the newest one.
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/bridge/games_platform.h"
 
 namespace ashvale::platform {
 
 inline constexpr const char* kSavedGamesFolder = "saved-games";
+
+// The name a device's copy carries in a saved-game folder: a hash of the device id, so a
+// folder shared between devices never shows the machine id itself.
+std::string SavedGameWriterId(const std::string& deviceId);
 
 class DesktopGamesService : public engine::IGamesPlatform,
                             public std::enable_shared_from_this<DesktopGamesService> {

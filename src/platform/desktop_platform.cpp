@@ -4,6 +4,7 @@
 #include <openssl/rand.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -29,6 +30,15 @@ DesktopPlatformOptions& Options() {
 }
 const engine::StaticReset optionsReset{"DesktopPlatformOptions",
                                        [] { Options() = DesktopPlatformOptions{}; }};
+
+// Ids made for a data folder in this process, so the device keeps one id even when the
+// folder cannot keep it.
+std::map<std::filesystem::path, std::string>& MadeDeviceIds() {
+    static std::map<std::filesystem::path, std::string> ids;
+    return ids;
+}
+const engine::StaticReset madeIdsReset{"DesktopPlatform.MadeDeviceIds",
+                                       [] { MadeDeviceIds().clear(); }};
 
 template <typename E, std::size_t N>
 void ReadEnum(const nlohmann::json& section, const char* key,
@@ -137,17 +147,14 @@ std::vector<CatalogueProduct> LoadPayPackCatalogue(const std::filesystem::path& 
         double price = 0;
         const auto& text = cells[priceCol];
         if (!text.empty()) {
-            std::size_t used = 0;
-            try {
-                price = std::stod(text, &used);
-            } catch (const std::exception&) {
-                used = 0;
-            }
-            if (used != text.size() || text.find(',') != std::string::npos)
+            const auto r = std::from_chars(text.data(), text.data() + text.size(), price);
+            if (r.ec != std::errc() || r.ptr != text.data() + text.size() || !(price >= 0) ||
+                price > 9e12)
                 throw std::runtime_error(tsvFile.string() + ":" + std::to_string(lineNo) +
                                          ": bad priceEn \"" + text + "\"");
         }
-        p.priceMicros = static_cast<std::int64_t>(std::llround(static_cast<float>(price) * 1e6));
+        // From the table's decimal text: a float would shift larger prices off their micros.
+        p.priceMicros = std::llround(price * 1e6);
         products.push_back(std::move(p));
     }
     return products;
@@ -179,15 +186,13 @@ std::string ReadDeviceId(const DesktopPlatformOptions& o) {
         std::string id;
         if (in && std::getline(in, id) && !id.empty()) return id;
     }
+    if (auto it = MadeDeviceIds().find(o.dataFolder); it != MadeDeviceIds().end())
+        return it->second;
     unsigned char raw[16];
     if (RAND_bytes(raw, sizeof raw) != 1)
         throw std::runtime_error("no random bytes for a device id");
-    std::string id;
-    static constexpr char hex[] = "0123456789abcdef";
-    for (auto b : raw) {
-        id += hex[b >> 4];
-        id += hex[b & 15];
-    }
+    const auto id = detail::HexText(raw, sizeof raw);
+    MadeDeviceIds()[o.dataFolder] = id;
     try {
         std::filesystem::create_directories(o.dataFolder);
         detail::WriteFileAtomic(file, id + "\n");
@@ -226,6 +231,17 @@ void WriteFileAtomic(const std::filesystem::path& file, const std::string& bytes
         ::fsync(dir);
         ::close(dir);
     }
+}
+
+std::string HexText(const unsigned char* bytes, std::size_t count) {
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string text;
+    text.reserve(count * 2);
+    for (std::size_t i = 0; i < count; ++i) {
+        text += hex[bytes[i] >> 4];
+        text += hex[bytes[i] & 15];
+    }
+    return text;
 }
 
 std::int64_t NowUnixMs() {

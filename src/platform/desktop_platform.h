@@ -79,6 +79,8 @@ namespace detail {
 // Writes a file atomically (temporary file, flush, rename); throws on failure.
 void WriteFileAtomic(const std::filesystem::path& file, const std::string& bytes);
 std::int64_t NowUnixMs();
+// Lower-case hexadecimal text of bytes.
+std::string HexText(const unsigned char* bytes, std::size_t count);
 }  // namespace detail
 
 }  // namespace ashvale::platform

@@ -51,9 +51,11 @@ TEST(PayPackCatalogueTest, BuildsProductsFromThePayPackTable) {
               "0\tL\tPay_Vip_L\tPay_Vip_L_Desc\tashvale.vip.l\t4.99\t600\r\n"
               "1\t1\tPay_Sale\tPay_Sale_Desc\t\t0\t0\r\n"
               "2\t1\tPay_First\tPay_First_Desc\tashvale.first\t0.99\t120\r\n"
-              "2\t2\tPay_First2\tPay_First_Desc\tashvale.first\t1.99\t240\r\n");
+              "2\t2\tPay_First2\tPay_First_Desc\tashvale.first\t1.99\t240\r\n"
+              "3\t1\tPay_Big\tPay_Big_Desc\tashvale.big\t999.99\t0\r\n");
     const auto products = LoadPayPackCatalogue(dir / "PayPack.tsv");
-    ASSERT_EQ(products.size(), 2u);
+    ASSERT_EQ(products.size(), 3u);
+    EXPECT_EQ(products[2].priceMicros, 999990000) << "micros are the table's price exactly";
     EXPECT_EQ(products[0].id, "ashvale.vip.l");
     EXPECT_EQ(products[0].title, "Pay_Vip_L");
     EXPECT_EQ(products[0].priceMicros, 4990000);
@@ -64,6 +66,8 @@ TEST(PayPackCatalogueTest, BuildsProductsFromThePayPackTable) {
     EXPECT_THROW(LoadPayPackCatalogue(dir / "NoPrice.tsv"), std::runtime_error);
     dir.Write("BadPrice.tsv", "productid\ttitle\tdesc\tpriceEn\nx\tt\td\t0,99\n");
     EXPECT_THROW(LoadPayPackCatalogue(dir / "BadPrice.tsv"), std::runtime_error);
+    dir.Write("NegativePrice.tsv", "productid\ttitle\tdesc\tpriceEn\nx\tt\td\t-1\n");
+    EXPECT_THROW(LoadPayPackCatalogue(dir / "NegativePrice.tsv"), std::runtime_error);
     EXPECT_THROW(LoadPayPackCatalogue(dir / "Missing.tsv"), std::runtime_error);
 }
 
@@ -98,6 +102,14 @@ TEST(DeviceIdTest, OverrideThenMachineIdThenAnIdKeptInTheDataFolder) {
     const auto made = ReadDeviceId(o);
     EXPECT_EQ(made.size(), 32u);
     EXPECT_EQ(ReadDeviceId(o), made) << "stable across calls and restarts";
+
+    // A data folder that cannot keep the id: still one id for the whole run, so the device
+    // code does not change from one use to the next.
+    dir.Write("not-a-folder", "x");
+    o.dataFolder = dir / "not-a-folder" / "data";
+    const auto unkept = ReadDeviceId(o);
+    EXPECT_EQ(unkept.size(), 32u);
+    EXPECT_EQ(ReadDeviceId(o), unkept);
 }
 
 TEST(DeviceIdTest, TheEngineReportsTheRegisteredPlatformsId) {

@@ -76,13 +76,7 @@ class DesktopPurchase : public engine::NativeObject {
 std::string NewToken() {
     unsigned char raw[12];
     if (RAND_bytes(raw, sizeof raw) != 1) throw NativeException("no random bytes for a token");
-    static constexpr char hex[] = "0123456789abcdef";
-    std::string token = "desktop.";
-    for (auto b : raw) {
-        token += hex[b >> 4];
-        token += hex[b & 15];
-    }
-    return token;
+    return "desktop." + detail::HexText(raw, sizeof raw);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // native bridge and its messages.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "engine/core/task.h"
@@ -15,9 +16,11 @@
 #include "foundation/cloud/cloud_storage_service.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/trusted_clock.h"
+#include "platform/desktop_games_service.h"
 #include "platform/desktop_platform.h"
 #include "platform/desktop_sdk.h"
 #include "services/analytics_manager.h"
+#include "services/quillmarsh_integration.h"
 #include "services/service_manager.h"
 #include "services/service_resolver.h"
 
@@ -102,6 +105,9 @@ TEST_F(DesktopSdkTest, AnUnwritableJournalIsLoggedAndTheGameGoesOn) {
 // ---- rewarded ads
 
 TEST_F(DesktopSdkTest, ARewardedAdEndToEnd) {
+    const QuillmarshAccount account{"7654321", "AshvaleTitle", "9f8e7d6c5", "ca-app/1111111111",
+                                    "ca-app/2222222222"};
+    QuillmarshIntegration::SetAccount(account);
     auto ads = Resolve<IAdService>();
     ASSERT_TRUE(ads);
     EXPECT_FALSE(ads->IsRewardedAdAvailable());
@@ -113,6 +119,9 @@ TEST_F(DesktopSdkTest, ARewardedAdEndToEnd) {
     EXPECT_TRUE(tracker->got.empty()) << "answers come on a later frame";
     Frames();
     EXPECT_EQ(tracker->got, (std::vector<std::string>{"opening", "rewarded", "closed"}));
+    for (const auto& secret : {account.pangleAppId, account.ironSourceAppKey,
+                               account.admobRewardedAdUnitId1, account.admobRewardedAdUnitId2})
+        EXPECT_FALSE(Logged(secret)) << "account values are never logged";
 }
 
 TEST_F(DesktopSdkTest, AdOutcomesFromTheSettingsReachTheTracker) {
@@ -148,6 +157,7 @@ TEST_F(DesktopSdkTest, APurchaseEndToEnd) {
     billing->Initialize();
     auto products = billing->GetProductsAsync({"ashvale.first", "unknown.id", "ashvale.vip"},
                                               ProductType::InAppProduct);
+    EXPECT_FALSE(products.IsCompleted()) << "the store answers on a later frame";
     Frames();
     ASSERT_TRUE(products.IsCompleted());
     ASSERT_EQ(products.Result().size(), 2u);
@@ -166,6 +176,7 @@ TEST_F(DesktopSdkTest, APurchaseEndToEnd) {
                      {"level", 3.0f},      {"reborn", 0},
                      {"times", 1},         {"day", 2}};
     auto bought = billing->PurchaseProductAsync(*first, &data);
+    EXPECT_FALSE(bought.IsCompleted());
     Frames();
     ASSERT_TRUE(bought.IsCompleted());
     auto purchase = bought.Result();
@@ -181,6 +192,7 @@ TEST_F(DesktopSdkTest, APurchaseEndToEnd) {
     EXPECT_EQ(ledger["purchases"][0]["arguments"]["level"], "3");
 
     auto consumed = billing->ConsumePurchaseAsync(*purchase);
+    EXPECT_FALSE(consumed.IsCompleted());
     Frames();
     EXPECT_TRUE(consumed.Result());
     auto again = billing->ConsumePurchaseAsync(*purchase);
@@ -302,9 +314,15 @@ TEST_F(CloudTest, APushAndALoadThroughTheSavedGamesFolder) {
     ASSERT_TRUE(fetched);
     EXPECT_EQ(*fetched, std::vector<std::uint8_t>(bytes.begin() + 10, bytes.begin() + 20));
 
-    const auto meta = nlohmann::json::parse(dir.Read("saved-games/default/device-a.json"));
+    const auto copy = "saved-games/default/" + SavedGameWriterId("device-a");
+    const auto meta = nlohmann::json::parse(dir.Read(copy + ".json"));
     EXPECT_TRUE(meta["description"].get<std::string>().starts_with("Game saved at "));
     EXPECT_EQ(meta["modified"], nowMs);
+    // The folder may be shared between devices: the device id itself never shows there.
+    for (const auto& entry : std::filesystem::directory_iterator(dir / "saved-games/default"))
+        EXPECT_EQ(entry.path().filename().string().find("device-a"), std::string::npos)
+            << entry.path();
+    EXPECT_NE(SavedGameWriterId("device-a"), SavedGameWriterId("device-b"));
 }
 
 TEST_F(CloudTest, ThePushChecksItsByteRange) {
@@ -421,7 +439,7 @@ TEST_F(CloudSaveEndToEnd, PushThenLoadAnotherDevicesCopy) {
     Pump();
     ASSERT_EQ(states,
               (std::vector<CloudSaveState>{CloudSaveState::Saving, CloudSaveState::SaveSucceed}));
-    EXPECT_TRUE(dir.Exists("saved-games/default/device-a.bin"));
+    EXPECT_TRUE(dir.Exists("saved-games/default/" + SavedGameWriterId("device-a") + ".bin"));
 
     // A second device pushes a later copy into the same saved game.
     auto other = engine::SaveFile::CreateEmpty("Other");

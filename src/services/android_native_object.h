@@ -85,7 +85,7 @@ class JavaList : public AndroidNativeObject {
     T GetElementAt(std::int32_t index) const { return Call<T>("get", index); }
     std::vector<T> ToArray() const {
         std::vector<T> items;
-        if (count_ == 0) return items;
+        if (count_ <= 0) return items;
         items.reserve(static_cast<std::size_t>(count_));
         for (std::int32_t i = 0; i < count_; ++i) items.push_back(GetElementAt(i));
         return items;

@@ -274,38 +274,30 @@ engine::Task<bool> QuillmarshBillingService::ConsumePurchaseAsync(const IPurchas
     return source.task();
 }
 
-void QuillmarshBillingService::HandleProductsReady(std::int32_t id) {
-    auto* waiting = Waiting<ProductList>(id);
+template <typename List, typename Item>
+void QuillmarshBillingService::CompleteList(std::int32_t id, const char* getter) {
+    auto* waiting = Waiting<List>(id);
     if (!waiting) return;
     auto source = *waiting;
     _tasks.erase(id);
     try {
-        ProductList products;
-        if (auto list = Call<engine::NativeObjectPtr>("getProductList", id)) {
+        List items;
+        if (auto list = Call<engine::NativeObjectPtr>(getter, id)) {
             for (auto& p : JavaList<engine::NativeObjectPtr>(list).ToArray())
-                products.push_back(std::make_shared<SkuDetails>(p));
+                items.push_back(std::make_shared<Item>(p));
         }
-        source.SetResult(std::move(products));
+        source.SetResult(std::move(items));
     } catch (const engine::NativeException&) {
         if (!source.task().IsCompleted()) source.SetException(Current());
     }
 }
 
+void QuillmarshBillingService::HandleProductsReady(std::int32_t id) {
+    CompleteList<ProductList, SkuDetails>(id, "getProductList");
+}
+
 void QuillmarshBillingService::HandlePurchasesReady(std::int32_t id) {
-    auto* waiting = Waiting<PurchaseList>(id);
-    if (!waiting) return;
-    auto source = *waiting;
-    _tasks.erase(id);
-    try {
-        PurchaseList purchases;
-        if (auto list = Call<engine::NativeObjectPtr>("getPurchaseList", id)) {
-            for (auto& p : JavaList<engine::NativeObjectPtr>(list).ToArray())
-                purchases.push_back(std::make_shared<Purchase>(p));
-        }
-        source.SetResult(std::move(purchases));
-    } catch (const engine::NativeException&) {
-        if (!source.task().IsCompleted()) source.SetException(Current());
-    }
+    CompleteList<PurchaseList, Purchase>(id, "getPurchaseList");
 }
 
 void QuillmarshBillingService::HandleConsumptionResultReady(std::int32_t id) {

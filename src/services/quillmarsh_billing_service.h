@@ -122,6 +122,9 @@ class QuillmarshBillingService : public AndroidNativeObject,
     template <typename T>
     engine::TaskCompletionSource<T>* Waiting(std::int32_t id);
 
+    // Completes a waiting list request with the SDK's list, one Item per element.
+    template <typename List, typename Item>
+    void CompleteList(std::int32_t id, const char* getter);
     void HandleProductsReady(std::int32_t id);
     void HandlePurchasesReady(std::int32_t id);
     void HandleConsumptionResultReady(std::int32_t id);

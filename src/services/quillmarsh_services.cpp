@@ -62,7 +62,11 @@ void QuillmarshAnalyticService::TrackEvent(const std::string& name, const Servic
         }
         Call("trackEvent", name);
     } catch (...) {
-        Call("clearData");
+        // The first failure is the one the caller hears of; a failing clear adds nothing.
+        try {
+            Call("clearData");
+        } catch (const engine::NativeException&) {
+        }
         throw;
     }
     Call("clearData");

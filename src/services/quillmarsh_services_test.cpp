@@ -100,6 +100,13 @@ TEST_F(AnalyticsTest, AFailingSdkClearsItsValuesAndNeverStopsTheCaller) {
     EXPECT_EQ(sdk->Methods().back(), "clearData");
     ASSERT_FALSE(logs.empty());
     EXPECT_NE(logs.back().message.find("RemoteException"), std::string::npos);
+
+    // A clear that fails as well must not hide the first failure from the log.
+    sdk->Throws("clearData", "ClearFailed");
+    EXPECT_NO_THROW(AnalyticsManager::Track("act_y", data));
+    EXPECT_EQ(sdk->Methods().back(), "clearData");
+    EXPECT_NE(logs.back().message.find("RemoteException"), std::string::npos)
+        << logs.back().message;
 }
 
 TEST_F(AnalyticsTest, InitialiseReachesTheSdkOnce) {

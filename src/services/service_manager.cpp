@@ -13,6 +13,8 @@
 namespace ashvale {
 namespace {
 bool started = false;
+// Whether a scene's manager has published its references (the first one to wake does).
+bool published = false;
 const engine::StaticReset startedReset{"ServiceManager", [] { ServiceManager::Reset(); }};
 }  // namespace
 
@@ -24,6 +26,7 @@ bool ServiceManager::IsStarted() {
 
 void ServiceManager::Reset() {
     started = false;
+    published = false;
     NotificationManager.Reset();
 }
 
@@ -51,8 +54,14 @@ void ServiceManager::Start(const ServiceManager* publisher) {
 }
 
 void ServiceManager::Awake() {
-    if (started) return;
-    Start(this);
+    if (published) return;
+    published = true;
+    // The start-up may have run already (StartServices); the scene's managers still need
+    // publishing, and this object still lives across scenes.
+    if (started)
+        NotificationManager = notificationManager;
+    else
+        Start(this);
     engine::DontDestroyOnLoad(gameObject());
 }
 

@@ -76,6 +76,22 @@ TEST_F(ServicesTest, TheServiceManagerStartsOnceAndPublishesItsManagers) {
     EXPECT_EQ(sdk->CallsOf("trackEvent").size(), 1u) << "the start-up runs once";
 }
 
+TEST_F(ServicesTest, AManagerWakingAfterAnEarlyStartStillPublishesItsManagers) {
+    auto sdk = testing::RegisterRecording(QuillmarshIntegration::AnalyticServiceName,
+                                          {"initialize", "appendData", "trackEvent", "clearData"});
+    ServiceManager::StartServices();
+    auto* notifications =
+        engine::GameObject::Create("Managers")->AddComponent<NotificationManager>();
+    auto* host = engine::GameObject::Create("ServiceManager");
+    host->SetActive(false);
+    host->AddComponent<ServiceManager>()->notificationManager = notifications;
+    host->SetActive(true);
+    Frames();
+    EXPECT_EQ(ServiceManager::NotificationManager.Get(), notifications);
+    EXPECT_TRUE(host->IsDontDestroyOnLoad());
+    EXPECT_EQ(sdk->CallsOf("trackEvent").size(), 1u) << "the start-up still runs once";
+}
+
 TEST_F(ServicesTest, TheReviewIsAskedAtTheFirstRebirthAndAtTheSecondUnlessSatisfied) {
     int opened = 0;
     StoreReviewManager::openReviewPopup = [&] { ++opened; };
