@@ -305,11 +305,35 @@ TEST_F(Scenes, LoadingReplacesTheSceneOverFramesAndKeepsNeverDestroyedObjects) {
 class Loader : public Component {
   public:
     bool sawHome = false;
+    bool resumed = false;
+    std::string scene = "Home";
     Routine Change() {
-        co_await SceneManager::LoadSceneAsync("Home");
+        co_await SceneManager::LoadSceneAsync(scene);
+        resumed = true;
         sawHome = GameObject::Find("HomeRoot") != nullptr;
     }
 };
+
+TEST_F(Scenes, AFailingBuilderOrLoadedHandlerIsLoggedAndTheLoadStillCompletes) {
+    SceneManager::Register("Broken", [] {
+        GameObject::Create("Half");
+        throw std::runtime_error("no table");
+    });
+    ScopedConnection bad = SceneManager::sceneLoaded() += [](Scene) { throw 42; };
+    auto* holder = GameObject::Create("Loader");
+    DontDestroyOnLoad(holder);
+    auto* loader = holder->AddComponent<Loader>();
+    loader->scene = "Broken";
+    loader->StartCoroutine(loader->Change());
+    Frames(SceneManager::kLoadFrames + 1);
+    EXPECT_TRUE(loader->resumed) << "the routine awaiting the load goes on";
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Broken");
+    EXPECT_NE(GameObject::Find("Half"), nullptr);
+    const auto errors = Errors();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("no table"), std::string::npos);
+    EXPECT_NE(errors[1].find("scene-loaded handler"), std::string::npos);
+}
 
 TEST_F(Scenes, ARoutineOnANeverDestroyedObjectCanAwaitTheLoad) {
     SceneManager::Register("Home", [] { GameObject::Create("HomeRoot"); });

@@ -21,6 +21,17 @@ State& S() {
     return s;
 }
 const StaticReset reset{"SceneManager", [] { SceneManager::Reset(); }};
+
+template <typename Fn>
+void Guarded(const std::string& what, Fn&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Log::Error("[SceneManager] " + what + " failed: " + e.what());
+    } catch (...) {
+        Log::Error("[SceneManager] " + what + " failed: unknown exception");
+    }
+}
 }  // namespace
 
 void SceneManager::Register(const std::string& name, Builder builder) {
@@ -79,20 +90,13 @@ void SceneManager::AdvanceLoads() {
         if (h->target) w.DestroyObjectNow(static_cast<GameObject*>(h->target));
     s.active = Scene{op->scene_};
     auto builder = s.builders[op->scene_];
-    try {
-        builder();
-    } catch (const std::exception& e) {
-        Log::Error("[SceneManager] building scene '" + op->scene_ + "' failed: " + e.what());
-    }
+    Guarded("building scene '" + op->scene_ + "'", [&] { builder(); });
     op->progress_ = 1;
     op->done_ = true;
-    try {
-        s.loaded.Invoke(s.active);
-        op->completed.Invoke();
-    } catch (const std::exception& e) {
-        Log::Error("[SceneManager] a handler of the load of '" + op->scene_ +
-                   "' failed: " + e.what());
-    }
+    // Separately, so a failing scene-loaded handler still lets the load's waiters go on.
+    Guarded("a scene-loaded handler of '" + op->scene_ + "'", [&] { s.loaded.Invoke(s.active); });
+    Guarded("a completion handler of the load of '" + op->scene_ + "'",
+            [&] { op->completed.Invoke(); });
 }
 
 void SceneManager::Reset() {
