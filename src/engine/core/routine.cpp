@@ -115,6 +115,11 @@ void RoutineScheduler::Tick() {
                     Log::Error("[Routine] wait condition failed in " + s->label + ": " + e.what());
                     Stop(s);
                     continue;
+                } catch (...) {
+                    Log::Error("[Routine] wait condition failed in " + s->label +
+                               ": unknown exception");
+                    Stop(s);
+                    continue;
                 }
                 if (!go) continue;
             }

@@ -229,6 +229,29 @@ TEST_F(Routines, AnExceptionEndsOnlyThatRoutine) {
     EXPECT_NE(errors[0].find("Runner"), std::string::npos);
 }
 
+TEST_F(Routines, AThrowingWaitConditionEndsOnlyThatRoutine) {
+    struct W {
+        static Routine Waits(std::function<bool()> until, int& after) {
+            co_await WaitUntil(std::move(until));
+            ++after;
+        }
+    };
+    int afterStd = 0, afterOther = 0, good = 0;
+    Coroutine a = runner->StartCoroutine(
+        W::Waits([]() -> bool { throw std::runtime_error("bad condition"); }, afterStd));
+    Coroutine b = runner->StartCoroutine(W::Waits([]() -> bool { throw 3; }, afterOther));
+    runner->StartCoroutine(Counter(good));
+    Frames(3);
+    EXPECT_FALSE(a.IsRunning());
+    EXPECT_FALSE(b.IsRunning());
+    EXPECT_EQ(afterStd + afterOther, 0);
+    EXPECT_EQ(good, 4);
+    auto errors = Errors();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("bad condition"), std::string::npos);
+    EXPECT_NE(errors[1].find("unknown exception"), std::string::npos);
+}
+
 TEST_F(Routines, ARoutineCanStopItselfOrDestroyItsObject) {
     struct W {
         static Routine StopSelf(Runner* r, int& ticks) {
