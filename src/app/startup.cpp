@@ -14,6 +14,7 @@
 #include "engine/settings/settings.h"
 #include "engine/time.h"
 #include "foundation/net/time_sync.h"
+#include "foundation/save/save_manager.h"
 #include "platform/desktop_platform.h"
 
 namespace ashvale {
@@ -37,6 +38,8 @@ void StartUp(const AppOptions& o) {
     // Sprites, audio and fonts read the same folder as the tables and settings.
     AssetPaths::SetRoot(Paths::AssetsDir().string());
     if (!Settings::Load()) Log::Warning("[App] some settings were skipped; defaults are used");
+    // Save files take their folder and encryption from the settings before anything opens one.
+    SaveManager::ConfigureFromSettings();
 
     Random::InitState(o.seed ? *o.seed : ClockSeed());
     Log::Infof("[App] random seed {} (repeat the run with --seed {})", Random::Seed(),
