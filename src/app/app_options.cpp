@@ -6,6 +6,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/time.h"
+#include "foundation/net/time_sync.h"
 
 namespace ashvale {
 
@@ -20,6 +21,12 @@ void AddOptions(CLI::App& app, AppOptions& o) {
     app.add_option("--data-dir", o.dataDir, "Folder for player data");
     app.add_option("--assets", o.assetsDir, "Folder of the game's assets");
     app.add_option("--seed", o.seed, "Seed of the random generator");
+    app.add_flag("--offline", o.offline,
+                 "Play without the internet: the device clock becomes the trusted clock");
+}
+
+void ApplyServiceOptions(const AppOptions& o) {
+    if (o.offline) TimeSync::SetOfflineMode(true);
 }
 
 std::string RunHeadless(const AppOptions& o) {

@@ -18,10 +18,14 @@ struct AppOptions {
     std::string dataDir;    // empty: $XDG_DATA_HOME/ashvale or ~/.local/share/ashvale
     std::string assetsDir;  // empty: the source tree's assets/
     std::optional<std::uint64_t> seed;
+    bool offline = false;  // the device clock is the trusted clock (no time servers)
 };
 
 // Declares the flags on `app`, bound to `options`.
 void AddOptions(CLI::App& app, AppOptions& options);
+
+// Applies the options that configure game services before the game starts.
+void ApplyServiceOptions(const AppOptions& options);
 
 // Runs an empty world headless for options.seconds; returns the line it prints.
 std::string RunHeadless(const AppOptions& options);

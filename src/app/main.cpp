@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
     ashvale::AddOptions(app, options);
     ashvale::AddWindowOptions(app, window);
     CLI11_PARSE(app, argc, argv);
+    ashvale::ApplyServiceOptions(options);
     if (options.headless) {
         std::printf("%s\n", ashvale::RunHeadless(options).c_str());
         return 0;

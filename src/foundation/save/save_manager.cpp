@@ -222,18 +222,26 @@ bool SaveManager::Save(const std::string& reason) {
         return false;
     }
     // 4. Backup of the file on disk, then the write.
+    // Whether the backup may be copied back after a failure: only when it is at least as
+    // new as the file on disk. A backup that failed to refresh is older than the file, and
+    // copying it back would lose the last good save.
+    bool backupCurrent = false;
     try {
         // An unreadable file on disk would only overwrite a good backup with junk.
-        if (S().diskUnreadable)
+        if (S().diskUnreadable) {
             Log::Warning("[SAVE] 磁盘存档无法读取，保留现有备份");
-        else
+            backupCurrent = true;  // the unreadable file loses nothing to it
+        } else {
             SaveFile::CreateBackup(kSaveFileName);
+            backupCurrent = true;
+        }
         data().Sync();
     } catch (const std::exception& e) {
         Log::Error(e.what());
         Log::Error("[SAVE] 写入存档文件失败");
         try {
-            if (SaveFile::RestoreBackup(kSaveFileName)) Log::Info("[SAVE] 已恢复备份存档");
+            if (backupCurrent && SaveFile::RestoreBackup(kSaveFileName))
+                Log::Info("[SAVE] 已恢复备份存档");
         } catch (const std::exception& re) {
             Log::Error(re.what());
         }

@@ -129,6 +129,29 @@ INSTANTIATE_TEST_SUITE_P(Causes, WriteFailureTest,
                                            WriteFailureCase{"Key", "SaveCryptoError", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(SaveManagerTest, BackupThatCannotBeRefreshedIsNeverCopiedBack) {
+    ListenToSaves();
+    for (int gold : {1, 2}) {
+        SaveManager::data().Save("Hero/Gold", gold);
+        ASSERT_TRUE(SaveManager::Save("auto"));
+    }
+    // The backup now holds 1, the file 2. Refreshing the backup fails.
+    const auto backup = SaveFile::BackupPath(SaveManager::kSaveFileName).string();
+    BlockWritesOf(backup);
+    SaveManager::data().Save("Hero/Gold", 3);
+    EXPECT_FALSE(SaveManager::Save("auto"));
+    EXPECT_TRUE(Logged("[SAVE] 写入存档文件失败"));
+    EXPECT_FALSE(Logged("[SAVE] 已恢复备份存档"));
+    EXPECT_EQ(EventNames(), (std::vector<std::string>{"SaveData_WriteFailure"}));
+    EXPECT_EQ(Disk().Load<std::int32_t>("Hero/Gold"), 2) << "the older backup replaced the file";
+    EXPECT_EQ(saved.size(), 2u);
+
+    UnblockWritesOf(backup);
+    EXPECT_TRUE(SaveManager::Save("auto"));
+    EXPECT_EQ(Disk().Load<std::int32_t>("Hero/Gold"), 3);
+    EXPECT_EQ(Disk(backup).Load<std::int32_t>("Hero/Gold"), 2);
+}
+
 TEST_F(SaveManagerTest, FailedCollectionRefusesTheSave) {
     SaveManager::collectGameState = [] { throw std::runtime_error("hero missing"); };
     EXPECT_FALSE(SaveManager::Save("auto"));
