@@ -64,6 +64,21 @@ TEST_F(SaveManagerTest, SaveRunsTheProtocolInOrder) {
         Disk(SaveFile::BackupPath(SaveManager::kSaveFileName)).Load<std::int32_t>("Hero/Gold"), 10);
 }
 
+TEST_F(SaveManagerTest, StageCheckSeesTheCollectedState) {
+    // The stage host writes its cleared set during the collection; the check must come after
+    // it, or a save that loses nothing would be refused.
+    WriteSave(SaveManager::kSaveFileName, [](SaveFile& f) {
+        f.Save(SaveManager::kClearedStagesKey, Set{"Forest_1", "Forest_2"});
+    });
+    StageSaveStore::SaveClearedStages(Set{"Forest_1"});
+    SaveManager::collectGameState = [] {
+        StageSaveStore::SaveClearedStages(Set{"Forest_1", "Forest_2", "Forest_3"});
+    };
+    EXPECT_TRUE(SaveManager::Save("Clear stage"));
+    EXPECT_EQ(Disk().Load<Set>(SaveManager::kClearedStagesKey),
+              (Set{"Forest_1", "Forest_2", "Forest_3"}));
+}
+
 TEST_F(SaveManagerTest, FailedWriteTestSavesNothing) {
     ListenToSaves();
     bool collected = false;
