@@ -323,6 +323,25 @@ TEST_F(SaveManagerTest, BrokenFileThatCannotBeMovedIsNeverCopiedOver) {
     EXPECT_EQ(dir.Read(SaveFile::BackupPath(SaveManager::kSaveFileName)), kGoodBackup);
 }
 
+TEST_F(SaveManagerTest, GoodBackupThatCannotBeCopiedIsStillUsed) {
+    dir.Write(SaveManager::kSaveFileName, "broken");
+    dir.Write(SaveFile::BackupPath(SaveManager::kSaveFileName), kGoodBackup);
+    BlockWritesOf(SaveManager::kSaveFileName);  // the copy over the moved file fails
+    EXPECT_EQ(SaveManager::data().Load<std::int32_t>("Hero/Gold"), 77);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].values[1],
+              (std::pair<std::string, std::string>{"result", "restored_from_backup"}));
+    EXPECT_EQ(dir.Read(SaveManager::kCorruptedFileName), "broken");
+
+    // The next saves write the backup's content, and the backup never gets an empty game.
+    UnblockWritesOf(SaveManager::kSaveFileName);
+    ASSERT_TRUE(SaveManager::Save("auto"));
+    ASSERT_TRUE(SaveManager::Save("auto"));
+    EXPECT_EQ(Disk().Load<std::int32_t>("Hero/Gold"), 77);
+    EXPECT_EQ(
+        Disk(SaveFile::BackupPath(SaveManager::kSaveFileName)).Load<std::int32_t>("Hero/Gold"), 77);
+}
+
 TEST_F(SaveManagerTest, BrokenBackupLeavesNoSaveBehind) {
     dir.Write(SaveManager::kSaveFileName, "broken");
     dir.Write(SaveFile::BackupPath(SaveManager::kSaveFileName), "also broken");
