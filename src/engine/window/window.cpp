@@ -1,5 +1,6 @@
 #include "engine/window/window.h"
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <stdexcept>
@@ -110,6 +111,18 @@ ScreenPoint Window::FromLogical(float x, float y) const {
     return {x, static_cast<float>(settings_.canvasHeight) - y};
 }
 
+int Window::FingerId(SDL_FingerID finger, bool down) {
+    if (auto it = fingers_.find(finger); it != fingers_.end()) return it->second;
+    if (!down) return 0;
+    auto taken = [this](int id) {
+        return std::ranges::any_of(fingers_, [id](const auto& f) { return f.second == id; });
+    };
+    int id = 1;  // the lowest id no finger holds
+    while (taken(id)) ++id;
+    fingers_[finger] = id;
+    return id;
+}
+
 void Window::SetPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
@@ -181,19 +194,20 @@ void Window::HandleEvent(const SDL_Event& e) {
             break;
         }
         // Finger positions are normalised to the logical viewport by the renderer.
-        // Finger ids start at 1 so they never meet the mouse's touch 0.
         case SDL_FINGERDOWN:
-            Input::Feed(ie::PointerDown{static_cast<int>(e.tfinger.fingerId) + 1,
-                                        {e.tfinger.x * cw, ch - e.tfinger.y * ch}});
-            break;
         case SDL_FINGERMOTION:
-            Input::Feed(ie::PointerMove{static_cast<int>(e.tfinger.fingerId) + 1,
-                                        {e.tfinger.x * cw, ch - e.tfinger.y * ch}});
+        case SDL_FINGERUP: {
+            const ScreenPoint at{e.tfinger.x * cw, ch - e.tfinger.y * ch};
+            const int id = FingerId(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+            if (id == 0) break;  // a finger we never saw go down
+            if (e.type == SDL_FINGERDOWN)
+                Input::Feed(ie::PointerDown{id, at});
+            else if (e.type == SDL_FINGERMOTION)
+                Input::Feed(ie::PointerMove{id, at});
+            else
+                Input::Feed(ie::PointerUp{id, at}), fingers_.erase(e.tfinger.fingerId);
             break;
-        case SDL_FINGERUP:
-            Input::Feed(ie::PointerUp{static_cast<int>(e.tfinger.fingerId) + 1,
-                                      {e.tfinger.x * cw, ch - e.tfinger.y * ch}});
-            break;
+        }
         case SDL_KEYDOWN:
             if (!e.key.repeat) Input::Feed(ie::KeyDown{KeyFromSdl(e.key.keysym.sym)});
             break;

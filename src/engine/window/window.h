@@ -4,6 +4,7 @@
 // minimised, sent to background) and an orderly quit request (window closed, SIGINT/SIGTERM).
 #include <SDL2/SDL.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -44,6 +45,10 @@ class Window {
   private:
     void SetPaused(bool paused);
     ScreenPoint FromLogical(float x, float y) const;
+    // Our touch id for an SDL finger (from 1, so never the mouse's 0): SDL's ids are
+    // arbitrary 64-bit values and must not be cut down to int.
+    int FingerId(SDL_FingerID finger, bool down);
+    std::map<SDL_FingerID, int> fingers_;
 
     WindowSettings settings_;
     SDL_Window* window_ = nullptr;
