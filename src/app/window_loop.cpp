@@ -44,12 +44,8 @@ int RunWindowed(const AppOptions& options) {
         ApplyCommon(options);
         Graphics::SetRenderer(&renderer);
         Audio::OpenDevice();
-        ScopedConnection pause = window.pauseChanged.Connect([](bool paused) {
-            Application::SetFocused(!paused);
-            Application::SetPaused(paused);
-            Audio::Backend().SetPaused(paused);
-        });
-        ScopedConnection quit = window.quitRequested.Connect([] { Application::Quit(); });
+        ConnectionBag connections;
+        ConnectToApplication(window, connections);
 
         Uint64 last = SDL_GetPerformanceCounter();
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());

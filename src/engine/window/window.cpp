@@ -5,6 +5,8 @@
 #include <csignal>
 #include <stdexcept>
 
+#include "engine/audio/audio.h"
+#include "engine/core/engine.h"
 #include "engine/log.h"
 #include "engine/static_state.h"
 
@@ -73,6 +75,15 @@ KeyCode KeyFromSdl(SDL_Keycode key) {
         default:
             return KeyCode::None;
     }
+}
+
+void ConnectToApplication(Window& window, ConnectionBag& bag) {
+    bag += window.pauseChanged.Connect([](bool paused) {
+        Application::SetFocused(!paused);
+        Application::SetPaused(paused);
+        Audio::Backend().SetPaused(paused);
+    });
+    bag += window.quitRequested.Connect([] { Application::Quit(); });
 }
 
 Window::Window(const WindowSettings& settings) : settings_(settings) {

@@ -58,6 +58,11 @@ class Window {
     bool quit_ = false;
 };
 
+// Hands the window's state to the application: losing focus or minimising pauses it (and
+// the audio), getting it back resumes; closing the window or SIGINT / SIGTERM asks for an
+// orderly quit. The connections last as long as the returned bag.
+void ConnectToApplication(Window& window, ConnectionBag& bag);
+
 // Maps an SDL key to ours (KeyCode::None when we do not track it).
 KeyCode KeyFromSdl(SDL_Keycode key);
 

@@ -4,6 +4,7 @@
 
 #include <csignal>
 
+#include "engine/core/engine.h"
 #include "engine/render/sdl_renderer.h"
 
 namespace ashvale::engine {
@@ -46,6 +47,28 @@ TEST_F(WindowTest, FocusLossAndMinimisingPauseAndClosingQuits) {
     EXPECT_TRUE(window->QuitRequested());
     a.Disconnect();
     b.Disconnect();
+}
+
+TEST_F(WindowTest, TheApplicationPausesWithTheWindowAndQuitsWhenItCloses) {
+    ConnectionBag bag;
+    ConnectToApplication(*window, bag);
+    struct Step {
+        Uint8 event;
+        bool paused;
+    };
+    const Step steps[] = {
+        {SDL_WINDOWEVENT_FOCUS_LOST, true}, {SDL_WINDOWEVENT_FOCUS_GAINED, false},
+        {SDL_WINDOWEVENT_MINIMIZED, true},  {SDL_WINDOWEVENT_FOCUS_GAINED, true},
+        {SDL_WINDOWEVENT_RESTORED, false},
+    };
+    for (const auto& s : steps) {
+        Send(WindowEvent(s.event));
+        EXPECT_EQ(Application::isPaused(), s.paused) << int{s.event};
+        EXPECT_EQ(Application::isFocused(), !s.paused) << int{s.event};
+    }
+    EXPECT_FALSE(Application::isQuitRequested());
+    Send(WindowEvent(SDL_WINDOWEVENT_CLOSE));
+    EXPECT_TRUE(Application::isQuitRequested());
 }
 
 TEST_F(WindowTest, SigtermAndSigintAskForOneOrderlyQuit) {
