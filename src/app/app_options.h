@@ -15,19 +15,16 @@ struct AppOptions {
     double seconds = 10;       // simulated seconds of a headless run
     double step = 1.0 / 60.0;  // fixed frame step of a headless run
     double timeScale = 1;
-    std::string dataDir;    // empty: $XDG_DATA_HOME/ashvale or ~/.local/share/ashvale
-    std::string assetsDir;  // empty: the source tree's assets/
-    std::optional<std::uint64_t> seed;
-    bool offline = false;  // the device clock is the trusted clock (no time servers)
+    std::string dataDir;                // empty: $XDG_DATA_HOME/ashvale or ~/.local/share/ashvale
+    std::string assetsDir;              // empty: the source tree's assets/
+    std::optional<std::uint32_t> seed;  // empty: a seed from the clock (logged)
+    bool offline = false;               // the device clock is the trusted clock
 };
 
 // Declares the flags on `app`, bound to `options`.
 void AddOptions(CLI::App& app, AppOptions& options);
 
-// Applies the options that configure game services before the game starts.
-void ApplyServiceOptions(const AppOptions& options);
-
-// Runs an empty world headless for options.seconds; returns the line it prints.
+// Runs the world headless for options.seconds (after StartUp); returns the line it prints.
 std::string RunHeadless(const AppOptions& options);
 
 }  // namespace ashvale

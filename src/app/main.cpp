@@ -1,7 +1,9 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <exception>
 
 #include "app/app_options.h"
+#include "app/startup.h"
 #include "app/window_loop.h"
 
 int main(int argc, char** argv) {
@@ -11,7 +13,12 @@ int main(int argc, char** argv) {
     ashvale::AddOptions(app, options);
     ashvale::AddWindowOptions(app, window);
     CLI11_PARSE(app, argc, argv);
-    ashvale::ApplyServiceOptions(options);
+    try {
+        ashvale::StartUp(options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "ashvale: start-up failed: %s\n", e.what());
+        return 1;
+    }
     if (options.headless) {
         std::printf("%s\n", ashvale::RunHeadless(options).c_str());
         return 0;

@@ -7,10 +7,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/startup.h"
 #include "engine/audio/audio.h"
 #include "engine/core/engine.h"
 #include "engine/log.h"
-#include "engine/render/asset_paths.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/time.h"
 #include "engine/ui/ui_system.h"
@@ -20,34 +20,29 @@ namespace ashvale {
 
 using namespace engine;
 
-namespace {
-void ApplyCommon(const AppOptions& o) {
-    if (!o.assetsDir.empty()) AssetPaths::SetRoot(o.assetsDir);
-    Time::timeScale = o.timeScale;
-    UiSystem::Install();
-}
-}  // namespace
-
 void AddWindowOptions(CLI::App& app, WindowOptions& o) {
     auto* shot =
-        app.add_option("--screenshot", o.screenshot, "Render one frame offscreen to this PNG file");
-    app.add_option("--at", o.at, "Simulated seconds to run before the screenshot")
+        app.add_option("--screenshot", o.screenshot,
+                       "Render one frame offscreen (no display needed) to this PNG file and exit");
+    app.add_option("--at", o.at,
+                   "Simulated seconds to run before the screenshot frame (with --screenshot)")
         ->check(CLI::NonNegativeNumber)
         ->needs(shot);
 }
 
-int RunWindowed(const AppOptions& options) {
+int RunWindowed(const AppOptions& /*options: applied by StartUp*/) {
     try {
         WindowSettings settings;
         Window window(settings);
         SdlRenderer renderer(window.Native(), settings.canvasWidth, settings.canvasHeight);
-        ApplyCommon(options);
+        UiSystem::Install();
         Graphics::SetRenderer(&renderer);
         Audio::OpenDevice();
         ScopedConnection pause = window.pauseChanged.Connect([](bool paused) {
             Application::SetFocused(!paused);
             Application::SetPaused(paused);
             Audio::Backend().SetPaused(paused);
+            if (paused) SaveOnPauseOrQuit();
         });
         ScopedConnection quit = window.quitRequested.Connect([] { Application::Quit(); });
 
@@ -66,6 +61,7 @@ int RunWindowed(const AppOptions& options) {
         }
         Graphics::SetRenderer(nullptr);
         Audio::Shutdown();
+        SaveOnPauseOrQuit();
         return 0;
     } catch (const std::exception& e) {
         Graphics::SetRenderer(nullptr);
@@ -81,7 +77,7 @@ int RunScreenshot(const AppOptions& options, const WindowOptions& window) {
         std::fprintf(stderr, "ashvale: offscreen video: %s\n", SDL_GetError());
         return 1;
     }
-    ApplyCommon(options);
+    UiSystem::Install();
     int code = 0;
     {
         SdlRenderer renderer(1080, 1920);
@@ -100,6 +96,7 @@ int RunScreenshot(const AppOptions& options, const WindowOptions& window) {
                         Time::unscaledTime);
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SaveOnPauseOrQuit();
     return code;
 }
 

@@ -12,6 +12,7 @@ std::array<Event<>, static_cast<size_t>(FramePhase::Count)>& Phases() {
     static std::array<Event<>, static_cast<size_t>(FramePhase::Count)> phases;
     return phases;
 }
+const StaticReset reset{"FrameHooks", [] { FrameHooks::Reset(); }};
 }  // namespace
 
 Connection FrameHooks::Add(FramePhase phase, std::function<void()> hook) {
@@ -20,11 +21,19 @@ Connection FrameHooks::Add(FramePhase phase, std::function<void()> hook) {
             h();
         } catch (const std::exception& e) {
             Log::Error(std::string("[FrameHooks] hook failed: ") + e.what());
+        } catch (...) {
+            Log::Error("[FrameHooks] hook failed: unknown exception");
         }
     });
 }
 
-void FrameHooks::Run(FramePhase phase) { Phases()[static_cast<size_t>(phase)].Invoke(); }
+void FrameHooks::Run(FramePhase phase) {
+    Phases()[static_cast<size_t>(phase)].Invoke();
+}
+
+std::size_t FrameHooks::Count(FramePhase phase) {
+    return Phases()[static_cast<size_t>(phase)].ListenerCount();
+}
 
 void FrameHooks::Reset() {
     // Services re-register their hooks on first use after a reset.

@@ -67,6 +67,15 @@ TEST(PayPackCatalogueTest, BuildsProductsFromThePayPackTable) {
     EXPECT_THROW(LoadPayPackCatalogue(dir / "Missing.tsv"), std::runtime_error);
 }
 
+TEST(PayPackCatalogueTest, TheShippedTableGivesACatalogue) {
+    const auto products = LoadPayPackCatalogue(engine::Paths::AssetFile("config/PayPack.tsv"));
+    ASSERT_FALSE(products.empty());
+    for (const auto& p : products) {
+        EXPECT_FALSE(p.id.empty());
+        EXPECT_GT(p.priceMicros, 0) << p.id;
+    }
+}
+
 TEST(PriceTextTest, PricesAreWrittenInvariantly) {
     const std::pair<std::int64_t, const char*> cases[] = {
         {990000, "$0.99"}, {4990000, "$4.99"}, {100000000, "$100.00"},

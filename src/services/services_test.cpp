@@ -5,6 +5,7 @@
 #include "engine/bridge/native_bridge.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/time/clock.h"
 #include "foundation/save/testing/save_fixture.h"
 #include "services/device_code.h"
 #include "services/notification_manager.h"
@@ -39,9 +40,9 @@ class ServicesTest : public testing::SaveFixture {
   protected:
     void SetUp() override {
         SaveFixture::SetUp();
-        engine::Engine::SetRealClock([this] { return realNow; });
+        engine::Clock::SetSteadyClock([this] { return realNow; });
     }
-    void TearDown() override { engine::Engine::SetRealClock(nullptr); }
+    void TearDown() override { engine::Clock::SetSteadyClock(nullptr); }
     void Frames(int n = 1) {
         for (int i = 0; i < n; ++i) {
             realNow += 1.0 / 60;

@@ -246,6 +246,9 @@ def build_spirit_drops(stages, levels):
     rows.append(drop("Gacha-Crystal", 3, 10, lines=(40, 40, 20), ranks=(5, 10, 20, 25, 20, 20)))
     rows.append(drop("Gacha-CrystalS", 3, 10, lines=(40, 40, 20), ranks=(100, 0, 0, 0, 0, 0)))
     rows.append(drop("DragonCave-6", 10, 20, lines=(20, 40, 40), ranks=(10, 20, 25, 25, 10, 10)))
+    # The first top-up's second and third day give spirits met in the Forest and on the Bridge.
+    rows.append(drop("Forest-6", 3, 8, lines=(30, 45, 25), ranks=(5, 15, 25, 25, 15, 15)))
+    rows.append(drop("Bridge-6", 5, 12, lines=(25, 45, 30), ranks=(8, 17, 25, 25, 15, 10)))
     rows.append(drop("Login-R", 1, 5))
     rows.append(drop("Login-SR", 5, 10, lines=(30, 50, 20), ranks=(10, 20, 30, 20, 10, 10)))
     return rows

@@ -27,6 +27,19 @@ std::shared_ptr<AudioClip> AudioClip::Silent(std::string name, double length) {
     return c;
 }
 
+std::vector<std::uint8_t> SamplesFrom(const std::uint8_t* data, std::size_t bytes,
+                                      std::size_t frameBytes, std::size_t startFrame, bool loop) {
+    if (!data || frameBytes == 0) return {};
+    const std::size_t frames = bytes / frameBytes;
+    if (frames == 0) return {};
+    if (loop) startFrame %= frames;
+    if (startFrame == 0 || startFrame >= frames) return {};
+    const std::size_t cut = startFrame * frameBytes, end = frames * frameBytes;
+    std::vector<std::uint8_t> out(data + cut, data + end);
+    if (loop) out.insert(out.end(), data, data + cut);
+    return out;
+}
+
 namespace {
 
 bool g_mixerOpen = false;
@@ -40,6 +53,9 @@ struct Voice {
     bool loop = false;
     int channel = -1;  // mixer channel, -1 for music or silent
     bool music = false;
+    // A chunk voice started inside its clip plays these samples instead of the clip's.
+    std::shared_ptr<Mix_Chunk> offsetChunk;
+    std::shared_ptr<std::vector<std::uint8_t>> offsetSamples;
 };
 
 double Now() {
@@ -66,6 +82,8 @@ class SilentBackend : public AudioBackend {
     int Play(const std::shared_ptr<AudioClip>& clip, float volume, bool loop,
              double startTime) override {
         if (!clip) return 0;
+        // Voices that played out (one-shots nobody stops) are dropped, so the list stays short.
+        std::erase_if(voices_, [](const auto& v) { return !TimeLeft(v.second); });
         int id = next_++;
         voices_[id] = Voice{clip, std::max(0.0, startTime), Now(), volume, loop};
         return id;
@@ -122,7 +140,32 @@ class MixerBackend final : public SilentBackend {
                 Mix_SetMusicPosition(startTime);
             }
         } else if (clip->chunk_) {
-            int ch = Mix_PlayChannel(-1, clip->chunk_, loop ? -1 : 0);
+            Mix_Chunk* chunk = clip->chunk_;
+            if (startTime > 0) {
+                // The mixer cannot seek a chunk: play its samples from the start time instead.
+                int freq = 0, channels = 0;
+                Uint16 format = 0;
+                Mix_QuerySpec(&freq, &format, &channels);
+                const std::size_t frameBytes =
+                    static_cast<std::size_t>(channels) * (SDL_AUDIO_BITSIZE(format) / 8);
+                const auto startFrame = static_cast<std::size_t>(startTime * freq);
+                const std::size_t frames = frameBytes ? chunk->alen / frameBytes : 0;
+                if (!loop && startFrame >= frames) return id;  // at the end: nothing to hear
+                auto samples = std::make_shared<std::vector<std::uint8_t>>(
+                    SamplesFrom(chunk->abuf, chunk->alen, frameBytes, startFrame, loop));
+                if (!samples->empty()) {
+                    Mix_Chunk* part =
+                        Mix_QuickLoad_RAW(samples->data(), static_cast<Uint32>(samples->size()));
+                    if (!part) {
+                        Log::Errorf("[Audio](Play) {}: {}", clip->name(), Mix_GetError());
+                        return id;
+                    }
+                    v.offsetSamples = samples;
+                    v.offsetChunk.reset(part, Mix_FreeChunk);
+                    chunk = part;
+                }
+            }
+            int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
             if (ch < 0) {
                 Log::Warningf("[Audio](Play) {}: no free channel ({})", clip->name(),
                               Mix_GetError());
@@ -157,6 +200,25 @@ class MixerBackend final : public SilentBackend {
         auto it = voices_.find(voice);
         if (it == voices_.end()) return false;
         return TimeLeft(it->second);
+    }
+    void SetLoop(int voice, bool loop) override {
+        auto it = voices_.find(voice);
+        if (it == voices_.end() || it->second.loop == loop) return;
+        if (!TimeLeft(it->second)) {
+            SilentBackend::SetLoop(voice, loop);
+            return;
+        }
+        // The mixer fixes a sound's loops when it starts: start it again from where it is,
+        // under the same voice id.
+        const Voice old = it->second;
+        const double position = PositionOf(old);
+        Stop(voice);
+        const int fresh = Play(old.clip, old.volume, loop, position);
+        auto node = voices_.extract(fresh);
+        if (node.empty()) return;
+        node.key() = voice;
+        voices_.insert(std::move(node));
+        if (musicVoice_ == fresh) musicVoice_ = voice;
     }
     void SetPaused(bool paused) override {
         if (paused) {

@@ -4,9 +4,12 @@
 // stops the previous one), short ones as chunks on mixer channels. Both backends keep
 // each voice's play position on unscaled game time, so "time" and "playing" behave the
 // same when nothing is heard.
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 typedef struct _Mix_Music Mix_Music;
 struct Mix_Chunk;
@@ -61,6 +64,12 @@ class AudioBackend {
     virtual double Position(int voice) = 0;  // seconds into the clip
     virtual void SetPaused(bool paused) = 0;
 };
+
+// The samples a chunk voice plays when it starts `startFrame` frames into the clip: the
+// tail for a single play, the clip turned round (tail, then head) for a loop, so the loop
+// runs on from there seamlessly. Empty when the start is 0 or past the end of a single play.
+std::vector<std::uint8_t> SamplesFrom(const std::uint8_t* data, std::size_t bytes,
+                                      std::size_t frameBytes, std::size_t startFrame, bool loop);
 
 class Audio {
   public:

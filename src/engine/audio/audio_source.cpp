@@ -29,7 +29,12 @@ void AudioSource::SetMute(bool m) {
 
 void AudioSource::SetLoop(bool l) {
     loop = l;
-    if (voice_) Audio::Backend().SetLoop(voice_, l);
+    if (voice_ && voiceLoop_ != l) Audio::Backend().SetLoop(voice_, l);
+    voiceLoop_ = l;
+}
+
+void AudioSource::Update() {
+    if (voice_ && loop != voiceLoop_) SetLoop(loop);
 }
 
 bool AudioSource::isPlaying() const {
@@ -48,6 +53,7 @@ void AudioSource::SetTime(float seconds) {
     if (voice_ && pausedAt_ < 0) {
         Audio::Backend().Stop(voice_);
         voice_ = Audio::Backend().Play(clip, EffectiveVolume(), loop, seconds);
+        voiceLoop_ = loop;
     } else if (pausedAt_ >= 0) {
         pausedAt_ = seconds;
     } else {
@@ -61,6 +67,7 @@ void AudioSource::Play() {
     pausedAt_ = -1;
     if (!clip) return;
     voice_ = Audio::Backend().Play(clip, EffectiveVolume(), loop, startTime_);
+    voiceLoop_ = loop;
     startTime_ = 0;
 }
 
@@ -79,6 +86,7 @@ void AudioSource::Pause() {
 void AudioSource::UnPause() {
     if (pausedAt_ < 0) return;
     voice_ = Audio::Backend().Play(clip, EffectiveVolume(), loop, pausedAt_);
+    voiceLoop_ = loop;
     pausedAt_ = -1;
 }
 

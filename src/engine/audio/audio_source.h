@@ -42,6 +42,8 @@ class AudioSource : public Component {
 
   protected:
     void OnEnable() override;
+    // Hands a change of the `loop` field to the playing voice.
+    void Update() override;
     void OnDisable() override;
     void OnDestroy() override;
 
@@ -50,6 +52,7 @@ class AudioSource : public Component {
     float volume_ = 1;
     bool mute_ = false;
     int voice_ = 0;
+    bool voiceLoop_ = false;  // what the playing voice was told
     float startTime_ = 0;
     float pausedAt_ = -1;
 };

@@ -44,6 +44,16 @@ TEST_F(AudioSourceTest, PlaysOnAwakeFromAStartTimeAndStops) {
     EXPECT_FALSE(src->isPlaying());
 }
 
+TEST_F(AudioSourceTest, LoopTurnedOnWhilePlayingKeepsTheSoundGoing) {
+    auto* src = GameObject::Create("Stage")->AddComponent<AudioSource>();
+    src->clip = AudioClip::Silent("bgm/stage", 1);
+    src->Play();
+    src->loop = true;  // as the stage music is switched to looping once it plays
+    Frames(6);         // 1.5 s
+    EXPECT_TRUE(src->isPlaying());
+    EXPECT_NEAR(src->time(), 0.5, 1e-6);
+}
+
 TEST_F(AudioSourceTest, VolumeIsClampedAndMuteKeepsPlaying) {
     auto* src = GameObject::Create("Sfx")->AddComponent<AudioSource>();
     src->SetVolume(1.7f);

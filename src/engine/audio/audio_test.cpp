@@ -2,6 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "engine/render/asset_paths.h"
+#include "engine/testing/temp_data_dir.h"
 #include "engine/time.h"
 
 namespace ashvale::engine {
@@ -35,6 +43,127 @@ TEST(SilentAudio, KeepsPositionAndEndsClipsOnGameTime) {
 
 TEST(AudioClips, MissingClipIsNullAndNeverThrows) {
     EXPECT_EQ(AudioClips::Load("no/such/clip"), nullptr);
+}
+
+TEST(AudioSamples, StartInsideAClipCutsOrTurnsItRound) {
+    const std::vector<std::uint8_t> clip = {1, 1, 2, 2, 3, 3, 4, 4};  // four 2-byte frames
+    struct Case {
+        const char* name;
+        std::size_t startFrame;
+        bool loop;
+        std::vector<std::uint8_t> expected;
+    };
+    const Case cases[] = {
+        {"single play keeps the tail", 1, false, {2, 2, 3, 3, 4, 4}},
+        {"loop turns the clip round", 3, true, {4, 4, 1, 1, 2, 2, 3, 3}},
+        {"loop start past the end wraps", 6, true, {3, 3, 4, 4, 1, 1, 2, 2}},
+        {"start at 0 needs no copy", 0, false, {}},
+        {"single play past the end has nothing", 4, false, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SamplesFrom(clip.data(), clip.size(), 2, c.startFrame, c.loop), c.expected)
+            << c.name;
+}
+
+// A mono 8-bit WAV of silence, `seconds` long.
+void WriteWav(const std::filesystem::path& file, double seconds) {
+    const std::uint32_t rate = 8000;
+    const auto samples = static_cast<std::uint32_t>(seconds * rate);
+    std::ofstream out(file, std::ios::binary);
+    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out.write("RIFF", 4);
+    u32(36 + samples);
+    out.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);  // PCM
+    u16(1);  // mono
+    u32(rate);
+    u32(rate);  // bytes per second
+    u16(1);     // block align
+    u16(8);     // bits per sample
+    out.write("data", 4);
+    u32(samples);
+    const std::string silence(samples, static_cast<char>(128));
+    out.write(silence.data(), static_cast<std::streamsize>(silence.size()));
+}
+
+class MixerAudio : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        root = temp.Path();
+        std::filesystem::create_directories(root / "audio" / "bgm");
+        WriteWav(root / "audio" / "bgm" / "stage.wav", AudioClips::kStreamSeconds + 1);
+        WriteWav(root / "audio" / "bgm" / "title.wav", AudioClips::kStreamSeconds + 2);
+        WriteWav(root / "audio" / "hit.wav", 1);
+        AssetPaths::SetRoot(root.string());
+        const char* old = std::getenv("SDL_AUDIODRIVER");
+        savedDriver = old ? std::optional<std::string>(old) : std::nullopt;
+        setenv("SDL_AUDIODRIVER", "dummy", 1);  // a device that opens on any machine
+    }
+    void TearDown() override {
+        Audio::Shutdown();
+        if (savedDriver)
+            setenv("SDL_AUDIODRIVER", savedDriver->c_str(), 1);
+        else
+            unsetenv("SDL_AUDIODRIVER");
+    }
+    testing::TempDataDir temp;  // a fresh folder: tests run side by side
+    std::filesystem::path root;
+    std::optional<std::string> savedDriver;
+};
+
+TEST_F(MixerAudio, LongClipsStreamAsMusicAndShortOnesPlayOnChannels) {
+    ASSERT_TRUE(Audio::OpenDevice());
+    auto& backend = Audio::Backend();
+    ASSERT_FALSE(backend.IsSilent());
+    auto stage = AudioClips::Load("bgm/stage");
+    auto title = AudioClips::Load("bgm/title");
+    auto hit = AudioClips::Load("hit");
+    ASSERT_TRUE(stage && title && hit);
+    EXPECT_TRUE(stage->isStream());
+    EXPECT_NEAR(stage->length(), AudioClips::kStreamSeconds + 1, 0.01);
+    EXPECT_FALSE(hit->isStream());
+    EXPECT_NEAR(hit->length(), 1, 0.01);
+
+    // One music stream at a time: the new one takes it from the voice that had it.
+    int first = backend.Play(title, 1, true, 0);
+    int second = backend.Play(stage, 1, true, 3);
+    EXPECT_FALSE(backend.IsPlaying(first));
+    EXPECT_TRUE(backend.IsPlaying(second));
+    EXPECT_NEAR(backend.Position(second), 3, 1e-6);
+    // Effects play beside the music, from a start time too.
+    int a = backend.Play(hit, 1, false, 0.5);
+    int b = backend.Play(hit, 1, true, 0.25);
+    EXPECT_TRUE(backend.IsPlaying(a));
+    EXPECT_TRUE(backend.IsPlaying(b));
+    EXPECT_TRUE(backend.IsPlaying(second));
+    EXPECT_NEAR(backend.Position(a), 0.5, 1e-6);
+    // A start at the very end of a single play is over at once.
+    EXPECT_FALSE(backend.IsPlaying(backend.Play(hit, 1, false, 1)));
+    backend.Stop(second);
+    EXPECT_FALSE(backend.IsPlaying(second));
+
+    // Looping turned on while a sound plays keeps its voice and runs on past the end.
+    for (const auto& clip : {hit, stage}) {
+        int voice = backend.Play(clip, 1, false, 0);
+        backend.SetLoop(voice, true);
+        Advance(clip->length() + 0.5);
+        EXPECT_TRUE(backend.IsPlaying(voice)) << clip->name();
+        EXPECT_NEAR(backend.Position(voice), 0.5, 1e-3) << clip->name();
+        backend.Stop(voice);
+    }
+}
+
+TEST_F(MixerAudio, NoDeviceFallsBackToSilentPlayback) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    EXPECT_FALSE(Audio::OpenDevice());
+    EXPECT_TRUE(Audio::Backend().IsSilent());
+    auto hit = AudioClips::Load("hit");
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->length(), 1, 0.01);  // measured without a device
+    int voice = Audio::Backend().Play(hit, 1, false, 0);
+    EXPECT_TRUE(Audio::Backend().IsPlaying(voice));
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "engine/core/engine.h"
 
-#include <chrono>
 #include <cmath>
 #include <stdexcept>
 
@@ -11,21 +10,14 @@
 #include "engine/frame_hooks.h"
 #include "engine/static_state.h"
 #include "engine/time.h"
+#include "engine/time/clock.h"
 
 namespace ashvale::engine {
 
 int Engine::maxFixedStepsPerFrame = 8;
 
 namespace {
-std::function<double()> SteadyClock() {
-    auto start = std::chrono::steady_clock::now();
-    return [start] {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    };
-}
-
 struct LoopState {
-    std::function<double()> clock = SteadyClock();
     double fixedAccumulator = 0;
     bool quitRequested = false;
     bool quitting = false;
@@ -102,7 +94,7 @@ bool Engine::Step(double unscaledSeconds) {
             ~Stepping() { flag = false; }
         } stepping{l.stepping};
         detail::DepthGuard frameGuard;
-        Time::BeginFrame(unscaledSeconds, l.clock());
+        Time::BeginFrame(unscaledSeconds, RealClockNow());
 
         FrameHooks::Run(FramePhase::Input);
         RunFixedSteps();
@@ -154,17 +146,12 @@ bool Engine::IsRunning() {
     return !L().quitting;
 }
 
-void Engine::SetRealClock(std::function<double()> clock) {
-    L().clock = clock ? std::move(clock) : SteadyClock();
-}
-
 double Engine::RealClockNow() {
-    return L().clock();
+    return Clock::SteadySeconds();
 }
 
 void Engine::Reset() {
     auto& l = L();
-    l.clock = SteadyClock();
     l.fixedAccumulator = 0;
     maxFixedStepsPerFrame = 8;
 }

@@ -6,7 +6,6 @@
 // EndOfFrame hooks, deferred destroys, scene-load progress. A window loop calls Step with the
 // measured frame time; the headless loop calls it with a fixed step.
 #include <cstdint>
-#include <functional>
 
 namespace ashvale::engine {
 
@@ -19,9 +18,8 @@ class Engine {
     static std::int64_t RunHeadless(double seconds, double step);
     static bool IsRunning();
 
-    // The real clock behind Time::realtimeSinceStartup: seconds since start. Defaults to a
-    // steady clock; tests inject a fake one.
-    static void SetRealClock(std::function<double()> clock);
+    // The real clock behind Time::realtimeSinceStartup and real-time waits: seconds since
+    // start, read from Clock::SteadySeconds() (inject a fake one with Clock::SetSteadyClock).
     static double RealClockNow();
 
     // Fixed steps a single frame may run at most (a long frame does not spiral).

@@ -80,7 +80,7 @@ TEST_F(Routines, EachWaitResumesWhenItsConditionIsMet) {
     };
     for (const auto& r : runs) {
         StaticState::ResetAll();
-        Engine::SetRealClock([this] { return realNow; });
+        Clock::SetSteadyClock([this] { return realNow; });
         step = 0.1;
         Time::timeScale = r.scale;
         runner = GameObject::Create("Runner")->AddComponent<Runner>();

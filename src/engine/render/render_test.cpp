@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/render/sprite.h"
+#include "engine/testing/temp_data_dir.h"
 
 namespace ashvale::engine {
 namespace {
@@ -35,7 +36,8 @@ TEST_F(OffscreenRender, FillsRectsAndRoundsCornersAndWritesPng) {
     EXPECT_EQ(frame->PixelRGBA(101, 11), Rgba(0, 0, 255));  // its corner is cut away
     EXPECT_EQ(frame->PixelRGBA(101, 50), Rgba(0, 255, 0));  // its edge is not
 
-    auto path = std::filesystem::path(::testing::TempDir()) / "offscreen_render.png";
+    testing::TempDataDir temp;
+    auto path = temp / "offscreen_render.png";
     ASSERT_TRUE(renderer.SavePng(path.string()));
     SDL_Surface* back = IMG_Load(path.string().c_str());
     ASSERT_NE(back, nullptr);
@@ -85,7 +87,8 @@ TEST_F(OffscreenRender, MissingSpriteDrawsALabelledPlaceholderAndLogsOnce) {
 }
 
 TEST(Sprites, LoadsPngAndSvgByPathWithoutExtension) {
-    auto dir = std::filesystem::path(::testing::TempDir()) / "sprite_assets";
+    testing::TempDataDir temp;  // a fresh folder: tests run side by side
+    auto dir = temp.Path();
     std::filesystem::create_directories(dir / "sprites" / "ui");
     {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_RGBA32);

@@ -1,8 +1,8 @@
 #pragma once
 // A headless world for tests: resets all static state, seeds the random generator, drives
-// frames with a fixed step and a fake real clock that advances with them (or on its own with
-// AdvanceRealTime). A test that drives time through testing::FakeClock instead can point the
-// loop at it: Engine::SetRealClock([] { return Clock::SteadySeconds(); }).
+// frames with a fixed step and a fake steady clock (Clock::SetSteadyClock, the program's one
+// real clock) that advances with them (or on its own with AdvanceRealTime). A test that makes
+// a testing::FakeClock afterwards hands the real clock to it and drives it itself.
 //
 //   class MyTest : public ashvale::engine::testing::WorldFixture {};
 //   TEST_F(MyTest, Something) { auto* go = GameObject::Create("A"); Frames(3); ... }
@@ -18,6 +18,7 @@
 #include "engine/random/random.h"
 #include "engine/static_state.h"
 #include "engine/time.h"
+#include "engine/time/clock.h"
 
 namespace ashvale::engine::testing {
 
@@ -26,9 +27,9 @@ class WorldFixture : public ::testing::Test {
     void SetUp() override {
         StaticState::ResetAll();
         Random::InitState(randomSeed);
-        Engine::SetRealClock([this] { return realNow; });
+        Clock::SetSteadyClock([this] { return realNow; });
     }
-    void TearDown() override { Engine::SetRealClock(nullptr); }
+    void TearDown() override { Clock::SetSteadyClock(nullptr); }
 
     // Runs n frames of `step` seconds; the real clock moves by `step` each frame too.
     void Frames(int n = 1) {

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
 #include "engine/text/fonts.h"
 
 namespace ashvale::engine {
@@ -52,6 +57,34 @@ TEST(Fonts, LanguageCodes) {
     EXPECT_EQ(Fonts::LanguageVersion(), v + 1);
 }
 
+// Pixels whose coverage differs clearly between two renders of one size.
+int DifferingPixels(const Bitmap& a, const Bitmap& b) {
+    int n = 0;
+    for (int y = 0; y < std::min(a.Height(), b.Height()); ++y)
+        for (int x = 0; x < std::min(a.Width(), b.Width()); ++x) {
+            int da = static_cast<int>(a.PixelRGBA(x, y) & 0xFF);
+            int db = static_cast<int>(b.PixelRGBA(x, y) & 0xFF);
+            if (std::abs(da - db) > 128) ++n;
+        }
+    return n;
+}
+
+TEST(TextRender, EachCjkLanguageDrawsItsOwnGlyphForms) {
+    // The same ideographs take a different form in each of the four CJK languages.
+    TextStyle style;
+    style.size = 64;
+    const char* text = "\xE9\xAA\xA8\xE7\x9B\xB4\xE5\x88\x83";  // bone, straight, blade
+    const TextLanguage languages[] = {TextLanguage::ChineseSimplified,
+                                      TextLanguage::ChineseTraditional, TextLanguage::Japanese,
+                                      TextLanguage::Korean};
+    std::vector<std::shared_ptr<Bitmap>> renders;
+    for (TextLanguage l : languages) renders.push_back(RenderTextBitmap(text, style, l));
+    for (size_t i = 0; i < renders.size(); ++i)
+        for (size_t j = i + 1; j < renders.size(); ++j)
+            EXPECT_GT(DifferingPixels(*renders[i], *renders[j]), 100)
+                << TextLanguageCode(languages[i]) << " vs " << TextLanguageCode(languages[j]);
+}
+
 TEST(TextRender, FullWidthPunctuationAndNoBreakSpaceRenderInLatinText) {
     TextStyle style;
     style.size = 32;
@@ -77,6 +110,11 @@ TEST(TextRender, WrapsToTheWidthAndColoursSpans) {
     auto red = RenderTextBitmap("<color=#FF0000>███</color>", style, TextLanguage::English);
     std::uint32_t px = red->PixelRGBA(red->Width() / 2, red->Height() / 2);
     EXPECT_EQ(px >> 8, 0xFF0000u);
+    // The alpha of an eight-digit colour reaches the pixels.
+    auto halfRed = RenderTextBitmap("<color=#FF000080>███</color>", style, TextLanguage::English);
+    std::uint32_t half = halfRed->PixelRGBA(halfRed->Width() / 2, halfRed->Height() / 2);
+    EXPECT_EQ(half >> 8, 0xFF0000u);
+    EXPECT_NEAR(static_cast<int>(half & 0xFF), 128, 2);
 }
 
 }  // namespace

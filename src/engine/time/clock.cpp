@@ -25,8 +25,9 @@ DateTime Clock::SystemNow() {
 }
 
 double Clock::SystemSteadySeconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
+    // Counted from the first reading, so real time "since start" needs no origin of its own.
+    static const auto start = std::chrono::steady_clock::now();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 DateTime Clock::Now() {

@@ -55,7 +55,9 @@ void ScrollRect::Clamp() {
         if (fix.y != 0) velocity_.y = 0;
     }
     Vector2 n = normalizedPosition();
-    if (n != lastNormalized_) {
+    if (!lastNormalized_) {
+        lastNormalized_ = n;
+    } else if (n != *lastNormalized_) {
         lastNormalized_ = n;
         onValueChanged.Invoke(n);
     }
@@ -213,8 +215,13 @@ ScrollRect* CreateScrollView(const std::string& name, Transform* parent, bool ve
     view->AddComponent<RectMask2D>();
     GameObject* content = CreateUiObject("Content", view->transform());
     auto* crt = static_cast<RectTransform*>(content->transform());
+    // The content spans the viewport across the scrolling axis: full width for a vertical
+    // list, full height for a horizontal one.
     crt->SetPivot({0, 1});
-    crt->SetAnchors({0, 1}, {vertical ? 1.0f : 0.0f, 1});
+    if (vertical)
+        crt->SetAnchors({0, 1}, {1, 1});
+    else
+        crt->SetAnchors({0, 0}, {0, 1});
     crt->SetSizeDelta({0, 0});
     crt->SetAnchoredPosition({0, 0});
     auto* sr = root->AddComponent<ScrollRect>();

@@ -2,6 +2,8 @@
 // Scroll view: drags (and the mouse wheel over it) move the content inside the viewport,
 // kept within bounds, with inertia after a drag. The viewport clips its children when it
 // carries a RectMask2D (CreateScrollView adds one).
+#include <optional>
+
 #include "engine/core/component.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
@@ -48,7 +50,8 @@ class ScrollRect : public Component,
     void Clamp();
     bool dragging_ = false;
     Vector2 velocity_;
-    Vector2 lastNormalized_{-1, -1};
+    // The position last reported; the first one seen is the start, not a change.
+    std::optional<Vector2> lastNormalized_;
 };
 
 class InputField : public Component, public IPointerClickHandler {

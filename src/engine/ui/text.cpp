@@ -86,7 +86,11 @@ float Text::preferredWidth() const {
     Key key = MakeKey(0);
     key.overflow = Overflow::Overflow;
     key.width = 0;
-    return std::ceil(MakeLayout(key).width);
+    if (!preferredWidthKey_ || !(*preferredWidthKey_ == key)) {
+        preferredWidth_ = std::ceil(MakeLayout(key).width);
+        preferredWidthKey_ = key;
+    }
+    return preferredWidth_;
 }
 
 float Text::preferredHeight() const {

@@ -82,6 +82,9 @@ class Text : public Graphic, public ILayoutElement {
 
     mutable std::optional<Key> layoutKey_;
     mutable TextLayout layout_;
+    // Layout groups ask for the preferred width several times a frame.
+    mutable std::optional<Key> preferredWidthKey_;
+    mutable float preferredWidth_ = 0;
     std::optional<Key> bitmapKey_;
     std::shared_ptr<Bitmap> bitmap_;
     int renderCount_ = 0;

@@ -1,8 +1,11 @@
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include "engine/render/sdl_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/text/rich_text.h"
+#include "engine/text/utf8.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
@@ -152,6 +155,17 @@ TEST_F(UiRender, SixLanguagesEachWithItsOwnFace) {
          "\xEC\x98\x81\xEC\x9B\x85 \xEB\xA0\x88\xEB\xB2\xA8"
          "12, \xEA\xB3\xB5\xEA\xB2\xA9\xEB\xA0\xA5: 1250"},
     };
+    // No tofu: every character has a real glyph in the face that draws it (the no-break
+    // space draws as a space).
+    for (const auto& l : lines) {
+        for (char32_t cp : DecodeUtf8(StripRichText(l.text))) {
+            if (cp == U'\u00A0') cp = U' ';
+            TTF_Font* font = Fonts::ForCodepoint(cp, l.language, 64, false, false);
+            ASSERT_NE(font, nullptr);
+            EXPECT_TRUE(TTF_GlyphIsProvided32(font, cp))
+                << TextLanguageCode(l.language) << " U+" << std::hex << static_cast<int>(cp);
+        }
+    }
     std::vector<Text*> texts;
     for (const auto& l : lines) {
         auto* t = CreateUiObject(std::string(TextLanguageCode(l.language)), panel->transform())

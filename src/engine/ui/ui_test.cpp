@@ -68,6 +68,69 @@ TEST_F(RectTransformTest, ChildrenFollowAParentResizedInTheSameFrame) {
     EXPECT_EQ(rt->anchoredPosition(), (Vector2{-50, 0}));
 }
 
+TEST_F(RectTransformTest, CanvasScalerSetsTheCanvasScaleAndIsSwitchedOnItsOwn) {
+    auto* scaler = canvas->GetComponent<CanvasScaler>();
+    struct Case {
+        const char* name;
+        CanvasScaler::ScaleMode mode;
+        Vector2 reference;
+        float match, constant;
+        bool scalerOn;
+        float expectedScale;
+    };
+    const Case cases[] = {
+        {"reference is the screen",
+         CanvasScaler::ScaleMode::ScaleWithScreenSize,
+         {1080, 1920},
+         0,
+         1,
+         true,
+         1},
+        {"half-size reference, match width",
+         CanvasScaler::ScaleMode::ScaleWithScreenSize,
+         {540, 960},
+         0,
+         1,
+         true,
+         2},
+        {"match height", CanvasScaler::ScaleMode::ScaleWithScreenSize, {1080, 960}, 1, 1, true, 2},
+        {"constant pixel size",
+         CanvasScaler::ScaleMode::ConstantPixelSize,
+         {1080, 1920},
+         0,
+         1.5f,
+         true,
+         1.5f},
+        {"scaler switched off",
+         CanvasScaler::ScaleMode::ConstantPixelSize,
+         {1080, 1920},
+         0,
+         3,
+         false,
+         1},
+    };
+    GameObject* box = Box("Box", canvas->transform(), 10, 20, 100, 50);
+    auto* rt = static_cast<RectTransform*>(box->transform());
+    int clicks = 0;
+    box->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+    for (const auto& c : cases) {
+        scaler->uiScaleMode = c.mode;
+        scaler->referenceResolution = c.reference;
+        scaler->matchWidthOrHeight = c.match;
+        scaler->scaleFactor = c.constant;
+        scaler->SetEnabled(c.scalerOn);
+        Canvas::ForceUpdateCanvases();
+        const float k = c.expectedScale;
+        EXPECT_FLOAT_EQ(canvas->GetComponent<Canvas>()->scaleFactor(), k) << c.name;
+        // The canvas covers the screen in its own units; its children grow with it.
+        EXPECT_FLOAT_EQ(CanvasRect()->rect().width, 1080 / k) << c.name;
+        EXPECT_EQ(rt->WorldRect(), (Rect{10 * k, 20 * k, 100 * k, 50 * k})) << c.name;
+        clicks = 0;
+        Tap(10 * k + 100 * k - 2, 20 * k + 1);  // inside only at this scale's size
+        EXPECT_EQ(clicks, 1) << c.name;
+    }
+}
+
 TEST_F(RectTransformTest, ScreenAndSafeArea) {
     EXPECT_EQ(Screen::width(), 1080);
     EXPECT_EQ(Screen::safeArea(), (ScreenRect{0, 0, 1080, 1920}));
@@ -200,6 +263,35 @@ TEST_F(PointerRouting, DraggingAScrollViewMovesItsContentAndDropsTheClick) {
     sr->content->SetSizeDelta({0, 300});
     Frames(1);
     EXPECT_NEAR(sr->content->WorldRect().yMax(), 400, 0.01);
+}
+
+TEST_F(PointerRouting, HorizontalScrollViewFillsItsHeightAndReportsOnlyChanges) {
+    ScrollRect* sr = CreateScrollView("Row", canvas->transform(), false);
+    auto* srt = static_cast<RectTransform*>(sr->transform());
+    srt->SetAnchors({0, 0}, {0, 0});
+    srt->SetPivot({0, 0});
+    srt->SetSizeDelta({400, 200});
+    sr->content->SetSizeDelta({1000, 0});
+    std::vector<float> reported;
+    sr->onValueChanged.AddListener([&](Vector2 p) { reported.push_back(p.x); });
+    Frames(2);
+    EXPECT_EQ(sr->content->WorldRect(), (Rect{0, 0, 1000, 200}));
+    EXPECT_TRUE(reported.empty());  // standing still is no change
+    Input::Feed(ie::PointerDown{0, {300, 100}});
+    Frames(1);
+    for (int i = 1; i <= 3; ++i) {
+        Input::Feed(ie::PointerMove{0, {300.0f - 50 * static_cast<float>(i), 100}});
+        Frames(1);
+    }
+    Input::Feed(ie::PointerUp{0, {150, 100}});
+    Frames(1);
+    EXPECT_LT(sr->content->WorldRect().x, -100);  // the content moved left with the finger
+    ASSERT_FALSE(reported.empty());
+    sr->StopMovement();
+    Frames(1);
+    const auto count = reported.size();
+    Frames(3);
+    EXPECT_EQ(reported.size(), count);
 }
 
 // ---- value changes ----
@@ -377,18 +469,68 @@ TEST_F(LayoutTest, TextIsRenderedAgainOnlyWhenItChanges) {
     NullRenderer null;
     Graphics::SetRenderer(&null);
     auto* text = Box("T", canvas->transform(), 0, 0, 400, 100, false)->AddComponent<Text>();
-    text->SetText("Hello");
+    auto* fixed = Box("Fixed", canvas->transform(), 0, 200, 400, 100, false)->AddComponent<Text>();
+    fixed->SetLanguage(TextLanguage::Korean);
+    fixed->SetText("Fixed");
+    text->SetText("Hello <b>there</b>");
     Frames(3);
     EXPECT_EQ(text->renderCount(), 1);
-    text->SetText("Hello");
-    Frames(1);
-    EXPECT_EQ(text->renderCount(), 1);
-    text->SetColor(Color{1, 0, 0, 1});
-    Frames(1);
-    EXPECT_EQ(text->renderCount(), 2);
-    Fonts::SetCurrentLanguage(TextLanguage::Japanese);
-    Frames(1);
-    EXPECT_EQ(text->renderCount(), 3);
+    auto* rt = text->rectTransform();
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        bool rendersAgain;
+    };
+    const Step steps[] = {
+        {"same text", [&] { text->SetText("Hello <b>there</b>"); }, false},
+        {"new text", [&] { text->SetText("Hello <b>you</b>"); }, true},
+        {"colour",
+         [&] {
+             text->SetColor(Color{1, 0, 0, 1});
+         },
+         true},
+        {"same colour",
+         [&] {
+             text->SetColor(Color{1, 0, 0, 1});
+         },
+         false},
+        {"font size", [&] { text->SetFontSize(50); }, true},
+        {"wrap width",
+         [&] {
+             rt->SetSizeDelta({300, 100});
+         },
+         true},
+        {"height only",
+         [&] {
+             rt->SetSizeDelta({300, 150});
+         },
+         false},
+        {"moved",
+         [&] {
+             rt->SetAnchoredPosition({40, 40});
+         },
+         false},
+        {"rich text off", [&] { text->SetRichText(false); }, true},
+        {"bold", [&] { text->SetBold(true); }, true},
+        {"line spacing", [&] { text->SetLineSpacing(1.5f); }, true},
+        {"language", [&] { Fonts::SetCurrentLanguage(TextLanguage::Japanese); }, true},
+    };
+    int expected = 1;
+    for (const auto& s : steps) {
+        s.act();
+        Frames(1);
+        if (s.rendersAgain) ++expected;
+        EXPECT_EQ(text->renderCount(), expected) << s.name;
+    }
+    // A text with its own language ignores the current one.
+    EXPECT_EQ(fixed->renderCount(), 1);
+    // The preferred width follows the text and its size.
+    const float width = text->preferredWidth();
+    text->SetText(text->text() + " and more");
+    const float longer = text->preferredWidth();
+    EXPECT_GT(longer, width);
+    text->SetFontSize(25);
+    EXPECT_LT(text->preferredWidth(), longer);
     Graphics::SetRenderer(nullptr);
 }
 

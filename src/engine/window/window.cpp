@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/log.h"
+#include "engine/static_state.h"
 
 namespace ashvale::engine {
 namespace {
@@ -12,6 +13,7 @@ volatile std::sig_atomic_t g_signal = 0;
 extern "C" void OnQuitSignal(int) {
     g_signal = 1;
 }
+const StaticReset reset{"QuitSignals", [] { QuitSignals::Clear(); }};
 }  // namespace
 
 void QuitSignals::Install() {

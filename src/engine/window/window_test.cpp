@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include "engine/render/sdl_renderer.h"
 
 namespace ashvale::engine {
@@ -44,6 +46,23 @@ TEST_F(WindowTest, FocusLossAndMinimisingPauseAndClosingQuits) {
     EXPECT_TRUE(window->QuitRequested());
     a.Disconnect();
     b.Disconnect();
+}
+
+TEST_F(WindowTest, SigtermAndSigintAskForOneOrderlyQuit) {
+    for (int sig : {SIGTERM, SIGINT}) {
+        WindowSettings s;
+        s.hidden = true;
+        Window w(s);
+        int quits = 0;
+        auto c = w.quitRequested.Connect([&] { ++quits; });
+        EXPECT_FALSE(w.QuitRequested());
+        std::raise(sig);  // the window's handler only sets a flag
+        w.PumpEvents();
+        w.PumpEvents();
+        EXPECT_EQ(quits, 1) << sig;
+        EXPECT_TRUE(w.QuitRequested());
+        QuitSignals::Clear();
+    }
 }
 
 TEST_F(WindowTest, MouseAndKeysBecomeInput) {

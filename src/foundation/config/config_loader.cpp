@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "engine/log.h"
@@ -119,6 +120,50 @@ void LoadTable(const std::filesystem::path& folder, TableEntry<Container> entry,
     }
 }
 
+// Line and column (1-based) of a key of the top-level JSON object, or {0, 0} when the
+// text does not hold it; the JSON parser keeps no positions, so the text is scanned again.
+std::pair<int, int> TopLevelKeyPosition(std::string_view text, std::string_view key) {
+    int line = 1;
+    int column = 1;
+    int depth = 0;
+    bool expectKey = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            const int startLine = line;
+            const int startColumn = column;
+            std::string value;
+            std::size_t j = i + 1;
+            for (; j < text.size() && text[j] != '"'; ++j) {
+                if (text[j] == '\\' && j + 1 < text.size()) value += text[j++];
+                value += text[j];
+            }
+            for (std::size_t k = i; k <= j && k < text.size(); ++k) {
+                if ((static_cast<unsigned char>(text[k]) & 0xC0) != 0x80) ++column;
+            }
+            i = j;
+            if (depth == 1 && expectKey && value == key) return {startLine, startColumn};
+            expectKey = false;
+            continue;
+        }
+        if (c == '{' || c == '[') {
+            ++depth;
+            expectKey = c == '{' && depth == 1;
+        } else if (c == '}' || c == ']') {
+            --depth;
+        } else if (c == ',' && depth == 1) {
+            expectKey = true;
+        }
+        if (c == '\n') {
+            ++line;
+            column = 1;
+        } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+            ++column;  // count characters, not the continuation bytes of UTF-8
+        }
+    }
+    return {0, 0};
+}
+
 // The non-table fields of the configuration asset, in declaration order.
 using ConfigField =
     std::variant<float Config::*, std::string Config::*, std::vector<std::string> Config::*>;
@@ -213,7 +258,10 @@ void ConfigLoader::ReadConfigFields(const std::string& jsonText, const std::stri
     for (const auto& [key, value] : json.items()) {
         bool known = false;
         for (const auto& field : fields) known = known || field.first == key;
-        if (!known) throw TableLoadError(fileName, 0, 0, "unknown field '" + key + "'");
+        if (!known) {
+            const auto [line, column] = TopLevelKeyPosition(jsonText, key);
+            throw TableLoadError(fileName, line, column, "unknown field '" + key + "'");
+        }
     }
     for (const auto& [name, member] : fields) {
         const auto it = json.find(std::string(name));
@@ -221,7 +269,8 @@ void ConfigLoader::ReadConfigFields(const std::string& jsonText, const std::stri
             throw TableLoadError(fileName, 0, 0, "missing field '" + std::string(name) + "'");
         }
         const auto wrongType = [&](const char* expected) {
-            return TableLoadError(fileName, 0, 0,
+            const auto [line, column] = TopLevelKeyPosition(jsonText, name);
+            return TableLoadError(fileName, line, column,
                                   "field '" + std::string(name) + "' must be " + expected);
         };
         std::visit(

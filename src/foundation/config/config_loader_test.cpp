@@ -285,12 +285,20 @@ TEST_F(ConfigLoaderTest, BrokenConfigFileStopsTheLoad) {
     struct Case {
         const char* name;
         std::string json;
+        int line;  // 0: the fault concerns the whole file
+        int column;
         const char* reason;
     };
     const Case cases[] = {
-        {"invalid json", "{ \"autoSaveFreq\": ", "invalid JSON"},
-        {"missing field", "{}", "missing field 'autoSaveFreq'"},
-        {"unknown field", R"({"autoSaveFreqq": 1})", "unknown field 'autoSaveFreqq'"},
+        {"invalid json", "{ \"autoSaveFreq\": ", 1, 19, "invalid JSON"},  // at the end
+        {"missing field", "{}", 0, 0, "missing field 'autoSaveFreq'"},
+        {"unknown field", "{\n  \"hero\": {\"x\": 1},\n  \"autoSaveFreqq\": 1\n}", 3, 3,
+         "unknown field 'autoSaveFreqq'"},
+        // The nested "x" key must not be taken for the top-level one.
+        {"unknown field also nested", "{\"hero\": {\"zz\": 1}, \"zz\": 2}", 1, 21,
+         "unknown field 'zz'"},
+        {"wrong type", "{\n\t\"autoSaveFreq\": \"thirty\"\n}", 2, 2,
+         "field 'autoSaveFreq' must be a number"},
     };
     for (const Case& c : cases) {
         TableFixtureFolder folder;
@@ -301,12 +309,11 @@ TEST_F(ConfigLoaderTest, BrokenConfigFileStopsTheLoad) {
             ADD_FAILURE() << c.name;
         } catch (const TableLoadError& e) {
             EXPECT_EQ(e.File(), (folder.Folder() / "config.json").string()) << c.name;
+            EXPECT_EQ(e.Line(), c.line) << c.name << ": " << e.what();
+            EXPECT_EQ(e.Column(), c.column) << c.name << ": " << e.what();
             EXPECT_NE(e.Reason().find(c.reason), std::string::npos) << c.name << ": " << e.what();
         }
     }
-    Config config;
-    EXPECT_THROW(ConfigLoader::ReadConfigFields(R"({"autoSaveFreq": "thirty"})", "c.json", config),
-                 TableLoadError);
 }
 
 TEST_F(ConfigLoaderTest, ExtraChecksRunAfterAllTablesAreRead) {

@@ -1,6 +1,11 @@
 // Loads the game's own data set with every check the game runs at start-up.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -65,6 +70,33 @@ TEST_F(DefaultData, EveryTextColumnHasTheServedLanguages) {
             }
         }
     });
+}
+
+// Every UI-text key that the game's code names literally is in the table, so no screen
+// shows a bare key. Tests are skipped: they use keys of their own fixtures.
+TEST_F(DefaultData, EveryUiTextKeyTheCodeNamesExists) {
+    ASSERT_NE(set, nullptr);
+    std::set<std::string, std::less<>> keys;
+    for (const auto& row : set->config.uiText.dataArray) keys.insert(row.Key());
+    const std::regex call(R"re(\b(?:Txt|GetText)\(\s*"([^"\\]+)"\s*\))re");
+    const auto root = std::filesystem::path(ASHVALE_SOURCE_DIR) / "src";
+    for (const auto& file : std::filesystem::recursive_directory_iterator(root)) {
+        const auto& path = file.path();
+        const std::string name = path.filename().string();
+        if (!file.is_regular_file() || name.ends_with("_test.cpp") ||
+            path.parent_path().filename() == "testing" ||
+            (path.extension() != ".cpp" && path.extension() != ".h")) {
+            continue;
+        }
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string source = text.str();
+        for (std::sregex_iterator it(source.begin(), source.end(), call), end; it != end; ++it) {
+            EXPECT_TRUE(keys.contains((*it)[1].str())) << path.string() << " names the UI text '"
+                                                       << (*it)[1] << "', which the table lacks";
+        }
+    }
 }
 
 }  // namespace

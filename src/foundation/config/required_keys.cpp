@@ -327,11 +327,20 @@ const std::vector<RequiredKeyList>& RequiredKeyLists() {
         {"Quest", "key", Numbered("Quest_", 1, 62)},
         // Login days 1 to 28 and the big bonuses of the 2nd, 5th and 7th day of a week.
         {"LoginBonus", "day", Join(Numbered("", 1, 28), {"-1", "-2", "-3"})},
-        {"SpiritDrop", "key", {"Gacha-Free", "Gacha-Crystal", "Gacha-CrystalS", "DragonCave-6"}},
+        // The draws, the daily pack, and the first top-up's second and third day.
+        {"SpiritDrop",
+         "key",
+         {"Gacha-Free", "Gacha-Crystal", "Gacha-CrystalS", "DragonCave-6", "Forest-6", "Bridge-6"}},
         {"Item", "key", {"wp-zhihu", "am-hujia", "as-diaozhui"}},
         // A drawn spirit line is a stat code and a rank; every pair has its formula row.
         {"SpiritStatus", "key", SpiritLineKeys()},
         {"Story", "key", {"Exception-1", "Spirit", "Click", "Forest", "Reborn-1"}},
+        // The section headers of the statistics page, in the page's order.
+        {"UiText",
+         "key",
+         {"Stats_System", "Stats_Hero", "Stats_MaxStatus", "Stats_Resource", "Stats_Battle",
+          "Stats_Skill", "Stats_ExStage", "Stats_Village", "Stats_MaxItem", "Stats_Rebuild",
+          "Stats_ReRare", "Stats_ReEf", "Stats_Spirit"}},
     };
     return lists;
 }

@@ -9,8 +9,11 @@
 #include "engine/core/game_object.h"
 #include "engine/log.h"
 #include "engine/testing/world_fixture.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
+#include "foundation/localization/no_breaking_space_text.h"
 #include "foundation/text/device_locale.h"
 
 namespace ashvale {
@@ -347,6 +350,34 @@ TEST(NoBreakingSpaceText, ReformatsOnlyWhenTheTextWouldChange) {
     DeviceLocale::Set("zh_CN");
     EXPECT_EQ(NoBreakingSpaceText::Reformat("Lv 5"), "Lv\u00A05");
     EXPECT_EQ(NoBreakingSpaceText::Reformat("Lv\u00A05"), std::nullopt);  // already done
+}
+
+class NoBreakingSpaceWidget : public engine::testing::WorldFixture {
+  protected:
+    engine::Text* MakeText(const char* initial) {
+        auto* go = engine::CreateUiObject("Label", nullptr);
+        auto* text = go->AddComponent<engine::Text>();
+        text->SetText(initial);
+        go->AddComponent<NoBreakingSpaceTextComponent>();
+        return text;
+    }
+};
+
+TEST_F(NoBreakingSpaceWidget, TextsSetDuringAFrameLoseTheirSpacesBeforeTheyAreDrawn) {
+    DeviceLocale::Set("ja_JP.UTF-8");
+    auto* text = MakeText("Lv 5");
+    Frames(1);
+    EXPECT_EQ(text->text(), "Lv\u00A05");
+    text->SetText("<tu>Tap</tu> here");
+    Frames(1);
+    EXPECT_EQ(text->text(), "<color=#E07F00>Tap</color>\u00A0here");
+}
+
+TEST_F(NoBreakingSpaceWidget, EnglishDeviceKeepsTheSpaces) {
+    DeviceLocale::Set("en_US.UTF-8");
+    auto* text = MakeText("Lv 5");
+    Frames(2);
+    EXPECT_EQ(text->text(), "Lv 5");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/time/clock.h"
 #include "foundation/save/testing/save_fixture.h"
 
 namespace ashvale {
@@ -42,11 +43,11 @@ TEST_F(SaveListTest, AutoSaveTakesASnapshotNamedByTheLocalTime) {
 }
 
 TEST_F(SaveListTest, ComponentStartsTheListAndStaysThroughSceneLoads) {
-    engine::Engine::SetRealClock([] { return 0.0; });
+    engine::Clock::SetSteadyClock([] { return 0.0; });
     auto* go = engine::GameObject::Create("SaveListManager");
     go->AddComponent<SaveListManager>();
     engine::Engine::Step(1.0 / 60.0);
-    engine::Engine::SetRealClock(nullptr);
+    engine::Clock::SetSteadyClock(nullptr);
     EXPECT_TRUE(go->IsDontDestroyOnLoad());
     EXPECT_TRUE(dir.Exists("SaveList/ManagerData.es3"));
     SaveAt("auto");

@@ -23,7 +23,8 @@ std::string NumberFormat::General(float value, const NumberCulture& culture) {
     int exponent = std::atoi(std::string(sci.substr(e + 1)).c_str());
 
     std::string out = value < 0 ? "-" : "";
-    if (exponent >= -5 && exponent < 15) {
+    // Fixed notation from 1E-04 on: like every general format, 0.00001 is written 1E-05.
+    if (exponent >= -4 && exponent < 15) {
         if (exponent >= 0) {
             auto intLen = static_cast<std::size_t>(exponent) + 1;
             if (digits.size() <= intLen) {

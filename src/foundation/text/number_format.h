@@ -12,7 +12,7 @@ class NumberFormat {
   public:
     // The general format of a single-precision number: the shortest text that reads back
     // as the same float, no digit grouping, no trailing zeros, fixed notation for exponents
-    // from -5 to 14 and "1.5E+20" style outside. "NaN", "∞" and "-∞" for the non-finite.
+    // from -4 to 14 and "1.5E+20" style outside. "NaN", "∞" and "-∞" for the non-finite.
     static std::string General(float value, const NumberCulture& culture);
     static std::string General(float value) { return General(value, DeviceLocale::Numbers()); }
 

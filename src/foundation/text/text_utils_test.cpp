@@ -75,6 +75,7 @@ TEST(MathHelper, NumToStrCutsToKAndM) {
         {12.5f, "12.5"},
         {9999.9f, "9999.9"},
         {0.0001f, "0.0001"},
+        {0.00001f, "1E-05"},  // the general format turns scientific below 1E-04
         {0.000001f, "1E-06"},
         {-1e20f, "-1E+20"},
         // float input: these are not the values written in the source

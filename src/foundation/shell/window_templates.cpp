@@ -1,0 +1,223 @@
+#include "foundation/shell/window_templates.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <type_traits>
+
+#include "engine/animation/animation_clip.h"
+#include "engine/animation/animator.h"
+#include "engine/core/game_object.h"
+#include "engine/core/resources.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/text.h"
+#include "engine/ui/widgets.h"
+#include "foundation/shell/common_confirm_window.h"
+#include "foundation/shell/info_manager.h"
+#include "foundation/shell/loading_mini.h"
+#include "foundation/shell/popup_message.h"
+
+namespace ashvale {
+using namespace engine;
+using P = ShellTemplates::Palette;
+
+namespace {
+RectTransform* RT(GameObject* go) {
+    return static_cast<RectTransform*>(go->transform());
+}
+
+// A child placed by anchors and offsets from them (left, bottom, right, top insets).
+GameObject* Child(const std::string& name, GameObject* parent, Vector2 anchorMin, Vector2 anchorMax,
+                  float left, float bottom, float right, float top) {
+    GameObject* go = CreateUiObject(name, parent->transform());
+    RectTransform* rt = RT(go);
+    rt->SetAnchors(anchorMin, anchorMax);
+    rt->SetPivot({0.5f, 0.5f});
+    rt->SetOffsetMin({left, bottom});
+    rt->SetOffsetMax({-right, -top});
+    return go;
+}
+
+GameObject* Fill(const std::string& name, GameObject* parent, float inset = 0) {
+    return Child(name, parent, {0, 0}, {1, 1}, inset, inset, inset, inset);
+}
+
+Image* Panel(GameObject* go, Color color, float radius) {
+    auto* img = go->AddComponent<Image>();
+    img->SetColor(color);
+    img->cornerRadius = radius;
+    return img;
+}
+
+Text* Label(GameObject* go, float size, Color color, TextAnchor align, bool bold) {
+    auto* t = go->AddComponent<Text>();
+    t->SetFontSize(size);
+    t->SetColor(color);
+    t->SetAlignment(align);
+    t->SetBold(bold);
+    t->SetRaycastTarget(false);
+    return t;
+}
+
+GameObject* Root(const std::string& name, float width, float height) {
+    GameObject* root = GameObject::Create<RectTransform>(name);
+    RectTransform* rt = RT(root);
+    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rt->SetPivot({0.5f, 0.5f});
+    rt->SetSizeDelta({width, height});
+    rt->SetAnchoredPosition({0, 0});
+    return root;
+}
+
+Button* DialogButton(const std::string& name, GameObject* parent, Color color) {
+    GameObject* go = CreateUiObject(name, parent->transform());
+    auto* le = go->AddComponent<LayoutElement>();
+    le->preferredWidthValue = 340;
+    le->preferredHeightValue = 132;
+    Image* img = Panel(go, color, 34);
+    auto* button = go->AddComponent<Button>();
+    button->targetGraphic = img;
+    // A darker lip under the face reads as a pressable key.
+    Image* lip = Panel(Child("Shade", go, {0, 0}, {1, 0}, 6, 0, 6, -12), Color{0, 0, 0, 0.22f}, 20);
+    lip->SetRaycastTarget(false);
+    Label(Fill("Text", go), 50, P::ButtonInk, TextAnchor::MiddleCenter, true);
+    return button;
+}
+
+// The dialog frame shared by the confirm window and its review form.
+template <typename W>
+GameObject* BuildConfirm(const std::string& name, bool rewardLine) {
+    const float width = 920, height = rewardLine ? 800 : 700;
+    GameObject* root = Root(name, width, height);
+    Panel(Fill("Rim", root), P::Rim, 48);
+    Panel(Fill("Panel", root, 8), P::Panel, 42);
+    GameObject* header = Child("Header", root, {0, 1}, {1, 1}, 28, -150, 28, 28);
+    Panel(header, P::Header, 30);
+    auto* w = root->AddComponent<W>();
+    w->titleText =
+        Label(Fill("Title", header, 10), 60, P::TitleInk, TextAnchor::MiddleCenter, true);
+
+    const float bottomArea = 210;
+    const float descBottom = rewardLine ? bottomArea + 100 : bottomArea;
+    w->descText = Label(Child("Desc", root, {0, 0}, {1, 1}, 70, descBottom, 70, 180), 46,
+                        P::BodyInk, TextAnchor::MiddleCenter, false);
+    w->descText->SetLineSpacing(1.15f);
+
+    if constexpr (std::is_same_v<W, ReviewPopup>) {
+        GameObject* line =
+            Child("Reward", root, {0, 0}, {1, 0}, 120, bottomArea + 10, 120, -(bottomArea + 90));
+        Panel(line, Color{0, 0, 0, 0.25f}, 24)->SetRaycastTarget(false);
+        w->resTxt = Label(Child("Res", line, {0, 0}, {0.5f, 1}, 30, 0, 10, 0), 44, P::TitleInk,
+                          TextAnchor::MiddleLeft, true);
+        w->resValueTxt = Label(Child("Value", line, {0.5f, 0}, {1, 1}, 10, 0, 30, 0), 44,
+                               P::BodyInk, TextAnchor::MiddleRight, true);
+    }
+
+    GameObject* row = Child("Buttons", root, {0, 0}, {1, 0}, 40, 48, 40, -(48 + 132));
+    auto* layout = row->AddComponent<HorizontalLayoutGroup>();
+    layout->spacing = 64;
+    layout->childAlignment = TextAnchor::MiddleCenter;
+    layout->childForceExpandWidth = false;
+    layout->childForceExpandHeight = false;
+    w->cancelButton = DialogButton("Cancel Button", row, P::Cancel);
+    w->applyButton = DialogButton("Apply Button", row, P::Apply);
+    return root;
+}
+
+GameObject* BuildBlackBG() {
+    GameObject* root = GameObject::Create<RectTransform>("BlackBG");
+    RT(root)->Stretch();
+    root->AddComponent<Image>()->SetColor(P::Dim);
+    return root;
+}
+
+GameObject* BuildInfoWindow() {
+    GameObject* root = Root("Info Wnd", 900, 1100);
+    Panel(Fill("Rim", root), P::Rim, 48);
+    Panel(Fill("Panel", root, 8), P::Panel, 42);
+    GameObject* header = Child("Header", root, {0, 1}, {1, 1}, 28, -150, 28, 28);
+    Panel(header, P::Header, 30);
+    auto* w = root->AddComponent<InfoPopupWnd>();
+    w->titleText =
+        Label(Fill("Title", header, 10), 58, P::TitleInk, TextAnchor::MiddleCenter, true);
+    GameObject* body = Child("Body", root, {0, 0}, {1, 1}, 60, 60, 60, 180);
+    w->descText = Label(Fill("Desc", body), 42, P::BodyInk, TextAnchor::UpperLeft, false);
+    w->descText->SetLineSpacing(1.15f);
+    // A round close button sitting on the top-right corner of the rim.
+    GameObject* close = Child("Close", root, {1, 1}, {1, 1}, -62, -62, -38, -38);
+    Panel(Fill("Ring", close), P::Rim, 50)->SetRaycastTarget(false);
+    Image* face = Panel(Fill("Face", close, 6), P::Close, 44);
+    auto* button = close->AddComponent<Button>();
+    button->targetGraphic = face;
+    Label(Fill("X", close), 54, P::ButtonInk, TextAnchor::MiddleCenter, true)->SetText("×");
+    w->closeButton = button;
+    return root;
+}
+
+GameObject* BuildPopupMessage() {
+    GameObject* root = GameObject::Create<RectTransform>("PopupMessage");
+    RT(root)->Stretch();
+    GameObject* toast = Child("Toast", root, {0.5f, 0}, {0.5f, 0}, -420, 380, -420, -(380 + 130));
+    Panel(toast, P::Toast, 65)->SetRaycastTarget(false);
+    Label(Fill("Text", toast, 20), 44, P::BodyInk, TextAnchor::MiddleCenter, false);
+    root->AddComponent<PopupMessage>();
+    return root;
+}
+
+GameObject* BuildLoadingMini() {
+    GameObject* root = GameObject::Create<RectTransform>("LoadingMini");
+    RT(root)->Stretch();
+    auto* canvas = root->AddComponent<Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = 900;
+    GameObject* ring = Child("Ring", root, {0.5f, 0.5f}, {0.5f, 0.5f}, -90, -90, -90, -90);
+    AnimationClip spin;
+    spin.name = "Spin";
+    spin.length = 0.8f;
+    spin.loop = true;
+    constexpr int kDots = 8;
+    constexpr float kRadius = 70;
+    for (int i = 0; i < kDots; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / kDots;
+        const float x = std::sin(a) * kRadius, y = std::cos(a) * kRadius;
+        const std::string name = "Dot" + std::to_string(i);
+        GameObject* dot =
+            Child(name, ring, {0.5f, 0.5f}, {0.5f, 0.5f}, x - 14, y - 14, -(x + 14), -(y + 14));
+        Panel(dot, P::TitleInk, 14)->SetRaycastTarget(false);
+        // Each dot brightens in turn, so the ring seems to turn.
+        AnimationCurve c;
+        c.path = "Ring/" + name;
+        c.property = AnimatedProperty::ColorA;
+        const float t = spin.length * static_cast<float>(i) / kDots;
+        c.keys = {{0, 0.25f},
+                  {t, 0.25f},
+                  {t + 0.05f, 1},
+                  {std::min(t + 0.3f, spin.length), 0.25f},
+                  {spin.length, 0.25f}};
+        spin.curves.push_back(std::move(c));
+    }
+    auto* animator = root->AddComponent<Animator>();
+    animator->updateMode = Animator::UpdateMode::UnscaledTime;
+    animator->AddState("Spin", std::make_shared<AnimationClip>(std::move(spin)));
+    auto* mini = root->AddComponent<LoadingMini>();
+    mini->_loadingCanvas = canvas;
+    mini->_animator = animator;
+    return root;
+}
+}  // namespace
+
+void ShellTemplates::Register() {
+    Resources::Register(kBlackBG, BuildBlackBG);
+    Resources::Register(kConfirmWindow, [] {
+        return BuildConfirm<CommonConfirmWindow>("Common Confirm Window", false);
+    });
+    Resources::Register(kReviewPopup,
+                        [] { return BuildConfirm<ReviewPopup>("ReviewPopup", true); });
+    Resources::Register(kInfoWindow, BuildInfoWindow);
+    Resources::Register(kPopupMessage, BuildPopupMessage);
+    Resources::Register(kLoadingMini, BuildLoadingMini);
+}
+
+}  // namespace ashvale
