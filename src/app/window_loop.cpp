@@ -39,13 +39,12 @@ int RunWindowed(const AppOptions& /*options: applied by StartUp*/) {
         UiSystem::Install();
         Graphics::SetRenderer(&renderer);
         Audio::OpenDevice();
-        ScopedConnection pause = window.pauseChanged.Connect([](bool paused) {
-            Application::SetFocused(!paused);
-            Application::SetPaused(paused);
-            Audio::Backend().SetPaused(paused);
+        ConnectionBag connections;
+        ConnectToApplication(window, connections);
+        // Preferences are kept when the game goes to the background, as on a phone.
+        connections += window.pauseChanged.Connect([](bool paused) {
             if (paused) SaveOnPauseOrQuit();
         });
-        ScopedConnection quit = window.quitRequested.Connect([] { Application::Quit(); });
 
         // Frame times come from the same real clock as the loop's real time.
         double last = Clock::SteadySeconds();

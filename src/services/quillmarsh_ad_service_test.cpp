@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/frame_hooks.h"
+#include "engine/log.h"
 #include "engine/settings/settings.h"
 #include "services/quillmarsh_integration.h"
 #include "services/testing/recording_native_object.h"
@@ -80,6 +81,24 @@ TEST_F(AdServiceTest, AccountValuesComeFromTheSdkSettings) {
     service.InitializeAds();
     EXPECT_EQ(sdk->CallsOf("initializeIronSource").at(0)->Text(0), "a1b2c3d4e");
     EXPECT_EQ(sdk->CallsOf("setAdmobRewardedVideoAdId").at(0)->Text(1), "ca-app-pub-0/1234567890");
+}
+
+TEST_F(AdServiceTest, AnAccountValueThatIsNoTextIsLeftEmptyWithoutShowingIt) {
+    std::vector<engine::LogLine> logs;
+    const int listener =
+        engine::Log::AddListener([&](const engine::LogLine& l) { logs.push_back(l); });
+    engine::Settings::Set("sdk.pangleAppId", 7654321);
+    engine::Settings::Set("sdk.ironSourceAppKey", "a1b2c3d4e");
+    EXPECT_NO_THROW(service.InitializeAds());
+    engine::Log::RemoveListener(listener);
+    EXPECT_EQ(sdk->CallsOf("initializePangle").at(0)->Text(0), "");
+    EXPECT_EQ(sdk->CallsOf("initializeIronSource").at(0)->Text(0), "a1b2c3d4e");
+    int named = 0;
+    for (const auto& l : logs) {
+        named += l.message.find("sdk.pangleAppId") != std::string::npos;
+        EXPECT_EQ(l.message.find("7654321"), std::string::npos) << l.message;
+    }
+    EXPECT_EQ(named, 1);
 }
 
 TEST_F(AdServiceTest, MessagesReachTheTrackerOnALaterFrame) {

@@ -1,5 +1,6 @@
 #include "services/quillmarsh_integration.h"
 
+#include "engine/log.h"
 #include "engine/settings/settings.h"
 #include "engine/static_state.h"
 
@@ -16,7 +17,14 @@ Account& Stored() {
 const engine::StaticReset accountReset{"QuillmarshAccount", [] { Stored() = Account{}; }};
 
 void Read(const nlohmann::json& s, const char* key, std::string& out) {
-    if (s.contains(key)) out = s.at(key).get<std::string>();
+    if (!s.contains(key)) return;
+    const auto& v = s.at(key);
+    if (v.is_string()) {
+        out = v.get<std::string>();
+        return;
+    }
+    // A player's settings file may hold anything; the value itself is never logged.
+    engine::Log::Errorf("[QuillmarshIntegration](Account) sdk.{} is not a text; left empty", key);
 }
 }  // namespace
 

@@ -13,7 +13,8 @@ struct QuillmarshAccount {
     std::string admobRewardedAdUnitId1;
     std::string admobRewardedAdUnitId2;
 
-    // Reads the "sdk" section; missing keys stay empty. Throws for a value that is not a text.
+    // Reads the "sdk" section; missing keys stay empty, and so does a value that is not a text
+    // (logged by key, never by value).
     static QuillmarshAccount FromJson(const nlohmann::json& sdkSection);
 };
 

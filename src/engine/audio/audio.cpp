@@ -58,22 +58,18 @@ struct Voice {
     std::shared_ptr<std::vector<std::uint8_t>> offsetSamples;
 };
 
-double Now() {
-    return Time::unscaledTime;
-}
-
-double PositionOf(const Voice& v) {
-    double p = v.startTime + (Now() - v.startedAt);
+double PositionOf(const Voice& v, double now) {
+    double p = v.startTime + (now - v.startedAt);
     double len = v.clip ? v.clip->length() : 0;
     if (len > 0) p = v.loop ? std::fmod(p, len) : std::min(p, len);
     return p;
 }
 
-bool TimeLeft(const Voice& v) {
+bool TimeLeft(const Voice& v, double now) {
     double len = v.clip ? v.clip->length() : 0;
     if (v.loop) return true;
     if (len <= 0) return false;
-    return v.startTime + (Now() - v.startedAt) < len;
+    return v.startTime + (now - v.startedAt) < len;
 }
 
 class SilentBackend : public AudioBackend {
@@ -83,7 +79,7 @@ class SilentBackend : public AudioBackend {
              double startTime) override {
         if (!clip) return 0;
         // Voices that played out (one-shots nobody stops) are dropped, so the list stays short.
-        std::erase_if(voices_, [](const auto& v) { return !TimeLeft(v.second); });
+        std::erase_if(voices_, [this](const auto& v) { return !TimeLeft(v.second, Now()); });
         int id = next_++;
         voices_[id] = Voice{clip, std::max(0.0, startTime), Now(), volume, loop};
         return id;
@@ -94,22 +90,34 @@ class SilentBackend : public AudioBackend {
     }
     void SetLoop(int voice, bool loop) override {
         if (auto it = voices_.find(voice); it != voices_.end()) {
-            it->second.startTime = PositionOf(it->second);
+            it->second.startTime = PositionOf(it->second, Now());
             it->second.startedAt = Now();
             it->second.loop = loop;
         }
     }
     bool IsPlaying(int voice) override {
         auto it = voices_.find(voice);
-        return it != voices_.end() && TimeLeft(it->second);
+        return it != voices_.end() && TimeLeft(it->second, Now());
     }
     double Position(int voice) override {
         auto it = voices_.find(voice);
-        return it == voices_.end() ? 0 : PositionOf(it->second);
+        return it == voices_.end() ? 0 : PositionOf(it->second, Now());
     }
-    void SetPaused(bool) override {}
+    // While the application is paused the voices' clock stands still, as the mixer does.
+    void SetPaused(bool paused) override {
+        if (paused && pausedAt_ < 0) {
+            pausedAt_ = Now();
+        } else if (!paused && pausedAt_ >= 0) {
+            pausedFor_ = Time::unscaledTime - pausedAt_;
+            pausedAt_ = -1;
+        }
+    }
 
   protected:
+    // Unscaled game time less the time spent paused.
+    double Now() const { return pausedAt_ >= 0 ? pausedAt_ : Time::unscaledTime - pausedFor_; }
+    double pausedAt_ = -1;
+    double pausedFor_ = 0;
     std::map<int, Voice> voices_;
     int next_ = 1;
 };
@@ -199,19 +207,19 @@ class MixerBackend final : public SilentBackend {
     bool IsPlaying(int voice) override {
         auto it = voices_.find(voice);
         if (it == voices_.end()) return false;
-        return TimeLeft(it->second);
+        return TimeLeft(it->second, Now());
     }
     void SetLoop(int voice, bool loop) override {
         auto it = voices_.find(voice);
         if (it == voices_.end() || it->second.loop == loop) return;
-        if (!TimeLeft(it->second)) {
+        if (!TimeLeft(it->second, Now())) {
             SilentBackend::SetLoop(voice, loop);
             return;
         }
         // The mixer fixes a sound's loops when it starts: start it again from where it is,
         // under the same voice id.
         const Voice old = it->second;
-        const double position = PositionOf(old);
+        const double position = PositionOf(old, Now());
         Stop(voice);
         const int fresh = Play(old.clip, old.volume, loop, position);
         auto node = voices_.extract(fresh);
@@ -221,6 +229,7 @@ class MixerBackend final : public SilentBackend {
         if (musicVoice_ == fresh) musicVoice_ = voice;
     }
     void SetPaused(bool paused) override {
+        SilentBackend::SetPaused(paused);
         if (paused) {
             Mix_Pause(-1);
             Mix_PauseMusic();

@@ -41,6 +41,25 @@ TEST(SilentAudio, KeepsPositionAndEndsClipsOnGameTime) {
     EXPECT_EQ(backend.Play(nullptr, 1, false, 0), 0);
 }
 
+TEST(SilentAudio, ThePositionStandsStillWhileTheApplicationIsPaused) {
+    Audio::UseSilent();
+    auto& backend = Audio::Backend();
+    int voice = backend.Play(AudioClip::Silent("bgm", 2.0), 1, false, 0);
+    Advance(0.5);
+    backend.SetPaused(true);
+    Advance(10);  // the game loop runs on while the window is in the background
+    EXPECT_TRUE(backend.IsPlaying(voice));
+    EXPECT_NEAR(backend.Position(voice), 0.5, 1e-9);
+    backend.SetPaused(false);
+    Advance(1.0);
+    EXPECT_NEAR(backend.Position(voice), 1.5, 1e-9);
+    backend.SetPaused(true);  // a second pause counts from its own start
+    Advance(3);
+    backend.SetPaused(false);
+    Advance(0.25);
+    EXPECT_NEAR(backend.Position(voice), 1.75, 1e-9);
+}
+
 TEST(AudioClips, MissingClipIsNullAndNeverThrows) {
     EXPECT_EQ(AudioClips::Load("no/such/clip"), nullptr);
 }

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/testing/temp_data_dir.h"
 #include "engine/text/fonts.h"
 
 namespace ashvale::engine {
@@ -45,6 +48,35 @@ TEST(Fonts, EachServedLanguageFindsItsOwnFace) {
     // The four CJK faces are different faces of the collection.
     EXPECT_NE(Fonts::Face(TextLanguage::ChineseSimplified, false).index,
               Fonts::Face(TextLanguage::Japanese, false).index);
+}
+
+TEST(Fonts, ABadFontListFallsBackToDejaVuAndSaysSo) {
+    testing::TempDataDir temp;
+    struct Case {
+        const char* name;
+        const char* json;  // null: no file
+        bool loads;
+        const char* japaneseFamily;
+        bool exact;
+    };
+    const Case cases[] = {
+        {"missing file", nullptr, false, "DejaVu Sans", true},
+        {"not JSON", "{ languages: ", false, "DejaVu Sans", true},
+        {"family not installed",
+         R"({"languages": {"Jp": {"family": "No Such Family 123", "lang": "ja"}}})", true,
+         "No Such Family 123", false},
+    };
+    for (const auto& c : cases) {
+        const auto file = temp / (std::string(c.name) + ".json");
+        if (c.json) std::ofstream(file) << c.json;
+        EXPECT_EQ(Fonts::Load(file.string()), c.loads) << c.name;
+        const FontFace& face = Fonts::Face(TextLanguage::Japanese, false);
+        EXPECT_EQ(face.family, c.japaneseFamily) << c.name;
+        EXPECT_EQ(face.exact, c.exact) << c.name;
+        EXPECT_FALSE(face.file.empty()) << c.name;  // some face still draws
+        EXPECT_NE(Fonts::Get(TextLanguage::Japanese, 24, false, false), nullptr) << c.name;
+    }
+    Fonts::Reset();
 }
 
 TEST(Fonts, LanguageCodes) {

@@ -336,6 +336,14 @@ TEST_F(WidgetValues, ChangeListenersFireOnlyWhenTheValueChanges) {
     }
     EXPECT_FLOAT_EQ(slider->value(), 0.2f);
     EXPECT_FALSE(toggle->isOn());
+
+    // The checkmark shows while the toggle is on, however the value was set.
+    auto* check = Box("Check", toggle->transform(), 0, 0, 50, 50)->GetComponent<Image>();
+    toggle->graphic = check;
+    toggle->SetIsOn(true);
+    EXPECT_TRUE(check->enabled());
+    toggle->SetIsOnWithoutNotify(false);
+    EXPECT_FALSE(check->enabled());
 }
 
 TEST_F(WidgetValues, ToggleGroupTurnsTheOldToggleOffBeforeTheNewOneOn) {

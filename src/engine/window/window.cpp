@@ -1,9 +1,12 @@
 #include "engine/window/window.h"
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <stdexcept>
 
+#include "engine/audio/audio.h"
+#include "engine/core/engine.h"
 #include "engine/log.h"
 #include "engine/static_state.h"
 
@@ -74,6 +77,15 @@ KeyCode KeyFromSdl(SDL_Keycode key) {
     }
 }
 
+void ConnectToApplication(Window& window, ConnectionBag& bag) {
+    bag += window.pauseChanged.Connect([](bool paused) {
+        Application::SetFocused(!paused);
+        Application::SetPaused(paused);
+        Audio::Backend().SetPaused(paused);
+    });
+    bag += window.quitRequested.Connect([] { Application::Quit(); });
+}
+
 Window::Window(const WindowSettings& settings) : settings_(settings) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("Window: SDL video: ") + SDL_GetError());
@@ -108,6 +120,18 @@ void Window::PumpEvents() {
 ScreenPoint Window::FromLogical(float x, float y) const {
     // The renderer's logical size already mapped mouse coordinates onto the canvas (y down).
     return {x, static_cast<float>(settings_.canvasHeight) - y};
+}
+
+int Window::FingerId(SDL_FingerID finger, bool down) {
+    if (auto it = fingers_.find(finger); it != fingers_.end()) return it->second;
+    if (!down) return 0;
+    auto taken = [this](int id) {
+        return std::ranges::any_of(fingers_, [id](const auto& f) { return f.second == id; });
+    };
+    int id = 1;  // the lowest id no finger holds
+    while (taken(id)) ++id;
+    fingers_[finger] = id;
+    return id;
 }
 
 void Window::SetPaused(bool paused) {
@@ -181,19 +205,20 @@ void Window::HandleEvent(const SDL_Event& e) {
             break;
         }
         // Finger positions are normalised to the logical viewport by the renderer.
-        // Finger ids start at 1 so they never meet the mouse's touch 0.
         case SDL_FINGERDOWN:
-            Input::Feed(ie::PointerDown{static_cast<int>(e.tfinger.fingerId) + 1,
-                                        {e.tfinger.x * cw, ch - e.tfinger.y * ch}});
-            break;
         case SDL_FINGERMOTION:
-            Input::Feed(ie::PointerMove{static_cast<int>(e.tfinger.fingerId) + 1,
-                                        {e.tfinger.x * cw, ch - e.tfinger.y * ch}});
+        case SDL_FINGERUP: {
+            const ScreenPoint at{e.tfinger.x * cw, ch - e.tfinger.y * ch};
+            const int id = FingerId(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+            if (id == 0) break;  // a finger we never saw go down
+            if (e.type == SDL_FINGERDOWN)
+                Input::Feed(ie::PointerDown{id, at});
+            else if (e.type == SDL_FINGERMOTION)
+                Input::Feed(ie::PointerMove{id, at});
+            else
+                Input::Feed(ie::PointerUp{id, at}), fingers_.erase(e.tfinger.fingerId);
             break;
-        case SDL_FINGERUP:
-            Input::Feed(ie::PointerUp{static_cast<int>(e.tfinger.fingerId) + 1,
-                                      {e.tfinger.x * cw, ch - e.tfinger.y * ch}});
-            break;
+        }
         case SDL_KEYDOWN:
             if (!e.key.repeat) Input::Feed(ie::KeyDown{KeyFromSdl(e.key.keysym.sym)});
             break;

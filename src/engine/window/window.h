@@ -4,6 +4,7 @@
 // minimised, sent to background) and an orderly quit request (window closed, SIGINT/SIGTERM).
 #include <SDL2/SDL.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -44,6 +45,10 @@ class Window {
   private:
     void SetPaused(bool paused);
     ScreenPoint FromLogical(float x, float y) const;
+    // Our touch id for an SDL finger (from 1, so never the mouse's 0): SDL's ids are
+    // arbitrary 64-bit values and must not be cut down to int.
+    int FingerId(SDL_FingerID finger, bool down);
+    std::map<SDL_FingerID, int> fingers_;
 
     WindowSettings settings_;
     SDL_Window* window_ = nullptr;
@@ -52,6 +57,11 @@ class Window {
     bool focused_ = true;
     bool quit_ = false;
 };
+
+// Hands the window's state to the application: losing focus or minimising pauses it (and
+// the audio), getting it back resumes; closing the window or SIGINT / SIGTERM asks for an
+// orderly quit. The connections last as long as the returned bag.
+void ConnectToApplication(Window& window, ConnectionBag& bag);
 
 // Maps an SDL key to ours (KeyCode::None when we do not track it).
 KeyCode KeyFromSdl(SDL_Keycode key);

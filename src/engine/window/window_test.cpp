@@ -4,6 +4,7 @@
 
 #include <csignal>
 
+#include "engine/core/engine.h"
 #include "engine/render/sdl_renderer.h"
 
 namespace ashvale::engine {
@@ -48,6 +49,28 @@ TEST_F(WindowTest, FocusLossAndMinimisingPauseAndClosingQuits) {
     b.Disconnect();
 }
 
+TEST_F(WindowTest, TheApplicationPausesWithTheWindowAndQuitsWhenItCloses) {
+    ConnectionBag bag;
+    ConnectToApplication(*window, bag);
+    struct Step {
+        Uint8 event;
+        bool paused;
+    };
+    const Step steps[] = {
+        {SDL_WINDOWEVENT_FOCUS_LOST, true}, {SDL_WINDOWEVENT_FOCUS_GAINED, false},
+        {SDL_WINDOWEVENT_MINIMIZED, true},  {SDL_WINDOWEVENT_FOCUS_GAINED, true},
+        {SDL_WINDOWEVENT_RESTORED, false},
+    };
+    for (const auto& s : steps) {
+        Send(WindowEvent(s.event));
+        EXPECT_EQ(Application::isPaused(), s.paused) << int{s.event};
+        EXPECT_EQ(Application::isFocused(), !s.paused) << int{s.event};
+    }
+    EXPECT_FALSE(Application::isQuitRequested());
+    Send(WindowEvent(SDL_WINDOWEVENT_CLOSE));
+    EXPECT_TRUE(Application::isQuitRequested());
+}
+
 TEST_F(WindowTest, SigtermAndSigintAskForOneOrderlyQuit) {
     for (int sig : {SIGTERM, SIGINT}) {
         WindowSettings s;
@@ -63,6 +86,33 @@ TEST_F(WindowTest, SigtermAndSigintAskForOneOrderlyQuit) {
         EXPECT_TRUE(w.QuitRequested());
         QuitSignals::Clear();
     }
+}
+
+TEST_F(WindowTest, FingersGetSmallTouchIdsOfTheirOwn) {
+    auto finger = [&](Uint32 type, SDL_FingerID id, float x) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = x;
+        e.tfinger.y = 0.5f;
+        Send(e);
+    };
+    const SDL_FingerID big = (SDL_FingerID{1} << 40) + 7;  // same low bits as finger 7
+    finger(SDL_FINGERDOWN, big, 0.25f);
+    finger(SDL_FINGERDOWN, 7, 0.75f);
+    finger(SDL_FINGERMOTION, 99, 0.5f);  // never went down: ignored
+    Input::BeginFrame();
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 1);
+    EXPECT_EQ(Input::GetTouch(0).position, (ScreenPoint{270, 960}));
+    EXPECT_EQ(Input::GetTouch(1).fingerId, 2);
+    finger(SDL_FINGERUP, big, 0.25f);
+    Input::BeginFrame();
+    Input::BeginFrame();
+    finger(SDL_FINGERDOWN, 12345, 0.1f);  // takes the id that was freed
+    Input::BeginFrame();
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(1).fingerId, 1);
 }
 
 TEST_F(WindowTest, MouseAndKeysBecomeInput) {

@@ -9,6 +9,7 @@
 #include "engine/http/testing/local_http_server.h"
 #include "engine/savefile/save_file.h"
 #include "engine/savefile/testing/temp_folder.h"
+#include "engine/settings/settings.h"
 #include "engine/testing/fake_clock.h"
 #include "engine/testing/world_fixture.h"
 #include "engine/ui/canvas.h"
@@ -108,6 +109,27 @@ TEST_F(NetComponentsTest, WebServerManagerPollsFromStartUntilDestroyed) {
     clock->AdvanceSeconds(60);
     Frames(3);
     EXPECT_EQ(server.Hits(announcementPath), 3);
+    EXPECT_EQ(server.Hits(mailPath), 2);
+}
+
+TEST_F(NetComponentsTest, WebServerManagerIntervalBelowOneSecondFallsBackToTheDefault) {
+    const std::string mailPath = "/ashvale/global//mail.html";
+    server.Serve(mailPath, 200, R"({"Mails":[]})");
+    server.Serve("/ashvale/global//announcement.html", 200, R"({"Title":"T"})");
+    WebServerManager::SetBaseAddress(server.Url("/"));
+    engine::Settings::Set("servers.mailIntervalSec", 0);
+    engine::Settings::Set("servers.announcementIntervalSec", -3);
+
+    auto* go = GameObject::Create("WebServer");
+    auto* manager = go->AddComponent<WebServerManager>();
+    EXPECT_EQ(manager->mailIntervalSec, 5);
+    EXPECT_EQ(manager->announcementIntervalSec, 5);
+    // Both files are still polled.
+    ASSERT_TRUE(FramesUntil([&] { return server.Hits(mailPath) == 1; }));
+    ASSERT_TRUE(Settle());
+    clock->AdvanceSeconds(5);
+    Frames(1);
+    ASSERT_TRUE(Settle());
     EXPECT_EQ(server.Hits(mailPath), 2);
 }
 

@@ -1,6 +1,7 @@
 #include "foundation/net/net_settings.h"
 
 #include "engine/analytics/engine_analytics.h"
+#include "engine/log.h"
 #include "engine/settings/settings.h"
 
 namespace ashvale::net_settings {
@@ -27,12 +28,27 @@ std::string FileServerBase() {
     return Settings::GetString("servers.fileServer");
 }
 
+namespace {
+// A poll interval from the settings; a value below one second (a player's settings file may
+// hold anything) would stop the polling, so it falls back to the default.
+int IntervalSec(const char* path) {
+    constexpr int kDefault = 5;
+    const int value = Settings::GetInt(path, kDefault);
+    if (value >= 1) return value;
+    engine::Log::Warningf(
+        "[WebServerManager] setting \"{}\" = {} is not a positive number of "
+        "seconds; using {}",
+        path, value, kDefault);
+    return kDefault;
+}
+}  // namespace
+
 int AnnouncementIntervalSec() {
-    return Settings::GetInt("servers.announcementIntervalSec", 5);
+    return IntervalSec("servers.announcementIntervalSec");
 }
 
 int MailIntervalSec() {
-    return Settings::GetInt("servers.mailIntervalSec", 5);
+    return IntervalSec("servers.mailIntervalSec");
 }
 
 std::string ApplicationVersion() {

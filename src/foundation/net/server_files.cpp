@@ -1,5 +1,7 @@
 #include "foundation/net/server_files.h"
 
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace ashvale {
@@ -18,6 +20,12 @@ void ReadInt(const Json& obj, const char* field, int& out) {
     auto it = obj.find(field);
     if (it == obj.end() || it->is_null()) return;
     if (!it->is_number_integer()) throw nlohmann::json::type_error::create(302, "not int", &*it);
+    // A count outside 32 bits would wrap into another amount: refuse it instead.
+    const bool fits = it->is_number_unsigned()
+                          ? it->get<std::uint64_t>() <= std::numeric_limits<int>::max()
+                          : it->get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                it->get<std::int64_t>() <= std::numeric_limits<int>::max();
+    if (!fits) throw nlohmann::json::out_of_range::create(406, "int out of range", &*it);
     out = it->get<int>();
 }
 

@@ -60,6 +60,14 @@ TEST(ServerFilesTest, MailReadsEveryFieldAndWritesThemInTheFixedOrder) {
     EXPECT_EQ(ReadServerMailList(WriteJson(*list)), list) << "a written list reads back the same";
 }
 
+TEST(ServerFilesTest, AmountsAtTheEndsOfTheirRangeAreRead) {
+    auto list = ReadServerMailList(
+        R"({"Mails":[{"slot1Value":2147483647,"slot2Value":-2147483648,"slot3Value":0}]})");
+    ASSERT_TRUE(list.has_value());
+    EXPECT_EQ(list->Mails[0].slot1Value, 2147483647);
+    EXPECT_EQ(list->Mails[0].slot2Value, -2147483647 - 1);
+}
+
 TEST(ServerFilesTest, MissingFieldsKeepTheirDefaults) {
     auto list = ReadServerMailList(R"({"Mails":[{"key":"k"}]})");
     ASSERT_TRUE(list.has_value());
@@ -73,8 +81,11 @@ TEST(ServerFilesTest, MissingFieldsKeepTheirDefaults) {
 }
 
 TEST(ServerFilesTest, RecordsOfAnotherFormAreRefused) {
-    for (const char* text : {"", "null", "42", R"({"Mails":{}})", R"({"Mails":[1]})",
-                             R"({"Mails":[{"slot1Value":1.5}]})", R"({"Mails":[{"key":7}]})"}) {
+    for (const char* text :
+         {"", "null", "42", R"({"Mails":{}})", R"({"Mails":[1]})",
+          R"({"Mails":[{"slot1Value":1.5}]})", R"({"Mails":[{"key":7}]})",
+          R"({"Mails":[{"slot1Value":2147483648}]})", R"({"Mails":[{"slot2Value":-2147483649}]})",
+          R"({"Mails":[{"slot3Value":18446744073709551615}]})"}) {
         EXPECT_FALSE(ReadServerMailList(text).has_value()) << text;
     }
     for (const char* text : {"[]", R"({"PlayableVersion":"1.0"})", R"({"PlayableVersion":[1]})",

@@ -14,6 +14,7 @@
 #include "engine/testing/fake_clock.h"
 #include "engine/testing/temp_data_dir.h"
 #include "engine/time/clock.h"
+#include "foundation/save/counter_store.h"
 #include "foundation/trusted_clock.h"
 
 namespace ashvale {
@@ -301,6 +302,27 @@ TEST_F(TimeSyncTest, NowAdvancesWithTheSteadyClockAndTheCheatOffset) {
     clock.AdvanceSeconds(400.0 * 24 * 3600 + 0.5);
     EXPECT_EQ(TimeSync::UtcNow(), DateTime(2028, 1, 29, 12, 1, 30, 750));
     EXPECT_EQ(errors.size(), errorsAtSync);
+    server.Release("/millis");
+    server.Release("/china");
+}
+
+TEST_F(TimeSyncTest, DailyCountersTurnAtSixOfTheSyncedClock) {
+    server.Serve("/utc", 200, UtcAnswer("2026-12-25T10:00:00+00:00"));  // 12:00 local
+    server.Hold("/millis");
+    server.Hold("/china");
+    TimeSync::Sync();
+    ASSERT_TRUE(PumpUntil([] { return TimeSync::Synced(); }));
+
+    DailyCounterStore::SetTodayCount("ExStageOpen", 2);
+    clock.AdvanceSeconds(17 * 3600 + 59 * 60);  // 05:59 of the next day
+    EXPECT_EQ(DailyCounterStore::GetTodayCount("ExStageOpen"), 2);
+    clock.AdvanceSeconds(60);  // 06:00
+    EXPECT_EQ(DailyCounterStore::GetTodayCount("ExStageOpen"), 0);
+
+    // The developer's clock shift moves the game day at once.
+    DailyCounterStore::SetTodayCount("ExStageOpen", 3);
+    TimeSync::cheatTime = 86400;
+    EXPECT_EQ(DailyCounterStore::GetTodayCount("ExStageOpen"), 0);
     server.Release("/millis");
     server.Release("/china");
 }

@@ -47,6 +47,7 @@ TEST_F(SaveCrashTest, KilledSaverAlwaysLeavesALoadableSavedState) {
         std::filesystem::create_directories(folder);
         auto settings = SaveFile::DefaultSettings();
         settings.folder = folder;
+        settings.flushToDisk = true;  // the real write path, with every fsync
         SaveFile::SetDefaultSettings(settings);
         SaveManager::Reset();
 
@@ -70,12 +71,17 @@ TEST_F(SaveCrashTest, KilledSaverAlwaysLeavesALoadableSavedState) {
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
+        // Saves the child reported before it died, beyond those already read.
+        int completed = finished;
+        for (char c; ::read(pipeFds[0], &c, 1) == 1;) ++completed;
         ::close(pipeFds[0]);
         ASSERT_TRUE(WIFSIGNALED(status)) << "run " << run << " exited " << status;
 
+        // The last reported save, or the one in flight when its write had already landed.
         int n = 0;
         ASSERT_NO_THROW(n = CheckFile(SaveManager::kSaveFileName)) << "run " << run;
-        EXPECT_GE(n, finished) << "run " << run;
+        EXPECT_TRUE(n == completed || n == completed + 1)
+            << "run " << run << ": holds state " << n << " after " << completed << " saves";
         if (SaveFile::FileExists(SaveFile::BackupPath(SaveManager::kSaveFileName))) {
             int b = 0;
             ASSERT_NO_THROW(b = CheckFile(SaveFile::BackupPath(SaveManager::kSaveFileName)));

@@ -72,23 +72,26 @@ SaveFile SaveManager::LoadSaveFile() {
 
     const auto backup = SaveFile::BackupPath(kSaveFileName);
     if (SaveFile::FileExists(backup)) {
+        // The backup is read where it lies, so a backup that cannot be read leaves no broken
+        // copy behind, and one that cannot be copied is still used (the next save writes it).
         std::string backupType, backupText;
         std::optional<SaveFile> f;
         try {
-            if (movedAside) {
-                SaveFile::RestoreBackup(kSaveFileName);
-                f.emplace(kSaveFileName);
-            } else {
-                // The broken file could not be moved: read the backup where it is, so
-                // nothing is copied over the broken file.
-                f.emplace(backup);
-                f->SetPath(kSaveFileName);
-            }
+            f.emplace(backup);
+            f->SetPath(kSaveFileName);
         } catch (const std::exception& e) {
             backupType = ErrorType(e);
             backupText = e.what();
         }
         if (f) {
+            // Nothing is copied over a broken file that could not be moved aside.
+            if (movedAside) {
+                try {
+                    SaveFile::RestoreBackup(kSaveFileName);
+                } catch (const std::exception& e) {
+                    Log::Errorf("[SAVE] 无法复制备份存档: {}", e.what());
+                }
+            }
             Log::Info("[SAVE] 成功从备份恢复");
             record.emplace_back("result", "restored_from_backup");
             SaveAnalytics::CustomEvent("SaveData_Corrupted", record);
@@ -98,15 +101,6 @@ SaveFile SaveManager::LoadSaveFile() {
         Log::Error("[SAVE] 从备份恢复时失败");
         record.emplace_back("result", "backup_restore_failed");
         record.emplace_back("backup_error_type", backupType);
-        // A restored copy is as broken as its backup (which stays): remove the copy so the
-        // game sees no save rather than reading it again.
-        if (movedAside) {
-            try {
-                SaveFile::DeleteFile(kSaveFileName);
-            } catch (const std::exception& e) {
-                Log::Error(e.what());
-            }
-        }
     } else {
         Log::Warning("[SAVE] 备份存档不存在");
         record.emplace_back("result", "backup_not_exists");
@@ -222,18 +216,26 @@ bool SaveManager::Save(const std::string& reason) {
         return false;
     }
     // 4. Backup of the file on disk, then the write.
+    // Whether the backup may be copied back after a failure: only when it is at least as
+    // new as the file on disk. A backup that failed to refresh is older than the file, and
+    // copying it back would lose the last good save.
+    bool backupCurrent = false;
     try {
         // An unreadable file on disk would only overwrite a good backup with junk.
-        if (S().diskUnreadable)
+        if (S().diskUnreadable) {
             Log::Warning("[SAVE] 磁盘存档无法读取，保留现有备份");
-        else
+            backupCurrent = true;  // the unreadable file loses nothing to it
+        } else {
             SaveFile::CreateBackup(kSaveFileName);
+            backupCurrent = true;
+        }
         data().Sync();
     } catch (const std::exception& e) {
         Log::Error(e.what());
         Log::Error("[SAVE] 写入存档文件失败");
         try {
-            if (SaveFile::RestoreBackup(kSaveFileName)) Log::Info("[SAVE] 已恢复备份存档");
+            if (backupCurrent && SaveFile::RestoreBackup(kSaveFileName))
+                Log::Info("[SAVE] 已恢复备份存档");
         } catch (const std::exception& re) {
             Log::Error(re.what());
         }

@@ -64,6 +64,21 @@ TEST_F(SaveManagerTest, SaveRunsTheProtocolInOrder) {
         Disk(SaveFile::BackupPath(SaveManager::kSaveFileName)).Load<std::int32_t>("Hero/Gold"), 10);
 }
 
+TEST_F(SaveManagerTest, StageCheckSeesTheCollectedState) {
+    // The stage host writes its cleared set during the collection; the check must come after
+    // it, or a save that loses nothing would be refused.
+    WriteSave(SaveManager::kSaveFileName, [](SaveFile& f) {
+        f.Save(SaveManager::kClearedStagesKey, Set{"Forest_1", "Forest_2"});
+    });
+    StageSaveStore::SaveClearedStages(Set{"Forest_1"});
+    SaveManager::collectGameState = [] {
+        StageSaveStore::SaveClearedStages(Set{"Forest_1", "Forest_2", "Forest_3"});
+    };
+    EXPECT_TRUE(SaveManager::Save("Clear stage"));
+    EXPECT_EQ(Disk().Load<Set>(SaveManager::kClearedStagesKey),
+              (Set{"Forest_1", "Forest_2", "Forest_3"}));
+}
+
 TEST_F(SaveManagerTest, FailedWriteTestSavesNothing) {
     ListenToSaves();
     bool collected = false;
@@ -128,6 +143,29 @@ INSTANTIATE_TEST_SUITE_P(Causes, WriteFailureTest,
                          ::testing::Values(WriteFailureCase{"Disk", "SaveIoError", false},
                                            WriteFailureCase{"Key", "SaveCryptoError", true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveManagerTest, BackupThatCannotBeRefreshedIsNeverCopiedBack) {
+    ListenToSaves();
+    for (int gold : {1, 2}) {
+        SaveManager::data().Save("Hero/Gold", gold);
+        ASSERT_TRUE(SaveManager::Save("auto"));
+    }
+    // The backup now holds 1, the file 2. Refreshing the backup fails.
+    const auto backup = SaveFile::BackupPath(SaveManager::kSaveFileName).string();
+    BlockWritesOf(backup);
+    SaveManager::data().Save("Hero/Gold", 3);
+    EXPECT_FALSE(SaveManager::Save("auto"));
+    EXPECT_TRUE(Logged("[SAVE] 写入存档文件失败"));
+    EXPECT_FALSE(Logged("[SAVE] 已恢复备份存档"));
+    EXPECT_EQ(EventNames(), (std::vector<std::string>{"SaveData_WriteFailure"}));
+    EXPECT_EQ(Disk().Load<std::int32_t>("Hero/Gold"), 2) << "the older backup replaced the file";
+    EXPECT_EQ(saved.size(), 2u);
+
+    UnblockWritesOf(backup);
+    EXPECT_TRUE(SaveManager::Save("auto"));
+    EXPECT_EQ(Disk().Load<std::int32_t>("Hero/Gold"), 3);
+    EXPECT_EQ(Disk(backup).Load<std::int32_t>("Hero/Gold"), 2);
+}
 
 TEST_F(SaveManagerTest, FailedCollectionRefusesTheSave) {
     SaveManager::collectGameState = [] { throw std::runtime_error("hero missing"); };
@@ -283,6 +321,25 @@ TEST_F(SaveManagerTest, BrokenFileThatCannotBeMovedIsNeverCopiedOver) {
     ASSERT_TRUE(SaveManager::Save("auto"));
     EXPECT_EQ(Disk().Load<std::int32_t>("Hero/Gold"), 77);
     EXPECT_EQ(dir.Read(SaveFile::BackupPath(SaveManager::kSaveFileName)), kGoodBackup);
+}
+
+TEST_F(SaveManagerTest, GoodBackupThatCannotBeCopiedIsStillUsed) {
+    dir.Write(SaveManager::kSaveFileName, "broken");
+    dir.Write(SaveFile::BackupPath(SaveManager::kSaveFileName), kGoodBackup);
+    BlockWritesOf(SaveManager::kSaveFileName);  // the copy over the moved file fails
+    EXPECT_EQ(SaveManager::data().Load<std::int32_t>("Hero/Gold"), 77);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].values[1],
+              (std::pair<std::string, std::string>{"result", "restored_from_backup"}));
+    EXPECT_EQ(dir.Read(SaveManager::kCorruptedFileName), "broken");
+
+    // The next saves write the backup's content, and the backup never gets an empty game.
+    UnblockWritesOf(SaveManager::kSaveFileName);
+    ASSERT_TRUE(SaveManager::Save("auto"));
+    ASSERT_TRUE(SaveManager::Save("auto"));
+    EXPECT_EQ(Disk().Load<std::int32_t>("Hero/Gold"), 77);
+    EXPECT_EQ(
+        Disk(SaveFile::BackupPath(SaveManager::kSaveFileName)).Load<std::int32_t>("Hero/Gold"), 77);
 }
 
 TEST_F(SaveManagerTest, BrokenBackupLeavesNoSaveBehind) {

@@ -36,7 +36,8 @@ bool MigrateSpiritStatus(engine::SaveJson& record) {
     return changed;
 }
 
-void MoveAside(const std::string& version) {
+// Returns false when the save file is still in place: then it must not be deleted either.
+bool MoveAside(const std::string& version) {
     auto target = SaveVersion::AsideName(version);
     // Never replace an earlier file moved aside under the same name.
     std::string name = target;
@@ -52,6 +53,7 @@ void MoveAside(const std::string& version) {
     } catch (const std::exception& e) {
         Log::Errorf("[SaveVersion](CheckLocal) {}", e.what());
     }
+    return !SaveFile::FileExists(SaveManager::kSaveFileName);
 }
 }  // namespace
 
@@ -104,7 +106,11 @@ void SaveVersion::CheckLocal() {
         UpdateData();
         return;
     }
-    MoveAside(Text());
+    if (!MoveAside(Text())) {
+        // Deleting it now would destroy the only copy; it stays until the player starts anew.
+        Log::Errorf("[SaveVersion](CheckLocal) save of version {} kept in place", Text());
+        return;
+    }
     SaveManager::DestroyData();
 }
 

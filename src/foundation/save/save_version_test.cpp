@@ -87,6 +87,19 @@ TEST_F(VersionFlowTest, VersionAsideNeverReplacesAnEarlierOne) {
     EXPECT_EQ(Disk("SaveFile_v2.0_2.es3").Load<std::int32_t>("n"), 1);
 }
 
+TEST_F(VersionFlowTest, VersionThatCannotBeMovedAsideIsNotDeleted) {
+    WriteSave(SaveManager::kSaveFileName, [](SaveFile& f) {
+        f.Save("version", std::string("v2.0"));
+        f.Save("Hero/Gold", 7);
+    });
+    // A folder where the moved file would go makes the move fail.
+    std::filesystem::create_directories(dir / "SaveFile_v2.0.es3" / "x");
+    SaveVersion::CheckLocal();
+    EXPECT_FALSE(SaveVersion::IsCurVersion());
+    ASSERT_TRUE(SaveManager::HasData());
+    EXPECT_EQ(Disk().Load<std::int32_t>("Hero/Gold"), 7);
+}
+
 TEST_F(VersionFlowTest, Version10SpiritLinesAreLowerCased) {
     WriteSave(SaveManager::kSaveFileName, [](SaveFile& f) {
         f.Save("version", std::string("v1.0"));
