@@ -99,7 +99,7 @@ TEST_F(AudioManagerTest, EffectsVolumeFollowsRegisteredSourcesAndSkipsDestroyedO
     DestroyImmediate(gone->gameObject());
     AudioManager::SetSoundVolume(0.2f);
     EXPECT_FLOAT_EQ(loop->volume(), 0.2f);
-    EXPECT_FLOAT_EQ(GeneralSaveStore::SfxVolume(), 0.2f);
+    EXPECT_FLOAT_EQ(SaveManager::data().Load("AudioSetting/SfxVolume", 0.0f), 0.2f);
     EXPECT_NE(AudioManager::SharedSfxSource()->volume(), 0.2f);  // it takes it at each play
 
     AudioManager::RemoveSfx(loop);

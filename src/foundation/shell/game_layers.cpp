@@ -1,6 +1,8 @@
 #include "foundation/shell/game_layers.h"
 
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "engine/core/layers.h"
@@ -9,6 +11,8 @@
 namespace ashvale {
 namespace {
 using engine::LayerMask;
+// The engine reserves the layers below this number.
+constexpr int kFirstUserLayer = 8;
 
 struct Values {
     std::int32_t ui, characterMask, player, playerMask, playerBullet, coin, enemy, enemyMask,
@@ -21,11 +25,22 @@ std::optional<Values>& Cache() {
 }
 const engine::StaticReset reset{"GameLayers", [] { Cache().reset(); }};
 
+// A name the scenes did not define takes its default number, or, when a scene already gave
+// that number to another name, the first unnamed user layer: renaming a layer in use would
+// move that layer's objects out of every mask built from its name.
 int Layer(std::string_view name, int fallback) {
     int n = LayerMask::NameToLayer(name);
     if (n >= 0) return n;
-    LayerMask::Define(fallback, std::string(name));
-    return fallback;
+    int layer = fallback;
+    if (!LayerMask::LayerToName(layer).empty()) {
+        layer = -1;
+        for (int i = kFirstUserLayer; i < LayerMask::kLayerCount && layer < 0; ++i)
+            if (LayerMask::LayerToName(i).empty()) layer = i;
+        if (layer < 0)
+            throw std::logic_error("GameLayers: no free layer for '" + std::string(name) + "'");
+    }
+    LayerMask::Define(layer, std::string(name));
+    return layer;
 }
 
 const Values& V() {

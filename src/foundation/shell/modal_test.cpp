@@ -85,6 +85,33 @@ TEST_F(ModalTest, BackgroundTapLeavesAWindowOpenedWithoutTheFlag) {
     EXPECT_TRUE(DirectlyUnder(a));
 }
 
+TEST_F(ModalTest, BackgroundTapSkipsUnflaggedAndHiddenWindows) {
+    GameObject* a = Window("A");
+    GameObject* c = Window("C");
+    GameObject* b = Window("B");
+    Modal::Open(a, false);
+    Modal::Open(c, true);
+    Modal::Open(b, true);
+    b->SetActive(false);
+    c->SetActive(false);  // hidden, but still in the close set
+    b->SetActive(true);   // shown again by its owner, outside the layer's calls
+    // Above the background now: A (unflagged), C (hidden), B (flagged).
+    ASSERT_TRUE(DirectlyUnder(a));
+    ASSERT_LT(Index(a), Index(c));
+    ASSERT_LT(Index(c), Index(b));
+
+    Tap(20, 20);
+    EXPECT_FALSE(b->activeSelf());
+    EXPECT_TRUE(a->activeSelf());
+    EXPECT_FALSE(c->activeSelf());
+    EXPECT_TRUE(Modal::IsCloseOnBackground(c));
+    EXPECT_TRUE(DirectlyUnder(a));
+
+    Tap(20, 20);  // nothing flagged and shown is left
+    EXPECT_TRUE(a->activeSelf());
+    EXPECT_TRUE(DirectlyUnder(a));
+}
+
 TEST_F(ModalTest, TapOnTheWindowItselfDoesNotClose) {
     GameObject* a = Window("A");
     Modal::Open(a, true);

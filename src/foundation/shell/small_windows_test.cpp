@@ -1,6 +1,11 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -248,6 +253,41 @@ TEST_F(ShieldAndControlsTest, DesktopOpenerReportsAMissingProgram) {
     EXPECT_FALSE(opened);
     ASSERT_FALSE(Errors().empty());
     EXPECT_NE(Errors().back().find("xdg-open"), std::string::npos);
+}
+
+// The opener gets the address as its one argument, untouched: no shell ever sees it. A stand-in
+// "xdg-open" writes what it received into a pipe the test waits on.
+TEST_F(ShieldAndControlsTest, DesktopOpenerGetsTheAddressAsOneArgument) {
+    const std::string fifo = (dir.Path() / "args").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string script = (dir.Path() / "xdg-open").string();
+    {
+        std::ofstream out(script);
+        out << "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '" << fifo << "'\n";
+    }
+    ASSERT_EQ(chmod(script.c_str(), 0700), 0);
+    const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+
+    const char* old = std::getenv("PATH");
+    const std::string saved = old ? old : "";
+    setenv("PATH", dir.Path().c_str(), 1);
+    const std::string address = "https://example.org/a?q=$(touch${IFS}x);echo'b'&c=`id`|d";
+    const bool opened = LinkButton::OpenWithDesktop(address);
+    setenv("PATH", saved.c_str(), 1);
+    ASSERT_TRUE(opened);
+
+    std::string got;
+    for (;;) {
+        pollfd p{reader, POLLIN, 0};
+        ASSERT_GT(poll(&p, 1, 20000), 0) << "the opener never wrote";
+        char buf[512];
+        const ssize_t n = read(reader, buf, sizeof buf);
+        if (n > 0) got.append(buf, static_cast<std::size_t>(n));
+        if (n == 0) break;  // the writer closed its end
+    }
+    close(reader);
+    EXPECT_EQ(got, "1|" + address + "|");
 }
 
 TEST_F(ShieldAndControlsTest, ShellTextsExistInEveryServedLanguage) {

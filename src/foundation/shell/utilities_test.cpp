@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <stdexcept>
 
 #include "engine/core/layers.h"
@@ -148,6 +150,22 @@ TEST_F(UtilitiesTest, GameLayersAreNumbersAndMasks) {
     EXPECT_EQ(LayerMask::NameToLayer("Player Bullet"), GameLayers::PlayerBullet());
     EXPECT_EQ(LayerMask::NameToLayer("Coin"), GameLayers::Coin());
     EXPECT_EQ(LayerMask::NameToLayer("Enemy Bullet"), GameLayers::EnemyBullet());
+}
+
+TEST_F(UtilitiesTest, MissingLayerNeverTakesTheNumberOfAnotherName) {
+    // A scene put "Enemy" on the number "Player" would default to, and "Ground" on the next.
+    LayerMask::Define(GameLayers::kDefaultPlayer, "Enemy");
+    LayerMask::Define(GameLayers::kDefaultPlayer + 1, "Ground");
+    EXPECT_EQ(GameLayers::Enemy(), GameLayers::kDefaultPlayer);
+    EXPECT_NE(GameLayers::Player(), GameLayers::kDefaultPlayer);
+    EXPECT_EQ(LayerMask::LayerToName(GameLayers::kDefaultPlayer), "Enemy");
+    EXPECT_EQ(LayerMask::LayerToName(GameLayers::kDefaultPlayer + 1), "Ground");
+    EXPECT_EQ(LayerMask::LayerToName(GameLayers::Player()), "Player");
+    const int numbers[] = {GameLayers::Player(), GameLayers::Enemy(), GameLayers::PlayerBullet(),
+                           GameLayers::EnemyBullet(), GameLayers::Coin()};
+    for (int a : numbers) EXPECT_EQ(std::count(std::begin(numbers), std::end(numbers), a), 1) << a;
+    EXPECT_EQ(GameLayers::CharacterMask(),
+              (1 << GameLayers::Player()) | (1 << GameLayers::kDefaultPlayer));
 }
 
 TEST_F(UtilitiesTest, SetCanvasActiveSkipsWhatIsMissing) {

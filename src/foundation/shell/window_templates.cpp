@@ -86,18 +86,28 @@ Button* DialogButton(const std::string& name, GameObject* parent, Color color) {
     return button;
 }
 
+// The framed panel every dialog shares: a gold rim, the dark panel and a title band; returns
+// the band.
+GameObject* Frame(GameObject* root) {
+    Panel(Fill("Rim", root), P::Rim, 48);
+    Panel(Fill("Panel", root, 8), P::Panel, 42);
+    GameObject* header = Child("Header", root, {0, 1}, {1, 1}, 28, -150, 28, 28);
+    Panel(header, P::Header, 30);
+    return header;
+}
+
+Text* Title(GameObject* header, float size) {
+    return Label(Fill("Title", header, 10), size, P::TitleInk, TextAnchor::MiddleCenter, true);
+}
+
 // The dialog frame shared by the confirm window and its review form.
 template <typename W>
 GameObject* BuildConfirm(const std::string& name, bool rewardLine) {
     const float width = 920, height = rewardLine ? 800 : 700;
     GameObject* root = Root(name, width, height);
-    Panel(Fill("Rim", root), P::Rim, 48);
-    Panel(Fill("Panel", root, 8), P::Panel, 42);
-    GameObject* header = Child("Header", root, {0, 1}, {1, 1}, 28, -150, 28, 28);
-    Panel(header, P::Header, 30);
+    GameObject* header = Frame(root);
     auto* w = root->AddComponent<W>();
-    w->titleText =
-        Label(Fill("Title", header, 10), 60, P::TitleInk, TextAnchor::MiddleCenter, true);
+    w->titleText = Title(header, 60);
 
     const float bottomArea = 210;
     const float descBottom = rewardLine ? bottomArea + 100 : bottomArea;
@@ -135,13 +145,9 @@ GameObject* BuildBlackBG() {
 
 GameObject* BuildInfoWindow() {
     GameObject* root = Root("Info Wnd", 900, 1100);
-    Panel(Fill("Rim", root), P::Rim, 48);
-    Panel(Fill("Panel", root, 8), P::Panel, 42);
-    GameObject* header = Child("Header", root, {0, 1}, {1, 1}, 28, -150, 28, 28);
-    Panel(header, P::Header, 30);
+    GameObject* header = Frame(root);
     auto* w = root->AddComponent<InfoPopupWnd>();
-    w->titleText =
-        Label(Fill("Title", header, 10), 58, P::TitleInk, TextAnchor::MiddleCenter, true);
+    w->titleText = Title(header, 58);
     GameObject* body = Child("Body", root, {0, 0}, {1, 1}, 60, 60, 60, 180);
     w->descText = Label(Fill("Desc", body), 42, P::BodyInk, TextAnchor::UpperLeft, false);
     w->descText->SetLineSpacing(1.15f);
