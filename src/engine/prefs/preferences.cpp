@@ -1,16 +1,12 @@
 #include "engine/prefs/preferences.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <system_error>
 
+#include "engine/io/atomic_file.h"
 #include "engine/log.h"
 #include "engine/settings/paths.h"
 #include "engine/static_state.h"
@@ -71,48 +67,6 @@ const json* Get(std::string_view key) {
     return it == v.end() ? nullptr : &*it;
 }
 
-bool WriteAll(int fd, const std::string& data) {
-    std::size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// Temporary file beside the target, fsync, rename over it, fsync the folder.
-bool WriteAtomically(const fs::path& target, const std::string& data, std::string& error) {
-    const fs::path tmp = target.string() + ".tmp";
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = std::string("open: ") + std::strerror(errno);
-        return false;
-    }
-    const bool written = WriteAll(fd, data) && ::fsync(fd) == 0;
-    const int savedErrno = errno;
-    ::close(fd);
-    if (!written) {
-        error = std::string("write: ") + std::strerror(savedErrno);
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    if (::rename(tmp.c_str(), target.c_str()) != 0) {
-        error = std::string("rename: ") + std::strerror(errno);
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    const int dirFd = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
-    return true;
-}
-
 }  // namespace
 
 void Preferences::SetInt(std::string_view key, int value) {
@@ -170,10 +124,12 @@ bool Preferences::Save() {
     auto& s = S();
     if (!s.dirty) return true;
     const fs::path file = Paths::DataFile(kFileName);
-    std::string error;
-    if (!WriteAtomically(file, s.values.dump(2, ' ', false, json::error_handler_t::replace) + "\n",
-                         error)) {
-        Log::Errorf("[Preferences](Save) cannot write {}: {}", file.string(), error);
+    AtomicWriteOptions options;
+    options.mode = 0644;
+    const auto written = WriteFileAtomic(
+        file, s.values.dump(2, ' ', false, json::error_handler_t::replace) + "\n", options);
+    if (!written) {
+        Log::Errorf("[Preferences](Save) cannot write {}: {}", file.string(), written.error);
         return false;
     }
     s.dirty = false;

@@ -13,6 +13,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/io/atomic_file.h"
 #include "engine/savefile/save_errors.h"
 
 namespace ashvale::engine::savefile_detail {
@@ -36,7 +37,6 @@ class Fd {
     Fd(const Fd&) = delete;
     Fd& operator=(const Fd&) = delete;
     int get() const { return fd_; }
-    int Release() { return std::exchange(fd_, -1); }
 
   private:
     int fd_;
@@ -86,46 +86,17 @@ Bytes ReadFileCapped(const std::filesystem::path& path, std::uintmax_t maxBytes)
 }
 
 void SyncFolder(const std::filesystem::path& folder) {
-    auto dir = folder.empty() ? std::filesystem::path(".") : folder;
-    Fd fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.get() < 0) throw SaveIoError(Errno("cannot open folder", dir));
-    if (::fsync(fd.get()) != 0 && errno != EINVAL)
-        throw SaveIoError(Errno("cannot flush folder", dir));
+    if (auto synced = engine::SyncFolder(folder); !synced) throw SaveIoError(synced.error);
 }
 
 void WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> data,
                      bool flush) {
-    auto folder = path.parent_path();
-    std::error_code ec;
-    if (!folder.empty()) {
-        std::filesystem::create_directories(folder, ec);
-        if (ec) throw SaveIoError("cannot create folder " + folder.string() + ": " + ec.message());
-    }
-    // One fixed temporary name per target: a crash leaves at most one stray file, which
-    // the next write replaces.
-    auto tmp = path;
-    tmp += ".tmp";
-    {
-        Fd fd(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
-        if (fd.get() < 0) throw SaveIoError(Errno("cannot create", tmp));
-        try {
-            WriteAll(fd.get(), data, tmp);
-            if (flush && ::fsync(fd.get()) != 0) throw SaveIoError(Errno("cannot flush", tmp));
-        } catch (...) {
-            ::unlink(tmp.c_str());
-            throw;
-        }
-        if (::close(fd.Release()) != 0) {
-            ::unlink(tmp.c_str());
-            throw SaveIoError(Errno("cannot close", tmp));
-        }
-    }
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        auto msg = Errno("cannot replace", path);
-        ::unlink(tmp.c_str());
-        throw SaveIoError(msg);
-    }
-    if (flush) SyncFolder(folder);
+    AtomicWriteOptions options;
+    options.flush = flush;
+    options.createFolders = true;
+    options.folderFlushRequired = true;
+    if (auto written = engine::WriteFileAtomic(path, data, options); !written)
+        throw SaveIoError(written.error);
 }
 
 bool IsSealed(std::span<const std::uint8_t> data) {
