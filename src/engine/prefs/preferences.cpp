@@ -1,12 +1,11 @@
 #include "engine/prefs/preferences.h"
 
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <system_error>
 
 #include "engine/io/atomic_file.h"
+#include "engine/io/json_file.h"
 #include "engine/log.h"
 #include "engine/settings/paths.h"
 #include "engine/static_state.h"
@@ -35,18 +34,15 @@ json& Values() {
     if (s.loaded) return s.values;
     s.loaded = true;
     const fs::path file = Paths::DataFile(Preferences::kFileName);
-    std::error_code ec;
-    if (!fs::exists(file, ec)) return s.values;
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream buf;
-    buf << in.rdbuf();
-    json parsed = json::parse(buf.str(), nullptr, false);
-    if (parsed.is_object()) {
-        s.values = std::move(parsed);
+    auto read = ReadJsonObjectFile(file);
+    if (read.status == JsonFileStatus::Missing) return s.values;
+    if (read.status == JsonFileStatus::Ok) {
+        s.values = std::move(read.value);
         return s.values;
     }
     // Keep the unreadable file for inspection instead of overwriting it at the next Save.
     const fs::path aside = file.string() + ".bad";
+    std::error_code ec;
     fs::rename(file, aside, ec);
     Log::Errorf("[Preferences](Load) {} is unreadable; moved to {} and started empty",
                 file.string(), aside.string());

@@ -2,13 +2,12 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <set>
-#include <sstream>
 #include <system_error>
 #include <vector>
 
+#include "engine/io/json_file.h"
 #include "engine/log.h"
 #include "engine/settings/paths.h"
 #include "engine/static_state.h"
@@ -51,29 +50,13 @@ bool ParseIndex(std::string_view s, std::size_t& out) {
     return r.ec == std::errc{} && r.ptr == s.data() + s.size();
 }
 
-enum class FileResult { Ok, Missing, Bad };
+using FileResult = JsonFileStatus;
 
 FileResult ReadJsonFile(const fs::path& file, json& out) {
-    std::error_code ec;
-    if (!fs::exists(file, ec)) return FileResult::Missing;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Log::Errorf("[Settings](Load) cannot open {}", file.string());
-        return FileResult::Bad;
-    }
-    std::stringstream buf;
-    buf << in.rdbuf();
-    try {
-        out = json::parse(buf.str());
-    } catch (const json::parse_error& e) {
-        Log::Errorf("[Settings](Load) {} is not valid JSON: {}", file.string(), e.what());
-        return FileResult::Bad;
-    }
-    if (!out.is_object()) {
-        Log::Errorf("[Settings](Load) {} must hold a JSON object", file.string());
-        return FileResult::Bad;
-    }
-    return FileResult::Ok;
+    auto read = ReadJsonObjectFile(file);
+    if (read.status == FileResult::Bad) Log::Errorf("[Settings](Load) {}", read.error);
+    out = std::move(read.value);
+    return read.status;
 }
 
 void EnsureLoaded() {
