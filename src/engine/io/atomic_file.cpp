@@ -8,27 +8,14 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/io/unique_fd.h"
+
 namespace ashvale::engine {
 namespace {
 
 std::string Errno(const std::string& what, const std::filesystem::path& p, int err) {
     return what + " " + p.string() + ": " + std::strerror(err);
 }
-
-class Fd {
-  public:
-    explicit Fd(int fd) : fd_(fd) {}
-    ~Fd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return fd_; }
-    int Release() { return std::exchange(fd_, -1); }
-
-  private:
-    int fd_;
-};
 
 // Returns 0 or the errno of the failed write.
 int WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
@@ -48,7 +35,7 @@ int WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
 
 AtomicWriteResult SyncFolder(const std::filesystem::path& folder) {
     const auto dir = folder.empty() ? std::filesystem::path(".") : folder;
-    Fd fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    UniqueFd fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.get() < 0) return {Errno("cannot open folder", dir, errno)};
     if (::fsync(fd.get()) != 0 && errno != EINVAL)
         return {Errno("cannot flush folder", dir, errno)};
@@ -67,7 +54,7 @@ AtomicWriteResult WriteFileAtomic(const std::filesystem::path& path,
     auto tmp = path;
     tmp += ".tmp";
     {
-        Fd fd(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, options.mode));
+        UniqueFd fd(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, options.mode));
         if (fd.get() < 0) return {Errno("cannot create", tmp, errno)};
         std::string failure;
         if (const int err = WriteAll(fd.get(), data.data(), data.size()); err != 0)

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "engine/io/atomic_file.h"
+#include "engine/io/unique_fd.h"
 #include "engine/savefile/save_errors.h"
 
 namespace ashvale::engine::savefile_detail {
@@ -27,20 +28,6 @@ constexpr std::size_t kKeyBytes = 32;
 std::string Errno(const std::string& what, const std::filesystem::path& p) {
     return what + " " + p.string() + ": " + std::strerror(errno);
 }
-
-class Fd {
-  public:
-    explicit Fd(int fd) : fd_(fd) {}
-    ~Fd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return fd_; }
-
-  private:
-    int fd_;
-};
 
 void WriteAll(int fd, std::span<const std::uint8_t> data, const std::filesystem::path& p) {
     std::size_t done = 0;
@@ -62,7 +49,7 @@ struct CipherCtx {
 }  // namespace
 
 Bytes ReadFileCapped(const std::filesystem::path& path, std::uintmax_t maxBytes) {
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0) throw SaveIoError(Errno("cannot open", path));
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0) throw SaveIoError(Errno("cannot stat", path));
@@ -159,7 +146,7 @@ Bytes LoadKey(const std::string& keyText, const std::filesystem::path& keyFile, 
         if (auto folder = keyFile.parent_path(); !folder.empty())
             std::filesystem::create_directories(folder, ec);
         // O_EXCL: never replace a key that exists, or every file sealed with it is lost.
-        Fd fd(::open(keyFile.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+        UniqueFd fd(::open(keyFile.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
         if (fd.get() < 0) {
             if (errno != EEXIST) throw SaveIoError(Errno("cannot create key file", keyFile));
         } else {
