@@ -17,11 +17,12 @@ std::string Errno(const std::string& what, const std::filesystem::path& p, int e
     return what + " " + p.string() + ": " + std::strerror(err);
 }
 
-// Returns 0 or the errno of the failed write.
-int WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
+}  // namespace
+
+int WriteAll(int fd, std::span<const std::uint8_t> data) {
     std::size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::write(fd, data + done, size - done);
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
             return errno;
@@ -30,8 +31,6 @@ int WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
     }
     return 0;
 }
-
-}  // namespace
 
 AtomicWriteResult SyncFolder(const std::filesystem::path& folder) {
     const auto dir = folder.empty() ? std::filesystem::path(".") : folder;
@@ -57,7 +56,7 @@ AtomicWriteResult WriteFileAtomic(const std::filesystem::path& path,
         UniqueFd fd(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, options.mode));
         if (fd.get() < 0) return {Errno("cannot create", tmp, errno)};
         std::string failure;
-        if (const int err = WriteAll(fd.get(), data.data(), data.size()); err != 0)
+        if (const int err = WriteAll(fd.get(), data); err != 0)
             failure = Errno("cannot write", tmp, err);
         else if (options.flush && ::fsync(fd.get()) != 0)
             failure = Errno("cannot flush", tmp, errno);

@@ -43,6 +43,10 @@ AtomicWriteResult WriteFileAtomic(const std::filesystem::path& path,
 AtomicWriteResult WriteFileAtomic(const std::filesystem::path& path, std::string_view data,
                                   const AtomicWriteOptions& options = {});
 
+// Writes every byte to an open descriptor, going on after an interrupted write. Returns 0,
+// or the errno of the write that failed.
+int WriteAll(int fd, std::span<const std::uint8_t> data);
+
 // Flushes a folder's entries (after a rename or a delete). A file system that cannot
 // flush folders (EINVAL) counts as success.
 AtomicWriteResult SyncFolder(const std::filesystem::path& folder);

@@ -25,20 +25,13 @@ constexpr std::size_t kIvBytes = 12;
 constexpr std::size_t kTagBytes = 16;
 constexpr std::size_t kKeyBytes = 32;
 
-std::string Errno(const std::string& what, const std::filesystem::path& p) {
-    return what + " " + p.string() + ": " + std::strerror(errno);
+std::string Errno(const std::string& what, const std::filesystem::path& p, int err = errno) {
+    return what + " " + p.string() + ": " + std::strerror(err);
 }
 
 void WriteAll(int fd, std::span<const std::uint8_t> data, const std::filesystem::path& p) {
-    std::size_t done = 0;
-    while (done < data.size()) {
-        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            throw SaveIoError(Errno("cannot write", p));
-        }
-        done += static_cast<std::size_t>(n);
-    }
+    if (const int err = engine::WriteAll(fd, data); err != 0)
+        throw SaveIoError(Errno("cannot write", p, err));
 }
 
 struct CipherCtx {
