@@ -96,6 +96,19 @@ void WarnType(std::string_view path, const char* wanted) {
     Log::Warningf("[Settings] \"{}\" is not {}; using the default", path, wanted);
 }
 
+// The value at `path` when it is of the type `is` checks; else the fallback, with one
+// warning per path when a value of another type stands there.
+template <typename T>
+T Typed(std::string_view path, T fallback, bool (json::*is)() const noexcept, const char* wanted) {
+    const json* v = Find(path);
+    if (!v) return fallback;
+    if (!(v->*is)()) {
+        WarnType(path, wanted);
+        return fallback;
+    }
+    return v->get<T>();
+}
+
 }  // namespace
 
 void Settings::DeepMerge(json& base, const json& over) {
@@ -151,13 +164,7 @@ bool Settings::Load() {
 }
 
 std::string Settings::GetString(std::string_view path, std::string_view fallback) {
-    const json* v = Find(path);
-    if (!v) return std::string(fallback);
-    if (!v->is_string()) {
-        WarnType(path, "a text");
-        return std::string(fallback);
-    }
-    return v->get<std::string>();
+    return Typed(path, std::string(fallback), &json::is_string, "a text");
 }
 
 int Settings::GetInt(std::string_view path, int fallback) {
@@ -185,23 +192,11 @@ int Settings::GetInt(std::string_view path, int fallback) {
 }
 
 double Settings::GetDouble(std::string_view path, double fallback) {
-    const json* v = Find(path);
-    if (!v) return fallback;
-    if (!v->is_number()) {
-        WarnType(path, "a number");
-        return fallback;
-    }
-    return v->get<double>();
+    return Typed(path, fallback, &json::is_number, "a number");
 }
 
 bool Settings::GetBool(std::string_view path, bool fallback) {
-    const json* v = Find(path);
-    if (!v) return fallback;
-    if (!v->is_boolean()) {
-        WarnType(path, "true or false");
-        return fallback;
-    }
-    return v->get<bool>();
+    return Typed(path, fallback, &json::is_boolean, "true or false");
 }
 
 json Settings::GetJson(std::string_view path, json fallback) {
