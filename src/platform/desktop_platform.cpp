@@ -1,8 +1,6 @@
 #include "platform/desktop_platform.h"
 
-#include <fcntl.h>
 #include <openssl/rand.h>
-#include <unistd.h>
 
 #include <charconv>
 #include <chrono>
@@ -14,6 +12,7 @@
 #include <stdexcept>
 
 #include "engine/bridge/native_bridge.h"
+#include "engine/io/atomic_file.h"
 #include "engine/log.h"
 #include "engine/settings/paths.h"
 #include "engine/settings/settings.h"
@@ -206,31 +205,8 @@ std::string ReadDeviceId(const DesktopPlatformOptions& o) {
 namespace detail {
 
 void WriteFileAtomic(const std::filesystem::path& file, const std::string& bytes) {
-    const auto tmp = file.string() + ".tmp";
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) throw std::runtime_error("cannot write " + tmp);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const auto n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n <= 0) {
-            ::close(fd);
-            ::unlink(tmp.c_str());
-            throw std::runtime_error("cannot write " + tmp);
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    const bool synced = ::fsync(fd) == 0;
-    ::close(fd);
-    if (!synced || ::rename(tmp.c_str(), file.c_str()) != 0) {
-        ::unlink(tmp.c_str());
-        throw std::runtime_error("cannot replace " + file.string());
-    }
-    const int dir = ::open(file.parent_path().empty() ? "." : file.parent_path().c_str(),
-                           O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    if (auto written = engine::WriteFileAtomic(file, bytes); !written)
+        throw std::runtime_error(written.error);
 }
 
 std::string HexText(const unsigned char* bytes, std::size_t count) {

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/bridge/native_bridge.h"
+#include "engine/io/append_line.h"
 #include "engine/log.h"
 #include "platform/desktop_platform.h"
 
@@ -123,10 +124,8 @@ void DesktopAnalyticService::TrackEvent(std::string name) {
     line["event"] = std::move(name);
     line["values"] = data_;
     const auto file = DataFile(kAnalyticsJournalFile);
-    std::ofstream out(file, std::ios::app | std::ios::binary);
-    out << line.dump() << '\n';
-    out.flush();
-    if (!out) throw NativeException("IOException: cannot append to " + file.string());
+    if (!engine::AppendLine(file, line.dump()).empty())
+        throw NativeException("IOException: cannot append to " + file.string());
 }
 
 void DesktopAnalyticService::ClearData() {

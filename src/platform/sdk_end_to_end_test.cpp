@@ -23,20 +23,14 @@
 #include "services/quillmarsh_integration.h"
 #include "services/service_manager.h"
 #include "services/service_resolver.h"
+#include "services/testing/recording_ad_tracker.h"
 
 namespace ashvale::platform {
 namespace {
 
 using engine::testing::TempFolder;
 
-struct Tracker : IRewardedAdTracker {
-    std::vector<std::string> got;
-    void OnFailedToLoad(const std::string& m) override { got.push_back("failedToLoad:" + m); }
-    void OnFailedToOpen(const std::string& m) override { got.push_back("failedToOpen:" + m); }
-    void OnOpening() override { got.push_back("opening"); }
-    void OnClosed() override { got.push_back("closed"); }
-    void OnRewarded() override { got.push_back("rewarded"); }
-};
+using Tracker = ashvale::testing::RecordingAdTracker;
 
 struct DesktopSdkTest : ::testing::Test {
     TempFolder dir;

@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "engine/settings/settings.h"
 #include "services/quillmarsh_integration.h"
+#include "services/testing/recording_ad_tracker.h"
 #include "services/testing/recording_native_object.h"
 
 namespace ashvale {
@@ -14,14 +15,7 @@ namespace {
 
 using testing::RegisterRecording;
 
-struct Tracker : IRewardedAdTracker {
-    std::vector<std::string> got;
-    void OnFailedToLoad(const std::string& m) override { got.push_back("failedToLoad:" + m); }
-    void OnFailedToOpen(const std::string& m) override { got.push_back("failedToOpen:" + m); }
-    void OnOpening() override { got.push_back("opening"); }
-    void OnClosed() override { got.push_back("closed"); }
-    void OnRewarded() override { got.push_back("rewarded"); }
-};
+using Tracker = testing::RecordingAdTracker;
 
 struct AdServiceTest : ::testing::Test {
     std::shared_ptr<testing::RecordingNativeObject> sdk = RegisterRecording(

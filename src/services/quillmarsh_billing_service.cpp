@@ -180,6 +180,25 @@ engine::TaskCompletionSource<T>* QuillmarshBillingService::Waiting(std::int32_t 
     return std::get_if<engine::TaskCompletionSource<T>>(&it->second);
 }
 
+template <typename T, typename Calls>
+engine::Task<T> QuillmarshBillingService::Request(Calls&& calls, const char* clearMethod) {
+    auto [id, source] = Register<T>();
+    try {
+        calls(id);
+    } catch (...) {
+        _tasks.erase(id);
+        source.SetException(Current());
+        if (clearMethod) {
+            try {
+                Call(clearMethod);
+            } catch (const std::exception& e) {
+                engine::Log::Errorf("PayManager: Error - {}", e.what());
+            }
+        }
+    }
+    return source.task();
+}
+
 engine::Task<ProductList> QuillmarshBillingService::GetProductsAsync(
     const std::vector<std::string>& productIds, ProductType productType) {
     const char* type = productType == ProductType::InAppProduct   ? "inapp"
@@ -188,31 +207,16 @@ engine::Task<ProductList> QuillmarshBillingService::GetProductsAsync(
     if (!type)
         throw std::invalid_argument("Type cannot be " + ToString(productType) +
                                     " (Parameter 'productType')");
-    auto [id, source] = Register<ProductList>();
-    try {
-        for (const auto& p : productIds) Call("addProductIdToQuery", p);
-        Call("queryProducts", id, type);
-    } catch (...) {
-        _tasks.erase(id);
-        source.SetException(Current());
-        try {
-            Call("clearProductIds");
-        } catch (const std::exception& e) {
-            engine::Log::Errorf("PayManager: Error - {}", e.what());
-        }
-    }
-    return source.task();
+    return Request<ProductList>(
+        [&](std::int32_t id) {
+            for (const auto& p : productIds) Call("addProductIdToQuery", p);
+            Call("queryProducts", id, type);
+        },
+        "clearProductIds");
 }
 
 engine::Task<PurchaseList> QuillmarshBillingService::GetPendingPurchasesAsync() {
-    auto [id, source] = Register<PurchaseList>();
-    try {
-        Call("queryPendingPurchases", id);
-    } catch (...) {
-        _tasks.erase(id);
-        source.SetException(Current());
-    }
-    return source.task();
+    return Request<PurchaseList>([&](std::int32_t id) { Call("queryPendingPurchases", id); });
 }
 
 std::string QuillmarshBillingService::PriceText(const ServiceValue& price) {
@@ -244,34 +248,19 @@ engine::Task<std::shared_ptr<const IPurchase>> QuillmarshBillingService::Purchas
     if (userText.empty() || IsBlank(userText))
         throw std::invalid_argument("user_id cannot be empty");
 
-    auto [id, source] = Register<std::shared_ptr<const IPurchase>>();
-    try {
-        for (const auto& [key, value] : *data) {
-            if (key == "price_usd" || key == "user_id") continue;
-            Call("addPurchaseArgument", key, DefaultText(value));
-        }
-        Call("purchase", id, product.Id(), priceText, userText);
-    } catch (...) {
-        _tasks.erase(id);
-        source.SetException(Current());
-        try {
-            Call("clearPurchaseArguments");
-        } catch (const std::exception& e) {
-            engine::Log::Errorf("PayManager: Error - {}", e.what());
-        }
-    }
-    return source.task();
+    return Request<std::shared_ptr<const IPurchase>>(
+        [&](std::int32_t id) {
+            for (const auto& [key, value] : *data) {
+                if (key == "price_usd" || key == "user_id") continue;
+                Call("addPurchaseArgument", key, DefaultText(value));
+            }
+            Call("purchase", id, product.Id(), priceText, userText);
+        },
+        "clearPurchaseArguments");
 }
 
 engine::Task<bool> QuillmarshBillingService::ConsumePurchaseAsync(const IPurchase& purchase) {
-    auto [id, source] = Register<bool>();
-    try {
-        Call("consumePurchase", id, purchase.Id());
-    } catch (...) {
-        _tasks.erase(id);
-        source.SetException(Current());
-    }
-    return source.task();
+    return Request<bool>([&](std::int32_t id) { Call("consumePurchase", id, purchase.Id()); });
 }
 
 template <typename List, typename Item>

@@ -121,6 +121,11 @@ class QuillmarshBillingService : public AndroidNativeObject,
     std::pair<std::int32_t, engine::TaskCompletionSource<T>> Register();
     template <typename T>
     engine::TaskCompletionSource<T>* Waiting(std::int32_t id);
+    // Registers a waiting request and makes the SDK calls that start it with its id. A call
+    // that throws faults the task at once and drops the request; `clearMethod`, when given,
+    // then clears what the calls queued on the SDK side.
+    template <typename T, typename Calls>
+    engine::Task<T> Request(Calls&& calls, const char* clearMethod = nullptr);
 
     // Completes a waiting list request with the SDK's list, one Item per element.
     template <typename List, typename Item>

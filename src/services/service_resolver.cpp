@@ -73,7 +73,7 @@ void ServiceModules::Add(ServiceModule module) {
 bool DefaultServiceResolver::TryGetServiceObject(std::type_index type, const std::string&,
                                                  std::string_view domain,
                                                  std::shared_ptr<IExternalService>& service) {
-    const std::string asked = domain.empty() ? defaultDomain_ : std::string(domain);
+    const std::string asked = DomainOrDefault(domain);
     if (auto it = typeCache_.find(type); it != typeCache_.end()) {
         service = it->second;
         return service != nullptr;
@@ -129,7 +129,7 @@ bool AggregateServiceResolver::TryGetServiceObject(std::type_index type,
                                                    std::shared_ptr<IExternalService>& service) {
     service.reset();
     if (!built_) BuildResolvers();
-    const std::string used = domain.empty() ? defaultDomain_ : std::string(domain);
+    const std::string used = DomainOrDefault(domain);
     if (failures_.contains(type)) return false;
     for (auto& r : resolvers_) {
         if (r->TryGetServiceObject(type, typeName, used, service) && service) return true;

@@ -61,6 +61,22 @@ struct ServiceDefinitionAttribute {
     }
 };
 
+// Keeps the default domain for a resolver; resolvers of the game and of tests derive from it.
+class ServiceResolverBase : public IServiceResolver {
+  public:
+    const std::string& DefaultDomain() const override { return defaultDomain_; }
+    void SetDefaultDomain(std::string domain) override { defaultDomain_ = std::move(domain); }
+
+  protected:
+    // The asked domain, or the default one when none is asked.
+    std::string DomainOrDefault(std::string_view domain) const {
+        return domain.empty() ? defaultDomain_ : std::string(domain);
+    }
+
+  private:
+    std::string defaultDomain_;
+};
+
 // An extra resolver, created once and asked after the default one.
 struct ServiceResolverAttribute {
     std::string resolverType;  // for log lines
@@ -84,31 +100,25 @@ class ServiceModules {
 // The game's own declarations.
 ServiceModule GameServiceModule();
 
-class DefaultServiceResolver : public IServiceResolver {
+class DefaultServiceResolver : public ServiceResolverBase {
   public:
-    const std::string& DefaultDomain() const override { return defaultDomain_; }
-    void SetDefaultDomain(std::string domain) override { defaultDomain_ = std::move(domain); }
     bool TryGetServiceObject(std::type_index type, const std::string& typeName,
                              std::string_view domain,
                              std::shared_ptr<IExternalService>& service) override;
 
   private:
-    std::string defaultDomain_;
     std::unordered_map<std::type_index, std::shared_ptr<IExternalService>> typeCache_;
     std::unordered_map<std::type_index, std::shared_ptr<IExternalService>> instanceCache_;
 };
 
-class AggregateServiceResolver : public IServiceResolver {
+class AggregateServiceResolver : public ServiceResolverBase {
   public:
-    const std::string& DefaultDomain() const override { return defaultDomain_; }
-    void SetDefaultDomain(std::string domain) override { defaultDomain_ = std::move(domain); }
     bool TryGetServiceObject(std::type_index type, const std::string& typeName,
                              std::string_view domain,
                              std::shared_ptr<IExternalService>& service) override;
 
   private:
     void BuildResolvers();
-    std::string defaultDomain_;
     bool built_ = false;
     std::vector<std::unique_ptr<IServiceResolver>> resolvers_;
     std::set<std::type_index> failures_;

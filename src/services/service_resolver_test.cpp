@@ -113,17 +113,14 @@ TEST_F(ResolverTest, AThrowingConstructorIsLoggedOnceAndRememberedAsMissing) {
     EXPECT_EQ(LinesWith("未找到服务"), 1);
 }
 
-class QuxResolver : public IServiceResolver {
+class QuxResolver : public ServiceResolverBase {
   public:
-    const std::string& DefaultDomain() const override { return domain_; }
-    void SetDefaultDomain(std::string d) override { domain_ = std::move(d); }
     bool TryGetServiceObject(std::type_index type, const std::string&, std::string_view,
                              std::shared_ptr<IExternalService>& service) override {
         if (type != typeid(IQux)) return false;
         service = std::make_shared<Qux>();
         return true;
     }
-    std::string domain_;
 };
 
 TEST_F(ResolverTest, DeclaredResolversAreAskedAfterTheDefaultAndBrokenOnesSkipped) {

@@ -1,10 +1,9 @@
 #include "engine/analytics/engine_analytics.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <string>
 
+#include "engine/io/append_line.h"
 #include "engine/log.h"
 #include "engine/settings/paths.h"
 #include "engine/time/clock.h"
@@ -37,17 +36,8 @@ bool EngineAnalytics::CustomEvent(std::string_view name, const nlohmann::ordered
         Log::Errorf("[EngineAnalytics](CustomEvent) cannot encode \"{}\": {}", name, e.what());
         return false;
     }
-    const auto path = JournalPath();
-    std::ofstream out(path, std::ios::app | std::ios::binary);
-    if (!out) {
-        Log::Errorf("[EngineAnalytics](CustomEvent) cannot open {}: {}", path.string(),
-                    std::strerror(errno));
-        return false;
-    }
-    out << line << '\n';
-    out.flush();
-    if (!out) {
-        Log::Errorf("[EngineAnalytics](CustomEvent) cannot write {}", path.string());
+    if (const auto error = AppendLine(JournalPath(), line); !error.empty()) {
+        Log::Errorf("[EngineAnalytics](CustomEvent) {}", error);
         return false;
     }
     return true;

@@ -46,6 +46,13 @@ float Distance(const Touch& a, const Touch& b) {
     return std::hypot(a.position.x - b.position.x, a.position.y - b.position.y);
 }
 
+// Moves a touch, adding the step to the frame's delta (several moves in one frame add up).
+void MoveTo(Touch& t, ScreenPoint position) {
+    t.deltaPosition.x += position.x - t.position.x;
+    t.deltaPosition.y += position.y - t.position.y;
+    t.position = position;
+}
+
 }  // namespace
 
 int Input::touchCount() {
@@ -140,17 +147,13 @@ void Input::BeginFrame() {
                     s.lastPointer = e.position;
                 } else if constexpr (std::is_same_v<T, input_events::PointerMove>) {
                     if (Touch* t = Find(e.id)) {
-                        t->deltaPosition.x += e.position.x - t->position.x;
-                        t->deltaPosition.y += e.position.y - t->position.y;
-                        t->position = e.position;
+                        MoveTo(*t, e.position);
                         if (t->phase == TouchPhase::Stationary) t->phase = TouchPhase::Moved;
                     }
                     s.lastPointer = e.position;
                 } else if constexpr (std::is_same_v<T, input_events::PointerUp>) {
                     if (Touch* t = Find(e.id)) {
-                        t->deltaPosition.x += e.position.x - t->position.x;
-                        t->deltaPosition.y += e.position.y - t->position.y;
-                        t->position = e.position;
+                        MoveTo(*t, e.position);
                         // A tap inside one frame is still seen as began, then ended next frame.
                         if (t->phase == TouchPhase::Began) {
                             s.queue.push_back(ev);

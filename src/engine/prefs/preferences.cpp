@@ -1,16 +1,11 @@
 #include "engine/prefs/preferences.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cmath>
-#include <cstring>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <system_error>
 
+#include "engine/io/atomic_file.h"
+#include "engine/io/json_file.h"
 #include "engine/log.h"
 #include "engine/settings/paths.h"
 #include "engine/static_state.h"
@@ -39,18 +34,15 @@ json& Values() {
     if (s.loaded) return s.values;
     s.loaded = true;
     const fs::path file = Paths::DataFile(Preferences::kFileName);
-    std::error_code ec;
-    if (!fs::exists(file, ec)) return s.values;
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream buf;
-    buf << in.rdbuf();
-    json parsed = json::parse(buf.str(), nullptr, false);
-    if (parsed.is_object()) {
-        s.values = std::move(parsed);
+    auto read = ReadJsonObjectFile(file);
+    if (read.status == JsonFileStatus::Missing) return s.values;
+    if (read.status == JsonFileStatus::Ok) {
+        s.values = std::move(read.value);
         return s.values;
     }
     // Keep the unreadable file for inspection instead of overwriting it at the next Save.
     const fs::path aside = file.string() + ".bad";
+    std::error_code ec;
     fs::rename(file, aside, ec);
     Log::Errorf("[Preferences](Load) {} is unreadable; moved to {} and started empty",
                 file.string(), aside.string());
@@ -69,48 +61,6 @@ const json* Get(std::string_view key) {
     auto& v = Values();
     auto it = v.find(key);
     return it == v.end() ? nullptr : &*it;
-}
-
-bool WriteAll(int fd, const std::string& data) {
-    std::size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// Temporary file beside the target, fsync, rename over it, fsync the folder.
-bool WriteAtomically(const fs::path& target, const std::string& data, std::string& error) {
-    const fs::path tmp = target.string() + ".tmp";
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = std::string("open: ") + std::strerror(errno);
-        return false;
-    }
-    const bool written = WriteAll(fd, data) && ::fsync(fd) == 0;
-    const int savedErrno = errno;
-    ::close(fd);
-    if (!written) {
-        error = std::string("write: ") + std::strerror(savedErrno);
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    if (::rename(tmp.c_str(), target.c_str()) != 0) {
-        error = std::string("rename: ") + std::strerror(errno);
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    const int dirFd = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
-    return true;
 }
 
 }  // namespace
@@ -170,10 +120,12 @@ bool Preferences::Save() {
     auto& s = S();
     if (!s.dirty) return true;
     const fs::path file = Paths::DataFile(kFileName);
-    std::string error;
-    if (!WriteAtomically(file, s.values.dump(2, ' ', false, json::error_handler_t::replace) + "\n",
-                         error)) {
-        Log::Errorf("[Preferences](Save) cannot write {}: {}", file.string(), error);
+    AtomicWriteOptions options;
+    options.mode = 0644;
+    const auto written = WriteFileAtomic(
+        file, s.values.dump(2, ' ', false, json::error_handler_t::replace) + "\n", options);
+    if (!written) {
+        Log::Errorf("[Preferences](Save) cannot write {}: {}", file.string(), written.error);
         return false;
     }
     s.dirty = false;

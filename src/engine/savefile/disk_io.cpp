@@ -13,6 +13,8 @@
 #include <memory>
 #include <utility>
 
+#include "engine/io/atomic_file.h"
+#include "engine/io/unique_fd.h"
 #include "engine/savefile/save_errors.h"
 
 namespace ashvale::engine::savefile_detail {
@@ -23,35 +25,13 @@ constexpr std::size_t kIvBytes = 12;
 constexpr std::size_t kTagBytes = 16;
 constexpr std::size_t kKeyBytes = 32;
 
-std::string Errno(const std::string& what, const std::filesystem::path& p) {
-    return what + " " + p.string() + ": " + std::strerror(errno);
+std::string Errno(const std::string& what, const std::filesystem::path& p, int err = errno) {
+    return what + " " + p.string() + ": " + std::strerror(err);
 }
 
-class Fd {
-  public:
-    explicit Fd(int fd) : fd_(fd) {}
-    ~Fd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return fd_; }
-    int Release() { return std::exchange(fd_, -1); }
-
-  private:
-    int fd_;
-};
-
 void WriteAll(int fd, std::span<const std::uint8_t> data, const std::filesystem::path& p) {
-    std::size_t done = 0;
-    while (done < data.size()) {
-        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            throw SaveIoError(Errno("cannot write", p));
-        }
-        done += static_cast<std::size_t>(n);
-    }
+    if (const int err = engine::WriteAll(fd, data); err != 0)
+        throw SaveIoError(Errno("cannot write", p, err));
 }
 
 struct CipherCtx {
@@ -62,7 +42,7 @@ struct CipherCtx {
 }  // namespace
 
 Bytes ReadFileCapped(const std::filesystem::path& path, std::uintmax_t maxBytes) {
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0) throw SaveIoError(Errno("cannot open", path));
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0) throw SaveIoError(Errno("cannot stat", path));
@@ -86,46 +66,17 @@ Bytes ReadFileCapped(const std::filesystem::path& path, std::uintmax_t maxBytes)
 }
 
 void SyncFolder(const std::filesystem::path& folder) {
-    auto dir = folder.empty() ? std::filesystem::path(".") : folder;
-    Fd fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.get() < 0) throw SaveIoError(Errno("cannot open folder", dir));
-    if (::fsync(fd.get()) != 0 && errno != EINVAL)
-        throw SaveIoError(Errno("cannot flush folder", dir));
+    if (auto synced = engine::SyncFolder(folder); !synced) throw SaveIoError(synced.error);
 }
 
 void WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> data,
                      bool flush) {
-    auto folder = path.parent_path();
-    std::error_code ec;
-    if (!folder.empty()) {
-        std::filesystem::create_directories(folder, ec);
-        if (ec) throw SaveIoError("cannot create folder " + folder.string() + ": " + ec.message());
-    }
-    // One fixed temporary name per target: a crash leaves at most one stray file, which
-    // the next write replaces.
-    auto tmp = path;
-    tmp += ".tmp";
-    {
-        Fd fd(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
-        if (fd.get() < 0) throw SaveIoError(Errno("cannot create", tmp));
-        try {
-            WriteAll(fd.get(), data, tmp);
-            if (flush && ::fsync(fd.get()) != 0) throw SaveIoError(Errno("cannot flush", tmp));
-        } catch (...) {
-            ::unlink(tmp.c_str());
-            throw;
-        }
-        if (::close(fd.Release()) != 0) {
-            ::unlink(tmp.c_str());
-            throw SaveIoError(Errno("cannot close", tmp));
-        }
-    }
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        auto msg = Errno("cannot replace", path);
-        ::unlink(tmp.c_str());
-        throw SaveIoError(msg);
-    }
-    if (flush) SyncFolder(folder);
+    AtomicWriteOptions options;
+    options.flush = flush;
+    options.createFolders = true;
+    options.folderFlushRequired = true;
+    if (auto written = engine::WriteFileAtomic(path, data, options); !written)
+        throw SaveIoError(written.error);
 }
 
 bool IsSealed(std::span<const std::uint8_t> data) {
@@ -188,7 +139,7 @@ Bytes LoadKey(const std::string& keyText, const std::filesystem::path& keyFile, 
         if (auto folder = keyFile.parent_path(); !folder.empty())
             std::filesystem::create_directories(folder, ec);
         // O_EXCL: never replace a key that exists, or every file sealed with it is lost.
-        Fd fd(::open(keyFile.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+        UniqueFd fd(::open(keyFile.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
         if (fd.get() < 0) {
             if (errno != EEXIST) throw SaveIoError(Errno("cannot create key file", keyFile));
         } else {
@@ -201,41 +152,6 @@ Bytes LoadKey(const std::string& keyText, const std::filesystem::path& keyFile, 
     if (key.size() != kKeyBytes)
         throw SaveCryptoError("key file " + keyFile.string() + " does not hold 32 bytes");
     return key;
-}
-
-bool IsValidUtf8(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        auto c = static_cast<unsigned char>(s[i]);
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t n;
-        std::uint32_t cp;
-        if ((c & 0xE0) == 0xC0) {
-            n = 1;
-            cp = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            n = 2;
-            cp = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            n = 3;
-            cp = c & 0x07;
-        } else {
-            return false;
-        }
-        for (std::size_t k = 1; k <= n; ++k) {
-            if (i + k >= s.size()) return false;
-            auto cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        static constexpr std::uint32_t kMin[] = {0, 0x80, 0x800, 0x10000};
-        if (cp < kMin[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        i += n + 1;
-    }
-    return true;
 }
 
 }  // namespace ashvale::engine::savefile_detail

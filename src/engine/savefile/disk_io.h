@@ -35,7 +35,4 @@ Bytes Unseal(std::span<const std::uint8_t> sealed, std::span<const std::uint8_t>
 // created with random bytes when `create` is set and it does not exist yet.
 Bytes LoadKey(const std::string& keyText, const std::filesystem::path& keyFile, bool create);
 
-// True when text is well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
-bool IsValidUtf8(std::string_view text);
-
 }  // namespace ashvale::engine::savefile_detail

@@ -8,6 +8,7 @@
 #include "engine/savefile/disk_io.h"
 #include "engine/settings/paths.h"
 #include "engine/static_state.h"
+#include "engine/text/utf8.h"
 
 namespace ashvale::engine {
 namespace fs = std::filesystem;

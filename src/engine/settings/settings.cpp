@@ -2,13 +2,12 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <set>
-#include <sstream>
 #include <system_error>
 #include <vector>
 
+#include "engine/io/json_file.h"
 #include "engine/log.h"
 #include "engine/settings/paths.h"
 #include "engine/static_state.h"
@@ -51,29 +50,13 @@ bool ParseIndex(std::string_view s, std::size_t& out) {
     return r.ec == std::errc{} && r.ptr == s.data() + s.size();
 }
 
-enum class FileResult { Ok, Missing, Bad };
+using FileResult = JsonFileStatus;
 
 FileResult ReadJsonFile(const fs::path& file, json& out) {
-    std::error_code ec;
-    if (!fs::exists(file, ec)) return FileResult::Missing;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Log::Errorf("[Settings](Load) cannot open {}", file.string());
-        return FileResult::Bad;
-    }
-    std::stringstream buf;
-    buf << in.rdbuf();
-    try {
-        out = json::parse(buf.str());
-    } catch (const json::parse_error& e) {
-        Log::Errorf("[Settings](Load) {} is not valid JSON: {}", file.string(), e.what());
-        return FileResult::Bad;
-    }
-    if (!out.is_object()) {
-        Log::Errorf("[Settings](Load) {} must hold a JSON object", file.string());
-        return FileResult::Bad;
-    }
-    return FileResult::Ok;
+    auto read = ReadJsonObjectFile(file);
+    if (read.status == FileResult::Bad) Log::Errorf("[Settings](Load) {}", read.error);
+    out = std::move(read.value);
+    return read.status;
 }
 
 void EnsureLoaded() {
@@ -111,6 +94,19 @@ void WarnType(std::string_view path, const char* wanted) {
     if (warned.find(path) != warned.end()) return;
     warned.emplace(path);
     Log::Warningf("[Settings] \"{}\" is not {}; using the default", path, wanted);
+}
+
+// The value at `path` when it is of the type `is` checks; else the fallback, with one
+// warning per path when a value of another type stands there.
+template <typename T>
+T Typed(std::string_view path, T fallback, bool (json::*is)() const noexcept, const char* wanted) {
+    const json* v = Find(path);
+    if (!v) return fallback;
+    if (!(v->*is)()) {
+        WarnType(path, wanted);
+        return fallback;
+    }
+    return v->get<T>();
 }
 
 }  // namespace
@@ -168,13 +164,7 @@ bool Settings::Load() {
 }
 
 std::string Settings::GetString(std::string_view path, std::string_view fallback) {
-    const json* v = Find(path);
-    if (!v) return std::string(fallback);
-    if (!v->is_string()) {
-        WarnType(path, "a text");
-        return std::string(fallback);
-    }
-    return v->get<std::string>();
+    return Typed(path, std::string(fallback), &json::is_string, "a text");
 }
 
 int Settings::GetInt(std::string_view path, int fallback) {
@@ -202,23 +192,11 @@ int Settings::GetInt(std::string_view path, int fallback) {
 }
 
 double Settings::GetDouble(std::string_view path, double fallback) {
-    const json* v = Find(path);
-    if (!v) return fallback;
-    if (!v->is_number()) {
-        WarnType(path, "a number");
-        return fallback;
-    }
-    return v->get<double>();
+    return Typed(path, fallback, &json::is_number, "a number");
 }
 
 bool Settings::GetBool(std::string_view path, bool fallback) {
-    const json* v = Find(path);
-    if (!v) return fallback;
-    if (!v->is_boolean()) {
-        WarnType(path, "true or false");
-        return fallback;
-    }
-    return v->get<bool>();
+    return Typed(path, fallback, &json::is_boolean, "true or false");
 }
 
 json Settings::GetJson(std::string_view path, json fallback) {

@@ -1,5 +1,6 @@
 #pragma once
-// Minimal UTF-8 <-> code point conversion; malformed bytes become U+FFFD.
+// Minimal UTF-8 <-> code point conversion (malformed bytes become U+FFFD), and validation.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -8,5 +9,11 @@ namespace ashvale::engine {
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
 void AppendUtf8(std::string& out, char32_t cp);
+
+// Strict checks, for text that is refused rather than repaired: overlong forms, surrogates
+// and values past U+10FFFF are not UTF-8.
+// Length of the sequence that starts at text[i], or 0 when it is not well formed.
+std::size_t Utf8SequenceLength(std::string_view text, std::size_t i);
+bool IsValidUtf8(std::string_view text);
 
 }  // namespace ashvale::engine

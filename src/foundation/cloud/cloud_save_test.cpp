@@ -53,11 +53,9 @@ class FakeStorage : public IStorageService, public IAuthenticatedService, public
     std::vector<std::vector<std::uint8_t>> pushes;
 };
 
-class StorageResolver : public IServiceResolver {
+class StorageResolver : public ServiceResolverBase {
   public:
     explicit StorageResolver(std::shared_ptr<FakeStorage> s) : storage_(std::move(s)) {}
-    const std::string& DefaultDomain() const override { return domain_; }
-    void SetDefaultDomain(std::string d) override { domain_ = std::move(d); }
     bool TryGetServiceObject(std::type_index type, const std::string&, std::string_view domain,
                              std::shared_ptr<IExternalService>& service) override {
         if (type != typeid(IStorageService) || domain != "corvenant-games") return false;
@@ -67,7 +65,6 @@ class StorageResolver : public IServiceResolver {
 
   private:
     std::shared_ptr<FakeStorage> storage_;
-    std::string domain_;
 };
 
 class CloudSaveTest : public testing::SaveFixture {

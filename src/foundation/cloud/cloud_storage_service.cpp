@@ -31,6 +31,17 @@ std::string Describe(const std::exception_ptr& e) {
     }
 }
 
+// The task a service call started; a call that throws instead gives a faulted task, so
+// every failure reaches the same continuation.
+template <typename T, typename Start>
+engine::Task<T> Started(Start&& start) {
+    try {
+        return start();
+    } catch (...) {
+        return engine::Task<T>::FromException(std::current_exception());
+    }
+}
+
 void StoreAuthResult(int value) {
     engine::Preferences::SetInt(CloudStorageService::AuthResultKey, value);
     engine::Preferences::Save();
@@ -61,13 +72,9 @@ engine::Task<> CloudStorageService::AuthenticateAsync() {
     if (!auth || S().signInRunning) return engine::Task<>::Completed();
     S().signInRunning = true;
     engine::TaskCompletionSource<> done;
-    engine::Task<bool> attempt;
-    try {
-        attempt = auth->AuthenticateAsync();
-    } catch (...) {
-        attempt = engine::Task<bool>::FromException(std::current_exception());
-    }
-    attempt.ContinueWith([done](const engine::Task<bool>& t) mutable {
+    Started<bool>([&] {
+        return auth->AuthenticateAsync();
+    }).ContinueWith([done](const engine::Task<bool>& t) mutable {
         if (t.IsFaulted()) {
             engine::Log::Errorf("SSM: AuthenticateAsyncError - {}", Describe(t.Exception()));
             S().signInRunning = false;
@@ -101,13 +108,9 @@ engine::Task<StorageBytes> CloudStorageService::FetchData() {
             done.SetResult(std::nullopt);
             return;
         }
-        engine::Task<StorageBytes> t;
-        try {
-            t = service->FetchAsync();
-        } catch (...) {
-            t = engine::Task<StorageBytes>::FromException(std::current_exception());
-        }
-        t.ContinueWith([done](const engine::Task<StorageBytes>& r) mutable {
+        Started<StorageBytes>([&] {
+            return service->FetchAsync();
+        }).ContinueWith([done](const engine::Task<StorageBytes>& r) mutable {
             if (r.IsFaulted()) {
                 engine::Log::Errorf("SSM: FetchDataError - {}", Describe(r.Exception()));
                 done.SetException(r.Exception());
@@ -135,13 +138,9 @@ engine::Task<bool> CloudStorageService::PushData(const std::vector<std::uint8_t>
     auto service = GetStorageService();
     if (!service || !S().signedIn) return engine::Task<bool>::FromResult(false);
     engine::TaskCompletionSource<bool> done;
-    engine::Task<bool> t;
-    try {
-        t = service->PushAsync(bytes, 0, static_cast<std::int32_t>(bytes.size()));
-    } catch (...) {
-        t = engine::Task<bool>::FromException(std::current_exception());
-    }
-    t.ContinueWith([done](const engine::Task<bool>& r) mutable {
+    Started<bool>([&] {
+        return service->PushAsync(bytes, 0, static_cast<std::int32_t>(bytes.size()));
+    }).ContinueWith([done](const engine::Task<bool>& r) mutable {
         if (r.IsFaulted()) {
             engine::Log::Errorf("SSM: PushDataError - {}", Describe(r.Exception()));
             done.SetException(r.Exception());

@@ -1,8 +1,6 @@
 #pragma once
 // Test helper: writes a small configuration folder of its own into a fresh temporary
 // folder. Every table starts with its header only; tests add the rows they need.
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/savefile/testing/temp_folder.h"
 #include "foundation/config/table_set.h"
 
 namespace ashvale::testing {
@@ -19,10 +18,6 @@ namespace ashvale::testing {
 class TableFixtureFolder {
   public:
     TableFixtureFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "ashvale-tables-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        folder_ = pattern;
         TableSet names;
         ForEachTable(names, [&](auto entry) {
             using Row = typename std::remove_cvref_t<decltype(entry.table)>::Row;
@@ -44,14 +39,10 @@ class TableFixtureFolder {
   "rootOfStageObjects": "Stage Root"
 })";
     }
-    ~TableFixtureFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
     TableFixtureFolder(const TableFixtureFolder&) = delete;
     TableFixtureFolder& operator=(const TableFixtureFolder&) = delete;
 
-    const std::filesystem::path& Folder() const { return folder_; }
+    const std::filesystem::path& Folder() const { return folder_.Path(); }
 
     // Adds a row given by column name; other cells stay empty. Returns the row's line.
     int AddRow(const std::string& table, const std::map<std::string, std::string>& cells) {
@@ -92,7 +83,7 @@ class TableFixtureFolder {
     // Writes every file.
     void Write() const {
         for (const auto& [table, rows] : rows_) {
-            const auto path = folder_ / (table + ".tsv");
+            const auto path = folder_.Path() / (table + ".tsv");
             if (std::find(removed_.begin(), removed_.end(), table) != removed_.end()) {
                 std::filesystem::remove(path);
                 continue;
@@ -105,11 +96,12 @@ class TableFixtureFolder {
             out << Header(table) << "\n";
             for (const auto& row : rows) out << row << "\n";
         }
-        std::ofstream(folder_ / "config.json", std::ios::binary | std::ios::trunc) << config_;
+        std::ofstream(folder_.Path() / "config.json", std::ios::binary | std::ios::trunc)
+            << config_;
     }
 
   private:
-    std::filesystem::path folder_;
+    engine::testing::TempFolder folder_;
     std::map<std::string, std::vector<std::string>> headers_;
     std::map<std::string, std::vector<std::string>> rows_;
     std::map<std::string, std::string> texts_;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "engine/text/utf8.h"
 #include "foundation/config/table_load_error.h"
 
 namespace ashvale {
@@ -13,40 +14,6 @@ TableLoadError::TableLoadError(std::string file, int line, int column, std::stri
       line_(line),
       column_(column),
       reason_(std::move(reason)) {}
-
-namespace {
-
-// Length of the UTF-8 sequence at s[i], or 0 when it is not well formed.
-std::size_t Utf8SequenceLength(std::string_view s, std::size_t i) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    if (b < 0x80) return 1;
-    std::size_t length = 0;
-    unsigned int cp = 0;
-    if ((b & 0xE0) == 0xC0) {
-        length = 2;
-        cp = b & 0x1F;
-    } else if ((b & 0xF0) == 0xE0) {
-        length = 3;
-        cp = b & 0x0F;
-    } else if ((b & 0xF8) == 0xF0) {
-        length = 4;
-        cp = b & 0x07;
-    } else {
-        return 0;
-    }
-    if (i + length > s.size()) return 0;
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto c = static_cast<unsigned char>(s[i + k]);
-        if ((c & 0xC0) != 0x80) return 0;
-        cp = (cp << 6) | (c & 0x3F);
-    }
-    // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
-    static constexpr unsigned int kMin[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < kMin[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-    return length;
-}
-
-}  // namespace
 
 std::vector<TsvRow> ReadTsv(std::string_view text, const std::string& fileName) {
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
@@ -112,7 +79,7 @@ std::vector<TsvRow> ReadTsv(std::string_view text, const std::string& fileName) 
                     closed = true;
                     break;
                 }
-                const std::size_t n = Utf8SequenceLength(text, i);
+                const std::size_t n = engine::Utf8SequenceLength(text, i);
                 if (n == 0) fail(line, "invalid UTF-8");
                 if (text[i] == '\n') ++line;
                 cell.append(text.substr(i, n));
@@ -122,7 +89,7 @@ std::vector<TsvRow> ReadTsv(std::string_view text, const std::string& fileName) 
             afterClosingQuote = true;
             continue;
         }
-        const std::size_t n = Utf8SequenceLength(text, i);
+        const std::size_t n = engine::Utf8SequenceLength(text, i);
         if (n == 0) fail(line, "invalid UTF-8");
         cell.append(text.substr(i, n));
         i += n;
