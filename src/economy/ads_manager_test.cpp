@@ -13,8 +13,9 @@ class AdsManagerTest : public testing::EconomyFixture {
         EconomyFixture::SetUp();
         InitModal();
         manager = AdsManager::Instance();
-        manager->onAdsFinish += [this](const std::string& p) { finished.push_back(p); };
-        manager->onAdsFailed += [this](const std::string& p) { failed.push_back(p); };
+        bag +=
+            manager->onAdsFinish.Connect([this](const std::string& p) { finished.push_back(p); });
+        bag += manager->onAdsFailed.Connect([this](const std::string& p) { failed.push_back(p); });
         Frames(1);
     }
     AdsManager* manager = nullptr;

@@ -18,8 +18,9 @@ class PayManagerTest : public testing::EconomyFixture {
         EconomyFixture::SetUp();
         InitModal();
         RewardReceivers::grantRandomSpirits = [](std::int32_t, const std::string&) {};
-        SaveManager::OnSaveSucceeded += [this](const std::string& r) { saves.push_back(r); };
-        PayManager::OnPayFinish += [this] { ++finished; };
+        bag += SaveManager::OnSaveSucceeded.Connect(
+            [this](const std::string& r) { saves.push_back(r); });
+        bag += PayManager::OnPayFinish.Connect([this] { ++finished; });
         SubBonus::Init();
         PayManager::StartUp();
         Frames(2);

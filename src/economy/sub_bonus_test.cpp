@@ -16,7 +16,8 @@ class SubBonusTest : public testing::EconomyFixture {
         RewardReceivers::grantRandomSpirits = [this](std::int32_t n, const std::string& drop) {
             spirits.push_back(std::to_string(n) + ":" + drop);
         };
-        SubBonus::OnPaySucceed += [this](const std::string& id) { raised.push_back(id); };
+        bag +=
+            SubBonus::OnPaySucceed.Connect([this](const std::string& id) { raised.push_back(id); });
         SubBonus::Init();
     }
     static const std::string& Id(PayPackType type, std::size_t i = 0) {
@@ -102,7 +103,7 @@ TEST_F(SubBonusTest, DailyPacksFundAndVipRecordTheirOwnKeys) {
     EXPECT_EQ(DailyPack::GetLastBuyTime(0), engine::DateTime::MinValue);
 
     int fundEvents = 0;
-    FundCtrl::OnBuySucceed += [&] { ++fundEvents; };
+    bag += FundCtrl::OnBuySucceed.Connect([&] { ++fundEvents; });
     ASSERT_TRUE(SubBonus::PaySucceed(Id(PayPackType::Fund)));
     EXPECT_EQ(SaveManager::data().Load<engine::DateTime>(SubBonus::kFundKey), now);
     EXPECT_EQ(fundEvents, 1);

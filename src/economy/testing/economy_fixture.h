@@ -225,6 +225,7 @@ class EconomyFixture : public ShellFixture {
     std::shared_ptr<FakeAds> ads = std::make_shared<FakeAds>();
     std::shared_ptr<FakeAnalytics> analytics = std::make_shared<FakeAnalytics>();
     FakeResolver* services = nullptr;
+    engine::ConnectionBag bag;  // the test's listeners, for the test's length
 };
 
 }  // namespace ashvale::testing
