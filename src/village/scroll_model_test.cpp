@@ -87,7 +87,7 @@ TEST_F(ScrollTest, AReadingEndsOnceAndFreesTheSkill) {
     hero.gold = 1000;
     auto& s = Scroll("sc-fire");  // 10 minutes
     std::vector<std::pair<std::string, std::string>> finished;
-    ScrollModel::OnUpgradeFinish +=
+    auto listener = ScrollModel::OnUpgradeFinish +=
         [&](const std::string& k, const std::string& skill) { finished.emplace_back(k, skill); };
     ASSERT_TRUE(s.StartInterpret());
     clock.AdvanceSeconds(3600);  // the device clock alone changes nothing

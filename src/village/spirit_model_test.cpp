@@ -133,7 +133,7 @@ TEST_F(SpiritModelTest, EvolutionNeedsDistinctFreeLinesWithinThree) {
 TEST_F(SpiritModelTest, CreationDrawsFromTheDropRow) {
     std::set<int> levels, lineCounts, first;
     int events = 0;
-    SpiritModel::OnCreateNew += [&](std::int32_t) { ++events; };
+    auto listener = SpiritModel::OnCreateNew += [&](std::int32_t) { ++events; };
     for (int i = 0; i < 60; ++i) {
         auto m = SpiritModel::Create("Forest-1", "Forest_Ex", i);
         levels.insert(m->Lv());

@@ -47,7 +47,7 @@ TEST_F(SpiritsControllerTest, CapacityComesFromTheTalent) {
 TEST_F(SpiritsControllerTest, NewSpiritsJoinWhenTheirWindowCloses) {
     UseWindow();
     int joined = 0;
-    SpiritsController::OnNewSpirit += [&] { ++joined; };
+    auto listener = SpiritsController::OnNewSpirit += [&] { ++joined; };
     SpiritsController::OpenRandomGetPop(3, "Forest-1", "Forest");
     EXPECT_EQ(window, SpiritRewardWindow::NewSpiritPopup);
     EXPECT_EQ(shownCount, 3);
