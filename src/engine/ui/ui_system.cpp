@@ -21,6 +21,7 @@ struct State {
     ScopedConnection inputHook, renderHook;
     Renderer* renderer = nullptr;
     Event<Renderer&> overlay;
+    Event<Renderer&> underOverlayPages;
 };
 State& S() {
     static State s;
@@ -135,7 +136,21 @@ std::vector<UiDrawItem> UiSystem::DrawList() {
 
 void UiSystem::Draw(Renderer& renderer) {
     const float th = static_cast<float>(renderer.Height());
+    // What draws under the overlay pages (a full-screen fade) comes before the first of them.
+    bool underDrawn = false;
+    Canvas* lastCanvas = nullptr;
+    int lastOrder = 0;
     for (const auto& item : DrawList()) {
+        if (!underDrawn) {
+            if (item.canvas != lastCanvas) {
+                lastCanvas = item.canvas;
+                lastOrder = item.canvas->rootCanvas()->sortingOrder;
+            }
+            if (lastOrder >= Graphics::overlayPageOrder) {
+                S().underOverlayPages.Invoke(renderer);
+                underDrawn = true;
+            }
+        }
         Graphic* g = item.graphic;
         auto* rt = g->rectTransform();
         if (!rt) continue;
@@ -146,6 +161,7 @@ void UiSystem::Draw(Renderer& renderer) {
         g->Draw(renderer, ToTarget(rt->WorldRect(), th), 1.0f);
         if (item.clip) renderer.PopClip();
     }
+    if (!underDrawn) S().underOverlayPages.Invoke(renderer);
 }
 
 void UiSystem::Reset() {
@@ -154,6 +170,8 @@ void UiSystem::Reset() {
     s.renderHook.Disconnect();
     s.renderer = nullptr;
     s.overlay.Clear();
+    s.underOverlayPages.Clear();
+    Graphics::overlayPageOrder = 1000;
     Graphics::clearColor = Color::Black();
 }
 
@@ -168,6 +186,10 @@ Renderer* Graphics::renderer() {
 }
 Event<Renderer&>& Graphics::onOverlay() {
     return S().overlay;
+}
+int Graphics::overlayPageOrder = 1000;
+Event<Renderer&>& Graphics::onUnderOverlayPages() {
+    return S().underOverlayPages;
 }
 
 void Graphics::RenderFrame() {

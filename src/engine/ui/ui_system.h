@@ -42,8 +42,13 @@ class Graphics {
     static Color clearColor;
     // Draws one frame now (the Render hook calls it).
     static void RenderFrame();
-    // Immediate drawing over everything, after the canvases (a full-screen colour fade).
+    // Immediate drawing over everything, after the canvases.
     static Event<Renderer&>& onOverlay();
+    // Root canvases at or above this sorting order are overlay pages (the loading page).
+    static int overlayPageOrder;
+    // Immediate drawing over the battlefield and the pages but under the overlay pages (the
+    // full-screen fade, so a message on the loading page is never hidden by it).
+    static Event<Renderer&>& onUnderOverlayPages();
 };
 
 // Screen space (y up) to the renderer's target space (y down).
