@@ -4,8 +4,15 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/ui/ui_system.h"
 
 namespace ashvale::engine {
+
+void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
+    if (sprite == sprite_) return;
+    sprite_ = std::move(sprite);
+    UiSystem::SetLayoutDirty();
+}
 
 void Image::SetFillAmount(float v) {
     fillAmount_ = std::clamp(v, 0.0f, 1.0f);

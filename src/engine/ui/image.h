@@ -26,9 +26,10 @@ class Image : public Graphic, public ILayoutElement {
     enum class FillMethod { Horizontal, Vertical, Radial360 };
 
     const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
-    void SetSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
+    // A new sprite may change the preferred size: the layout runs again.
+    void SetSprite(std::shared_ptr<Sprite> sprite);
     // Loads from assets/sprites (a placeholder when missing).
-    void SetSprite(const std::string& path) { sprite_ = Sprites::Load(path); }
+    void SetSprite(const std::string& path) { SetSprite(Sprites::Load(path)); }
 
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;

@@ -26,8 +26,15 @@ class UiSystem {
     static void Install();
     // Sizes and positions every UI object under an active root canvas.
     static void UpdateLayout();
-    // Every graphic that draws this frame, in drawing order (first drawn first).
-    static std::vector<UiDrawItem> DrawList();
+    // The same, skipped while nothing it reads changed: the tree's structure, any transform,
+    // the texts and sprites, the layout components' settings and the screen (the frame's pass).
+    static void UpdateLayoutIfChanged();
+    // For layout inputs the pass cannot see change (an own layout element's sizes).
+    static void SetLayoutDirty();
+    // Every graphic that draws this frame, in drawing order (first drawn first). Kept until the
+    // tree changes; drawing and hit testing share it. The reference is valid until the next
+    // change of the tree.
+    static const std::vector<UiDrawItem>& DrawList();
     static void Draw(Renderer& renderer);
     static void Reset();
 };
