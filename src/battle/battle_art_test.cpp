@@ -160,8 +160,8 @@ TEST_F(BattleArt, EverySpriteARigNamesExists) {
 
 // Draws each battle sprite once: it must not be blank and must come at its file's size.
 TEST_F(BattleArt, EveryBattleSpriteRendersAtItsSize) {
-    const std::regex size(R"(<svg[^>]* width="([0-9.]+)" height = "([0-9.]+)") ");
-        int count = 0;
+    const std::regex size(R"re(<svg[^>]* width="([0-9.]+)" height="([0-9.]+)")re");
+    int count = 0;
     for (const char* folder : {"Creatures", "Bullets", "Battle", "Stages", "Effects", "Map"}) {
         fs::path root = engine::AssetPaths::In("sprites", folder);
         ASSERT_TRUE(fs::exists(root)) << folder;
@@ -178,8 +178,8 @@ TEST_F(BattleArt, EveryBattleSpriteRendersAtItsSize) {
             ASSERT_TRUE(std::regex_search(head, m, size));
             auto sprite = Sprites::Load(path);
             ASSERT_FALSE(sprite->IsPlaceholder());
-            EXPECT_EQ(sprite->Width(), std::round(std::stof(m[1].str())));
-            EXPECT_EQ(sprite->Height(), std::round(std::stof(m[2].str())));
+            EXPECT_EQ(sprite->Width(), std::ceil(std::stof(m[1].str())));
+            EXPECT_EQ(sprite->Height(), std::ceil(std::stof(m[2].str())));
             bool lit = false;
             const auto& bmp = *sprite->Image();
             for (int y = 0; y < bmp.Height() && !lit; y += 2)
