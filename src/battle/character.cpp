@@ -53,8 +53,7 @@ std::int32_t Character::DecayedDot(std::int32_t dot, std::int32_t res) {
 
 void Character::DotTick() {
     SetHp(static_cast<std::int64_t>(CurrentHp) - dot);
-    if (!gameObject() || gameObject()->name != kHeroObjectName)
-        HeroEvents::Raise(OnDotDamage, dot);
+    if (!gameObject() || gameObject()->name != kHeroObjectName) HeroEvents::Raise(OnDotDamage, dot);
     dot = DecayedDot(dot, Res());
     HeroEvents::Raise(OnDot);
 }

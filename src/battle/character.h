@@ -16,11 +16,19 @@ class Character : public engine::Component {
     Character() = default;
     // A copy (Instantiate) takes the field values; its event lists start empty.
     Character(const Character& o)
-        : Component(o), speed(o.speed), hpRecInterval(o.hpRecInterval),
-          DotInterval(o.DotInterval), dot(o.dot), lastDotTime(o.lastDotTime),
-          isOnCriticalDamage(o.isOnCriticalDamage), isDizzy(o.isDizzy),
-          isClickDmg(o.isClickDmg), isClickAtk(o.isClickAtk), isClickBig(o.isClickBig),
-          LastHpRecTime(o.LastHpRecTime), CurrentHp(o.CurrentHp) {}
+        : Component(o),
+          speed(o.speed),
+          hpRecInterval(o.hpRecInterval),
+          DotInterval(o.DotInterval),
+          dot(o.dot),
+          lastDotTime(o.lastDotTime),
+          isOnCriticalDamage(o.isOnCriticalDamage),
+          isDizzy(o.isDizzy),
+          isClickDmg(o.isClickDmg),
+          isClickAtk(o.isClickAtk),
+          isClickBig(o.isClickBig),
+          LastHpRecTime(o.LastHpRecTime),
+          CurrentHp(o.CurrentHp) {}
     Character& operator=(const Character&) = delete;
 
     float speed = 20;

@@ -57,7 +57,9 @@ Hero::Hero() {
 }
 
 Hero::Hero(const Hero& o)
-    : Character(o), skillTalentAsset(o.skillTalentAsset), skillBattleAsset(o.skillBattleAsset),
+    : Character(o),
+      skillTalentAsset(o.skillTalentAsset),
+      skillBattleAsset(o.skillBattleAsset),
       model_(o.model_) {
     BindModel();
 }
@@ -253,11 +255,11 @@ void Hero::Start() {
 
 void Hero::InitializeHero() {
     InitializeTalents();
-    const bool isNew = isNewGameSource ? isNewGameSource()
-                                       : !Data().KeyExists(HeroPersistence::kLv);
+    const bool isNew =
+        isNewGameSource ? isNewGameSource() : !Data().KeyExists(HeroPersistence::kLv);
     if (isNew) {
-        model_.stats.strRate = model_.stats.comRate = model_.stats.dexRate =
-            model_.stats.intRate = 1;
+        model_.stats.strRate = model_.stats.comRate = model_.stats.dexRate = model_.stats.intRate =
+            1;
         model_.experience.Level = 1;
         Born();
     } else {
@@ -284,11 +286,7 @@ void Hero::Load() {
 
 void Hero::Born() {
     model_.Born(
-        StaySkp(),
-        [] {
-            Raise(OnBattleIconsReset);
-        },
-        [] { Raise(OnSkillIconsRefresh); });
+        StaySkp(), [] { Raise(OnBattleIconsReset); }, [] { Raise(OnSkillIconsRefresh); });
     Data().Save(kFirstMasteredSkillKey, std::string());
 }
 

@@ -17,12 +17,20 @@ namespace ashvale {
 class HeroModel {
   public:
     explicit HeroModel(const std::vector<SkillTalentData>* talentTable = nullptr)
-        : talents(talentTable), wallet(talents), experience(talents, wallet),
+        : talents(talentTable),
+          wallet(talents),
+          experience(talents, wallet),
           stats(talents, skills) {}
     HeroModel(const HeroModel& o)
-        : talents(o.talents), skills(o.skills), wallet(o.wallet), experience(o.experience),
-          stats(o.stats), isAutoSkillMee1(o.isAutoSkillMee1), isAutoSkillMee2(o.isAutoSkillMee2),
-          isAutoSkillBall1(o.isAutoSkillBall1), isAutoSkillBall2(o.isAutoSkillBall2) {
+        : talents(o.talents),
+          skills(o.skills),
+          wallet(o.wallet),
+          experience(o.experience),
+          stats(o.stats),
+          isAutoSkillMee1(o.isAutoSkillMee1),
+          isAutoSkillMee2(o.isAutoSkillMee2),
+          isAutoSkillBall1(o.isAutoSkillBall1),
+          isAutoSkillBall2(o.isAutoSkillBall2) {
         Rebind();
     }
     HeroModel& operator=(const HeroModel&) = delete;

@@ -67,8 +67,9 @@ bool RawInt(const SaveJson& j, std::int32_t& out, bool& clamped) {
     if (j.is_number_integer()) {
         if (j.is_number_unsigned()) {
             const auto v = j.get<std::uint64_t>();
-            out = v > static_cast<std::uint64_t>(battle_math::kInt32Max) ? battle_math::kInt32Max
-                                                                          : static_cast<std::int32_t>(v);
+            out = v > static_cast<std::uint64_t>(battle_math::kInt32Max)
+                      ? battle_math::kInt32Max
+                      : static_cast<std::int32_t>(v);
             clamped = clamped || v > static_cast<std::uint64_t>(battle_math::kInt32Max);
         } else {
             const auto v = j.get<std::int64_t>();

@@ -60,30 +60,32 @@ StatSheet HeroStats::Compute(std::int32_t level, std::int32_t currentHp) const {
         return Trunc32(talents_->GetTalentValue(key, 1, 0));
     };
 
-    s.Str = Sat32(Trunc32(strRate * L) + talent(HeroTalents::kBasicStr) +
-                  k.Group({{N::StrE1, 0.2f}, {N::StrN1, 0.2f}, {N::StrW1, 0.2f}, {N::StrW2, 0.2f}},
-                          L) +
-                  E(EquipEffectType::Str));
+    s.Str =
+        Sat32(Trunc32(strRate * L) + talent(HeroTalents::kBasicStr) +
+              k.Group({{N::StrE1, 0.2f}, {N::StrN1, 0.2f}, {N::StrW1, 0.2f}, {N::StrW2, 0.2f}}, L) +
+              E(EquipEffectType::Str));
     s.Int = Sat32(Trunc32(intRate * L) + talent(HeroTalents::kBasicInt) + k.If(N::SoulInt, 10) +
                   k.Group({{N::IntNe1, 0.3f}, {N::IntNe2, 0.2f}, {N::IntNe3, 0.2f}}, L) +
                   E(EquipEffectType::Int));
-    s.Com = Sat32(Trunc32(comRate * L) + talent(HeroTalents::kBasicCom) +
-                  k.Group({{N::ComN1, 0.2f}, {N::ComNe1, 0.2f}, {N::ComNw1, 0.2f}, {N::ComSw1, 0.2f}},
-                          L) +
-                  E(EquipEffectType::Com));
+    s.Com = Sat32(
+        Trunc32(comRate * L) + talent(HeroTalents::kBasicCom) +
+        k.Group({{N::ComN1, 0.2f}, {N::ComNe1, 0.2f}, {N::ComNw1, 0.2f}, {N::ComSw1, 0.2f}}, L) +
+        E(EquipEffectType::Com));
     s.Dex = Sat32(Trunc32(dexRate * L) + talent(HeroTalents::kBasicDex) + E(EquipEffectType::Dex));
 
     const std::int64_t str = s.Str, in = s.Int, com = s.Com, dex = s.Dex;
     const float fStr = static_cast<float>(s.Str), fInt = static_cast<float>(s.Int);
     const float fCom = static_cast<float>(s.Com);
 
-    s.MaxHp = Sat32(5 * com + 2 * str + 20 * lv + k.If(N::SoulAtk, 50) +
-                    (k.Has(N::StrIntBuff2) && str - in > 0 ? str - in : 0) + E(EquipEffectType::Hp));
+    s.MaxHp =
+        Sat32(5 * com + 2 * str + 20 * lv + k.If(N::SoulAtk, 50) +
+              (k.Has(N::StrIntBuff2) && str - in > 0 ? str - in : 0) + E(EquipEffectType::Hp));
 
     // The ratio is divided in single precision and compared in double precision.
-    const double ratio = s.MaxHp > 0 ? static_cast<double>(static_cast<float>(currentHp) /
-                                                           static_cast<float>(s.MaxHp))
-                                     : 1.0;
+    const double ratio =
+        s.MaxHp > 0
+            ? static_cast<double>(static_cast<float>(currentHp) / static_cast<float>(s.MaxHp))
+            : 1.0;
     const bool low = ratio < 0.4;
     const bool veryLow = ratio < 0.1;
     const std::int64_t exlow =
@@ -121,18 +123,18 @@ StatSheet HeroStats::Compute(std::int32_t level, std::int32_t currentHp) const {
                            {N::MadSe1, 0.1f}},
                           fInt) +
                   k.Excess(N::StrIntBuff4, str, in, 5) + E(EquipEffectType::Mad));
-    s.Crt = Sat32(Trunc32(0.25 * static_cast<double>(dex)) + k.If(N::SoulCrt, 5) +
-                  (low ? k.If(N::CrtLow1, 10) + k.Flat({N::CrtLow2, N::CrtLow3, N::CrtLow4}, 7)
-                       : 0) +
-                  k.Excess(N::StrIntBuff3, str, in, 50) +
-                  k.Flat({N::CrtN1, N::CrtN2, N::CrtNw1, N::CrtW1}, 5) + E(EquipEffectType::Crt));
-    s.Amr = Sat32(k.Flat({N::ArmW1, N::ArmNw1, N::ArmSe1, N::ArmSe2, N::ArmSe3, N::ArmSw1}, 5) +
-                  (low ? k.If(N::ArmLow1, 10) + k.Flat({N::ArmLow2, N::ArmLow3, N::ArmLow4}, 7)
-                       : 0) +
-                  E(EquipEffectType::Amr));
-    s.Pen = Sat32(
-        k.Flat({N::PenE1, N::PenE2, N::PenN1, N::PenN2, N::PenNe2, N::PenSw1, N::PenW1}, 5) +
-        k.If(N::PenNe1, 10) + E(EquipEffectType::Pen));
+    s.Crt =
+        Sat32(Trunc32(0.25 * static_cast<double>(dex)) + k.If(N::SoulCrt, 5) +
+              (low ? k.If(N::CrtLow1, 10) + k.Flat({N::CrtLow2, N::CrtLow3, N::CrtLow4}, 7) : 0) +
+              k.Excess(N::StrIntBuff3, str, in, 50) +
+              k.Flat({N::CrtN1, N::CrtN2, N::CrtNw1, N::CrtW1}, 5) + E(EquipEffectType::Crt));
+    s.Amr =
+        Sat32(k.Flat({N::ArmW1, N::ArmNw1, N::ArmSe1, N::ArmSe2, N::ArmSe3, N::ArmSw1}, 5) +
+              (low ? k.If(N::ArmLow1, 10) + k.Flat({N::ArmLow2, N::ArmLow3, N::ArmLow4}, 7) : 0) +
+              E(EquipEffectType::Amr));
+    s.Pen =
+        Sat32(k.Flat({N::PenE1, N::PenE2, N::PenN1, N::PenN2, N::PenNe2, N::PenSw1, N::PenW1}, 5) +
+              k.If(N::PenNe1, 10) + E(EquipEffectType::Pen));
     s.Hit = Sat32(Trunc32(0.2 * static_cast<double>(dex)) + k.If(N::SoulInt, 5) +
                   (low ? k.If(N::HitLow1, 10) + k.Flat({N::HitLow2, N::HitLow3}, 7) : 0) +
                   k.Flat({N::HitE1, N::HitN1, N::HitN2, N::HitNw1, N::HitNw2, N::HitNw3, N::HitSe1,
@@ -144,23 +146,23 @@ StatSheet HeroStats::Compute(std::int32_t level, std::int32_t currentHp) const {
                            {N::IntBuffHitAvd4, 0.005f}},
                           fInt) +
                   E(EquipEffectType::Hit));
-    s.Avd = Sat32(
-        Trunc32(0.2 * static_cast<double>(dex)) + k.If(N::SoulCrt, 5) +
-        (low ? k.If(N::AvdLow1, 10) + k.Flat({N::AvdLow2, N::AvdLow3}, 7) : 0) +
-        k.Flat({N::AvdNe1, N::AvdNe2, N::AvdNe3, N::AvdSe1, N::AvdSw1, N::AvdS1}, 5) +
-        k.Group({{N::IntBuffHitAvd1, 0.015f},
-                 {N::IntBuffHitAvd2, 0.01f},
-                 {N::IntBuffHitAvd3, 0.01f},
-                 {N::IntBuffHitAvd4, 0.01f}},
-                fInt) +
-        E(EquipEffectType::Avd));
+    s.Avd = Sat32(Trunc32(0.2 * static_cast<double>(dex)) + k.If(N::SoulCrt, 5) +
+                  (low ? k.If(N::AvdLow1, 10) + k.Flat({N::AvdLow2, N::AvdLow3}, 7) : 0) +
+                  k.Flat({N::AvdNe1, N::AvdNe2, N::AvdNe3, N::AvdSe1, N::AvdSw1, N::AvdS1}, 5) +
+                  k.Group({{N::IntBuffHitAvd1, 0.015f},
+                           {N::IntBuffHitAvd2, 0.01f},
+                           {N::IntBuffHitAvd3, 0.01f},
+                           {N::IntBuffHitAvd4, 0.01f}},
+                          fInt) +
+                  E(EquipEffectType::Avd));
     s.Res = Sat32(k.Flat({N::ResNw1, N::ResS1, N::ResSe1, N::ResSw1, N::ResSw2, N::ResSw3}, 5) +
                   E(EquipEffectType::Res));
-    s.HpRec = Sat32(k.Flat({N::HpRecE1, N::HpRecN1, N::HpRecNe1, N::HpRecNw1, N::HpRecSe1,
-                            N::HpRecW1, N::HpRecSw1},
-                           100) +
-                    (low ? k.If(N::HpRecLow1, 250) + k.Flat({N::HpRecLow2, N::HpRecLow3}, 150) : 0) +
-                    E(EquipEffectType::HpRec));
+    s.HpRec =
+        Sat32(k.Flat({N::HpRecE1, N::HpRecN1, N::HpRecNe1, N::HpRecNw1, N::HpRecSe1, N::HpRecW1,
+                      N::HpRecSw1},
+                     100) +
+              (low ? k.If(N::HpRecLow1, 250) + k.Flat({N::HpRecLow2, N::HpRecLow3}, 150) : 0) +
+              E(EquipEffectType::HpRec));
     s.CdRed = Sat32(k.If(N::CdNw1, 2) +
                     k.Flat({N::CdNe1, N::CdNe2, N::CdNw2, N::CdNw3, N::CdS1, N::CdSe1, N::CdSe2,
                             N::CdSw1, N::CdSw2},

@@ -70,13 +70,14 @@ float HeroTalents::Evaluate(const std::string& formula, std::int32_t level) {
     return engine.EvaluateFloat(formula);
 }
 
-float HeroTalents::GetTalentValue(std::string_view key, int effect, std::int32_t extraLevels) const {
+float HeroTalents::GetTalentValue(std::string_view key, int effect,
+                                  std::int32_t extraLevels) const {
     std::size_t index = 0;
     const SkillTalentData& row = Row(key, &index);
     if (effect < 1 || effect > 3)
         throw std::invalid_argument("没有找到天赋效果 " + std::to_string(effect));
-    const std::int32_t level = battle_math::Sat32(static_cast<std::int64_t>(GetTalentLv(key)) +
-                                                  extraLevels);
+    const std::int32_t level =
+        battle_math::Sat32(static_cast<std::int64_t>(GetTalentLv(key)) + extraLevels);
     Cached& cached = cache_[index][static_cast<std::size_t>(effect - 1)];
     if (cached.valid && cached.level == level) return cached.value;
     const std::string& formula = effect == 1 ? row.Ef1() : effect == 2 ? row.Ef2() : row.Ef3();

@@ -88,8 +88,8 @@ std::int32_t HeroWallet::ReduceCrystal(std::int32_t amount, const std::string& r
     const std::int32_t taken = Take(crystal_, amount);
     HeroEvents::Raise(HeroEvents::OnCrystalReduce, taken);
     if (taken != 0) {
-        AnalyticsManager::Track("act_diamond_use", ServiceData{{"channel", reason},
-                                                               {"quantity", taken}});
+        AnalyticsManager::Track("act_diamond_use",
+                                ServiceData{{"channel", reason}, {"quantity", taken}});
         CountSpend(CrystalSum(), taken);
     }
     return taken;
@@ -189,12 +189,17 @@ std::int32_t HeroWallet::ReduceCrystalWithBuff(std::int32_t x, const std::string
 // ---- daily spend sums ----------------------------------------------------------------
 
 HeroWallet::DailySum HeroWallet::SoulSum() {
-    return {sumSoulToday, sumSoulTriger, LastSoulSpendTime, kSumSoulToday,
-            kSumSoulTriger, kLastTimeSumSoul, 0.75};
+    return {sumSoulToday,     sumSoulTriger, LastSoulSpendTime, kSumSoulToday, kSumSoulTriger,
+            kLastTimeSumSoul, 0.75};
 }
 HeroWallet::DailySum HeroWallet::CrystalSum() {
-    return {sumCrystalToday, sumCrystalTriger, LastCrystalSpendTime, kSumCrystalToday,
-            kSumCrystalTriger, kLastTimeSumCrystal, 0.65};
+    return {sumCrystalToday,
+            sumCrystalTriger,
+            LastCrystalSpendTime,
+            kSumCrystalToday,
+            kSumCrystalTriger,
+            kLastTimeSumCrystal,
+            0.65};
 }
 
 void HeroWallet::CountSpend(const DailySum& d, std::int32_t amount) {
@@ -267,8 +272,8 @@ void HeroWallet::UpdateLeafTimer() {
         if (leaf_ < cap) {
             const float elapsed = static_cast<float>((now - NextLeafTime).TotalMinutes());
             const double whole = std::floor(static_cast<double>(elapsed / interval));
-            const std::int64_t grown = static_cast<std::int64_t>(leaf_) +
-                                       battle_math::Trunc32(whole) + 1;
+            const std::int64_t grown =
+                static_cast<std::int64_t>(leaf_) + battle_math::Trunc32(whole) + 1;
             leaf_ = std::max<std::int32_t>(leaf_, Sat32(std::min<std::int64_t>(cap, grown)));
         }
         NextLeafTime = now.AddMinutes(interval);
