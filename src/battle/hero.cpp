@@ -1,5 +1,6 @@
 #include "battle/hero.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "battle/hero_persistence.h"
@@ -11,13 +12,15 @@
 #include "foundation/save/save_manager.h"
 #include "foundation/save/stage_save_store.h"
 #include "services/analytics_manager.h"
+#include "village/equip_item_model.h"
+#include "village/equipment_manager.h"
+#include "village/village_links.h"
 
 namespace ashvale {
 
 engine::Ref<Hero> Hero::Instance;
 engine::Slot<bool()> Hero::isNewGameSource;
 engine::Slot<std::int32_t()> Hero::staySkpSource;
-engine::Slot<std::optional<EquippedItemEffects>(ItemType)> Hero::equippedItemSource;
 engine::Slot<bool(const std::string&)> Hero::isSkillLockedByScroll;
 engine::Slot<std::int32_t()> Hero::rebornCountSource;
 engine::Slot<void(Hero&, float)> Hero::bodyMassSink;
@@ -27,7 +30,6 @@ const engine::StaticReset reset{"Hero", [] {
                                     Hero::Instance.Reset();
                                     Hero::isNewGameSource.Reset();
                                     Hero::staySkpSource.Reset();
-                                    Hero::equippedItemSource.Reset();
                                     Hero::isSkillLockedByScroll.Reset();
                                     Hero::rebornCountSource.Reset();
                                     Hero::bodyMassSink.Reset();
@@ -201,34 +203,54 @@ void Hero::SetMassForSkill() {
 
 // ---- equipment ---------------------------------------------------------------------------
 
-std::optional<EquippedItemEffects> Hero::Equipped(ItemType kind) const {
-    if (!equippedItemSource) return std::nullopt;
-    return equippedItemSource(kind);
+const EquipItemModel* Hero::Equipped(ItemType kind) {
+    return EquipmentManager::EquipedModel(kind);
+}
+
+void Hero::EquipItem(EquipItemModel& model) {
+    EquipmentManager::Equip(model);
+    Raise(OnPowerUp);
 }
 
 std::int32_t Hero::GetEquippedItemEf3(ItemType kind) const {
-    const auto item = Equipped(kind);
+    const EquipItemModel* item = Equipped(kind);
     if (!item) throw std::logic_error("no item equipped of that kind");
-    return item->ef3Value;
+    return item->Ef3Value();
 }
 
 bool Hero::IsItemEquipped(ItemType kind, EquipEffectType type) const {
-    const auto item = Equipped(kind);
-    return item && item->ef3Type == type;
+    const EquipItemModel* item = Equipped(kind);
+    return item && item->Ef3Type() == type;
 }
 
 void Hero::CopyEquippedEffects() {
-    auto copy = [&](ItemType kind, HeroEffectArray& out) {
-        const auto item = Equipped(kind);
+    auto copy = [](ItemType kind, HeroEffectArray& out) {
+        const EquipItemModel* item = Equipped(kind);
         if (!item) {
             out.fill(0);
             return;
         }
-        for (std::size_t i = 0; i < out.size(); ++i) out[i] = item->efs31[i];
+        const auto& efs = item->Efs31();
+        std::copy_n(efs.begin(), out.size(), out.begin());
     };
     copy(ItemType::Weapon, model_.stats.WeaponEffectValues);
     copy(ItemType::Armor, model_.stats.ArmorEffectValues);
     copy(ItemType::Accessory, model_.stats.AccessoryEffectValues);
+}
+
+void Hero::InstallVillageLinks() {
+    VillageLinks::InstallHero(VillageHeroSource{
+        [](const std::string& key, int effect, int levelOffset) {
+            return Instance ? Instance->GetTalentValue(key, effect, levelOffset) : 0.0f;
+        },
+        [] { return Instance ? Instance->Gold() : 0; },
+        [] { return Instance ? Instance->Crystal() : 0; },
+        [](std::int32_t amount) {
+            if (Instance) Instance->ReduceGold(amount);
+        },
+        [] {
+            if (Instance) Instance->UpdateHighestPowerInHistory();
+        }});
 }
 
 // ---- life, persistence and rebirth ---------------------------------------------------------
@@ -240,6 +262,7 @@ void Hero::Awake() {
     }
     Instance = engine::Ref<Hero>(this);
     isInitialized = false;
+    InstallVillageLinks();
     // The base initialisation waits for the start, when the hero has its level.
 }
 
@@ -325,7 +348,9 @@ void Hero::Update() {
 }
 
 void Hero::OnDestroy() {
-    if (Instance.Get() == this) Instance.Reset();
+    if (Instance.Get() != this) return;
+    Instance.Reset();
+    VillageLinks::InstallHero({});
 }
 
 }  // namespace ashvale

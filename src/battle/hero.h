@@ -3,8 +3,10 @@
 // skills live in a plain HeroModel, plus what needs the scene and the save file (start-up,
 // save and load, the rebirth reset, the per-frame copy of the equipped items' effects).
 //
-// Inputs from subsystems not built into the hero are registrations (Slots) filled by their
-// owners; each works without its owner with the stated default.
+// The hero reads the equipped items from the equipment manager and installs its wallet and
+// talents into the village's links when it becomes the hero. Inputs from subsystems built
+// later are registrations (Slots) filled by their owners; each works without its owner
+// with the stated default.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -23,13 +25,7 @@
 
 namespace ashvale {
 
-// What the hero reads of one equipped item: its 31 effect values (spirit share included)
-// and its third effect without the spirit's part.
-struct EquippedItemEffects {
-    std::array<std::int32_t, kItemEffectCount> efs31{};
-    EquipEffectType ef3Type = EquipEffectType::Null;
-    std::int32_t ef3Value = 0;
-};
+class EquipItemModel;
 
 class Hero : public Character, public HeroEvents {
   public:
@@ -48,9 +44,6 @@ class Hero : public Character, public HeroEvents {
     static engine::Slot<bool()> isNewGameSource;
     // Skill points kept on rebirth by the VIP cards and the first top-up. Without it: 0.
     static engine::Slot<std::int32_t()> staySkpSource;
-    // The equipped item of a kind (Weapon, Armor, Accessory), none when nothing is equipped.
-    // Without it nothing is equipped.
-    static engine::Slot<std::optional<EquippedItemEffects>(ItemType)> equippedItemSource;
     // Whether a battle skill is still behind an unread scroll. Without it none is.
     static engine::Slot<bool(const std::string&)> isSkillLockedByScroll;
     // The number of rebirths (the statistics' "Stats_28"). Without it: 0.
@@ -158,6 +151,9 @@ class Hero : public Character, public HeroEvents {
     Skill* GetBaseSkill(const std::string& name) const;
 
     // ---- equipment ----
+    // Equips the item through the equipment manager (which updates the highest power), then
+    // raises OnPowerUp.
+    void EquipItem(EquipItemModel& model);
     // The third effect value of the item equipped in a kind; throws std::logic_error when
     // nothing is equipped there.
     std::int32_t GetEquippedItemEf3(ItemType kind) const;
@@ -270,7 +266,8 @@ class Hero : public Character, public HeroEvents {
 
   private:
     void BindModel();
-    std::optional<EquippedItemEffects> Equipped(ItemType kind) const;
+    static const EquipItemModel* Equipped(ItemType kind);
+    void InstallVillageLinks();
 
     HeroModel model_;
 };

@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "battle/hero_persistence.h"
 #include "battle/testing/hero_fixture.h"
+#include "foundation/config/table_registry.h"
 #include "foundation/save/save_manager.h"
+#include "village/equip_item_model.h"
+#include "village/equipment_manager.h"
+#include "village/village_links.h"
 
 namespace ashvale {
 namespace {
@@ -160,31 +165,96 @@ TEST_F(HeroTest, KillingBlowOnTheHeroReportsItsName) {
     EXPECT_EQ(events, (std::vector<std::string>{"hero hp", "die", "Hero"}));
 }
 
-TEST_F(HeroTest, EquippedItemsReachTheStatsEveryFrame) {
+// The equipment manager's real models: a sword whose three slots open at level 1 (attack,
+// crit, then the item skill "JiZhong" in the third slot) and a ring.
+class HeroEquipmentTest : public HeroTest {
+  protected:
+    void SetUp() override {
+        HeroTest::SetUp();
+        auto tables = std::make_shared<TableSet>();
+        for (const char* t : {"Atk", "Crt", "JiZhong", "Hp"}) {
+            EfTypeData e;
+            e.Key() = t;
+            tables->config.efType.dataArray.push_back(e);
+        }
+        tables->config.item.dataArray.push_back(Item("wp-sword", ItemType::Weapon, "JiZhong"));
+        tables->config.item.dataArray.push_back(Item("ac-ring", ItemType::Accessory, "Hp"));
+        TableRegistry::Publish(tables);
+        for (const char* key : {"wp-sword", "ac-ring"}) {
+            EquipItemRecord r;
+            r.key = key;
+            r.lv = 5;
+            r.efs = {30, 9, 4};
+            SaveManager::data().Save(key, r);
+        }
+    }
+    static ItemData Item(const std::string& key, ItemType type, const std::string& third) {
+        ItemData row;
+        row.Key() = key;
+        row.ITEMTYPE() = type;
+        row.MaxLv() = 10;
+        row.UgGold() = "100";
+        row.UgCrystal() = "10";
+        row.UgTime() = "1";
+        // The item's first slots take candidates 1, 3 and 2: attack, crit, then `third`.
+        row.Ef1Type() = "Atk";
+        row.Ef2Type() = third;
+        row.Ef3Type() = "Crt";
+        row.Ef4Type() = row.Ef5Type() = row.Ef6Type() = "Atk";
+        row.Ef1UnlockLv() = row.Ef2UnlockLv() = row.Ef3UnlockLv() = 1;
+        row.Ef1Limit() = "40";
+        row.Ef2Limit() = "6";
+        row.Ef3Limit() = "12";
+        return row;
+    }
+    static EquipItemModel& Model(const std::string& key) {
+        EquipmentManager::Models();
+        return *EquipmentManager::Instance().GetModels(key);
+    }
+    static std::int32_t Ef(const EquipItemModel& m, EquipEffectType t) {
+        return m.Efs31()[static_cast<std::size_t>(t)];
+    }
+};
+
+TEST_F(HeroEquipmentTest, EquippedItemsReachTheStatsEveryFrame) {
     Hero* hero = MakeHero();
     const StatSheet bare = hero->Sheet();
-    EquippedItemEffects sword;
-    sword.efs31[static_cast<std::size_t>(EquipEffectType::Atk)] = 40;
-    sword.efs31[static_cast<std::size_t>(EquipEffectType::Str)] = 3;
-    sword.efs31[static_cast<std::size_t>(EquipEffectType::JiZhong)] = 12;
-    sword.efs31[static_cast<std::size_t>(EquipEffectType::NoArm)] = 99;  // not a hero entry
-    sword.ef3Type = EquipEffectType::JiZhong;
-    sword.ef3Value = 12;
-    Hero::equippedItemSource = [&](ItemType kind) -> std::optional<EquippedItemEffects> {
-        if (kind == ItemType::Weapon) return sword;
-        return std::nullopt;
-    };
+    EquipItemModel& sword = Model("wp-sword");
+    EquipItemModel& ring = Model("ac-ring");
+    ASSERT_EQ(Ef(sword, EquipEffectType::Atk), 30);
+    ASSERT_EQ(sword.Ef3Type(), EquipEffectType::JiZhong);
+    int powerUps = 0;
+    Hero::OnPowerUp += [&] { ++powerUps; };
+    hero->EquipItem(sword);
+    hero->EquipItem(ring);
+    EXPECT_EQ(powerUps, 2);
+    EXPECT_EQ(hero->Sheet().Atk, bare.Atk);  // copied on the next frame
     Frames(1);
-    EXPECT_EQ(hero->Sheet().Atk - bare.Atk, 40 + 3);
-    EXPECT_EQ(hero->stats().WeaponEffectValues[28], 12);
-    EXPECT_EQ(hero->GetEquippedItemEf3(ItemType::Weapon), 12);
+    const StatSheet armed = hero->Sheet();
+    EXPECT_EQ(armed.Atk - bare.Atk, 30 + 30);
+    EXPECT_EQ(armed.Crt - bare.Crt, 9 + 9);
+    EXPECT_EQ(armed.MaxHp - bare.MaxHp, 4);  // the ring's third slot
+    EXPECT_EQ(hero->stats().WeaponEffectValues[static_cast<std::size_t>(EquipEffectType::JiZhong)],
+              4);
+    EXPECT_EQ(hero->GetEquippedItemEf3(ItemType::Weapon), sword.Ef3Value());
     EXPECT_TRUE(hero->IsItemEquipped(ItemType::Weapon, EquipEffectType::JiZhong));
+    EXPECT_FALSE(hero->IsItemEquipped(ItemType::Accessory, EquipEffectType::JiZhong));
     EXPECT_FALSE(hero->IsItemEquipped(ItemType::Armor, EquipEffectType::JiZhong));
     EXPECT_THROW(hero->GetEquippedItemEf3(ItemType::Armor), std::logic_error);
+    // The equip updated the highest power through the village's link to the hero.
+    EXPECT_GT(hero->GetHighestPowerInHistory(), 0);
+}
 
-    Hero::equippedItemSource.Reset();
-    Frames(1);
-    EXPECT_EQ(hero->Sheet().Atk, bare.Atk);
+TEST_F(HeroEquipmentTest, VillageReadsTheHerosWalletAndTalents) {
+    Hero* hero = MakeHero();
+    hero->AddGold(500);
+    hero->model().talents.SetLevel("tl-gold", 2);
+    EXPECT_EQ(VillageLinks::Gold(), 500);
+    EXPECT_FLOAT_EQ(VillageLinks::GetTalentValue("tl-gold"), 10.0f);
+    VillageLinks::ReduceGold(800);
+    EXPECT_EQ(hero->Gold(), 0);
+    engine::DestroyImmediate(hero->gameObject());
+    EXPECT_FALSE(VillageLinks::HasHero());
 }
 
 TEST_F(HeroTest, TalentUpgradeBuysWithSoulHeldAtThatMoment) {
