@@ -33,12 +33,13 @@ class CharacterTest : public engine::testing::WorldFixture {
     Dummy* Make(const std::string& name = "slime") {
         auto* c = GameObject::Create(name)->AddComponent<Dummy>();
         log.clear();
-        c->OnHpUpdate +=
+        listeners += c->OnHpUpdate +=
             [this](Character*, std::int32_t old) { log.push_back("hp " + std::to_string(old)); };
-        c->OnDie += [this](Character*) { log.push_back("die"); };
+        listeners += c->OnDie += [this](Character*) { log.push_back("die"); };
         return c;
     }
     std::vector<std::string> log;
+    engine::ConnectionBag listeners;
 };
 
 TEST_F(CharacterTest, CreationFillsHitPointsAndSameValueRaisesNothing) {
@@ -52,7 +53,7 @@ TEST_F(CharacterTest, CreationFillsHitPointsAndSameValueRaisesNothing) {
 TEST_F(CharacterTest, KillingBlowStoresZeroThenRaisesUpdateDieAndName) {
     auto* c = Make("goblin");
     std::vector<std::string> names;
-    Character::OnDieString += [&](const std::string& n) {
+    listeners += Character::OnDieString += [&](const std::string& n) {
         names.push_back(n);
         log.push_back("name");
     };
@@ -73,7 +74,7 @@ TEST_F(CharacterTest, KillingBlowStoresZeroThenRaisesUpdateDieAndName) {
 TEST_F(CharacterTest, DeathNameNeedsDeathListeners) {
     auto* c = GameObject::Create("bat")->AddComponent<Dummy>();
     int names = 0;
-    Character::OnDieString += [&](const std::string&) { ++names; };
+    listeners += Character::OnDieString += [&](const std::string&) { ++names; };
     c->SetHp(0);
     EXPECT_EQ(names, 0);
 }
@@ -93,7 +94,7 @@ TEST_F(CharacterTest, DotTicksDecayByResistanceUntilTheyEnd) {
     c->dot = 10;
     std::vector<std::int32_t> dealt;
     std::vector<std::int32_t> recorded;
-    Character::OnDotDamage += [&](std::int32_t d) { recorded.push_back(d); };
+    listeners += Character::OnDotDamage += [&](std::int32_t d) { recorded.push_back(d); };
     c->hpRecInterval = 0;
     for (int i = 0; i < 8; ++i) {
         const std::int32_t before = c->Hp();
@@ -124,7 +125,7 @@ TEST_F(CharacterTest, DecayTable) {
 TEST_F(CharacterTest, RegenerationOnItsIntervalAndNeverWhenDeadOrOff) {
     auto* c = Make();
     int events = 0;
-    Character::OnGetHpRec += [&](std::int32_t amount) {
+    listeners += Character::OnGetHpRec += [&](std::int32_t amount) {
         EXPECT_EQ(amount, 7);
         ++events;
     };

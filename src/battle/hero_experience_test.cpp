@@ -42,10 +42,12 @@ TEST(HeroExperienceCurve, LevelSoul) {
 
 TEST_F(HeroExperienceTest, LargeGainLevelsSeveralTimesWithEventsInOrder) {
     std::vector<std::string> events;
-    HeroEvents::OnLevelUp += [&] { events.push_back("up"); };
-    HeroEvents::OnLevelUpInt += [&](std::int32_t l) { events.push_back("lv" + std::to_string(l)); };
-    HeroEvents::OnExpChanged += [&] { events.push_back("exp"); };
-    HeroEvents::OnAddExpInt += [&](std::int32_t a) { events.push_back("add" + std::to_string(a)); };
+    listeners += HeroEvents::OnLevelUp += [&] { events.push_back("up"); };
+    listeners += HeroEvents::OnLevelUpInt +=
+        [&](std::int32_t l) { events.push_back("lv" + std::to_string(l)); };
+    listeners += HeroEvents::OnExpChanged += [&] { events.push_back("exp"); };
+    listeners += HeroEvents::OnAddExpInt +=
+        [&](std::int32_t a) { events.push_back("add" + std::to_string(a)); };
     std::vector<std::int32_t> gained;
     xp.onLevelGained = [&](std::int32_t l) { gained.push_back(l); };
 
@@ -81,7 +83,7 @@ TEST_F(HeroExperienceTest, SoulPerLevelUpFollowsTheSoulTalent) {
 TEST_F(HeroExperienceTest, BuffedExperienceAddsTwice) {
     hero.talents.SetLevel("tl-exp", 10);  // 50 %
     std::vector<std::int32_t> adds;
-    HeroEvents::OnAddExpInt += [&](std::int32_t a) { adds.push_back(a); };
+    listeners += HeroEvents::OnAddExpInt += [&](std::int32_t a) { adds.push_back(a); };
     xp.AddExpWithBuff(3);
     EXPECT_EQ(adds, (std::vector<std::int32_t>{3, 2}));  // 1.5 -> 2
     hero.talents.SetLevel("tl-offline", 1);              // 10 %

@@ -57,10 +57,10 @@ TEST_F(HeroTest, RebirthKeepsTheTalentShareOfTheLevel) {
     hero->AddGold(500);
     hero->model().isAutoSkillMee2 = false;
     std::vector<std::size_t> masteredAtReset;
-    Hero::OnBattleIconsReset +=
+    listeners += Hero::OnBattleIconsReset +=
         [&] { masteredAtReset.push_back(hero->model().skills.Mastered().Size()); };
     int refreshed = 0;
-    Hero::OnSkillIconsRefresh += [&] {
+    listeners += Hero::OnSkillIconsRefresh += [&] {
         EXPECT_FALSE(hero->IsSkillConflicted("ball1"));
         ++refreshed;
     };
@@ -135,7 +135,7 @@ TEST_F(HeroTest, LevelUpFillsHitPointsAndRecordsTheHighestPower) {
     Hero* hero = MakeHero();
     hero->SetHp(1);
     int highest = 0;
-    hero->OnHighestPowerUpdate += [&] { ++highest; };
+    listeners += hero->OnHighestPowerUpdate += [&] { ++highest; };
     hero->AddExp(hero->GetExpNextLv());
     EXPECT_EQ(hero->Level(), 2);
     EXPECT_EQ(hero->Hp(), hero->MaxHp());
@@ -146,10 +146,12 @@ TEST_F(HeroTest, LevelUpFillsHitPointsAndRecordsTheHighestPower) {
 TEST_F(HeroTest, LevelEventsComeOncePerLevelThenTheExperienceEvents) {
     Hero* hero = MakeHero();
     std::vector<std::string> events;
-    Hero::OnLevelUp += [&] { events.push_back("up"); };
-    Hero::OnLevelUpInt += [&](std::int32_t l) { events.push_back("lv" + std::to_string(l)); };
-    Hero::OnExpChanged += [&] { events.push_back("exp"); };
-    Hero::OnAddExpInt += [&](std::int32_t a) { events.push_back("add" + std::to_string(a)); };
+    listeners += Hero::OnLevelUp += [&] { events.push_back("up"); };
+    listeners += Hero::OnLevelUpInt +=
+        [&](std::int32_t l) { events.push_back("lv" + std::to_string(l)); };
+    listeners += Hero::OnExpChanged += [&] { events.push_back("exp"); };
+    listeners += Hero::OnAddExpInt +=
+        [&](std::int32_t a) { events.push_back("add" + std::to_string(a)); };
     hero->AddExp(4 + 5 + 9 + 3);
     EXPECT_EQ(events,
               (std::vector<std::string>{"up", "lv2", "up", "lv3", "up", "lv4", "exp", "add21"}));
@@ -158,9 +160,9 @@ TEST_F(HeroTest, LevelEventsComeOncePerLevelThenTheExperienceEvents) {
 TEST_F(HeroTest, KillingBlowOnTheHeroReportsItsName) {
     Hero* hero = MakeHero();
     std::vector<std::string> events;
-    Hero::OnHeroHpChanged += [&] { events.push_back("hero hp"); };
-    hero->OnDie += [&](Character*) { events.push_back("die"); };
-    Character::OnDieString += [&](const std::string& name) { events.push_back(name); };
+    listeners += Hero::OnHeroHpChanged += [&] { events.push_back("hero hp"); };
+    listeners += hero->OnDie += [&](Character*) { events.push_back("die"); };
+    listeners += Character::OnDieString += [&](const std::string& name) { events.push_back(name); };
     hero->SetHp(std::int64_t{hero->Hp()} - 1000000000000);
     EXPECT_EQ(events, (std::vector<std::string>{"hero hp", "die", "Hero"}));
 }
@@ -224,7 +226,7 @@ TEST_F(HeroEquipmentTest, EquippedItemsReachTheStatsEveryFrame) {
     ASSERT_EQ(Ef(sword, EquipEffectType::Atk), 30);
     ASSERT_EQ(sword.Ef3Type(), EquipEffectType::JiZhong);
     int powerUps = 0;
-    Hero::OnPowerUp += [&] { ++powerUps; };
+    listeners += Hero::OnPowerUp += [&] { ++powerUps; };
     hero->EquipItem(sword);
     hero->EquipItem(ring);
     EXPECT_EQ(powerUps, 2);
@@ -262,8 +264,9 @@ TEST_F(HeroTest, TalentUpgradeBuysWithSoulHeldAtThatMoment) {
     const std::int32_t cost = hero->GetTalentCost("tl-gold");
     ASSERT_EQ(cost, 100);
     std::vector<std::string> events;
-    Hero::OnSoulReduce += [&](std::int32_t a) { events.push_back("soul " + std::to_string(a)); };
-    Hero::OnPowerUp += [&] { events.push_back("power"); };
+    listeners += Hero::OnSoulReduce +=
+        [&](std::int32_t a) { events.push_back("soul " + std::to_string(a)); };
+    listeners += Hero::OnPowerUp += [&] { events.push_back("power"); };
     hero->AddSoul(cost - 1);
     EXPECT_FALSE(hero->UpgradeTalentLv("tl-gold"));
     EXPECT_TRUE(events.empty());

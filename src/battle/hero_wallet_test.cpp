@@ -42,8 +42,8 @@ TEST_F(HeroWalletTest, GoldSaturatesAndRefusesNegativeAmounts) {
 
 TEST_F(HeroWalletTest, ReductionsStopAtZeroAndReportWhatTheyTook) {
     std::vector<std::int32_t> gold, crystal;
-    HeroEvents::OnGoldReduce += [&](std::int32_t a) { gold.push_back(a); };
-    HeroEvents::OnCrystalReduce += [&](std::int32_t a) { crystal.push_back(a); };
+    listeners += HeroEvents::OnGoldReduce += [&](std::int32_t a) { gold.push_back(a); };
+    listeners += HeroEvents::OnCrystalReduce += [&](std::int32_t a) { crystal.push_back(a); };
     w.SetGold(300);
     EXPECT_EQ(w.ReduceGold(500), 300);
     EXPECT_EQ(w.Gold(), 0);
@@ -79,7 +79,7 @@ TEST_F(HeroWalletTest, AdditionsOfEveryBalanceSaturate) {
 
 TEST_F(HeroWalletTest, SpendChecksTheBalanceAtTheSpend) {
     int reduced = 0;
-    HeroEvents::OnGoldReduce += [&](std::int32_t) { ++reduced; };
+    listeners += HeroEvents::OnGoldReduce += [&](std::int32_t) { ++reduced; };
     w.SetGold(99);
     EXPECT_FALSE(w.SpendGold(100));
     EXPECT_EQ(w.Gold(), 99);

@@ -11,6 +11,7 @@
 #include "battle/hero.h"
 #include "data/records.h"
 #include "engine/core/game_object.h"
+#include "engine/event.h"
 #include "engine/log.h"
 #include "engine/savefile/save_file.h"
 #include "engine/testing/temp_data_dir.h"
@@ -103,6 +104,8 @@ class HeroFixture : public engine::testing::WorldFixture {
     engine::testing::TempDataDir dataDir;
     engine::DateTime trustedNow{2026, 12, 30, 12, 0, 0};
     bool synced = true;
+    // Listeners the test connects, held for the test's length.
+    engine::ConnectionBag listeners;
     std::vector<SkillTalentData> talentTable = HeroTalentTable();
     std::vector<SkillBattleData> skillTable = HeroSkillTable();
 };
