@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <string_view>
 
 #include "engine/log.h"
 #include "engine/render/asset_paths.h"
@@ -41,14 +42,29 @@ std::shared_ptr<Sprite> Sprite::Placeholder(std::string name) {
 }
 
 std::shared_ptr<Sprite> Sprites::Load(const std::string& path) {
+    return Load(path, 0, 0);
+}
+
+std::shared_ptr<Sprite> Sprites::Load(const std::string& path, int width, int height) {
     auto& s = S();
-    if (auto it = s.cache.find(path); it != s.cache.end()) return it->second;
+    const bool sized = width > 0 && height > 0;
+    const std::string key =
+        sized ? path + "@" + std::to_string(width) + "x" + std::to_string(height) : path;
+    if (auto it = s.cache.find(key); it != s.cache.end()) return it->second;
     std::shared_ptr<Bitmap> bitmap;
     std::string error = "no .png or .svg file";
     for (const char* ext : {".png", ".svg"}) {
         std::string file = AssetPaths::In("sprites", path) + ext;
         if (!std::filesystem::exists(file)) continue;
-        SDL_Surface* surface = IMG_Load(file.c_str());
+        SDL_Surface* surface = nullptr;
+        if (sized && std::string_view(ext) == ".svg") {
+            if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
+                surface = IMG_LoadSizedSVG_RW(rw, width, height);
+                SDL_RWclose(rw);
+            }
+        } else {
+            surface = IMG_Load(file.c_str());
+        }
         if (!surface) {
             error = IMG_GetError();
             continue;
@@ -59,7 +75,7 @@ std::shared_ptr<Sprite> Sprites::Load(const std::string& path) {
     if (!bitmap && s.reported.insert(path).second)
         Log::Errorf("[Sprites](Load) missing sprite '{}': {}; drawing a placeholder", path, error);
     auto sprite = Sprite::FromBitmap(path, bitmap);
-    s.cache[path] = sprite;
+    s.cache[key] = sprite;
     return sprite;
 }
 

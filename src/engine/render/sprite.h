@@ -34,8 +34,12 @@ class Sprite {
 
 class Sprites {
   public:
-    // Never null. Cached by path; a missing sprite logs "[Sprites](Load)" once.
+    // Never null. Cached by path; a missing sprite logs "[Sprites](Load)" once. An SVG is
+    // rasterised once, at the size its file gives.
     static std::shared_ptr<Sprite> Load(const std::string& path);
+    // The same picture rasterised at width x height pixels (an SVG drawn sharp at the size a
+    // page shows it), once per size; a PNG is not resampled and comes at its own size.
+    static std::shared_ptr<Sprite> Load(const std::string& path, int width, int height);
     static void Clear();
 };
 

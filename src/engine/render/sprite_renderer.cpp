@@ -99,9 +99,25 @@ void DrawWorld(Renderer& renderer) {
         o.tint = r->color;
         o.flipX = r->flipX != (s.x < 0);
         o.flipY = r->flipY != (s.y < 0);
-        o.angleDegrees = -r->transform()->rotation();
-        DrawSprite(renderer, *r->sprite, view.WorldRectToTarget(p.x, p.y, size.x, size.y), o);
+        o.angleDegrees = -DrawAngle(*r->transform());
+        // The pivot lands on the position; a flipped picture mirrors its pivot.
+        float px = o.flipX ? 1 - r->pivot.x : r->pivot.x;
+        float py = o.flipY ? 1 - r->pivot.y : r->pivot.y;
+        o.pivotX = px;
+        o.pivotY = 1 - py;  // the target's y grows downwards
+        DrawSprite(renderer, *r->sprite,
+                   view.WorldRectToTarget(p.x + (0.5f - px) * size.x, p.y + (0.5f - py) * size.y,
+                                          size.x, size.y),
+                   o);
     }
+}
+
+float DrawAngle(const Transform& t) {
+    const Transform* parent = t.parent();
+    if (!parent) return t.localRotation();
+    Vector3 s = parent->lossyScale();
+    bool mirrored = (s.x < 0) != (s.y < 0);
+    return DrawAngle(*parent) + (mirrored ? -t.localRotation() : t.localRotation());
 }
 
 }  // namespace ashvale::engine

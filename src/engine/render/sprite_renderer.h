@@ -47,6 +47,9 @@ class SpriteRenderer : public Component {
     bool flipY = false;
     int sortingOrder = 0;
     std::string sortingLayerName = "Default";
+    // The point of the sprite at the object's position, and that rotation turns around:
+    // fractions of its size from the lower left (cut-out parts turn at their joints).
+    Vector2 pivot{0.5f, 0.5f};
 
     void SetSprite(const std::string& path) { sprite = Sprites::Load(path); }
     // World-space size of the drawn sprite (units).
@@ -55,5 +58,9 @@ class SpriteRenderer : public Component {
 
 // Draws every active sprite renderer through the main camera (nothing without a camera).
 void DrawWorld(Renderer& renderer);
+
+// The angle a transform is drawn at (degrees, counter-clockwise): its rotations through the
+// parents, each turned the other way under a mirroring (negative) scale, as positions are.
+float DrawAngle(const Transform& t);
 
 }  // namespace ashvale::engine

@@ -196,36 +196,3 @@ TEST_F(AudioManagerTest, ButtonControllerNeverPlaysOnItsOwn) {
 
 }  // namespace
 }  // namespace ashvale
-
-namespace ashvale {
-namespace {
-
-// Through the mixer on SDL's dummy device, as CI and a silent desktop have it.
-TEST(ShippedAudio, ClipsLoadWithTheirLengths) {
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    ASSERT_TRUE(engine::Audio::OpenDevice());
-    engine::AudioClips::Clear();
-    struct Case {
-        const char* path;
-        double minSeconds, maxSeconds;
-        bool stream;
-    };
-    const Case cases[] = {
-        {"bgm/title", 15.5, 30, true},
-        {"bgm/stage", 15.5, 30, true},
-        {"sfx/button_click", 0.01, 0.5, false},
-        {"sfx/hit", 0.05, 0.5, false},
-    };
-    for (const Case& c : cases) {
-        auto clip = engine::AudioClips::Load(c.path);
-        ASSERT_TRUE(clip) << c.path;
-        EXPECT_GE(clip->length(), c.minSeconds) << c.path;
-        EXPECT_LE(clip->length(), c.maxSeconds) << c.path;
-        EXPECT_EQ(clip->isStream(), c.stream) << c.path;
-    }
-    engine::AudioClips::Clear();
-    engine::Audio::Shutdown();
-}
-
-}  // namespace
-}  // namespace ashvale

@@ -1,0 +1,82 @@
+#pragma once
+// Owns every spirit the player has: loads the stored spirits when the game scene starts,
+// answers the capacity questions, creates new spirits in batches and adds them to the
+// collection once the window that shows them closes. The collection is static, so the
+// equipment items, the battle and the spirit windows read the same list.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/event.h"
+#include "village/spirit_model.h"
+
+namespace ashvale {
+
+// Which reward window shows a batch of new spirits.
+enum class SpiritRewardWindow { NewSpiritPopup, ExceptionStageWin };
+
+// The spirit draws' guarantee, which the gacha supplies.
+struct SpiritGachaSource {
+    std::function<bool()> isGachaing;
+    std::function<std::int32_t()> gachaTimes;
+    std::function<void(SpiritModel&)> guaranteeCheck;
+};
+
+class SpiritsController : public engine::Component {
+  public:
+    using ModelList = std::vector<std::unique_ptr<SpiritModel>>;
+    // Shows the new spirits in a reward window and calls `closed` once it is disabled.
+    using Presenter = std::function<void(SpiritRewardWindow, const std::vector<SpiritModel*>&,
+                                         std::function<void()> closed)>;
+
+    // The first controller that started.
+    static SpiritsController* Instance();
+
+    static ModelList& models();
+    static std::int32_t hasAmount();
+    // The "tl-spirit-max" talent, truncated.
+    static std::int32_t maxAmount();
+    static bool isFull();
+    static SpiritModel* GetModel(const std::string& key);
+
+    // Replaces the collection with every stored "Spirit/" record, in the file's key order,
+    // and follows talent level-ups. The component's start runs it.
+    static void LoadModels();
+
+    // Creates count spirits (draws use the guarantee row from the 30th draw on), shows them
+    // and adds them when the window closes. A missing drop row throws and ends the batch;
+    // the spirits made before it stay saved.
+    static void OpenRandomGetPop(std::int32_t count, const std::string& dropKey,
+                                 const std::string& areaKey);
+    // The spirits won in an exception stage: failed creations are skipped (logged); after
+    // the window closes they join the collection and `then` runs (the stage's next step).
+    static void OpenGetPop(std::int32_t bonusSpiritNum, const std::string& bonusSpiritDrop,
+                           const std::string& bonusSpiritPlace, std::function<void()> then = {});
+    static void AddCheatSpirit(int n, int index);
+    static void CalAllExpAndSpend();
+    // A new exception-stage spirit, or none (logged) when its creation fails.
+    static std::unique_ptr<SpiritModel> CreateModel(const std::string& dropKey,
+                                                    const std::string& stageName, int index);
+    // Removes a spirit from the collection (released or eaten); its record stays until the
+    // caller deletes it.
+    static std::unique_ptr<SpiritModel> Remove(const std::string& key);
+
+    // Filled by the reward windows; without one a batch joins the collection at once.
+    static void SetPresenter(Presenter presenter);
+    // Filled by the spirit draws.
+    static void SetGacha(SpiritGachaSource gacha);
+
+    static engine::Event<> OnNewSpirit;
+
+  protected:
+    void Start() override;
+
+  private:
+    static void Present(SpiritRewardWindow window, std::vector<std::unique_ptr<SpiritModel>> made,
+                        std::function<void()> then);
+};
+
+}  // namespace ashvale

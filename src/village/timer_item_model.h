@@ -1,0 +1,49 @@
+#pragma once
+// Base of the village items improved by a timed operation on the trusted clock (the
+// equipment items and the scrolls). A timed operation ends when something reads its
+// remaining time after the time is over, so a completion that falls while the game is
+// closed happens at the first read after the next start.
+#include <cstdint>
+#include <string>
+
+#include "engine/time/datetime.h"
+
+namespace ashvale {
+
+class TimerItemModel {
+  public:
+    // The tag of the ad speed-up placement.
+    static constexpr const char* TimerItemKey = "speedup";
+
+    virtual ~TimerItemModel() = default;
+
+    bool IsUpgrading() const { return isUpgrading; }
+    // The duration in seconds after the "tl-village-time" talent.
+    std::int32_t UgTimeAfterTalent() const;
+
+    // Seconds left, -1 when not running; a read after the time is over ends the operation.
+    virtual std::int32_t RemainTime() = 0;
+    virtual bool IsLock() const = 0;
+    // Resource path of the icon sprite; the views load it.
+    virtual std::string IconPath() const = 0;
+    // Never improved yet.
+    virtual bool IsFirst() const = 0;
+    virtual bool IsEquip() const = 0;
+
+    // The new mark shown on icons and badges; not kept across a restart.
+    bool someThingNew = false;
+
+  protected:
+    // Whole seconds of the trusted clock since beginTime, never below 0 (a start stamped
+    // ahead of the clock counts from now). Only called once the clock is synced.
+    std::int64_t ElapsedSeconds() const;
+    // The seconds left for an elapsed time, clamped to 0 .. the 32-bit maximum, and whether
+    // the operation is due (less than one second left).
+    std::int32_t Remaining(std::int64_t elapsed, bool& due) const;
+
+    bool isUpgrading = false;
+    engine::DateTime beginTime = engine::DateTime::MaxValue;
+    std::int32_t ugTime = 0;  // seconds before talents
+};
+
+}  // namespace ashvale
