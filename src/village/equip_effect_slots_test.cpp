@@ -92,7 +92,7 @@ TEST_F(EffectSlotsTest, RebuildKeepsKeptAndClosedSlotsButStillReports) {
     Publish();
     auto m = Item(2);
     int events = 0;
-    EquipItemModel::OnRebuilds += [&](ItemType) { ++events; };
+    engine::ScopedConnection listening = EquipItemModel::OnRebuilds += [&](ItemType) { ++events; };
     const int v1 = m->Ef1Value(), v2 = m->Ef2Value();
     m->ReBuild(true, false, true);
     EXPECT_EQ(m->Ef1Value(), v1);
@@ -176,7 +176,7 @@ TEST_F(EffectSlotsTest, ReEffectRefusesWhenTheKeptSlotHoldsTheOnlyKeyLeft) {
     SaveManager::data().Save("wp-slots", r);
     EquipItemModel m("wp-slots");
     int events = 0;
-    EquipItemModel::OnReEf += [&](ItemType) { ++events; };
+    engine::ScopedConnection listening = EquipItemModel::OnReEf += [&](ItemType) { ++events; };
     EXPECT_NE(m.ReEf(false, false, false, true), "");
     EXPECT_EQ(m.Ef2Key(), 3);
     EXPECT_NE(m.ReEf(false, false, true, true), "");  // nothing to draw

@@ -111,7 +111,7 @@ TEST_F(EquipItemTest, TimedUpgradeEndsAtTheFirstReadAfterItsTime) {
     Publish();
     EquipItemModel m("wp-test");
     int lvUps = 0;
-    EquipItemModel::OnLvUp += [&](ItemType) { ++lvUps; };
+    engine::ScopedConnection listening = EquipItemModel::OnLvUp += [&](ItemType) { ++lvUps; };
     ASSERT_TRUE(m.Upgrade());
     EXPECT_FALSE(m.Upgrade());  // one at a time
     PassTrusted(10);
@@ -176,7 +176,7 @@ TEST_F(EquipItemTest, LevelUpAtTheMaximumDoesNothing) {
     Publish();
     EquipItemModel m("wp-test");
     int events = 0;
-    EquipItemModel::OnLvUp += [&](ItemType) { ++events; };
+    engine::ScopedConnection listening = EquipItemModel::OnLvUp += [&](ItemType) { ++events; };
     m.LvUp();
     m.LvUp();
     m.LvUp();

@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/copy_as_empty.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 
@@ -64,7 +65,8 @@ class Component : public Object {
     void StopAllCoroutines();
 
     // Deep copy used by Instantiate. By default the component's own copy constructor (found when
-    // the component was added); override to copy non-copyable state by hand, or to refuse.
+    // the component was added); override to copy non-copyable state by hand, or to refuse
+    // (return nullptr). A copy of another dynamic type than the original fails Instantiate.
     virtual std::unique_ptr<Component> Clone() const;
 
   protected:
@@ -101,6 +103,22 @@ class Component : public Object {
 
 [[noreturn]] void ThrowNotCopyable(const Component& c);
 
+// T declares Clone itself (not only inherits it).
+template <typename T>
+concept ClonesItself = requires {
+    requires std::is_same_v < decltype(&T::Clone), std::unique_ptr<Component>(T::*)
+    () const > ;
+};
+
+// A component type Instantiate can copy with its own dynamic type: copyable with nobody
+// overriding Clone, or declaring its own Clone. Checked where the type is added, so a
+// non-copyable member is a compile error, not a run-time one; wrap members that must not be
+// copied in CopyAsEmpty.
+template <typename T>
+concept InstantiableComponent = std::is_base_of_v<Component, T> &&
+    (ClonesItself<T> || (std::is_copy_constructible_v<T> &&
+                         std::is_same_v<decltype(&T::Clone), decltype(&Component::Clone)>));
+
 template <typename T>
 std::unique_ptr<Component> Component::CloneAs(const Component& c) {
     if constexpr (std::is_copy_constructible_v<T>) {
@@ -109,5 +127,14 @@ std::unique_ptr<Component> Component::CloneAs(const Component& c) {
         ThrowNotCopyable(c);
     }
 }
+
+namespace detail {
+template <typename T>
+constexpr void CheckInstantiable() {
+    static_assert(InstantiableComponent<T>,
+                  "this component cannot be copied by Instantiate: make its members copyable "
+                  "(CopyAsEmpty for those that must not be copied) or declare its own Clone");
+}
+}  // namespace detail
 
 }  // namespace ashvale::engine

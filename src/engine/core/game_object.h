@@ -164,6 +164,7 @@ GameObject* CreateObject(std::string name, Transform* parent, std::unique_ptr<Tr
 template <typename TTransform>
 GameObject* GameObject::Create(std::string name, Transform* parent) {
     static_assert(std::is_base_of_v<Transform, TTransform>);
+    detail::CheckInstantiable<TTransform>();
     auto t = std::make_unique<TTransform>();
     t->cloner_ = &Component::CloneAs<TTransform>;
     return CreateObject(std::move(name), parent, std::move(t));
@@ -172,6 +173,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
 template <typename T, typename... Args>
 T* GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
+    detail::CheckInstantiable<T>();
     if constexpr (std::is_base_of_v<Transform, T>) {
         if (auto* existing = dynamic_cast<T*>(transform())) return existing;
         auto t = std::make_unique<T>(std::forward<Args>(args)...);

@@ -4,6 +4,7 @@
 
 #include "engine/testing/probe.h"
 #include "engine/testing/world_fixture.h"
+#include "engine/tween/tween.h"
 
 namespace ashvale::engine {
 namespace {
@@ -22,20 +23,88 @@ class Holder : public Component {
 
 class NotCopyable : public Component {
   public:
-    Event<> changed;  // events are not copyable
+    std::unique_ptr<int> owned;
 };
 
 class CustomCopy : public Component {
   public:
     CustomCopy() = default;
+    CustomCopy(const CustomCopy&) = delete;
     int value = 0;
-    Event<int> changed;
+    std::unique_ptr<int> owned;
     std::unique_ptr<Component> Clone() const override {
         auto c = std::make_unique<CustomCopy>();
         c->value = value;
         return c;
     }
 };
+
+// Inherits CustomCopy's Clone, which would copy it as a CustomCopy.
+class DerivedOfCustomCopy : public CustomCopy {};
+
+class DerivedCloningItself : public CustomCopy {
+  public:
+    int extra = 0;
+    std::unique_ptr<Component> Clone() const override {
+        auto c = std::make_unique<DerivedCloningItself>();
+        c->value = value;
+        c->extra = extra;
+        return c;
+    }
+};
+
+// Clones itself but, by mistake, as its base.
+class ClonesAsItsBase : public CustomCopy {
+  public:
+    std::unique_ptr<Component> Clone() const override { return CustomCopy::Clone(); }
+};
+
+class Refuses : public Component {
+  public:
+    std::unique_ptr<int> owned;
+    std::unique_ptr<Component> Clone() const override { return nullptr; }
+};
+
+// Whether AddComponent (and so Instantiate) accepts the type is decided when it compiles.
+static_assert(InstantiableComponent<Holder>);
+static_assert(InstantiableComponent<CustomCopy>);
+static_assert(InstantiableComponent<DerivedCloningItself>);
+static_assert(InstantiableComponent<Refuses>);
+static_assert(!InstantiableComponent<NotCopyable>, "a non-copyable member must be wrapped");
+static_assert(!InstantiableComponent<DerivedOfCustomCopy>, "must clone itself, not its base");
+
+// A member that must not be copied, a listener that disconnects in OnDestroy, a tween and a
+// routine it drives: all of them reach only the component's own.
+class Listens : public Component {
+  public:
+    Event<>* source = nullptr;
+    int* calls = nullptr;
+    Connection connection;
+    ScopedConnection scoped;
+    ConnectionBag bag;
+    Event<> own;
+    Tween tween;
+    Coroutine routine;
+    CopyAsEmpty<std::unique_ptr<int>> body;
+
+    void Listen() {
+        connection = source->Connect([this] { ++*calls; });
+        scoped = source->Connect([this] { ++*calls; });
+        bag += source->Connect([this] { ++*calls; });
+        tween = Tween::Delay(100);
+        routine = StartCoroutine(Forever());
+        *body = std::make_unique<int>(5);
+    }
+
+  protected:
+    void OnDestroy() override { connection.Disconnect(); }
+
+  private:
+    static Routine Forever() {
+        while (true) co_await NextFrame{};
+    }
+};
+static_assert(InstantiableComponent<Listens>);
 
 class Copies : public testing::WorldFixture {
   protected:
@@ -136,17 +205,62 @@ TEST_F(Copies, ParentAndPositionOverloads) {
     EXPECT_EQ(copiedHolder->gameObject()->name, "O(Clone)");
 }
 
-TEST_F(Copies, NonCopyableComponentsMustOverrideClone) {
-    auto* a = GameObject::Create("A");
-    a->AddComponent<NotCopyable>();
-    EXPECT_THROW(Instantiate(a), std::logic_error);
-    EXPECT_EQ(GameObject::Find("A(Clone)"), nullptr) << "a failed copy leaves nothing";
-
+TEST_F(Copies, ACopyHasTheDynamicTypeOfItsOriginal) {
     auto* b = GameObject::Create("B");
     b->AddComponent<CustomCopy>()->value = 4;
+    auto* d = b->AddComponent<DerivedCloningItself>();
+    d->value = 5;
+    d->extra = 6;
+    b->AddComponent<Refuses>();
     auto* copy = Instantiate(b);
-    EXPECT_EQ(copy->GetComponent<CustomCopy>()->value, 4);
+    ASSERT_EQ(copy->GetComponents<CustomCopy>().size(), 2u);
+    EXPECT_EQ(copy->GetComponents<CustomCopy>()[0]->value, 4);
+    auto* cd = copy->GetComponent<DerivedCloningItself>();
+    ASSERT_NE(cd, nullptr);
+    EXPECT_EQ(cd->value, 5);
+    EXPECT_EQ(cd->extra, 6);
+    EXPECT_EQ(copy->GetComponent<Refuses>(), nullptr) << "a component may decline to be copied";
+
+    auto* wrong = GameObject::Create("Wrong");
+    wrong->AddComponent<ClonesAsItsBase>();
+    try {
+        Instantiate(wrong);
+        ADD_FAILURE() << "a copy of another type must fail";
+    } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string(e.what()).find("ClonesAsItsBase"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(GameObject::Find("Wrong(Clone)"), nullptr) << "a failed copy leaves nothing";
     EXPECT_THROW(Instantiate(static_cast<GameObject*>(nullptr)), std::invalid_argument);
+}
+
+TEST_F(Copies, HandlesOfACopyAreEmptyAndItsEndLeavesTheOriginalsListening) {
+    Event<> source;
+    int calls = 0;
+    auto* a = GameObject::Create("A");
+    auto* original = a->AddComponent<Listens>();
+    original->source = &source;
+    original->calls = &calls;
+    original->Listen();
+    GameObject* copy = Instantiate(a);
+    auto* c = copy->GetComponent<Listens>();
+    ASSERT_NE(c, nullptr);
+    EXPECT_FALSE(c->connection.Connected());
+    EXPECT_FALSE(c->scoped.Connected());
+    EXPECT_EQ(c->bag.Size(), 0u);
+    EXPECT_FALSE(c->tween.IsActive());
+    EXPECT_FALSE(c->routine.IsRunning());
+    EXPECT_EQ(*c->body, nullptr);
+    EXPECT_EQ(source.ListenerCount(), 3u) << "the copy added no listener";
+
+    DestroyImmediate(copy);
+    EXPECT_TRUE(original->connection.Connected()) << "the copy's destroy cut nothing";
+    EXPECT_TRUE(original->scoped.Connected());
+    EXPECT_TRUE(original->tween.IsActive());
+    EXPECT_TRUE(original->routine.IsRunning());
+    ASSERT_NE(*original->body, nullptr);
+    EXPECT_EQ(**original->body, 5);
+    source.Invoke();
+    EXPECT_EQ(calls, 3);
 }
 
 TEST_F(Copies, CopyingARectTransformObjectKeepsItsTransformType) {
@@ -277,7 +391,7 @@ TEST_F(Scenes, LoadingReplacesTheSceneOverFramesAndKeepsNeverDestroyedObjects) {
 
     auto op = SceneManager::LoadSceneAsync("Home");
     bool completed = false;
-    op->completed += [&] {
+    ScopedConnection listening = op->completed += [&] {
         completed = true;
         EXPECT_NE(GameObject::Find("HomeRoot"), nullptr) << "the new scene exists on completion";
     };
@@ -332,7 +446,7 @@ TEST_F(Scenes, AFailingBuilderOrLoadedHandlerIsLoggedAndTheLoadStillCompletes) {
     const auto errors = Errors();
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_NE(errors[0].find("no table"), std::string::npos);
-    EXPECT_NE(errors[1].find("scene-loaded handler"), std::string::npos);
+    EXPECT_NE(errors[1].find("listener failed"), std::string::npos);
 }
 
 TEST_F(Scenes, ARoutineOnANeverDestroyedObjectCanAwaitTheLoad) {

@@ -259,6 +259,36 @@ TEST_F(Lifecycle, OnDestroyStillReachesSiblingsAndChildren) {
     EXPECT_EQ(inChildren, 3);
 }
 
+// Each OnDestroy adds a child with another such component, `depth` waves deep.
+TEST_F(Lifecycle, DestroyCallbacksThatAddMoreAreFinishedWaveByWave) {
+    int destroyed = 0;
+    std::function<void(GameObject*, int)> grow = [&](GameObject* under, int left) {
+        AddProbe(under)->onDestroy = [&grow, &destroyed, left](Probe& self) {
+            ++destroyed;
+            if (left > 0) grow(GameObject::Create("More", self.transform()), left - 1);
+        };
+    };
+    for (bool immediate : {false, true}) {
+        SCOPED_TRACE(immediate ? "DestroyImmediate" : "Destroy");
+        destroyed = 0;
+        auto* root = GameObject::Create("Root");
+        grow(root, 9);
+        if (immediate) {
+            DestroyImmediate(root);
+        } else {
+            Destroy(root);
+            Frames(1);
+        }
+        EXPECT_EQ(destroyed, 10) << "every component that woke got its OnDestroy";
+        EXPECT_EQ(GameObject::Find("More"), nullptr);
+    }
+
+    auto* endless = GameObject::Create("Endless");
+    grow(endless, 100000);
+    EXPECT_THROW(DestroyImmediate(endless), std::logic_error) << "an endless chain is reported";
+    EXPECT_EQ(GameObject::Find("Endless"), nullptr) << "and still torn down";
+}
+
 TEST_F(Lifecycle, DestroyComponentKeepsTheObject) {
     auto* go = GameObject::Create("A");
     auto* p = AddProbe(go);

@@ -46,6 +46,7 @@ void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& s) {
     sched.current = s.get();
     s->running = true;
     s->ready = nullptr;
+    s->awaiting.reset();
     {
         DepthGuard depthGuard;
         s->handle.resume();  // exceptions are caught by the promise
@@ -83,6 +84,9 @@ std::shared_ptr<RoutineState> RoutineScheduler::Start(Component* owner, Routine 
 void RoutineScheduler::Stop(const std::shared_ptr<RoutineState>& s) {
     if (!s || s->finished) return;
     s->finished = true;
+    // What it waits for has no one left to resume.
+    if (auto nested = s->awaiting.lock()) Stop(nested);
+    s->awaiting.reset();
     // A routine stopping itself keeps its frame until it suspends; Resume() then frees it.
     if (!s->running) Finish(s);
 }
@@ -158,8 +162,11 @@ RoutineState* RoutineScheduler::Current() {
 
 void Routine::promise_type::unhandled_exception() {
     std::string label = state ? state->label : std::string("routine");
+    if (state) state->failed = true;
     try {
         throw;
+    } catch (const RoutineFailedError&) {
+        // Logged where the failure began; the waiters up the chain only end.
     } catch (const std::exception& e) {
         Log::Error("[Routine] " + label + " failed: " + e.what(), label);
     } catch (...) {
@@ -171,10 +178,11 @@ bool NestedRoutineAwaiter::await_suspend(Routine::Handle h) {
     detail::RoutineState* s = h.promise().state;
     Component* owner = s ? s->owner : nullptr;
     if (!owner) return false;
-    started = owner->StartCoroutine(std::move(routine));
-    if (!started.IsRunning()) return false;  // ended at once: go on without waiting
-    detail::WaitBase::Suspend(
-        h, [r = started] { return !r.IsRunning(); }, true);
+    Coroutine started = owner->StartCoroutine(std::move(routine));
+    wait.routine = started.State();
+    if (wait.Ended()) return false;  // ended at once: go on without waiting
+    wait.Suspend(h);
+    s->awaiting = wait.routine;
     return true;
 }
 

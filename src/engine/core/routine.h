@@ -15,11 +15,15 @@
 //
 // A routine runs at once up to its first wait. Every wait resumes at the earliest in the next
 // frame's routines phase, except a nested routine or a task, which resume as soon as the loop
-// sees them finished. An exception escaping a routine is logged and ends only that routine.
+// sees them finished. An exception escaping a routine is logged and ends that routine; a
+// routine awaiting it (nested, or through its handle) gets a RoutineFailedError at the
+// co_await, which ends it too unless it catches it (logged once, where the failure began).
+// Stopping a routine also stops the nested routine it awaits.
 #include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -40,7 +44,9 @@ struct RoutineState {
     std::uint64_t lastTick = 0;  // the scheduler tick that last resumed it
     bool running = false;
     bool finished = false;
-    std::string label;  // owner type and object name, for logs
+    bool failed = false;                   // ended by an exception
+    std::weak_ptr<RoutineState> awaiting;  // the nested routine it waits for, stopped with it
+    std::string label;                     // owner type and object name, for logs
 };
 
 class RoutineScheduler {
@@ -102,11 +108,27 @@ class Routine {
     Handle h_;
 };
 
+// What a routine awaiting another one gets when that one ended by an exception.
+class RoutineFailedError : public std::runtime_error {
+  public:
+    explicit RoutineFailedError(const std::string& label)
+        : std::runtime_error("the awaited routine " + label + " failed") {}
+};
+
 // What StartCoroutine returns: a handle for StopCoroutine and for waiting on the routine.
+// A copy is empty (a copied component must not stop or wait on the original's routine);
+// move it to pass it on.
 class Coroutine {
   public:
     Coroutine() = default;
     explicit Coroutine(std::weak_ptr<detail::RoutineState> s) : state_(std::move(s)) {}
+    Coroutine(const Coroutine&) {}
+    Coroutine(Coroutine&&) noexcept = default;
+    Coroutine& operator=(const Coroutine& o) {
+        if (this != &o) state_.reset();
+        return *this;
+    }
+    Coroutine& operator=(Coroutine&&) noexcept = default;
     // True until the routine ends or is stopped.
     bool IsRunning() const {
         auto s = state_.lock();
@@ -114,6 +136,7 @@ class Coroutine {
     }
     explicit operator bool() const { return !state_.expired(); }
     std::shared_ptr<detail::RoutineState> State() const { return state_.lock(); }
+    std::weak_ptr<detail::RoutineState> WeakState() const { return state_; }
 
   private:
     std::weak_ptr<detail::RoutineState> state_;
@@ -190,27 +213,45 @@ TaskAwaiter<T> operator co_await(Task<T> task) {
     return TaskAwaiter<T>{std::move(task)};
 }
 
+namespace detail {
+// Waiting on another routine: done once it ended; its failure is rethrown in the waiter. The
+// state is held so the failure is still known when the waiter resumes.
+struct RoutineWait {
+    std::shared_ptr<RoutineState> routine;
+    bool Ended() const { return !routine || routine->finished; }
+    void Suspend(Routine::Handle h) const {
+        WaitBase::Suspend(
+            h,
+            [r = std::weak_ptr<RoutineState>(routine)] {
+                auto s = r.lock();
+                return !s || s->finished;
+            },
+            true);
+    }
+    void Resume() const {
+        if (routine && routine->failed) throw RoutineFailedError(routine->label);
+    }
+};
+}  // namespace detail
+
 // `co_await StartCoroutine(...)`: waits for another routine to end.
 struct CoroutineAwaiter {
-    Coroutine routine;
-    bool await_ready() const { return !routine.IsRunning(); }
-    void await_suspend(Routine::Handle h) const {
-        detail::WaitBase::Suspend(
-            h, [r = routine] { return !r.IsRunning(); }, true);
-    }
-    void await_resume() const noexcept {}
+    detail::RoutineWait wait;
+    bool await_ready() const { return wait.Ended(); }
+    void await_suspend(Routine::Handle h) const { wait.Suspend(h); }
+    void await_resume() const { wait.Resume(); }
 };
-inline CoroutineAwaiter operator co_await(Coroutine c) {
-    return CoroutineAwaiter{std::move(c)};
+inline CoroutineAwaiter operator co_await(const Coroutine& c) {
+    return CoroutineAwaiter{{c.State()}};
 }
 
 // `co_await Other()`: runs a nested routine under the same owner and waits for its end.
 struct NestedRoutineAwaiter {
     Routine routine;
-    Coroutine started;
+    detail::RoutineWait wait;
     bool await_ready() const noexcept { return false; }
     bool await_suspend(Routine::Handle h);
-    void await_resume() const noexcept {}
+    void await_resume() const { wait.Resume(); }
 };
 inline NestedRoutineAwaiter operator co_await(Routine&& r) {
     return NestedRoutineAwaiter{std::move(r), {}};

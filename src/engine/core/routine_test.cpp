@@ -325,11 +325,99 @@ TEST_F(Routines, AwaitingAnotherRoutineHandle) {
     };
     bool done = false;
     Coroutine limited = runner->StartCoroutine(W::Limited(ticks));
-    runner->StartCoroutine(W::Waiter(limited, done));
+    // A handle moves to its waiter: a copy would be empty.
+    runner->StartCoroutine(W::Waiter(std::move(limited), done));
     Frames(2);
     EXPECT_FALSE(done);
     Frames(1);
     EXPECT_TRUE(done);
+}
+
+TEST_F(Routines, ANestedFailureEndsEveryRoutineAwaitingItLoggedOnce) {
+    struct W {
+        static Routine Fails(bool atOnce) {
+            if (!atOnce) co_await NextFrame{};
+            throw std::runtime_error("inner broke");
+        }
+        static Routine Middle(std::vector<std::string>& out, bool atOnce) {
+            co_await Fails(atOnce);
+            out.push_back("middle went on");
+        }
+        static Routine Outer(std::vector<std::string>& out, bool atOnce) {
+            co_await Middle(out, atOnce);
+            out.push_back("outer went on");
+        }
+        static Routine Catches(std::vector<std::string>& out) {
+            try {
+                co_await Fails(false);
+            } catch (const RoutineFailedError&) {
+                out.push_back("caught");
+            }
+            out.push_back("catcher went on");
+        }
+        static Routine WaitsOnHandle(Coroutine other, std::vector<std::string>& out) {
+            co_await other;
+            out.push_back("handle waiter went on");
+        }
+    };
+    for (bool atOnce : {false, true}) {
+        SCOPED_TRACE(atOnce ? "fails before its first wait" : "fails after a frame");
+        const std::size_t errorsBefore = Errors().size();
+        std::vector<std::string> out;
+        Coroutine outer = runner->StartCoroutine(W::Outer(out, atOnce));
+        Frames(3);
+        EXPECT_FALSE(outer.IsRunning());
+        EXPECT_TRUE(out.empty()) << out.front();
+        EXPECT_EQ(detail::RoutineScheduler::RunningCount(), 0u);
+        auto errors = Errors();
+        ASSERT_EQ(errors.size(), errorsBefore + 1) << "logged where it failed, not by each waiter";
+        EXPECT_NE(errors.back().find("inner broke"), std::string::npos);
+    }
+
+    std::vector<std::string> out;
+    runner->StartCoroutine(W::Catches(out));
+    Coroutine failing = runner->StartCoroutine(W::Fails(false));
+    runner->StartCoroutine(W::WaitsOnHandle(std::move(failing), out));
+    Frames(3);
+    EXPECT_EQ(out, (std::vector<std::string>{"caught", "catcher went on"}));
+}
+
+TEST_F(Routines, StoppingARoutineStopsTheNestedOneItAwaits) {
+    struct W {
+        static Routine Forever(int& ticks) {
+            while (true) {
+                ++ticks;
+                co_await NextFrame{};
+            }
+        }
+        static Routine Outer(int& ticks) { co_await Forever(ticks); }
+        static Routine Deeper(int& ticks) { co_await Outer(ticks); }
+    };
+    int ticks = 0;
+    Coroutine outer = runner->StartCoroutine(W::Deeper(ticks));
+    Frames(2);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(detail::RoutineScheduler::RunningCount(), 3u);
+    runner->StopCoroutine(outer);
+    Frames(2);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(detail::RoutineScheduler::RunningCount(), 0u);
+}
+
+TEST_F(Routines, ACopiedHandleIsEmpty) {
+    struct W {
+        static Routine Forever() {
+            while (true) co_await NextFrame{};
+        }
+    };
+    Coroutine running = runner->StartCoroutine(W::Forever());
+    Coroutine copy = running;
+    EXPECT_FALSE(copy);
+    EXPECT_FALSE(copy.IsRunning());
+    runner->StopCoroutine(copy);
+    EXPECT_TRUE(running.IsRunning()) << "stopping through a copy reaches nothing";
+    Coroutine moved = std::move(running);
+    EXPECT_TRUE(moved.IsRunning());
 }
 
 TEST_F(Routines, AwaitingATaskYieldsItsValueOrItsFailure) {

@@ -93,10 +93,10 @@ void SceneManager::AdvanceLoads() {
     Guarded("building scene '" + op->scene_ + "'", [&] { builder(); });
     op->progress_ = 1;
     op->done_ = true;
-    // Separately, so a failing scene-loaded handler still lets the load's waiters go on.
-    Guarded("a scene-loaded handler of '" + op->scene_ + "'", [&] { s.loaded.Invoke(s.active); });
-    Guarded("a completion handler of the load of '" + op->scene_ + "'",
-            [&] { op->completed.Invoke(); });
+    // Events guard each listener, so a failing scene-loaded handler still lets the load's
+    // waiters go on.
+    s.loaded.Invoke(s.active);
+    op->completed.Invoke();
 }
 
 void SceneManager::Reset() {

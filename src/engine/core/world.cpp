@@ -230,6 +230,9 @@ void World::DisableObjects(const std::vector<GameObject*>& objects) {
 }
 
 namespace {
+// Waves of destroy callbacks adding what then needs destroying; real trees need a handful.
+constexpr int kMaxDestroyWaves = 256;
+
 void CollectSubtree(GameObject* o, std::vector<GameObject*>& out) {
     out.push_back(o);
     for (std::size_t i = 0; i < o->ChildCount(); ++i) CollectSubtree(o->ChildAt(i), out);
@@ -248,8 +251,10 @@ void World::DestroyObjectNow(GameObject* o) {
             if (c->enabledState_) enabled.push_back(c.get());
     for (GameObject* x : objects) x->destroying_ = true;
     for (Component* c : enabled) Disable(c);
-    // Callbacks may have added components or children: walk again until nothing is left.
-    for (int pass = 0; pass < 4; ++pass) {
+    // Callbacks may have added components or children: walk again until nothing is left. A
+    // chain that never ends is a programming error; it is torn down and reported.
+    bool endless = true;
+    for (int pass = 0; pass < kMaxDestroyWaves; ++pass) {
         std::vector<GameObject*> now;
         CollectSubtree(o, now);
         bool any = false;
@@ -265,7 +270,10 @@ void World::DestroyObjectNow(GameObject* o) {
                 if (c->awakened_) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
             }
         }
-        if (!any) break;
+        if (!any) {
+            endless = false;
+            break;
+        }
     }
     std::vector<GameObject*> all;
     CollectSubtree(o, all);
@@ -276,7 +284,12 @@ void World::DestroyObjectNow(GameObject* o) {
         }
         x->InvalidateHandle();
     }
+    std::string name = o->name;
     objectGraveyard.push_back(Detach(o));
+    if (endless)
+        throw std::logic_error("Destroy: the destroy callbacks under '" + name + "' kept adding " +
+                               "components or children for " + std::to_string(kMaxDestroyWaves) +
+                               " waves");
 }
 
 void World::DestroyComponentNow(Component* c) {
@@ -613,6 +626,11 @@ std::unique_ptr<GameObject> World::CloneTree(const GameObject* src, CloneContext
         if (c->destroying_) continue;
         std::unique_ptr<Component> copy = c->Clone();
         if (!copy) continue;  // a component may decline to be copied
+        // A copy of another type would leave handles of the derived type on a base object.
+        if (typeid(*copy) != typeid(*c))
+            throw std::logic_error("Instantiate: copying " + TypeName(typeid(*c)) + " made a " +
+                                   TypeName(typeid(*copy)) + "; override Clone in " +
+                                   TypeName(typeid(*c)));
         copy->gameObject_ = o.get();
         ctx.map[c->SharedHandle().get()] = copy->SharedHandle();
         o->components_.push_back(std::move(copy));

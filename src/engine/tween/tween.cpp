@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/core/object.h"
 #include "engine/frame_hooks.h"
 #include "engine/log.h"
 #include "engine/static_state.h"
@@ -24,6 +25,8 @@ struct TweenState {
     LoopType loopType = LoopType::Restart;
     double delay = 0;
     const void* target = nullptr;
+    Ref<Object> link;  // with `linked`: the object whose end kills the tween
+    bool linked = false;
     std::string id;
     bool autoKill = true;
     std::function<void(float, int)> apply;
@@ -59,6 +62,12 @@ Scheduler& S() {
 
 const StaticReset reset{"Tween", [] { Tween::Reset(); }};
 
+// A tween whose linked object is gone dies here, with no callback: they would reach the object.
+bool Alive(TweenState& t) {
+    if (t.alive && t.linked && !t.link) t.alive = false;
+    return t.alive;
+}
+
 void Fail(TweenState& t, const char* where, const std::exception& e) {
     t.alive = false;
     Log::Error(std::string("[Tween](") + where + ") callback failed, tween killed: " + e.what());
@@ -78,6 +87,7 @@ bool Call(TweenState& t, const Tween::Callback& f, const char* where) {
 
 // Applies the value at `loopElapsed` of `loop`.
 bool ApplyAt(TweenState& t) {
+    if (!Alive(t)) return false;
     if (!t.apply) return true;
     float p = t.duration > 0 ? static_cast<float>(t.loopElapsed / t.duration) : 1.0f;
     p = std::clamp(p, 0.0f, 1.0f);
@@ -104,11 +114,11 @@ void KillState(TweenState& t) {
 void Finish(TweenState& t, bool fireUpdate) {
     t.loopElapsed = t.duration;
     if (!ApplyAt(t)) return;
-    if (fireUpdate && (!Call(t, t.onUpdate, "OnUpdate") || !t.alive)) return;
-    if (!Call(t, t.onStepComplete, "OnStepComplete") || !t.alive) return;
+    if (fireUpdate && (!Call(t, t.onUpdate, "OnUpdate") || !Alive(t))) return;
+    if (!Call(t, t.onStepComplete, "OnStepComplete") || !Alive(t)) return;
     t.complete = true;
     t.playing = false;
-    if (!Call(t, t.onComplete, "OnComplete") || !t.alive) return;
+    if (!Call(t, t.onComplete, "OnComplete") || !Alive(t)) return;
     if (t.autoKill) KillState(t);
 }
 
@@ -133,7 +143,7 @@ void StepForward(TweenState& t, double dt) {
         dt = -t.delayLeft;
         t.delayLeft = 0;
     }
-    if (!Start(t) || !t.alive) return;
+    if (!Start(t) || !Alive(t)) return;
     t.loopElapsed += dt;
     if (t.loopElapsed + 1e-9 < t.duration) {
         if (ApplyAt(t)) Call(t, t.onUpdate, "OnUpdate");
@@ -148,7 +158,7 @@ void StepForward(TweenState& t, double dt) {
         return;
     }
     t.loopElapsed = t.duration;
-    if (!ApplyAt(t) || !Call(t, t.onStepComplete, "OnStepComplete") || !t.alive) return;
+    if (!ApplyAt(t) || !Call(t, t.onStepComplete, "OnStepComplete") || !Alive(t)) return;
     ++t.loop;
     t.loopElapsed = std::min(std::max(leftover, 0.0), t.duration);
     if (ApplyAt(t)) Call(t, t.onUpdate, "OnUpdate");
@@ -169,10 +179,10 @@ void StepBackward(TweenState& t, double dt) {
 
 void RunTweens() {
     auto& list = S().tweens;
-    std::erase_if(list, [](const auto& t) { return !t->alive; });
+    std::erase_if(list, [](const auto& t) { return !Alive(*t); });
     auto snapshot = list;
     for (auto& t : snapshot) {
-        if (!t->alive || !t->playing || t->createdFrame == Time::frameCount) continue;
+        if (!Alive(*t) || !t->playing || t->createdFrame == Time::frameCount) continue;
         const double dt = FrameDelta(t->kind);
         if (dt <= 0 && t->duration > 0) continue;
         if (t->backwards)
@@ -190,7 +200,7 @@ template <typename Pred>
 std::vector<std::shared_ptr<TweenState>> Matching(Pred pred) {
     std::vector<std::shared_ptr<TweenState>> out;
     for (auto& t : S().tweens)
-        if (t->alive && pred(*t)) out.push_back(t);
+        if (Alive(*t) && pred(*t)) out.push_back(t);
     return out;
 }
 
@@ -254,10 +264,10 @@ Tween Tween::Delay(double duration, TimeKind kind) {
 
 std::shared_ptr<TweenState> Tween::Live() const {
     auto s = state_.lock();
-    return s && s->alive ? s : nullptr;
+    return s && Alive(*s) ? s : nullptr;
 }
 
-Tween& Tween::SetEase(Ease ease, float parameter) {
+Tween& Tween::SetEase(Ease ease, float parameter) & {
     if (auto s = Live()) {
         s->ease = ease;
         s->easeParameter = parameter;
@@ -265,7 +275,7 @@ Tween& Tween::SetEase(Ease ease, float parameter) {
     return *this;
 }
 
-Tween& Tween::SetLoops(int loops, LoopType type) {
+Tween& Tween::SetLoops(int loops, LoopType type) & {
     if (loops < -1) throw std::invalid_argument("Tween::SetLoops: loops must be -1 or more");
     if (auto s = Live()) {
         s->loops = loops == 0 ? 1 : loops;
@@ -274,7 +284,7 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
     return *this;
 }
 
-Tween& Tween::SetDelay(double seconds) {
+Tween& Tween::SetDelay(double seconds) & {
     CheckSeconds(seconds, "delay");
     if (auto s = Live()) {
         s->delay = seconds;
@@ -283,28 +293,38 @@ Tween& Tween::SetDelay(double seconds) {
     return *this;
 }
 
-Tween& Tween::SetTimeKind(TimeKind kind) {
+Tween& Tween::SetTimeKind(TimeKind kind) & {
     if (auto s = Live()) s->kind = kind;
     return *this;
 }
 
-Tween& Tween::SetTarget(const void* target) {
+Tween& Tween::SetTarget(const void* target) & {
     if (auto s = Live()) s->target = target;
     return *this;
 }
 
-Tween& Tween::SetId(std::string id) {
+Tween& Tween::SetLink(const Object* object) & {
+    if (!object || !object->IsAlive())
+        throw std::invalid_argument("Tween::SetLink: the object is null or destroyed");
+    if (auto s = Live()) {
+        s->link = const_cast<Object*>(object);
+        s->linked = true;
+    }
+    return *this;
+}
+
+Tween& Tween::SetId(std::string id) & {
     if (auto s = Live()) s->id = std::move(id);
     return *this;
 }
 
-Tween& Tween::SetAutoKill(bool autoKill) {
+Tween& Tween::SetAutoKill(bool autoKill) & {
     if (auto s = Live()) s->autoKill = autoKill;
     return *this;
 }
 
 #define ASHVALE_TWEEN_CALLBACK(Name, field)           \
-    Tween& Tween::Name(Callback f) {                  \
+    Tween& Tween::Name(Callback f)& {                 \
         if (auto s = Live()) s->field = std::move(f); \
         return *this;                                 \
     }
@@ -322,7 +342,7 @@ void Tween::Kill(bool complete) {
 void Tween::Complete() {
     auto s = Live();
     if (!s || s->complete) return;
-    if (!Start(*s) || !s->alive) return;
+    if (!Start(*s) || !Alive(*s)) return;
     if (s->loops != -1) s->loop = s->loops - 1;
     s->backwards = false;
     Finish(*s, false);

@@ -1,8 +1,13 @@
 #pragma once
 // Value animation on the Tweens phase. A tween drives a value from -> to over a duration
 // (or just waits, for Delay) on scaled or real frame time, with easing, a start delay,
-// loops and callbacks. Tween is a cheap copyable handle; the scheduler owns the tween,
-// and a handle to a finished or killed tween reads as inactive and ignores calls.
+// loops and callbacks. Tween is a cheap movable handle; the scheduler owns the tween,
+// and a handle to a finished or killed tween reads as inactive and ignores calls. A copy of
+// a handle is empty (a component copied by Instantiate must not drive the original's tween);
+// settings chained on a fresh tween hand the handle on by move.
+//
+// A tween linked to an object (SetLink) is killed, without any callback, once that object is
+// destroyed: its setter and callbacks capture the object and never run after its end.
 //
 // Timing: a tween first advances in the frame after it was created. A long frame ends at
 // most one loop; the rest of that frame's time carries into the next loop only up to one
@@ -21,6 +26,8 @@
 
 namespace ashvale::engine {
 
+class Object;
+
 enum class LoopType {
     Restart,      // every loop runs from -> to
     Yoyo,         // odd loops run back to -> from
@@ -36,6 +43,13 @@ class Tween {
     using Callback = std::function<void()>;
 
     Tween() = default;  // an inactive handle
+    Tween(const Tween&) {}
+    Tween(Tween&&) noexcept = default;
+    Tween& operator=(const Tween& o) {
+        if (this != &o) state_.reset();
+        return *this;
+    }
+    Tween& operator=(Tween&&) noexcept = default;
 
     // A float from -> to; the setter gets each new value.
     static Tween To(float from, float to, double duration, std::function<void(float)> setter,
@@ -51,21 +65,42 @@ class Tween {
     // and OnStepComplete it is a repeating timer in game or real time.
     static Tween Delay(double duration, TimeKind kind = TimeKind::Scaled);
 
-    // Settings; each returns the handle so calls chain.
-    Tween& SetEase(Ease ease, float parameter = kDefaultEaseParameter);
-    Tween& SetLoops(int loops, LoopType type = LoopType::Restart);  // -1: forever; 0 means 1
-    Tween& SetDelay(double seconds);
-    Tween& SetTimeKind(TimeKind kind);
-    Tween& SetTarget(const void* target);  // killed with KillTarget(target)
-    Tween& SetId(std::string id);          // killed with KillId(id)
+    // Settings; each returns the handle so calls chain (an rvalue on a fresh tween, so
+    // `Tween t = Tween::To(...).SetEase(...)` keeps the handle).
+    Tween& SetEase(Ease ease, float parameter = kDefaultEaseParameter) &;
+    Tween& SetLoops(int loops, LoopType type = LoopType::Restart) &;  // -1: forever; 0 means 1
+    Tween& SetDelay(double seconds) &;
+    Tween& SetTimeKind(TimeKind kind) &;
+    Tween& SetTarget(const void* target) &;  // killed with KillTarget(target)
+    Tween& SetId(std::string id) &;          // killed with KillId(id)
+    // Killed silently when `object` (a GameObject or a Component) is destroyed.
+    Tween& SetLink(const Object* object) &;
     // A tween that does not auto-kill stays after completing so it can be replayed
     // (PlayBackwards, Rewind, Restart); kill it yourself.
-    Tween& SetAutoKill(bool autoKill);
-    Tween& OnStart(Callback f);         // once, when the delay is over
-    Tween& OnUpdate(Callback f);        // every frame the tween advances
-    Tween& OnStepComplete(Callback f);  // at the end of every loop
-    Tween& OnComplete(Callback f);      // when the last loop ends
-    Tween& OnKill(Callback f);          // when the tween is killed, whatever the reason
+    Tween& SetAutoKill(bool autoKill) &;
+    Tween& OnStart(Callback f) &;         // once, when the delay is over
+    Tween& OnUpdate(Callback f) &;        // every frame the tween advances
+    Tween& OnStepComplete(Callback f) &;  // at the end of every loop
+    Tween& OnComplete(Callback f) &;      // when the last loop ends
+    Tween& OnKill(Callback f) &;          // when the tween is killed, whatever the reason
+
+    Tween&& SetEase(Ease ease, float parameter = kDefaultEaseParameter) && {
+        return std::move(SetEase(ease, parameter));
+    }
+    Tween&& SetLoops(int loops, LoopType type = LoopType::Restart) && {
+        return std::move(SetLoops(loops, type));
+    }
+    Tween&& SetDelay(double seconds) && { return std::move(SetDelay(seconds)); }
+    Tween&& SetTimeKind(TimeKind kind) && { return std::move(SetTimeKind(kind)); }
+    Tween&& SetTarget(const void* target) && { return std::move(SetTarget(target)); }
+    Tween&& SetId(std::string id) && { return std::move(SetId(std::move(id))); }
+    Tween&& SetLink(const Object* object) && { return std::move(SetLink(object)); }
+    Tween&& SetAutoKill(bool autoKill) && { return std::move(SetAutoKill(autoKill)); }
+    Tween&& OnStart(Callback f) && { return std::move(OnStart(std::move(f))); }
+    Tween&& OnUpdate(Callback f) && { return std::move(OnUpdate(std::move(f))); }
+    Tween&& OnStepComplete(Callback f) && { return std::move(OnStepComplete(std::move(f))); }
+    Tween&& OnComplete(Callback f) && { return std::move(OnComplete(std::move(f))); }
+    Tween&& OnKill(Callback f) && { return std::move(OnKill(std::move(f))); }
 
     // Control.
     void Kill(bool complete = false);

@@ -10,6 +10,7 @@
 #include "engine/log.h"
 #include "engine/static_state.h"
 #include "engine/testing/service_frames.h"
+#include "engine/testing/world_fixture.h"
 #include "engine/time.h"
 #include "engine/tween/easing.h"
 
@@ -352,6 +353,70 @@ TEST_F(TweenTest, StaticResetDropsTweensWithoutCallbacks) {
     Tween::To(0, 1, 0.5, [&](float v) { value = v; });
     RunServiceFrames(3, 0.5);
     EXPECT_FLOAT_EQ(value, 1);
+}
+
+}  // namespace
+}  // namespace ashvale::engine
+
+namespace ashvale::engine {
+namespace {
+
+class LinkedTweens : public testing::WorldFixture {};
+
+TEST_F(LinkedTweens, ATweenLinkedToADestroyedObjectIsKilledAndNeverRuns) {
+    struct Case {
+        const char* name;
+        bool linkComponent;
+        bool immediate;
+    };
+    for (const Case c : {Case{"object, deferred destroy", false, false},
+                         Case{"component, deferred destroy", true, false},
+                         Case{"object, immediate destroy", false, true}}) {
+        SCOPED_TRACE(c.name);
+        auto* go = GameObject::Create("Fader");
+        auto* comp = go->AddComponent<Component>();
+        const Object* link = c.linkComponent ? static_cast<const Object*>(comp) : go;
+        int sets = 0, callbacks = 0;
+        auto count = [&] { ++callbacks; };
+        Tween t = Tween::To(0, 1, 1.0, [&](float) { ++sets; })
+                      .SetLink(link)
+                      .OnUpdate(count)
+                      .OnComplete(count)
+                      .OnKill(count);
+        Frames(2);
+        EXPECT_GT(sets, 0);
+        const int setsBefore = sets, callbacksBefore = callbacks;
+        if (c.immediate) {
+            DestroyImmediate(go);
+        } else if (c.linkComponent) {
+            Destroy(comp);
+        } else {
+            Destroy(go);
+        }
+        EXPECT_EQ(t.IsActive(), !c.immediate) << "killed once the destroy takes effect";
+        Frames(1);  // a deferred destroy ends with this frame, after the tweens ran
+        const int setsAtDestroy = sets;
+        Frames(3);
+        EXPECT_FALSE(t.IsActive());
+        EXPECT_EQ(sets, setsAtDestroy) << "never runs after its object's end";
+        EXPECT_LE(sets - setsBefore, c.immediate ? 0 : 1);
+        EXPECT_EQ(callbacks - callbacksBefore, sets - setsBefore)
+            << "no OnKill or completion for a killed linked tween";
+        EXPECT_EQ(Tween::ActiveCount(), 0u);
+    }
+    EXPECT_THROW(Tween::Delay(1).SetLink(nullptr), std::invalid_argument);
+}
+
+TEST_F(LinkedTweens, ACopiedHandleIsEmptyAndAChainedOneIsKept) {
+    int sets = 0;
+    Tween kept = Tween::To(0, 1, 1.0, [&](float) { ++sets; }).SetEase(Ease::Linear).SetId("k");
+    EXPECT_TRUE(kept.IsActive());
+    Tween copy = kept;
+    EXPECT_FALSE(copy.IsActive());
+    copy.Kill();
+    EXPECT_TRUE(kept.IsActive()) << "killing through a copy reaches nothing";
+    Tween& chained = kept.SetDelay(0);
+    EXPECT_EQ(&chained, &kept);
 }
 
 }  // namespace

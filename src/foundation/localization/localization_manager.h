@@ -75,6 +75,8 @@ class LocalizationManager : public engine::Component {
     LocalizationManager(const LocalizationManager&) = delete;
     LocalizationManager& operator=(const LocalizationManager&) = delete;
     ~LocalizationManager();
+    // The one instance is never copied.
+    std::unique_ptr<engine::Component> Clone() const override { engine::ThrowNotCopyable(*this); }
 
     // Indexes the UI texts of the configuration, chooses the language and becomes the
     // instance. Returns false, doing nothing, when another instance exists (the caller

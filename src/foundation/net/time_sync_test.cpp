@@ -119,11 +119,12 @@ TEST(TimeAnswerTest, MalformedAnswersGiveNothing) {
 // The clock against three real endpoints on 127.0.0.1, on fake time.
 class TimeSyncTest : public ::testing::Test {
   protected:
+    engine::ConnectionBag listening;
     void SetUp() override {
         TimeSync::SetEndpointUrl(TimeSource::UtcIso, server.Url("/utc"));
         TimeSync::SetEndpointUrl(TimeSource::EpochMillis, server.Url("/millis"));
         TimeSync::SetEndpointUrl(TimeSource::ChinaTime, server.Url("/china"));
-        TimeSync::onSynced += [this] { ++syncedEvents; };
+        listening += TimeSync::onSynced += [this] { ++syncedEvents; };
         logId = engine::Log::AddListener([this](const engine::LogLine& l) {
             if (l.type == engine::LogType::Error) errors.push_back(l.message);
             if (l.type == engine::LogType::Warning) warnings.push_back(l.message);

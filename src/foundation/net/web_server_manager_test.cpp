@@ -33,15 +33,16 @@ std::string MailList(const std::string& key, int gold) {
 
 class WebServerManagerTest : public ::testing::Test {
   protected:
+    engine::ConnectionBag listening;
     void SetUp() override {
         WebServerManager::SetBaseAddress(server.Url("/"));
         WebServerManager::SetApplicationVersion("1.0.5");
         engine::SaveFileSettings saves;
         saves.folder = dir.Path();
         engine::SaveFile::SetDefaultSettings(saves);
-        WebServerManager::OnGetAnnouncementAction += [this] { ++announcements; };
-        WebServerManager::OnGetNewMailAction += [this] { ++newMail; };
-        WebServerManager::OnGetFileFailedAction += [this] { ++failures; };
+        listening += WebServerManager::OnGetAnnouncementAction += [this] { ++announcements; };
+        listening += WebServerManager::OnGetNewMailAction += [this] { ++newMail; };
+        listening += WebServerManager::OnGetFileFailedAction += [this] { ++failures; };
     }
 
     // Lets the answers now due arrive (bounded by the pump's rounds).

@@ -19,6 +19,7 @@ using Set = OrderedSet<std::string>;
 
 class SaveManagerTest : public testing::SaveFixture {
   protected:
+    engine::ConnectionBag listening;
     // Makes the next write of a file fail: a folder stands where its temporary file goes.
     void BlockWritesOf(const std::string& name) {
         std::filesystem::create_directories(dir / (name + ".tmp") / "x");
@@ -28,7 +29,8 @@ class SaveManagerTest : public testing::SaveFixture {
     }
     std::vector<std::string> saved;  // reasons announced
     void ListenToSaves() {
-        SaveManager::OnSaveSucceeded += [this](const std::string& r) { saved.push_back(r); };
+        listening += SaveManager::OnSaveSucceeded +=
+            [this](const std::string& r) { saved.push_back(r); };
     }
 };
 
@@ -46,7 +48,7 @@ TEST_F(SaveManagerTest, SaveRunsTheProtocolInOrder) {
         steps.push_back(dir.Exists("Temp") ? "collect after write test" : "collect first");
         SaveManager::data().Save("Hero/Gold", 10);
     };
-    SaveManager::OnSaveSucceeded += [&](const std::string&) {
+    listening += SaveManager::OnSaveSucceeded += [&](const std::string&) {
         // Announced only once the file on disk holds the collected state.
         steps.push_back("announce gold " + std::to_string(Disk().Load("Hero/Gold", -1)));
     };
@@ -453,7 +455,7 @@ TEST_F(SaveManagerTest, AutoSaveEveryThirtySecondsOfGameTimeOnceStarted) {
 
 TEST_F(SaveManagerTest, LoadSaveDataReplacesWritesAndAnnounces) {
     int reloaded = 0;
-    SaveManager::onReloaded += [&] { ++reloaded; };
+    listening += SaveManager::onReloaded += [&] { ++reloaded; };
     SaveManager::data().Save("Hero/Gold", 1);
     auto snapshot = SaveFile::CreateEmpty("SaveList/261230183005.es3");
     snapshot.Save("Hero/Gold", 42);

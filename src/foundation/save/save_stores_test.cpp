@@ -133,7 +133,8 @@ TEST_F(StoreTest, LoadSpiritDropsVanishedDefinitionsAndStoresTheRest) {
 
 TEST_F(StoreTest, MonsterBookCountsSightingsAndDefeats) {
     std::vector<std::string> red;
-    MonsterBookStore::OnRedPoint += [&](const std::string& k) { red.push_back(k); };
+    engine::ScopedConnection listening = MonsterBookStore::OnRedPoint +=
+        [&](const std::string& k) { red.push_back(k); };
     EXPECT_EQ(MonsterBookStore::GetDefeatedCount("slime"), -1);
     MonsterBookStore::AddToDefeatedList("slime");
     EXPECT_EQ(MonsterBookStore::GetDefeatedCount("slime"), 0);

@@ -133,7 +133,9 @@ void Modal::Open(GameObject* window, bool closeOnBackground, bool destroyWhenHid
     const bool attached = std::any_of(s.attached.begin(), s.attached.end(),
                                       [listener](const auto& r) { return r.Get() == listener; });
     if (!attached) {
-        listener->Disabled.Connect([](Transform* hidden) { Modal::OnWindowHidden(hidden); });
+        // The listener lives as long as the window's own event.
+        static_cast<void>(
+            listener->Disabled.Connect([](Transform* hidden) { Modal::OnWindowHidden(hidden); }));
         s.attached.emplace_back(listener);
     }
 

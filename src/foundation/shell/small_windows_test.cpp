@@ -103,7 +103,8 @@ TEST_F(InfoTest, ShowInfoOpensTheRowAndClosesOnBackground) {
     GameObject::Create("Info")->AddComponent<InfoManager>();
     Frames(1);  // its start loads the template
     std::vector<std::string> clicked;
-    InfoManager::OnClicked += [&](const std::string& k) { clicked.push_back(k); };
+    ScopedConnection listening = InfoManager::OnClicked +=
+        [&](const std::string& k) { clicked.push_back(k); };
     InfoPopupWnd* w = InfoManager::ShowInfo("Help_Test");
     EXPECT_EQ(w->titleText->text(), "How it works");
     EXPECT_NE(w->descText->text().find("<color=#FFEC8B>monsters</color>"), std::string::npos);

@@ -188,7 +188,7 @@ TEST_F(UtilitiesTest, DisableListenerReportsItsTransformOnHideOfAnAncestor) {
     GameObject* child = GameObject::Create("Child", parent->transform());
     auto* l = child->AddComponent<DisableListener>();
     std::vector<Transform*> seen;
-    l->Disabled += [&](Transform* t) { seen.push_back(t); };
+    ScopedConnection listening = l->Disabled += [&](Transform* t) { seen.push_back(t); };
     parent->SetActive(false);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0], child->transform());
