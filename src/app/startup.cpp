@@ -13,6 +13,9 @@
 #include "engine/settings/paths.h"
 #include "engine/settings/settings.h"
 #include "engine/time.h"
+#include "foundation/config/config_loader.h"
+#include "foundation/config/table_registry.h"
+#include "foundation/localization/localization_manager.h"
 #include "foundation/net/time_sync.h"
 #include "foundation/save/save_manager.h"
 #include "platform/desktop_platform.h"
@@ -22,6 +25,16 @@ namespace ashvale {
 using namespace engine;
 
 namespace {
+// The store's products: every pay pack sold through it, as the game grants them.
+std::vector<platform::CatalogueProduct> StoreCatalogue(const std::vector<PayPackData>& packs) {
+    std::vector<platform::CatalogueProduct> products;
+    for (const PayPackData& p : packs) {
+        if (p.Productid().empty()) continue;
+        products.push_back({p.Productid(), p.Title(), p.Desc(), platform::UsdMicros(p.PriceEn())});
+    }
+    return products;
+}
+
 std::uint32_t ClockSeed() {
     const auto ns = std::chrono::high_resolution_clock::now().time_since_epoch().count();
     const auto bits = static_cast<std::uint64_t>(ns);
@@ -49,7 +62,13 @@ void StartUp(const AppOptions& o) {
     if (o.offline) TimeSync::SetOfflineMode(true);
     Time::timeScale = o.timeScale;
 
-    platform::RegisterDesktopPlatform();
+    // The tables, checked once (a bad file stops the start with its file, line and column);
+    // the registry and the localisation share this one load.
+    auto tables = ConfigLoader::Load(Paths::AssetsDir() / "config");
+    TableRegistry::Publish(tables);
+    LocalizationManager::UseConfiguration(tables);
+
+    platform::RegisterDesktopPlatform(StoreCatalogue(TableRegistry::Current().PayPackDatas()));
 }
 
 void SaveOnPauseOrQuit() {

@@ -62,15 +62,6 @@ constexpr std::pair<const char*, engine::SavedGameRequestStatus> kRequestStatus[
     {"badInput", engine::SavedGameRequestStatus::BadInputError},
 };
 
-std::vector<std::string> SplitTabs(const std::string& line) {
-    std::vector<std::string> cells;
-    std::string cell;
-    std::istringstream in(line);
-    while (std::getline(in, cell, '\t')) cells.push_back(cell);
-    if (!line.empty() && line.back() == '\t') cells.emplace_back();
-    return cells;
-}
-
 }  // namespace
 
 DesktopPlatformOptions DesktopPlatformOptions::FromJson(const nlohmann::json& s,
@@ -110,53 +101,10 @@ DesktopPlatformOptions DesktopPlatformOptions::FromJson(const nlohmann::json& s,
     return o;
 }
 
-std::vector<CatalogueProduct> LoadPayPackCatalogue(const std::filesystem::path& tsvFile) {
-    std::ifstream in(tsvFile, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot open pay-pack table " + tsvFile.string());
-    std::string line;
-    if (!std::getline(in, line))
-        throw std::runtime_error("empty pay-pack table " + tsvFile.string());
-    if (line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    const auto header = SplitTabs(line);
-    auto column = [&](const char* name) {
-        for (std::size_t i = 0; i < header.size(); ++i)
-            if (header[i] == name) return i;
-        throw std::runtime_error(tsvFile.string() + ": no column \"" + name + "\"");
-    };
-    const auto idCol = column("productid"), titleCol = column("title"), descCol = column("desc"),
-               priceCol = column("priceEn");
-    std::vector<CatalogueProduct> products;
-    std::map<std::string, bool> seen;
-    int lineNo = 1;
-    while (std::getline(in, line)) {
-        ++lineNo;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty()) continue;
-        auto cells = SplitTabs(line);
-        cells.resize(header.size());
-        const auto& id = cells[idCol];
-        if (id.empty() || id == "-" || seen[id]) continue;
-        seen[id] = true;
-        CatalogueProduct p;
-        p.id = id;
-        p.title = cells[titleCol];
-        p.description = cells[descCol];
-        // The price as the table writes it, read without the locale.
-        double price = 0;
-        const auto& text = cells[priceCol];
-        if (!text.empty()) {
-            const auto r = std::from_chars(text.data(), text.data() + text.size(), price);
-            if (r.ec != std::errc() || r.ptr != text.data() + text.size() || !(price >= 0) ||
-                price > 9e12)
-                throw std::runtime_error(tsvFile.string() + ":" + std::to_string(lineNo) +
-                                         ": bad priceEn \"" + text + "\"");
-        }
-        // From the table's decimal text: a float would shift larger prices off their micros.
-        p.priceMicros = std::llround(price * 1e6);
-        products.push_back(std::move(p));
-    }
-    return products;
+std::int64_t UsdMicros(float priceUsd) {
+    if (!std::isfinite(priceUsd) || priceUsd < 0)
+        throw std::invalid_argument("not a price: " + std::to_string(priceUsd));
+    return std::llround(static_cast<double>(priceUsd) * 100.0) * 10000;
 }
 
 std::string FormatUsdPrice(std::int64_t micros) {
@@ -243,17 +191,10 @@ void RegisterDesktopPlatform(const DesktopPlatformOptions& options) {
     engine::DeviceIdentity::SetProvider([] { return ReadDeviceId(Options()); });
 }
 
-void RegisterDesktopPlatform() {
+void RegisterDesktopPlatform(std::vector<CatalogueProduct> catalogue) {
     auto options = DesktopPlatformOptions::FromJson(
         engine::Settings::GetJson("platform", nlohmann::json::object()), engine::Paths::DataDir());
-    const auto table = engine::Paths::AssetFile("config/PayPack.tsv");
-    try {
-        options.catalogue = LoadPayPackCatalogue(table);
-    } catch (const std::exception& e) {
-        // The store then offers nothing; the rest of the platform still works.
-        engine::Log::Errorf("[Platform](RegisterDesktopPlatform) no product catalogue: {}",
-                            e.what());
-    }
+    options.catalogue = std::move(catalogue);
     RegisterDesktopPlatform(options);
 }
 

@@ -51,19 +51,18 @@ struct DesktopPlatformOptions {
                                            std::filesystem::path dataFolder);
 };
 
-// Builds the billing catalogue from the pay-pack table file (TSV with the columns
-// "productid", "title", "desc" and "priceEn"), so products and packs never drift apart.
-// Rows without a product id are skipped; the first row of a repeated id wins.
-// Throws std::runtime_error for a missing file or column.
-std::vector<CatalogueProduct> LoadPayPackCatalogue(const std::filesystem::path& tsvFile);
+// US-dollar micros of a price, from its cents: a float price such as 4.99f reads 4990000, not
+// the float's 4989999.77...
+std::int64_t UsdMicros(float priceUsd);
 
 // Registers the four SDK classes with the native bridge, the games-service client factory and
 // the device-id provider. Call once at start, before the first scene wakes.
 void RegisterDesktopPlatform(const DesktopPlatformOptions& options);
 
-// The same with the settings' "platform" section, the data folder of Paths and the catalogue
-// of the shipped pay-pack table ("config/PayPack.tsv" in the assets folder).
-void RegisterDesktopPlatform();
+// The same with the settings' "platform" section, the data folder of Paths and the store's
+// products. The app builds the products from the game's pay-pack records, so the store sells
+// exactly the catalogue the game grants (the platform reads no game table itself).
+void RegisterDesktopPlatform(std::vector<CatalogueProduct> catalogue);
 
 // The live options of the registered platform (tests and developer tools change outcomes).
 DesktopPlatformOptions& CurrentPlatformOptions();

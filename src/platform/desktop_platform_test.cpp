@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/bridge/native_bridge.h"
 #include "engine/log.h"
 #include "engine/savefile/testing/temp_folder.h"
@@ -44,40 +46,12 @@ TEST(PlatformOptionsTest, ReadsOutcomesFromSettingsAndKeepsDefaultsForUnknownNam
                  nlohmann::json::exception);
 }
 
-TEST(PayPackCatalogueTest, BuildsProductsFromThePayPackTable) {
-    TempFolder dir;
-    dir.Write("PayPack.tsv",
-              "packtype\tsubkey\ttitle\tdesc\tproductid\tpriceEn\tpriceJp\r\n"
-              "0\tL\tPay_Vip_L\tPay_Vip_L_Desc\tashvale.vip.l\t4.99\t600\r\n"
-              "1\t1\tPay_Sale\tPay_Sale_Desc\t\t0\t0\r\n"
-              "2\t1\tPay_First\tPay_First_Desc\tashvale.first\t0.99\t120\r\n"
-              "2\t2\tPay_First2\tPay_First_Desc\tashvale.first\t1.99\t240\r\n"
-              "3\t1\tPay_Big\tPay_Big_Desc\tashvale.big\t999.99\t0\r\n");
-    const auto products = LoadPayPackCatalogue(dir / "PayPack.tsv");
-    ASSERT_EQ(products.size(), 3u);
-    EXPECT_EQ(products[2].priceMicros, 999990000) << "micros are the table's price exactly";
-    EXPECT_EQ(products[0].id, "ashvale.vip.l");
-    EXPECT_EQ(products[0].title, "Pay_Vip_L");
-    EXPECT_EQ(products[0].priceMicros, 4990000);
-    EXPECT_EQ(products[1].id, "ashvale.first");
-    EXPECT_EQ(products[1].priceMicros, 990000) << "the first row of a repeated id wins";
-
-    dir.Write("NoPrice.tsv", "productid\ttitle\tdesc\n");
-    EXPECT_THROW(LoadPayPackCatalogue(dir / "NoPrice.tsv"), std::runtime_error);
-    dir.Write("BadPrice.tsv", "productid\ttitle\tdesc\tpriceEn\nx\tt\td\t0,99\n");
-    EXPECT_THROW(LoadPayPackCatalogue(dir / "BadPrice.tsv"), std::runtime_error);
-    dir.Write("NegativePrice.tsv", "productid\ttitle\tdesc\tpriceEn\nx\tt\td\t-1\n");
-    EXPECT_THROW(LoadPayPackCatalogue(dir / "NegativePrice.tsv"), std::runtime_error);
-    EXPECT_THROW(LoadPayPackCatalogue(dir / "Missing.tsv"), std::runtime_error);
-}
-
-TEST(PayPackCatalogueTest, TheShippedTableGivesACatalogue) {
-    const auto products = LoadPayPackCatalogue(engine::Paths::AssetFile("config/PayPack.tsv"));
-    ASSERT_FALSE(products.empty());
-    for (const auto& p : products) {
-        EXPECT_FALSE(p.id.empty());
-        EXPECT_GT(p.priceMicros, 0) << p.id;
-    }
+TEST(StoreCatalogueTest, PricesBecomeMicrosFromTheirCents) {
+    const std::pair<float, std::int64_t> cases[] = {
+        {0.99f, 990000}, {4.99f, 4990000}, {24.99f, 24990000}, {999.99f, 999990000}, {0, 0}};
+    for (const auto& [price, micros] : cases) EXPECT_EQ(UsdMicros(price), micros) << price;
+    EXPECT_THROW(UsdMicros(-1), std::invalid_argument);
+    EXPECT_THROW(UsdMicros(std::numeric_limits<float>::quiet_NaN()), std::invalid_argument);
 }
 
 TEST(PriceTextTest, PricesAreWrittenInvariantly) {
@@ -122,17 +96,16 @@ TEST(DeviceIdTest, TheEngineReportsTheRegisteredPlatformsId) {
     EXPECT_EQ(engine::DeviceIdentity::DeviceUniqueIdentifier(), "abc");
 }
 
-TEST(DesktopPlatformTest, RegistersFromTheSettingsTheDataFolderAndTheShippedPayPacks) {
-    TempFolder assets, data;
-    assets.Write("config/PayPack.tsv", "productid\ttitle\tdesc\tpriceEn\nashvale.p1\tT\tD\t1.99\n");
-    engine::Paths::SetAssetsDir(assets.Path());
+TEST(DesktopPlatformTest, RegistersFromTheSettingsTheDataFolderAndTheGivenCatalogue) {
+    TempFolder data;
     engine::Paths::SetDataDir(data.Path());
     engine::Settings::Set("platform.billing.outcome", "failed");
-    RegisterDesktopPlatform();
+    RegisterDesktopPlatform({{"ashvale.p1", "T", "D", 1990000}});
     const auto& o = CurrentPlatformOptions();
     EXPECT_EQ(o.dataFolder, data.Path());
     EXPECT_EQ(o.purchaseOutcome, PurchaseOutcome::Failed);
     ASSERT_EQ(o.catalogue.size(), 1u);
+    EXPECT_EQ(o.catalogue[0].id, "ashvale.p1");
     EXPECT_EQ(o.catalogue[0].priceMicros, 1990000);
     EXPECT_TRUE(engine::NativeBridge::HasClass(
         "com.corvenant.ashvale.quillmarsh.QuillmarshBillingService"));

@@ -10,6 +10,7 @@
 #include "engine/core/layers.h"
 #include "engine/core/world.h"
 #include "engine/frame_hooks.h"
+#include "engine/physics/battlefield_input.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/static_state.h"
@@ -251,6 +252,7 @@ void AddStays() {
 
 void EnsureHook() {
     State& s = S();
+    BattlefieldInput::Install();
     if (!s.hook.Connected())
         s.hook = FrameHooks::Add(FramePhase::FixedUpdate, [] {
             PhysicsWorld::Step(static_cast<float>(Time::fixedDeltaTime));

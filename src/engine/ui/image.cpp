@@ -18,6 +18,34 @@ void Image::SetNativeSize() {
     }
 }
 
+namespace {
+
+// Nine parts: corners at their pixel size (shrunk evenly when the target is smaller than
+// two insets), edges stretched along, the centre both ways.
+void DrawSliced(Renderer& renderer, const Bitmap& bitmap, const Image::Border& b, const RectF& dst,
+                const DrawOptions& o) {
+    const float sw = static_cast<float>(bitmap.Width()), sh = static_cast<float>(bitmap.Height());
+    const float l = std::min(b.left, sw), r = std::min(b.right, sw - l);
+    const float t = std::min(b.top, sh), bo = std::min(b.bottom, sh - t);
+    const float fx = l + r > 0 ? std::min(1.0f, dst.w / (l + r)) : 1;
+    const float fy = t + bo > 0 ? std::min(1.0f, dst.h / (t + bo)) : 1;
+    const float srcX[4] = {0, l, sw - r, sw};
+    const float srcY[4] = {0, t, sh - bo, sh};
+    const float dstX[4] = {dst.x, dst.x + l * fx, dst.x + dst.w - r * fx, dst.x + dst.w};
+    // Renderer space is y down: the top inset comes first.
+    const float dstY[4] = {dst.y, dst.y + t * fy, dst.y + dst.h - bo * fy, dst.y + dst.h};
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            RectF src{srcX[col], srcY[row], srcX[col + 1] - srcX[col], srcY[row + 1] - srcY[row]};
+            RectF to{dstX[col], dstY[row], dstX[col + 1] - dstX[col], dstY[row + 1] - dstY[row]};
+            if (src.w <= 0 || src.h <= 0 || to.w <= 0 || to.h <= 0) continue;
+            renderer.DrawBitmap(bitmap, &src, to, o);
+        }
+    }
+}
+
+}  // namespace
+
 void Image::Draw(Renderer& renderer, const RectF& target, float alpha) {
     Color tint = color_ * stateTint;
     tint.a *= alpha;
@@ -58,7 +86,9 @@ void Image::Draw(Renderer& renderer, const RectF& target, float alpha) {
     if (sprite_) {
         DrawOptions o;
         o.tint = tint;
-        if (type == Type::Filled && sprite_->Image()) {
+        if (type == Type::Sliced && sprite_->Image()) {
+            DrawSliced(renderer, *sprite_->Image(), border, dst, o);
+        } else if (type == Type::Filled && sprite_->Image()) {
             renderer.DrawBitmap(*sprite_->Image(), &src, dst, o);
         } else {
             DrawSprite(renderer, *sprite_, dst, o);

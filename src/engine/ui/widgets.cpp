@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/ui/image.h"
 
 namespace ashvale::engine {
 
@@ -28,6 +29,17 @@ void Selectable::OnDisable() {
 void Selectable::ApplyTint() {
     Graphic* g = targetGraphic.Get();
     if (!g) return;
+    if (transition == Transition::SpriteSwap) {
+        g->stateTint = Color::White();
+        const std::shared_ptr<Sprite>& pick = !interactable_ ? spriteState.disabledSprite
+                                              : pressed_     ? spriteState.pressedSprite
+                                                             : spriteState.normalSprite;
+        if (auto* image = dynamic_cast<Image*>(g)) {
+            if (pick || spriteState.normalSprite)
+                image->SetSprite(pick ? pick : spriteState.normalSprite);
+        }
+        return;
+    }
     if (transition == Transition::None) {
         g->stateTint = Color::White();
         return;

@@ -2,11 +2,13 @@
 // Interactive widgets: button, toggle and toggle group, slider. Setting a value from code
 // fires the change listeners only when the value changes; the WithoutNotify setters never
 // fire them.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_event.h"
@@ -15,15 +17,22 @@ namespace ashvale::engine {
 
 class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler {
   public:
-    enum class Transition { None, ColorTint };
+    // SpriteSwap shows a sprite per state on the target image (a pressed key, a greyed-out
+    // one); a state without its own sprite shows the normal one.
+    enum class Transition { None, ColorTint, SpriteSwap };
     struct ColorBlock {
         Color normalColor = Color::White();
         Color pressedColor{0.78f, 0.78f, 0.78f, 1};
         Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
     };
 
+    struct SpriteState {
+        std::shared_ptr<Sprite> normalSprite, pressedSprite, disabledSprite;
+    };
+
     Transition transition = Transition::ColorTint;
     ColorBlock colors;
+    SpriteState spriteState;
     Ref<Graphic> targetGraphic;
 
     bool interactable() const { return interactable_; }

@@ -216,6 +216,33 @@ TEST_F(ConfigLoaderTest, BrokenInputsNameFileLineAndColumn) {
              f.AddRow("PayPack", {{"packtype", "4"}, {"subkey", "1"}});
          },
          "PayPack", 3, "subkey", 0, "pack key 'DailyPack/1' is repeated"},
+        {"pay pack of an unknown type",
+         [](auto& f) {
+             f.AddRow("PayPack", {{"packtype", "12"}, {"subkey", "1"}});
+         },
+         "PayPack", 2, "packtype", 0, "unknown pack type 12"},
+        {"pay pack with a negative price",
+         [](auto& f) {
+             f.AddRow("PayPack", {{"packtype", "Fund"}, {"subkey", "1"}, {"priceEn", "0.99"}});
+             f.AddRow("PayPack", {{"packtype", "Vip"}, {"subkey", "1"}, {"priceJp", "-120"}});
+         },
+         "PayPack", 3, "priceJp", 0, "price -120 is not a price"},
+        {"pay pack with a price beyond any store",
+         [](auto& f) {
+             f.AddRow("PayPack", {{"packtype", "Vip"}, {"subkey", "1"}, {"priceKr", "1e30"}});
+         },
+         "PayPack", 2, "priceKr", 0, "is not a price"},
+        {"pay pack granting a negative amount",
+         [](auto& f) {
+             f.AddRow("PayPack", {{"packtype", "DailyPack"}, {"subkey", "1"}, {"gold", "-5"}});
+         },
+         "PayPack", 2, "gold", 0, "cannot grant -5"},
+        {"product sold by two pay packs",
+         [](auto& f) {
+             f.AddRow("PayPack", {{"packtype", "Vip"}, {"subkey", "1"}, {"productid", "p.vip"}});
+             f.AddRow("PayPack", {{"packtype", "Vip"}, {"subkey", "2"}, {"productid", "p.vip"}});
+         },
+         "PayPack", 3, "productid", 0, "product id 'p.vip' is repeated (line 2)"},
         {"story continuing with an unknown story",
          [](auto& f) {
              f.AddRow("Story", {{"key", "Intro"}, {"trigger", "Null"}, {"nextStory", "Intro-2"}});

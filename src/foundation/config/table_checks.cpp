@@ -2,6 +2,8 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <string_view>
@@ -50,6 +52,15 @@ std::set<std::string, std::less<>> KeysOf(const std::vector<R>& rows) {
     std::set<std::string, std::less<>> keys;
     for (const R& row : rows) keys.insert(row.Key());
     return keys;
+}
+
+// Above any price of a store (won included).
+constexpr float kMaxPackPrice = 100'000'000.0f;
+
+std::string FormatPrice(float price) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(price));
+    return text;
 }
 
 bool IsWholeNumber(std::string_view text, int minimum) {
@@ -375,6 +386,7 @@ void PayPackCatalogue(const TableSet& set) {
     const auto texts = KeysOf(set.config.uiText.dataArray);
     const auto& packs = set.config.payPack.dataArray;
     std::map<std::string, std::size_t, std::less<>> keys;
+    std::map<std::string, std::size_t, std::less<>> products;
     for (std::size_t r = 0; r < packs.size(); ++r) {
         const PayPackData& p = packs[r];
         CheckKey(set, "PayPack", r, "title", p.Title(), texts, "UI text");
@@ -383,6 +395,39 @@ void PayPackCatalogue(const TableSet& set) {
         // The offers find and tell apart their packs by the derived key.
         if (const auto [it, inserted] = keys.emplace(p.Key(), r); !inserted) {
             set.Fail("PayPack", r, "subkey", "pack key '" + p.Key() + "' is repeated");
+        }
+        // A grant has a rule per type only; a row of another type could never be delivered.
+        if (EnumName(p.PACKTYPE()).empty()) {
+            set.Fail("PayPack", r, "packtype",
+                     "unknown pack type " + std::to_string(static_cast<int>(p.PACKTYPE())));
+        }
+        // The store, the purchase totals and the price labels read these as money.
+        const std::pair<const char*, float> prices[] = {
+            {"priceEn", p.PriceEn()}, {"priceJp", p.PriceJp()}, {"priceKr", p.PriceKr()}};
+        for (const auto& [column, price] : prices) {
+            if (!std::isfinite(price) || price < 0 || price > kMaxPackPrice)
+                set.Fail("PayPack", r, column, "price " + FormatPrice(price) + " is not a price");
+        }
+        const std::pair<const char*, std::int32_t> amounts[] = {{"gold", p.Gold()},
+                                                                {"soul", p.Soul()},
+                                                                {"crystal", p.Crystal()},
+                                                                {"leaf", p.Leaf()},
+                                                                {"stayskill", p.Stayskill()},
+                                                                {"spirit", p.Spirit()},
+                                                                {"offlineexp", p.Offlineexp()},
+                                                                {"offlinegold", p.Offlinegold()},
+                                                                {"adgold", p.Adgold()}};
+        for (const auto& [column, amount] : amounts) {
+            if (amount < 0)
+                set.Fail("PayPack", r, column, "a pack cannot grant " + std::to_string(amount));
+        }
+        // A purchase names its products by id: two rows of one id would be granted as one.
+        if (!p.Productid().empty()) {
+            if (const auto [it, inserted] = products.emplace(p.Productid(), r); !inserted) {
+                set.Fail("PayPack", r, "productid",
+                         "product id '" + p.Productid() + "' is repeated (line " +
+                             std::to_string(it->second + 2) + ")");
+            }
         }
     }
 }

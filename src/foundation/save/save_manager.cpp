@@ -28,6 +28,7 @@ struct State {
     bool autoSaveStarted = false;
     float autoSaveValue = 0;  // the looping value; only its loop ends matter
     engine::Tween autoSaveTween;
+    int holds = 0;  // open SaveManager::Hold scopes
 };
 State& S() {
     static State s;
@@ -214,7 +215,21 @@ bool SaveManager::AllowSaveInLocal(std::string& reason) {
     return false;
 }
 
+SaveManager::Hold::Hold() {
+    ++S().holds;
+}
+SaveManager::Hold::~Hold() {
+    --S().holds;
+}
+bool SaveManager::IsHeld() {
+    return S().holds > 0;
+}
+
 bool SaveManager::Save(const std::string& reason) {
+    if (IsHeld()) {
+        Log::Infof("[SAVE] ({}) folded into the save that follows the change in progress", reason);
+        return true;
+    }
     // 1. Write test: can the folder take a file at all?
     try {
         auto temp = SaveFile::CreateEmpty(kTempFileName);

@@ -62,6 +62,19 @@ class SaveManager {
     // Without it the set is written into the cache directly.
     static engine::Slot<void(const engine::OrderedSet<std::string>&)> clearedStagesWriter;
 
+    // Folds the saves of one multi-step change into a single write: while a hold is open,
+    // Save(reason) writes nothing (it logs the reason and answers true) and the holder saves
+    // once after closing it. A purchase's grant uses it, so the grant and the purchase's
+    // marker reach the disk in the same write.
+    class Hold {
+      public:
+        Hold();
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+    };
+    static bool IsHeld();
+
     // Whether the auto-save loop runs (for the start-up code and tests).
     static bool AutoSaveStarted();
     static void Reset();

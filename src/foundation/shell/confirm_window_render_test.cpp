@@ -65,8 +65,10 @@ TEST_F(ConfirmWindowRender, DialogOverADimmedPage) {
         const std::uint32_t skyR = 0.45f * 255, skyB = 0.92f * 255;
         EXPECT_LT((dimmedSky >> 16) & 0xff, skyR / 2) << l.language;
         EXPECT_LT(dimmedSky & 0xff, skyB / 2) << l.language;
-        const std::uint32_t panel = Rgb(540, 1000);
-        EXPECT_NEAR(static_cast<int>((panel >> 16) & 0xff), 0.13f * 255, 3);
+        // The middle of the dialog is the kit's parchment (#F3E3C3 shading to a little darker).
+        const std::uint32_t paper = Rgb(540, 1000);
+        EXPECT_GT(static_cast<int>((paper >> 16) & 0xff), 215) << l.language;
+        EXPECT_LT(static_cast<int>(paper & 0xff), static_cast<int>((paper >> 16) & 0xff) - 20);
         w->Close();
         Frames(1);
     }

@@ -18,10 +18,10 @@
 #include "foundation/shell/info_manager.h"
 #include "foundation/shell/loading_mini.h"
 #include "foundation/shell/popup_message.h"
+#include "foundation/shell/ui_kit.h"
 
 namespace ashvale {
 using namespace engine;
-using P = ShellTemplates::Palette;
 
 namespace {
 RectTransform* RT(GameObject* go) {
@@ -52,13 +52,7 @@ Image* Panel(GameObject* go, Color color, float radius) {
 }
 
 Text* Label(GameObject* go, float size, Color color, TextAnchor align, bool bold) {
-    auto* t = go->AddComponent<Text>();
-    t->SetFontSize(size);
-    t->SetColor(color);
-    t->SetAlignment(align);
-    t->SetBold(bold);
-    t->SetRaycastTarget(false);
-    return t;
+    return UiKit::Label(go, size, color, align, bold);
 }
 
 GameObject* Root(const std::string& name, float width, float height) {
@@ -71,33 +65,20 @@ GameObject* Root(const std::string& name, float width, float height) {
     return root;
 }
 
-Button* DialogButton(const std::string& name, GameObject* parent, Color color) {
+Button* DialogButton(const std::string& name, GameObject* parent, UiKit::ButtonStyle style) {
     GameObject* go = CreateUiObject(name, parent->transform());
     auto* le = go->AddComponent<LayoutElement>();
     le->preferredWidthValue = 340;
     le->preferredHeightValue = 132;
-    Image* img = Panel(go, color, 34);
-    auto* button = go->AddComponent<Button>();
-    button->targetGraphic = img;
-    // A darker lip under the face reads as a pressable key.
-    Image* lip = Panel(Child("Shade", go, {0, 0}, {1, 0}, 6, 0, 6, -12), Color{0, 0, 0, 0.22f}, 20);
-    lip->SetRaycastTarget(false);
-    Label(Fill("Text", go), 50, P::ButtonInk, TextAnchor::MiddleCenter, true);
-    return button;
+    return UiKit::MakeButton(go, style);
 }
 
-// The framed panel every dialog shares: a gold rim, the dark panel and a title band; returns
-// the band.
-GameObject* Frame(GameObject* root) {
-    Panel(Fill("Rim", root), P::Rim, 48);
-    Panel(Fill("Panel", root, 8), P::Panel, 42);
-    GameObject* header = Child("Header", root, {0, 1}, {1, 1}, 28, -150, 28, 28);
-    Panel(header, P::Header, 30);
-    return header;
-}
-
-Text* Title(GameObject* header, float size) {
-    return Label(Fill("Title", header, 10), size, P::TitleInk, TextAnchor::MiddleCenter, true);
+// The window frame every dialog shares: the wooden panel on parchment and the title ribbon
+// across its top edge; returns the ribbon's title.
+Text* Frame(GameObject* root, float titleSize) {
+    UiKit::Panel(root);
+    GameObject* ribbon = Child("Header", root, {0.5f, 1}, {0.5f, 1}, -330, -84, -330, -36);
+    return UiKit::Ribbon(ribbon, titleSize);
 }
 
 // The dialog frame shared by the confirm window and its review form.
@@ -105,60 +86,53 @@ template <typename W>
 GameObject* BuildConfirm(const std::string& name, bool rewardLine) {
     const float width = 920, height = rewardLine ? 800 : 700;
     GameObject* root = Root(name, width, height);
-    GameObject* header = Frame(root);
     auto* w = root->AddComponent<W>();
-    w->titleText = Title(header, 60);
+    w->titleText = Frame(root, 60);
 
     const float bottomArea = 210;
     const float descBottom = rewardLine ? bottomArea + 100 : bottomArea;
-    w->descText = Label(Child("Desc", root, {0, 0}, {1, 1}, 70, descBottom, 70, 180), 46,
-                        P::BodyInk, TextAnchor::MiddleCenter, false);
+    w->descText = Label(Child("Desc", root, {0, 0}, {1, 1}, 80, descBottom, 80, 130), 46,
+                        UiKit::Ink::Dark, TextAnchor::MiddleCenter, false);
     w->descText->SetLineSpacing(1.15f);
 
     if constexpr (std::is_same_v<W, ReviewPopup>) {
         GameObject* line =
             Child("Reward", root, {0, 0}, {1, 0}, 120, bottomArea + 10, 120, -(bottomArea + 90));
-        Panel(line, Color{0, 0, 0, 0.25f}, 24)->SetRaycastTarget(false);
-        w->resTxt = Label(Child("Res", line, {0, 0}, {0.5f, 1}, 30, 0, 10, 0), 44, P::TitleInk,
+        UiKit::Card(line)->SetRaycastTarget(false);
+        w->resTxt = Label(Child("Res", line, {0, 0}, {0.5f, 1}, 30, 0, 10, 0), 44, UiKit::Ink::Soft,
                           TextAnchor::MiddleLeft, true);
         w->resValueTxt = Label(Child("Value", line, {0.5f, 0}, {1, 1}, 10, 0, 30, 0), 44,
-                               P::BodyInk, TextAnchor::MiddleRight, true);
+                               UiKit::Ink::Dark, TextAnchor::MiddleRight, true);
     }
 
-    GameObject* row = Child("Buttons", root, {0, 0}, {1, 0}, 40, 48, 40, -(48 + 132));
+    GameObject* row = Child("Buttons", root, {0, 0}, {1, 0}, 40, 56, 40, -(56 + 132));
     auto* layout = row->AddComponent<HorizontalLayoutGroup>();
     layout->spacing = 64;
     layout->childAlignment = TextAnchor::MiddleCenter;
     layout->childForceExpandWidth = false;
     layout->childForceExpandHeight = false;
-    w->cancelButton = DialogButton("Cancel Button", row, P::Cancel);
-    w->applyButton = DialogButton("Apply Button", row, P::Apply);
+    w->cancelButton = DialogButton("Cancel Button", row, UiKit::ButtonStyle::Cancel);
+    w->applyButton = DialogButton("Apply Button", row, UiKit::ButtonStyle::Confirm);
     return root;
 }
 
 GameObject* BuildBlackBG() {
     GameObject* root = GameObject::Create<RectTransform>("BlackBG");
     RT(root)->Stretch();
-    root->AddComponent<Image>()->SetColor(P::Dim);
+    UiKit::Dim(root);
     return root;
 }
 
 GameObject* BuildInfoWindow() {
     GameObject* root = Root("Info Wnd", 900, 1100);
-    GameObject* header = Frame(root);
     auto* w = root->AddComponent<InfoPopupWnd>();
-    w->titleText = Title(header, 58);
-    GameObject* body = Child("Body", root, {0, 0}, {1, 1}, 60, 60, 60, 180);
-    w->descText = Label(Fill("Desc", body), 42, P::BodyInk, TextAnchor::UpperLeft, false);
+    w->titleText = Frame(root, 58);
+    GameObject* body = Child("Body", root, {0, 0}, {1, 1}, 70, 70, 70, 130);
+    w->descText = Label(Fill("Desc", body), 42, UiKit::Ink::Dark, TextAnchor::UpperLeft, false);
     w->descText->SetLineSpacing(1.15f);
-    // A round close button sitting on the top-right corner of the rim.
-    GameObject* close = Child("Close", root, {1, 1}, {1, 1}, -62, -62, -38, -38);
-    Panel(Fill("Ring", close), P::Rim, 50)->SetRaycastTarget(false);
-    Image* face = Panel(Fill("Face", close, 6), P::Close, 44);
-    auto* button = close->AddComponent<Button>();
-    button->targetGraphic = face;
-    Label(Fill("X", close), 54, P::ButtonInk, TextAnchor::MiddleCenter, true)->SetText("×");
-    w->closeButton = button;
+    // A round close button sitting on the top-right corner of the frame.
+    GameObject* close = Child("Close", root, {1, 1}, {1, 1}, -76, -76, -28, -28);
+    w->closeButton = UiKit::CloseButton(close);
     return root;
 }
 
@@ -166,8 +140,8 @@ GameObject* BuildPopupMessage() {
     GameObject* root = GameObject::Create<RectTransform>("PopupMessage");
     RT(root)->Stretch();
     GameObject* toast = Child("Toast", root, {0.5f, 0}, {0.5f, 0}, -420, 380, -420, -(380 + 130));
-    Panel(toast, P::Toast, 65)->SetRaycastTarget(false);
-    Label(Fill("Text", toast, 20), 44, P::BodyInk, TextAnchor::MiddleCenter, false);
+    UiKit::Toast(toast)->SetRaycastTarget(false);
+    Label(Fill("Text", toast, 20), 44, UiKit::Ink::OnToast, TextAnchor::MiddleCenter, false);
     root->AddComponent<PopupMessage>();
     return root;
 }
@@ -191,7 +165,7 @@ GameObject* BuildLoadingMini() {
         const std::string name = "Dot" + std::to_string(i);
         GameObject* dot =
             Child(name, ring, {0.5f, 0.5f}, {0.5f, 0.5f}, x - 14, y - 14, -(x + 14), -(y + 14));
-        Panel(dot, P::TitleInk, 14)->SetRaycastTarget(false);
+        Panel(dot, UiKit::Ink::Gold, 14)->SetRaycastTarget(false);
         // Each dot brightens in turn, so the ring seems to turn.
         AnimationCurve c;
         c.path = "Ring/" + name;

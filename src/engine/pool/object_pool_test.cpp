@@ -1,0 +1,152 @@
+// Object pools: pre-warm, get/release cycles, growth, per-template pools.
+#include "engine/pool/object_pool.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/resources.h"
+#include "engine/core/scene_manager.h"
+#include "engine/testing/world_fixture.h"
+
+namespace ashvale::engine {
+namespace {
+
+std::vector<std::string>* gTrace = nullptr;
+
+class Coin : public Component, public IPoolable {
+  public:
+    int awakes = 0, spawns = 0;
+    Vector3 positionAtSpawn;
+
+  protected:
+    void Awake() override {
+        ++awakes;
+        Note("Awake");
+    }
+    void OnEnable() override { Note("OnEnable"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnSpawn() override {
+        ++spawns;
+        positionAtSpawn = transform()->position();
+        Note("OnSpawn");
+    }
+    void OnDespawn() override { Note("OnDespawn"); }
+
+  private:
+    void Note(const char* what) {
+        if (gTrace) gTrace->push_back(what);
+    }
+};
+
+class Pool : public testing::WorldFixture {
+  protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        gTrace = &trace;
+        Resources::Register("Battle/Coin", [] {
+            auto* go = GameObject::Create("Coin");
+            go->AddComponent<Coin>();
+            GameObject::Create("Shine", go->transform());
+            return go;
+        });
+        prefab = Resources::Load("Battle/Coin");
+    }
+    void TearDown() override {
+        gTrace = nullptr;
+        WorldFixture::TearDown();
+    }
+    std::vector<std::string> trace;
+    GameObject* prefab = nullptr;
+};
+
+TEST_F(Pool, PrewarmedCopiesSleepUntilGotThenSpawnInPlace) {
+    ObjectPool pool(prefab);
+    pool.Prewarm(3);
+    EXPECT_EQ(pool.CountAll(), 3);
+    EXPECT_EQ(pool.CountInactive(), 3);
+    EXPECT_TRUE(trace.empty());  // never woken while free
+
+    auto* parent = GameObject::Create("Stage");
+    parent->transform()->SetPosition({10, 0, 0});
+    GameObject* coin = pool.Get({4, 2, 0}, parent->transform());
+    EXPECT_TRUE(coin->activeInHierarchy());
+    EXPECT_EQ(coin->transform()->parent(), parent->transform());
+    EXPECT_EQ(coin->GetComponent<Coin>()->positionAtSpawn, (Vector3{4, 2, 0}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"Awake", "OnEnable", "OnSpawn"}));
+    EXPECT_EQ(pool.CountInactive(), 2);
+
+    trace.clear();
+    pool.Release(coin);
+    EXPECT_EQ(trace, (std::vector<std::string>{"OnDespawn", "OnDisable"}));
+    EXPECT_FALSE(coin->activeInHierarchy());
+    EXPECT_EQ(coin->transform()->parent(), pool.container());
+    pool.Release(coin);  // twice: nothing more
+    EXPECT_EQ(pool.CountInactive(), 3);
+}
+
+TEST_F(Pool, WarmPoolReusesItsCopiesWithoutMakingNew) {
+    ObjectPool pool(prefab);
+    pool.Prewarm(2);
+    std::vector<GameObject*> seen;
+    for (int round = 0; round < 50; ++round) {
+        GameObject* a = pool.Get({0, 0, 0});
+        GameObject* b = pool.Get({1, 0, 0});
+        for (GameObject* g : {a, b})
+            if (std::find(seen.begin(), seen.end(), g) == seen.end()) seen.push_back(g);
+        pool.Release(a);
+        pool.Release(b);
+        Frames(1);
+    }
+    EXPECT_EQ(seen.size(), 2u);
+    EXPECT_EQ(pool.CountAll(), 2);
+    int awakes = 0, spawns = 0;
+    for (GameObject* g : seen) {
+        awakes += g->GetComponent<Coin>()->awakes;
+        spawns += g->GetComponent<Coin>()->spawns;
+    }
+    EXPECT_EQ(awakes, 2);  // each copy woke once
+    EXPECT_EQ(spawns, 100);
+}
+
+TEST_F(Pool, GrowsOnDemandAndDestroysStrangers) {
+    ObjectPool pool(prefab);
+    pool.Prewarm(1);
+    std::vector<GameObject*> out;
+    for (int i = 0; i < 4; ++i) out.push_back(pool.Get({0, 0, 0}));
+    EXPECT_EQ(pool.CountAll(), 4);
+    EXPECT_EQ(pool.CountInactive(), 0);
+
+    auto* stranger = GameObject::Create("Stranger");
+    pool.Release(stranger);
+    EXPECT_TRUE(stranger->IsDestroyPending());
+
+    // A copy of a pooled object is an ordinary object, not a member.
+    GameObject* copy = Instantiate(out[0]);
+    EXPECT_EQ(copy->GetComponent<PooledObject>(), nullptr);
+}
+
+TEST_F(Pool, OnePoolPerTemplateAndDespawnFindsIt) {
+    ObjectPool& a = Pools::For(prefab);
+    EXPECT_EQ(&a, &Pools::For(prefab));
+    GameObject* coin = Pools::Spawn(prefab, {0, 0, 0});
+    Pools::Despawn(coin);
+    EXPECT_EQ(a.CountInactive(), 1);
+    EXPECT_EQ(Pools::Spawn(prefab, {0, 0, 0}), coin);
+}
+
+TEST_F(Pool, SceneLoadTakesTheFreeCopiesAndThePoolGrowsAgain) {
+    SceneManager::Register("Next", [] {});
+    ObjectPool pool(prefab);
+    pool.Prewarm(2);
+    SceneManager::LoadSceneAsync("Next");
+    Frames(SceneManager::kLoadFrames + 1);
+    EXPECT_EQ(pool.CountAll(), 0);
+    GameObject* coin = pool.Get({0, 0, 0});
+    ASSERT_NE(coin, nullptr);
+    EXPECT_TRUE(coin->activeInHierarchy());
+}
+
+}  // namespace
+}  // namespace ashvale::engine
