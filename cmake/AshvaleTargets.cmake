@@ -2,8 +2,26 @@
 # file needs no CMake edit; *_test.cpp files beside the code form the folder's test
 # executable, which links the shared fixtures of src/engine/testing.
 
+include(CheckCXXSourceCompiles)
+set(ASHVALE_TOOLCHAIN_WARNING_FLAGS)
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  # libstdc++ 12's stable_sort calls its own get_temporary_buffer, deprecated since C++17,
+  # and newer clang reports that from inside the library's header at every use. Switched off
+  # only for a library that has the fault.
+  set(CMAKE_REQUIRED_FLAGS "-std=c++20 -Werror")
+  check_cxx_source_compiles("#include <algorithm>
+#include <vector>
+int main() { std::vector<int> v; std::stable_sort(v.begin(), v.end()); }"
+    ASHVALE_STABLE_SORT_WITHOUT_WARNINGS)
+  unset(CMAKE_REQUIRED_FLAGS)
+  if(NOT ASHVALE_STABLE_SORT_WITHOUT_WARNINGS)
+    list(APPEND ASHVALE_TOOLCHAIN_WARNING_FLAGS -Wno-deprecated-declarations)
+  endif()
+endif()
+
 function(ashvale_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers
+    ${ASHVALE_TOOLCHAIN_WARNING_FLAGS})
   if(ASHVALE_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
@@ -42,7 +60,7 @@ function(ashvale_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   target_compile_definitions(${name} PUBLIC ASHVALE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   ashvale_warnings(${name})
-  if(testing)
+  if(ASHVALE_TESTS AND testing)
     add_library(${name}_testing STATIC ${testing})
     target_link_libraries(${name}_testing PUBLIC ${name} GTest::gtest GTest::gmock)
     ashvale_warnings(${name}_testing)
@@ -54,6 +72,8 @@ function(ashvale_library name)
     gtest_discover_tests(${name}_tests
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
       PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen"
-      DISCOVERY_TIMEOUT 60)
+      DISCOVERY_TIMEOUT 60
+      # Names come from each suite's name generator, never from a dump of the value.
+      NO_PRETTY_VALUES)
   endif()
 endfunction()

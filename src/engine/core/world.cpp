@@ -670,10 +670,13 @@ std::unique_ptr<GameObject> World::CloneTree(const GameObject* src, CloneContext
         std::unique_ptr<Component> copy = c->Clone();
         if (!copy) continue;  // a component may decline to be copied
         // A copy of another type would leave handles of the derived type on a base object.
-        if (typeid(*copy) != typeid(*c))
-            throw std::logic_error("Instantiate: copying " + TypeName(typeid(*c)) + " made a " +
-                                   TypeName(typeid(*copy)) + "; override Clone in " +
-                                   TypeName(typeid(*c)));
+        // (References first: typeid of a call's result is evaluated, and clang warns.)
+        const Component& original = *c;
+        const Component& made = *copy;
+        if (typeid(made) != typeid(original))
+            throw std::logic_error("Instantiate: copying " + TypeName(typeid(original)) +
+                                   " made a " + TypeName(typeid(made)) + "; override Clone in " +
+                                   TypeName(typeid(original)));
         copy->gameObject_ = o.get();
         ctx.map[c->SharedHandle().get()] = copy->SharedHandle();
         o->components_.push_back(std::move(copy));

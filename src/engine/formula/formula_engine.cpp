@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -51,6 +52,9 @@ double Pow10(int digits) {
     return std::pow(10.0, digits);
 }
 
+// Past these the scaling leaves the double range: 10^308 is the largest power of ten.
+constexpr int kMaxDigits = 308;
+
 // Scales x by 10^digits and drops the binary noise of the scaling (2.675 * 100 is
 // 267.49999999999997), so rounding sees the decimal value the author wrote.
 double Scaled(double x, int digits) {
@@ -67,26 +71,50 @@ double Unscaled(double r, int digits) {
     return digits >= 0 ? r / Pow10(digits) : r * Pow10(-digits);
 }
 
-int DigitsArg(const value_type* a, int n, const char* name) {
-    if (n == 1) return 0;
+// The digits argument, truncated toward zero as spreadsheets take it; nothing when it is
+// not a number (the formula then gives its error value).
+std::optional<double> DigitsArg(const value_type* a, int n, const char* name) {
+    if (n == 1) return 0.0;
     if (n != 2) ArityError(name, "1 or 2 arguments");
-    return static_cast<int>(std::trunc(a[1]));
+    if (!std::isfinite(a[1])) return std::nullopt;
+    return std::trunc(a[1]);
+}
+
+// Rounds x to `digits` decimals with `integral` (which maps a scaled value to a whole
+// number). Digits past the double range are defined: far to the right every double is
+// already exact, so x stays; far to the left only zero is a multiple, so x rounds to 0, or
+// away from zero (ROUNDUP of a non-zero value) to a multiple no double holds: the error value.
+template <typename Integral>
+double RoundTo(double x, std::optional<double> digits, Integral integral) {
+    if (!digits || std::isnan(x)) return std::numeric_limits<double>::quiet_NaN();
+    if (std::isinf(x)) return x;
+    if (*digits > kMaxDigits) return x;
+    if (*digits < -kMaxDigits) {
+        const double r = integral(0.0, x);
+        return r == 0 ? std::copysign(0.0, x) : std::numeric_limits<double>::quiet_NaN();
+    }
+    const int d = static_cast<int>(*digits);
+    const double r = Scaled(x, d);
+    if (!std::isfinite(r)) return x;  // more digits asked for than x has
+    return Unscaled(integral(r, x), d);
 }
 
 // Half away from zero, as spreadsheets round.
 value_type Round(const value_type* a, int n) {
-    int d = DigitsArg(a, n, "ROUND");
-    double r = Scaled(a[0], d);
-    return Unscaled(std::copysign(std::floor(std::fabs(r) + 0.5), r), d);
+    return RoundTo(a[0], DigitsArg(a, n, "ROUND"), [](double r, double) {
+        return std::copysign(std::floor(std::fabs(r) + 0.5), r);
+    });
 }
 value_type RoundUp(const value_type* a, int n) {
-    int d = DigitsArg(a, n, "ROUNDUP");
-    double r = Scaled(a[0], d);
-    return Unscaled(std::copysign(std::ceil(std::fabs(r)), r), d);
+    return RoundTo(a[0], DigitsArg(a, n, "ROUNDUP"), [](double r, double x) {
+        // Away from zero; a value too small for the scale still rounds up to one unit.
+        if (r == 0 && x != 0) return std::copysign(1.0, x);
+        return std::copysign(std::ceil(std::fabs(r)), r);
+    });
 }
 value_type RoundDown(const value_type* a, int n) {
-    int d = DigitsArg(a, n, "ROUNDDOWN");
-    return Unscaled(std::trunc(Scaled(a[0], d)), d);
+    return RoundTo(a[0], DigitsArg(a, n, "ROUNDDOWN"),
+                   [](double r, double) { return std::trunc(r); });
 }
 value_type Trunc(const value_type* a, int n) {
     return RoundDown(a, n);
@@ -395,7 +423,8 @@ std::int32_t FormulaEngine::ToInt32(double value) {
 void FormulaEngine::Check(std::string_view formula, std::span<const std::string_view> variables) {
     if (IsBlank(formula)) return;
     Compiled& c = Lookup(formula);
-    for (auto& [name, slot] : c.slots) {
+    for (const auto& slot : c.slots) {
+        const std::string& name = slot.first;  // a named reference, as lambdas capture it
         bool known = std::any_of(variables.begin(), variables.end(),
                                  [&](std::string_view v) { return Lower(v) == name; });
         if (!known) {

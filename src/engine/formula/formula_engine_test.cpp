@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "engine/log.h"
 
@@ -19,6 +22,37 @@ struct ValueCase {
 
 class FormulaValueTest : public ::testing::TestWithParam<ValueCase> {};
 
+// "Lv<>3" at Lv 4 is named "Lv_ne_3_at4": operators as words, so every case keeps its own name.
+std::string CaseName(const ::testing::TestParamInfo<ValueCase>& info) {
+    static const std::pair<std::string_view, std::string_view> kWords[] = {
+        {"<>", "_ne_"},   {"<=", "_le_"},   {">=", "_ge_"},  {"==", "_eqeq_"}, {"&&", "_and_"},
+        {"||", "_or_"},   {"<", "_lt_"},    {">", "_gt_"},   {"=", "_eq_"},    {"+", "_plus_"},
+        {"-", "_minus_"}, {"*", "_times_"}, {"/", "_over_"}, {"\\", "_idiv_"}, {"^", "_pow_"},
+        {".", "p"},       {",", "_"},       {"(", "_"},      {")", "_"},
+    };
+    std::string out;
+    std::string_view f = info.param.formula;
+    while (!f.empty()) {
+        bool replaced = false;
+        for (const auto& [op, word] : kWords) {
+            if (f.substr(0, op.size()) == op) {
+                out += word;
+                f.remove_prefix(op.size());
+                replaced = true;
+                break;
+            }
+        }
+        if (replaced) continue;
+        if (std::isalnum(static_cast<unsigned char>(f[0]))) out += f[0];
+        f.remove_prefix(1);
+    }
+    std::string name;
+    for (char c : out)  // no doubled or trailing underscores
+        if (c != '_' || (!name.empty() && name.back() != '_')) name += c;
+    while (!name.empty() && name.back() == '_') name.pop_back();
+    return name + "_at" + std::to_string(info.param.lv);
+}
+
 TEST_P(FormulaValueTest, EvaluatesLikeASpreadsheet) {
     const auto& c = GetParam();
     FormulaEngine engine{{"Lv", c.lv}};
@@ -30,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(Names, FormulaValueTest,
                                            ValueCase{"LV*2", 3, 6}, ValueCase{"=Lv+1", 3, 4},
                                            ValueCase{"  = lV + 1", 3, 4},
                                            ValueCase{"Max(lv, 2)", 5, 5},
-                                           ValueCase{"max(LV, 2)", 1, 2}));
+                                           ValueCase{"max(LV, 2)", 1, 2}),
+                         CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Comparisons, FormulaValueTest,
@@ -39,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{"Lv<=3", 3, 1}, ValueCase{"Lv>3", 3, 0}, ValueCase{"Lv>=3", 3, 1},
                       ValueCase{"(Lv=3)*10+1", 3, 11}, ValueCase{"1+Lv=4", 3, 1},
                       ValueCase{"Lv>1&&Lv<5", 3, 1}, ValueCase{"Lv>1&&Lv<5", 5, 0},
-                      ValueCase{"Lv<2||Lv>4", 3, 0}, ValueCase{"Lv<2||Lv>4", 5, 1}));
+                      ValueCase{"Lv<2||Lv>4", 3, 0}, ValueCase{"Lv<2||Lv>4", 5, 1}),
+    CaseName);
 
 INSTANTIATE_TEST_SUITE_P(Operators, FormulaValueTest,
                          ::testing::Values(ValueCase{"7\\2", 0, 3}, ValueCase{"-7\\2", 0, -3},
@@ -48,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(Operators, FormulaValueTest,
                                            ValueCase{"100*1.1^Lv", 2, 121},
                                            ValueCase{"1.5e2+Lv", 1, 151}, ValueCase{".5*Lv", 4, 2},
                                            ValueCase{"-(Lv-10)/4", 2, 2},
-                                           ValueCase{"10-Lv-2", 3, 5}, ValueCase{"12/Lv/2", 3, 2}));
+                                           ValueCase{"10-Lv-2", 3, 5}, ValueCase{"12/Lv/2", 3, 2}),
+                         CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Functions, FormulaValueTest,
@@ -72,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{"SUM(1, 2, Lv)", 3, 6}, ValueCase{"AVERAGE(2, 4, Lv)", 6, 4},
                       ValueCase{"SIGN(-3)", 0, -1}, ValueCase{"LOG(1000)", 0, 3},
                       ValueCase{"LOG(8, 2)", 0, 3}, ValueCase{"LN(EXP(2))", 0, 2},
-                      ValueCase{"ROUND(PI(), 2)", 0, 3.14}));
+                      ValueCase{"ROUND(PI(), 2)", 0, 3.14}),
+    CaseName);
 
 TEST(FormulaEngine, IntegerResultsRoundHalvesToEvenAndSaturate) {
     struct Case {
@@ -107,6 +145,42 @@ TEST(FormulaEngine, NonFiniteResultIsLoggedAndTakenAsZero) {
         ASSERT_FALSE(Log::Recent().empty()) << f;
         EXPECT_EQ(Log::Recent().back().type, LogType::Error);
         EXPECT_NE(Log::Recent().back().message.find(f), std::string::npos);
+    }
+}
+
+// The digits argument comes from the table; the load-time check evaluates every formula with
+// its variables at 0, so digits such as 1/Lv are infinite there.
+TEST(FormulaEngine, RoundingDigitsOutOfRangeAreDefined) {
+    FormulaEngine engine{{"Lv", 0}};
+    struct Case {
+        const char* formula;
+        double expected;
+    };
+    const Case cases[] = {
+        {"ROUND(123.456, 400)", 123.456},
+        {"ROUND(123.456, 1e10)", 123.456},
+        {"ROUNDUP(123.456, 309)", 123.456},
+        {"TRUNC(-2.5, 2^40)", -2.5},
+        {"ROUND(1e300, 100)", 1e300},
+        {"ROUND(123.456, -400)", 0},
+        {"ROUNDDOWN(-5, -1e10)", 0},
+        {"TRUNC(987, -(2^40))", 0},
+        {"ROUNDUP(0, -400)", 0},
+        {"ROUND(1250, -2.9)", 1300},
+        {"ROUND(5e-324, 330)", 5e-324},
+    };
+    for (const auto& c : cases) {
+        Log::Reset();
+        EXPECT_EQ(engine.Evaluate(c.formula), c.expected) << c.formula;
+        EXPECT_TRUE(Log::Recent().empty()) << c.formula;
+    }
+    // No finite digits, or a multiple no double can hold: the formula's error value.
+    for (const char* f : {"ROUND(2.5, 1/Lv)", "ROUNDUP(2.5, -1/Lv)", "ROUNDDOWN(2.5, 0/0)",
+                          "TRUNC(2.5, 0/Lv)", "ROUNDUP(5, -400)"}) {
+        Log::Reset();
+        EXPECT_EQ(engine.Evaluate(f), 0.0) << f;
+        ASSERT_FALSE(Log::Recent().empty()) << f;
+        EXPECT_EQ(Log::Recent().back().type, LogType::Error) << f;
     }
 }
 

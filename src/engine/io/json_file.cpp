@@ -20,7 +20,8 @@ JsonFileRead ReadJsonObjectFile(const std::filesystem::path& file) {
     buf << in.rdbuf();
     try {
         r.value = nlohmann::json::parse(buf.str());
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // Not only syntax: a number past the double range is an out_of_range error.
         r.error = file.string() + " is not valid JSON: " + e.what();
         return r;
     }

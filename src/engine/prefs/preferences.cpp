@@ -82,6 +82,11 @@ void Preferences::SetString(std::string_view key, std::string_view value) {
 int Preferences::GetInt(std::string_view key, int fallback) {
     const json* v = Get(key);
     if (!v || !v->is_number_integer()) return fallback;
+    // The file may hold any whole number; an unsigned one at or past 2^63 must not wrap into
+    // the int64 range on its way to the check.
+    if (v->is_number_unsigned())
+        return v->get<std::uint64_t>() > INT32_MAX ? fallback
+                                                   : static_cast<int>(v->get<std::uint64_t>());
     const auto i = v->get<std::int64_t>();
     return i < INT32_MIN || i > INT32_MAX ? fallback : static_cast<int>(i);
 }

@@ -79,6 +79,25 @@ TEST(Preferences, UnreadableFileIsSetAsideNotLost) {
     EXPECT_EQ(text, "{broken");
 }
 
+TEST(Preferences, WholeNumbersOutsideTheIntRangeGiveTheDefault) {
+    TempDataDir dir;
+    std::ofstream(dir / "prefs.json") << R"({"max": 2147483647, "min": -2147483648,
+        "over": 2147483648, "under": -2147483649, "u63": 9223372036854775808,
+        "u64": 18446744073709551615, "u63plus": 9223372036854775815})";
+    EXPECT_EQ(Preferences::GetInt("max", 5), INT32_MAX);
+    EXPECT_EQ(Preferences::GetInt("min", 5), INT32_MIN);
+    for (const char* key : {"over", "under", "u63", "u64", "u63plus"})
+        EXPECT_EQ(Preferences::GetInt(key, 5), 5) << key;
+}
+
+// A number past the double range is a JSON error of another kind than a syntax error.
+TEST(Preferences, NumberPastTheDoubleRangeIsAnUnreadableFile) {
+    TempDataDir dir;
+    std::ofstream(dir / "prefs.json") << R"({"volume": 1e400})";
+    EXPECT_FALSE(Preferences::HasKey("volume"));
+    EXPECT_TRUE(fs::exists(dir / "prefs.json.bad"));
+}
+
 TEST(Preferences, FailedSaveKeepsThePreviousFile) {
     TempDataDir dir;
     Preferences::SetInt("v", 1);

@@ -91,6 +91,12 @@ TEST_F(SettingsTest, BrokenFilesAreLoggedAndSkipped) {
     EXPECT_FALSE(Settings::Load(assets, data));
     EXPECT_EQ(Settings::GetInt("k"), 2);
 
+    // A number past the double range is a broken file too, not a crash.
+    Defaults(R"({"k":3})");
+    User(R"({"k":1e400})");
+    EXPECT_FALSE(Settings::Load(assets, data));
+    EXPECT_EQ(Settings::GetInt("k"), 3);
+
     fs::remove(assets / "config" / "settings.json");
     fs::remove(data / "settings.json");
     EXPECT_FALSE(Settings::Load(assets, data));  // the shipped file must be there

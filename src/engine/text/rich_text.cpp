@@ -97,11 +97,11 @@ std::vector<StyledRun> ParseRichText(std::string_view text, const TextStyle& bas
             break;
         }
         append(text.substr(i, open - i), current());
-        size_t close = text.find('>', open + 1);
-        // A '<' without '>' (or with another '<' first) is plain text.
-        size_t nextOpen = text.find('<', open + 1);
-        if (close == std::string_view::npos ||
-            (nextOpen != std::string_view::npos && nextOpen < close)) {
+        // A '<' without '>' (or with another '<' first) is plain text. The search stops at
+        // the next '<', where the following step starts, so each byte is looked at a bounded
+        // number of times however many '<' the text holds.
+        size_t close = text.find_first_of("<>", open + 1);
+        if (close == std::string_view::npos || text[close] == '<') {
             append(text.substr(open, 1), current());
             i = open + 1;
             continue;

@@ -57,6 +57,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"short hex is not a tag", "<color=#F00>x", {{"<color=#F00>x", kBase}}},
         Case{"stray closing tag kept", "a</color>b", {{"a</color>b", kBase}}},
         Case{"lone angle bracket", "1 < 2 <b>3</b>", {{"1 < 2 ", kBase}, {"3", kBase, 30, true}}},
+        Case{"angle brackets before a tag",
+             "<<<b>x</b>>",
+             {{"<<", kBase}, {"x", kBase, 30, true}, {">", kBase}}},
         Case{"size, bold, italic nested",
              "<size=50><b>B<i>I</i></b></size>n",
              {{"B", kBase, 50, true}, {"I", kBase, 50, true, true}, {"n", kBase}}},
@@ -69,6 +72,16 @@ INSTANTIATE_TEST_SUITE_P(
             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
         return n;
     });
+
+// The server files may hold up to 256 KB of anything; a text of only '<' once took a search
+// to the end of the text per '<'.
+TEST(RichText, TextOfOnlyOpeningBracketsIsPlainText) {
+    const std::string text(256 * 1024, '<');
+    auto runs = ParseRichText(text + "<b>x</b>", TextStyle{});
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].text, text);
+    EXPECT_TRUE(runs[1].style.bold);
+}
 
 TEST(RichText, OffKeepsTagsAsText) {
     auto runs = ParseRichText("<b>x</b>", TextStyle{}, false);

@@ -1,5 +1,7 @@
 #pragma once
-// Minimal UTF-8 <-> code point conversion (malformed bytes become U+FFFD), and validation.
+// UTF-8 <-> code point conversion and validation. Decoding is strict: every byte that does
+// not start a well-formed sequence (cut short, overlong, surrogate, past U+10FFFF) becomes
+// U+FFFD; encoding writes U+FFFD for what is not a code point.
 #include <cstddef>
 #include <string>
 #include <string_view>

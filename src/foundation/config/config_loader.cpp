@@ -252,6 +252,9 @@ void ConfigLoader::ReadConfigFields(const std::string& jsonText, const std::stri
             }
         }
         throw TableLoadError(fileName, line, column, "invalid JSON");
+    } catch (const nlohmann::json::exception& e) {
+        // Other library errors carry no position (a number past the double range).
+        throw TableLoadError(fileName, 0, 0, std::string("invalid JSON: ") + e.what());
     }
     if (!json.is_object()) throw TableLoadError(fileName, 1, 1, "expected a JSON object");
     const auto& fields = ConfigFields();
@@ -263,7 +266,10 @@ void ConfigLoader::ReadConfigFields(const std::string& jsonText, const std::stri
             throw TableLoadError(fileName, line, column, "unknown field '" + key + "'");
         }
     }
-    for (const auto& [name, member] : fields) {
+    for (const auto& field : fields) {
+        // Named references: older compilers cannot capture structured bindings in lambdas.
+        const auto& name = field.first;
+        const auto& member = field.second;
         const auto it = json.find(std::string(name));
         if (it == json.end()) {
             throw TableLoadError(fileName, 0, 0, "missing field '" + std::string(name) + "'");

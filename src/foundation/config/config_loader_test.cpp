@@ -318,6 +318,7 @@ TEST_F(ConfigLoaderTest, BrokenConfigFileStopsTheLoad) {
     };
     const Case cases[] = {
         {"invalid json", "{ \"autoSaveFreq\": ", 1, 19, "invalid JSON"},  // at the end
+        {"number past the double range", "{ \"autoSaveFreq\": 1e400 }", 0, 0, "invalid JSON"},
         {"missing field", "{}", 0, 0, "missing field 'autoSaveFreq'"},
         {"unknown field", "{\n  \"hero\": {\"x\": 1},\n  \"autoSaveFreqq\": 1\n}", 3, 3,
          "unknown field 'autoSaveFreqq'"},

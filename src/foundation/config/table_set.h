@@ -40,6 +40,9 @@ struct TableEntry {
     std::string_view keyColumn;
     Container& table;
 };
+// Spelt out: compilers that lack deduction for aggregates need it.
+template <typename Container>
+TableEntry(std::string_view, std::string_view, Container&) -> TableEntry<Container>;
 
 // Calls f(TableEntry) for each of the 26 tables, in the registry's order; works on a const
 // or a mutable set.

@@ -7,6 +7,7 @@
 #include "engine/static_state.h"
 #include "engine/tween/tween.h"
 #include "foundation/save/save_analytics.h"
+#include "foundation/save/save_version.h"
 #include "foundation/save/stage_save_store.h"
 
 namespace ashvale {
@@ -40,10 +41,25 @@ std::string ErrorType(const std::exception& e) {
     return "Exception";
 }
 
+// The version decides which migrations run, so a file whose version claims to be text but
+// holds something else cannot be trusted: it counts as unreadable, like a file that is not
+// JSON. Throws SaveFormatError.
+void CheckVersionReadable(const SaveFile& f) {
+    if (f.TypeOf(SaveVersion::kKey) == engine::SaveType<std::string>::Name())
+        (void)f.Load<std::string>(SaveVersion::kKey);
+}
+
+// Opens a save file and checks that it can be trusted; throws SaveError when not.
+SaveFile OpenChecked(const std::filesystem::path& path) {
+    SaveFile f(path);
+    CheckVersionReadable(f);
+    return f;
+}
+
 // Opens the save file; on failure gives the error's type name and text.
 std::optional<SaveFile> TryOpen(std::string& errorType, std::string& errorText) {
     try {
-        return SaveFile(SaveManager::kSaveFileName);
+        return OpenChecked(SaveManager::kSaveFileName);
     } catch (const std::exception& e) {
         errorType = ErrorType(e);
         errorText = e.what();
@@ -78,7 +94,7 @@ SaveFile SaveManager::LoadSaveFile() {
         std::string backupType, backupText;
         std::optional<SaveFile> f;
         try {
-            f.emplace(backup);
+            f.emplace(OpenChecked(backup));
             f->SetPath(kSaveFileName);
         } catch (const std::exception& e) {
             backupType = ErrorType(e);
@@ -162,7 +178,7 @@ bool SaveManager::AllowSaveInLocal(std::string& reason) {
     if (!HasData()) return true;
     std::optional<SaveFile> disk;
     try {
-        disk.emplace(kSaveFileName);
+        disk.emplace(OpenChecked(kSaveFileName));
     } catch (const std::exception& e) {
         // Nothing can be lost from a file that cannot be read; the save replaces it.
         Log::Warningf("[SAVE] 无法读取磁盘存档以检查通关信息: {}", e.what());
@@ -170,7 +186,15 @@ bool SaveManager::AllowSaveInLocal(std::string& reason) {
         return true;
     }
     if (!disk->KeyExists(kClearedStagesKey) || !data().KeyExists(kClearedStagesKey)) return true;
-    auto onDisk = disk->Load<engine::OrderedSet<std::string>>(kClearedStagesKey);
+    engine::OrderedSet<std::string> onDisk;
+    try {
+        onDisk = disk->Load<engine::OrderedSet<std::string>>(kClearedStagesKey);
+    } catch (const std::exception& e) {
+        // A damaged set on disk holds no clear that could be read, so none can be lost.
+        Log::Warningf("[SAVE] 磁盘存档的通关信息已损坏: {}", e.what());
+        return true;
+    }
+    // A damaged set in the cache reads as empty, so the disk's clears repair it below.
     auto cached = StageSaveStore::LoadClearedStages();
     const std::string* missing = nullptr;
     for (const auto& id : onDisk) {
@@ -226,8 +250,14 @@ bool SaveManager::Save(const std::string& reason) {
     }
     // 3. Stage-progress check.
     std::string why;
-    if (!AllowSaveInLocal(why)) {
-        Log::Error(why);
+    try {
+        if (!AllowSaveInLocal(why)) {
+            Log::Error(why);
+            return false;
+        }
+    } catch (const std::exception& e) {
+        // Never thrown on to the auto-save, whose loop would stop for the session.
+        Log::Errorf("[SAVE] 通关信息检查失败 ({}): {}", reason, e.what());
         return false;
     }
     // 4. Backup of the file on disk, then the write.

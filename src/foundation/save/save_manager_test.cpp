@@ -254,6 +254,62 @@ TEST_F(SaveManagerTest, StageCheckAllowsWhenEitherSideHasNoSet) {
     EXPECT_EQ(reason, "normal");
 }
 
+// Values of another type or shape under the cleared-stage key are damaged data: the save
+// protocol handles them and never throws (an exception would stop the auto-save for good).
+TEST_F(SaveManagerTest, DamagedClearedSetOnDiskLosesNothingAndIsReplaced) {
+    const char* damaged[] = {
+        R"({"type":"int","value":3})",
+        R"({"type":"HashSet<string>","value":[1,2]})",
+        R"({"type":"HashSet<string>","value":"Forest_1"})",
+        R"({"type":"Dictionary<string,int>","value":[["a"]]})",
+    };
+    for (const char* value : damaged) {
+        SCOPED_TRACE(value);
+        SaveManager::Reset();
+        StageSaveStore::SaveClearedStages(Set{"Forest_1"});
+        dir.Write(SaveManager::kSaveFileName,
+                  std::string(R"({")") + SaveManager::kClearedStagesKey + "\":" + value + "}");
+        EXPECT_TRUE(SaveManager::Save("auto"));
+        EXPECT_EQ(Disk().Load<Set>(SaveManager::kClearedStagesKey), (Set{"Forest_1"}));
+    }
+}
+
+TEST_F(SaveManagerTest, DamagedClearedSetInTheCacheIsRepairedFromTheDisk) {
+    WriteSave(SaveManager::kSaveFileName, [](SaveFile& f) {
+        f.Save(SaveManager::kClearedStagesKey, Set{"Forest_1", "Forest_2"});
+    });
+    ASSERT_TRUE(SaveManager::data().SetRaw(SaveManager::kClearedStagesKey, "HashSet<string>",
+                                           engine::SaveJson::array({7})));
+    EXPECT_EQ(StageSaveStore::LoadClearedStages(), Set{});
+    EXPECT_FALSE(SaveManager::Save("auto"));
+    EXPECT_TRUE(Logged("缺失通关信息 Forest_1"));
+    EXPECT_EQ(StageSaveStore::LoadClearedStages(), (Set{"Forest_1", "Forest_2"}));
+    EXPECT_TRUE(SaveManager::Save("auto"));
+}
+
+// The version decides the migrations; one that claims to be text and is not makes the file
+// unreadable, so it goes the way of any unreadable file: aside, and the backup is tried.
+TEST_F(SaveManagerTest, VersionThatIsNotTextMakesTheFileUnreadable) {
+    const std::string damaged =
+        R"({"version":{"type":"string","value":5},"Hero/Gold":{"type":"int","value":1}})";
+    dir.Write(SaveManager::kSaveFileName, damaged);
+    dir.Write(
+        SaveFile::BackupPath(SaveManager::kSaveFileName),
+        R"({"version":{"type":"string","value":"v1.1"},"Hero/Gold":{"type":"int","value":77}})");
+    EXPECT_EQ(SaveManager::data().Load<std::int32_t>("Hero/Gold"), 77);
+    EXPECT_EQ(dir.Read(SaveManager::kCorruptedFileName), damaged);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].values, (SaveEventValues{{"error_type", "SaveFormatError"},
+                                                 {"result", "restored_from_backup"}}));
+
+    // A backup as damaged is refused the same way, leaving an empty object.
+    SaveManager::Reset();
+    dir.Write(SaveManager::kSaveFileName, damaged);
+    dir.Write(SaveFile::BackupPath(SaveManager::kSaveFileName), damaged);
+    EXPECT_EQ(SaveManager::data().Size(), 0u);
+    EXPECT_TRUE(SaveManager::Save("auto"));
+}
+
 struct RecoveryCase {
     const char* name;
     std::optional<std::string> backup;  // raw content of the backup, none when absent

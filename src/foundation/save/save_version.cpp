@@ -36,6 +36,19 @@ bool MigrateSpiritStatus(engine::SaveJson& record) {
     return changed;
 }
 
+// The version the file holds; "v0.0" (not accepted) when it holds none that reads as text.
+// Opening already refuses a version that claims to be text and is not; a file put in place
+// by other means (an import) is checked here too, so the check never throws.
+std::string StoredVersion(const SaveFile& data) {
+    if (data.TypeOf(SaveVersion::kKey) != "string") return "v0.0";
+    try {
+        return data.Load<std::string>(SaveVersion::kKey);
+    } catch (const std::exception& e) {
+        Log::Errorf("[SaveVersion](CheckLocal) {}", e.what());
+        return "v0.0";
+    }
+}
+
 // Returns false when the save file is still in place: then it must not be deleted either.
 bool MoveAside(const std::string& version) {
     auto target = SaveVersion::AsideName(version);
@@ -97,10 +110,8 @@ void SaveVersion::CheckLocal() {
     auto& data = SaveManager::data();  // opens (and recovers) the file first
     if (!SaveManager::HasData())
         Text() = kCurrent;
-    else if (data.TypeOf(kKey) == "string")
-        Text() = data.Load<std::string>(kKey);
     else
-        Text() = "v0.0";
+        Text() = StoredVersion(data);
 
     if (IsSupported(Text())) {
         UpdateData();

@@ -28,6 +28,27 @@ class SaveVersionTest : public testing::SaveFixture,
                         public ::testing::WithParamInterface<VersionCase> {};
 using VersionFlowTest = testing::SaveFixture;
 
+// A version whose value is not text never throws out of the title page's first step,
+// whether it comes with the file on disk or with a file put in place by an import.
+TEST_F(VersionFlowTest, VersionThatIsNotTextNeverThrows) {
+    dir.Write(SaveManager::kSaveFileName,
+              R"({"version":{"type":"string","value":[1]},"Hero/Gold":{"type":"int","value":7}})");
+    SaveManager::DataCheck();
+    EXPECT_NO_THROW(SaveVersion::CheckLocal());
+    EXPECT_EQ(SaveVersion::Version(), SaveVersion::kCurrent);  // unreadable: a fresh start
+    EXPECT_TRUE(SaveFile::FileExists(SaveManager::kCorruptedFileName));
+
+    SaveManager::Reset();
+    SaveVersion::Reset();
+    auto imported = SaveFile::CreateEmpty("import");
+    imported.Save("Hero/Gold", 7);
+    ASSERT_TRUE(imported.SetRaw(SaveVersion::kKey, "string", engine::SaveJson(3)));
+    ASSERT_TRUE(SaveManager::LoadSaveData(imported));
+    EXPECT_NO_THROW(SaveVersion::CheckLocal());
+    EXPECT_FALSE(SaveVersion::IsSupported(SaveVersion::Version()));
+    EXPECT_FALSE(SaveManager::HasData());  // moved aside, as an unsupported version is
+}
+
 TEST_P(SaveVersionTest, CheckLocal) {
     const auto& c = GetParam();
     if (c.file) {

@@ -1,5 +1,6 @@
 #include "foundation/save/stage_save_store.h"
 
+#include "engine/log.h"
 #include "engine/static_state.h"
 
 namespace ashvale {
@@ -32,7 +33,14 @@ void StageSaveStore::SaveClearedStages(const engine::OrderedSet<std::string>& st
     D().Save(SaveManager::kClearedStagesKey, stages);
 }
 engine::OrderedSet<std::string> StageSaveStore::LoadClearedStages() {
-    return D().Load(SaveManager::kClearedStagesKey, engine::OrderedSet<std::string>{});
+    try {
+        return D().Load(SaveManager::kClearedStagesKey, engine::OrderedSet<std::string>{});
+    } catch (const std::exception& e) {
+        // Damaged data (another type, or values that are not stage ids): the set reads as
+        // empty, and the next write of the set replaces it.
+        engine::Log::Warningf("[StageSaveStore](LoadClearedStages) {}", e.what());
+        return {};
+    }
 }
 
 void StageSaveStore::SetLastClearedStage(const std::string& id) {
