@@ -8,6 +8,7 @@
 #include "foundation/shell/modal.h"
 #include "services/analytics_manager.h"
 #include "services/service_resolver.h"
+#include "village/village_links.h"
 
 namespace ashvale {
 namespace {
@@ -75,13 +76,19 @@ void AdsManager::Track(const char* moment, const std::string& placement) const {
         AnalyticsManager::Track("iaa_" + name + "_" + moment);
 }
 
+void AdsManager::Reward(const std::string& placement) {
+    if (onAdsFinish.HasListeners()) onAdsFinish.Invoke(placement);
+    // The village's ad offers (an upgrade sped up by an ad) listen here.
+    if (VillageLinks::OnAdsFinish.HasListeners()) VillageLinks::OnAdsFinish.Invoke(placement);
+}
+
 void AdsManager::Fail(const std::string& placement) {
     if (onAdsFailed.HasListeners()) onAdsFailed.Invoke(placement);
 }
 
 void AdsManager::ShowAds(const std::string& placement) {
     if (GetAdSkipPermission()) {
-        if (onAdsFinish.HasListeners()) onAdsFinish.Invoke(placement);
+        Reward(placement);
         return;
     }
     Track("click", placement);
@@ -141,7 +148,7 @@ void RewardedAdTracker::OnRewarded() {
     if (!IsCurrent() || rewarded_) return;
     rewarded_ = true;
     if (auto* m = manager_.Get()) {
-        if (m->onAdsFinish.HasListeners()) m->onAdsFinish.Invoke(placement_);
+        m->Reward(placement_);
         m->Track("reward", placement_);
     }
 }

@@ -52,6 +52,7 @@ class AdsManager : public Singleton<AdsManager> {
   private:
     friend class RewardedAdTracker;
     void Track(const char* moment, const std::string& placement) const;
+    void Reward(const std::string& placement);
     void Fail(const std::string& placement);
 };
 

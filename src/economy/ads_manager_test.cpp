@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/testing/economy_fixture.h"
+#include "village/village_links.h"
 
 namespace ashvale {
 namespace {
@@ -39,6 +40,14 @@ TEST_F(AdsManagerTest, ARewardRaisesTheWholePlacementAndTracksByTag) {
                                         "iaa_rwdall_show", "iaa_doubleachieve_show",
                                         "iaa_rwdall_reward", "iaa_doubleachieve_reward"}));
     EXPECT_EQ(AdsManager::Tag("wishtree"), "wishtree");
+}
+
+TEST_F(AdsManagerTest, TheVillageHearsEveryReward) {
+    std::vector<std::string> village;
+    bag += VillageLinks::OnAdsFinish.Connect([&](const std::string& p) { village.push_back(p); });
+    manager->ShowAds("speedup:Sword_1");
+    ads->Complete();
+    EXPECT_EQ(village, std::vector<std::string>{"speedup:Sword_1"});
 }
 
 TEST_F(AdsManagerTest, WithTheSkipPermissionTheRewardComesAtOnceWithoutAnalytics) {

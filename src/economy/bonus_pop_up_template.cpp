@@ -1,6 +1,5 @@
-// The reward popups' templates, built in code in the art direction's window style: a wooden
-// frame round a parchment panel, a gold title ribbon, one strip per reward with its currency
-// badge, and thumb-sized buttons.
+// The reward popups' templates, built in code from the UI kit: the kit's window and ribbon, one
+// card per reward with its currency badge, and the kit's buttons.
 #include <string>
 
 #include "economy/bonus_pop_up.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
+#include "foundation/shell/ui_kit.h"
 
 namespace ashvale {
 namespace {
@@ -19,14 +19,6 @@ constexpr Color Hex(std::uint32_t rgb, float a = 1) {
                  static_cast<float>((rgb >> 8) & 0xff) / 255.0f,
                  static_cast<float>(rgb & 0xff) / 255.0f, a};
 }
-
-namespace ink {
-constexpr Color Wood = Hex(0x8A5A3B), WoodShadow = Hex(0x5B3A29), WoodLight = Hex(0xA8734D);
-constexpr Color Paper = Hex(0xF3E3C3), PaperStrip = Hex(0xE8D2A6), PaperEdge = Hex(0xD9BD8A);
-constexpr Color Gold = Hex(0xF2C14E), GoldDeep = Hex(0xC98F26), Text = Hex(0x3B2A20);
-constexpr Color TextSoft = Hex(0x7A5B45), Confirm = Hex(0x5DBB63), ConfirmDeep = Hex(0x3C8C46);
-constexpr Color Ad = Hex(0xF0923B), AdDeep = Hex(0xB8621E), White = Hex(0xFFFFFF);
-}  // namespace ink
 
 struct Badge {
     Color face, rim, shine;
@@ -67,20 +59,10 @@ Image* Paint(GameObject* go, Color color, float radius) {
     return img;
 }
 
-Text* Label(GameObject* go, float size, Color color, TextAnchor align, bool bold) {
-    auto* t = go->AddComponent<Text>();
-    t->SetFontSize(size);
-    t->SetColor(color);
-    t->SetAlignment(align);
-    t->SetBold(bold);
-    t->SetRaycastTarget(false);
-    return t;
-}
-
 // A currency badge: dark rim, coloured face, and a highlight to the upper left (light comes
 // from there).
 void MakeBadge(GameObject* row, const Badge& b) {
-    GameObject* icon = Child("Icon", row, {0, 0.5f}, {0, 0.5f}, 18, -40, -98, -40);
+    GameObject* icon = Child("Icon", row, {0, 0.5f}, {0, 0.5f}, 22, -38, -98, -38);
     Paint(Fill("Rim", icon), b.rim, b.radius + 6);
     Paint(Fill("Face", icon, 6), b.face, b.radius);
     Paint(Child("Shine", icon, {0, 1}, {0, 1}, 16, -36, -36, 16), b.shine, 10);
@@ -96,32 +78,25 @@ Row MakeRow(const std::string& name, GameObject* rows, const Badge& badge, float
     GameObject* area = CreateUiObject(name, rows->transform());
     auto* le = area->AddComponent<LayoutElement>();
     le->preferredHeightValue = height;
-    Paint(area, ink::PaperEdge, 30);
-    Paint(Child("Strip", area, {0, 0}, {1, 1}, 0, 4, 0, 0), ink::PaperStrip, 30);
+    UiKit::Card(area)->SetRaycastTarget(false);
     MakeBadge(area, badge);
-    Text* label = Label(Child("Name", area, {0, 0}, {1, 1}, 122, 0, 230, 0), 42, ink::Text,
-                        TextAnchor::MiddleLeft, false);
-    Text* value = Label(Child("Value", area, {0, 0}, {1, 1}, 300, 0, 34, 0), 52, ink::Text,
-                        TextAnchor::MiddleRight, true);
+    // Names stay on one line; the value sits right, over the name's free end.
+    Text* label = UiKit::Label(Child("Name", area, {0, 0}, {1, 1}, 122, 0, 150, 0), 42,
+                               UiKit::Ink::Dark, TextAnchor::MiddleLeft, false);
+    label->SetHorizontalOverflow(Text::Overflow::Overflow);
+    Text* value = UiKit::Label(Child("Value", area, {0, 0}, {1, 1}, 260, 0, 34, 0), 52,
+                               UiKit::Ink::Dark, TextAnchor::MiddleRight, true);
     return {area, label, value};
 }
 
-Button* MakeButton(const std::string& name, GameObject* parent, Color face, Color deep, float width,
+Button* MakeButton(const std::string& name, GameObject* parent, UiKit::ButtonStyle style,
                    Text** label) {
     GameObject* go = CreateUiObject(name, parent->transform());
     auto* le = go->AddComponent<LayoutElement>();
-    le->preferredWidthValue = width;
-    le->preferredHeightValue = 124;
-    Image* img = go->AddComponent<Image>();
-    img->SetColor(deep);
-    img->cornerRadius = 40;
-    auto* button = go->AddComponent<Button>();
-    button->targetGraphic = img;
-    // The face sits on a darker lip, so the button reads as a key to press.
-    Paint(Child("Face", go, {0, 0}, {1, 1}, 0, 12, 0, 0), face, 40);
-    Paint(Child("Shine", go, {0, 1}, {1, 1}, 26, -34, 26, 12), Color{1, 1, 1, 0.22f}, 14);
-    *label = Label(Child("Text", go, {0, 0}, {1, 1}, 10, 14, 10, 0), 50, ink::White,
-                   TextAnchor::MiddleCenter, true);
+    le->preferredWidthValue = 270;
+    le->preferredHeightValue = 128;
+    Button* button = UiKit::MakeButton(go, style);
+    *label = go->transform()->Find("Text")->gameObject()->GetComponent<Text>();
     return button;
 }
 
@@ -139,24 +114,16 @@ GameObject* Build(const std::string& name, bool mini) {
     popup->panel = mini ? nullptr : rt;
     popup->particle = rt;
 
-    // Frame: a drop shadow, the wood, a lighter bevel and the parchment.
-    Paint(Child("Shadow", root, {0, 0}, {1, 1}, 6, -16, 6, 16), Color{0, 0, 0, 0.35f}, 64);
-    Paint(Fill("Wood", root), ink::WoodShadow, 60);
-    Paint(Child("WoodFace", root, {0, 0}, {1, 1}, 0, 10, 0, 0), ink::Wood, 60);
-    Paint(Child("Bevel", root, {0, 0}, {1, 1}, 12, 22, 12, 12), ink::WoodLight, 50);
-    Paint(Child("Paper", root, {0, 0}, {1, 1}, 24, 34, 24, 24), ink::Paper, 40);
+    // The kit's window: a wooden frame round parchment, the ribbon across the top edge.
+    UiKit::Panel(root);
+    const float ribbonHalf = mini ? 230 : 270;
+    GameObject* ribbon =
+        Child("Ribbon", root, {0.5f, 1}, {0.5f, 1}, -ribbonHalf, -84, -ribbonHalf, -36);
+    popup->titleText = UiKit::Ribbon(ribbon, mini ? 50 : 56);
 
-    // The gold ribbon over the top edge carries the title.
-    GameObject* ribbon = Child("Ribbon", root, {0, 1}, {1, 1}, 64, -92, 64, -40);
-    Paint(ribbon, ink::GoldDeep, 40);
-    Paint(Child("Face", ribbon, {0, 0}, {1, 1}, 0, 10, 0, 0), ink::Gold, 40);
-    Paint(Child("Shine", ribbon, {0, 1}, {1, 1}, 30, -30, 30, 10), Color{1, 1, 1, 0.3f}, 12);
-    popup->titleText = Label(Child("Title", ribbon, {0, 0}, {1, 1}, 20, 12, 20, 0), mini ? 48 : 56,
-                             ink::Text, TextAnchor::MiddleCenter, true);
-
-    GameObject* rows = Child("Rows", root, {0, 0}, {1, 1}, 58, 206, 58, 122);
+    GameObject* rows = Child("Rows", root, {0, 0}, {1, 1}, 52, 206, 52, 120);
     auto* layout = rows->AddComponent<VerticalLayoutGroup>();
-    layout->spacing = 14;
+    layout->spacing = 12;
     layout->childAlignment = TextAnchor::MiddleCenter;
     layout->childForceExpandHeight = false;
     layout->childForceExpandWidth = true;
@@ -168,8 +135,8 @@ GameObject* Build(const std::string& name, bool mini) {
         popup->skpValue = r.value;
         // The name moves up to make room for its line of explanation.
         static_cast<RectTransform*>(r.name->transform())->SetOffsetMin({122, 44});
-        popup->skpDesc = Label(Child("Desc", r.area, {0, 0}, {1, 0}, 122, 14, 150, -50), 30,
-                               ink::TextSoft, TextAnchor::MiddleLeft, false);
+        popup->skpDesc = UiKit::Label(Child("Desc", r.area, {0, 0}, {1, 0}, 122, 14, 150, -50), 30,
+                                      UiKit::Ink::Soft, TextAnchor::MiddleLeft, false);
     }
     const Row soul = MakeRow("Soul", rows, kSoul, rowHeight);
     popup->soulArea = soul.area;
@@ -188,7 +155,7 @@ GameObject* Build(const std::string& name, bool mini) {
     popup->leafName = leaf.name;
     popup->leafValue = leaf.value;
 
-    GameObject* buttons = Child("Buttons", root, {0, 0}, {1, 0}, 40, 62, 40, -(62 + 124));
+    GameObject* buttons = Child("Buttons", root, {0, 0}, {1, 0}, 40, 60, 40, -(60 + 128));
     auto* row = buttons->AddComponent<HorizontalLayoutGroup>();
     row->spacing = 36;
     row->childAlignment = TextAnchor::MiddleCenter;
@@ -196,9 +163,9 @@ GameObject* Build(const std::string& name, bool mini) {
     row->childForceExpandHeight = false;
     Text* okText = nullptr;
     Text* adText = nullptr;
-    popup->oKBtn = MakeButton("OK Button", buttons, ink::Confirm, ink::ConfirmDeep, 270, &okText);
+    popup->oKBtn = MakeButton("OK Button", buttons, UiKit::ButtonStyle::Confirm, &okText);
     popup->oKText = okText;
-    popup->adBtn = MakeButton("Ad Button", buttons, ink::Ad, ink::AdDeep, 270, &adText);
+    popup->adBtn = MakeButton("Ad Button", buttons, UiKit::ButtonStyle::Gold, &adText);
     adText->SetText("▶ ×2");
     return root;
 }

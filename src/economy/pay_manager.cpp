@@ -324,7 +324,7 @@ void PayManager::Pay(const std::string& productId, const std::string& /*analytic
                      float priceForAnalytics) {
     auto& s = S();
     if (s.currentProductId || s.inFlight.contains(productId)) {
-        ShowPayMessage(Localize::Txt("Pay_Result_InProgress"));
+        WithWindows("Pay", [] { ShowPayMessage(Localize::Txt("Pay_Result_InProgress")); });
         return;
     }
     auto service = GetBillingService();
@@ -514,7 +514,7 @@ void PayManager::ShowPayMessage(const std::string& text) {
 }
 
 void PayManager::ShowPayResult(int code) {
-    const char* key = nullptr;
+    const char* key = "Pay_Result_Error";
     switch (code) {
         case kSucceeded:
             key = "Pay_Result_Succeed";
@@ -539,10 +539,11 @@ void PayManager::ShowPayResult(int code) {
             key = "Pay_Result_NoService";
             break;
         default:
-            ShowPayMessage(Localize::Txt("Pay_Result_Error") + std::to_string(code));
-            return;
+            break;
     }
-    ShowPayMessage(Localize::Txt(key));
+    // The error text ends with its code.
+    const std::string suffix = std::string(key) == "Pay_Result_Error" ? std::to_string(code) : "";
+    WithWindows("ShowPayResult", [&] { ShowPayMessage(Localize::Txt(key) + suffix); });
 }
 
 void PayManager::Reset() {

@@ -87,8 +87,10 @@ float RestValue(const Rig& rig, const std::string& path, AnimatedProperty p) {
             return part ? part->scale.y : 1;
         case AnimatedProperty::RotationZ:
             return part ? part->rotation : 0;
+        case AnimatedProperty::Active:
+            return part && !part->active ? 0 : 1;
         default:
-            return 1;  // colours and the active flag
+            return 1;  // colours
     }
 }
 
@@ -113,6 +115,10 @@ RigPart ParsePart(const Reader& r, const json& j, const std::string& where,
     p.pivot = r.Pair(j, "pivot", where, {0.5f, 0.5f});
     p.rotation = r.Number(j, "rotation", where, 0);
     p.scale = r.Pair(j, "scale", where, {1, 1});
+    if (j.contains("active")) {
+        if (!j.at("active").is_boolean()) r.Fail(where + ".active", "not true or false");
+        p.active = j.at("active").get<bool>();
+    }
     return p;
 }
 
@@ -316,6 +322,7 @@ Animator* Rigs::Build(const Rig& rig, GameObject* root) {
         go->transform()->SetLocalRotation(p.rotation);
         go->transform()->SetLocalScale({p.scale.x, p.scale.y, 1});
         objects[p.name] = go->transform();
+        if (!p.active) go->SetActive(false);
         if (p.sprite.empty()) continue;
         auto* sr = go->AddComponent<SpriteRenderer>();
         sr->sprite = Sprites::Load(p.sprite);

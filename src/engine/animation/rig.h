@@ -11,7 +11,8 @@
 //     "info": { "skill": "Melee", ... },     // free text facts for the template builders
 //     "parts": [ { "name": "Body", "parent": "", "sprite": "Creatures/Slime/Body",
 //                  "position": [x, y], "pivot": [0.5, 0.2], "rotation": 0,
-//                  "scale": [1, 1] }, ... ],   // parents first; list order is drawing order
+//                  "scale": [1, 1], "active": true }, ... ],  // parents first; list order
+//                                                             // is drawing order
 //     "clips": [ { "name": "Idle", "length": 1, "loop": true,
 //                  "curves": [ { "path": "Body", "property": "ScaleY",
 //                                "keys": [[0, 1], [0.5, 0.96], [1, 1]] } ],
@@ -55,6 +56,7 @@ struct RigPart {
     Vector2 pivot{0.5f, 0.5f};
     float rotation = 0;  // degrees, counter-clockwise
     Vector2 scale{1, 1};
+    bool active = true;  // false: hidden until a clip shows it (a spell's glow)
 };
 
 struct Rig {

@@ -24,14 +24,16 @@ const char* kRig = R"({
     {"name": "Hips", "position": [0, 20]},
     {"name": "Body", "parent": "Hips", "sprite": "Imp/Body", "pivot": [0.5, 0.1]},
     {"name": "Eyes", "parent": "Body", "sprite": "Imp/Eyes", "position": [10, 50]},
-    {"name": "Arm", "parent": "Hips", "sprite": "Imp/Arm", "position": [30, 40], "rotation": 10}
+    {"name": "Arm", "parent": "Hips", "sprite": "Imp/Arm", "position": [30, 40], "rotation": 10},
+    {"name": "Glow", "parent": "Arm", "sprite": "Imp/Glow", "active": false}
   ],
   "clips": [
     {"name": "Idle", "length": 1, "loop": true,
      "curves": [{"path": "Hips/Body", "property": "ScaleY", "keys": [[0, 1], [0.5, 0.96], [1, 1]]}]},
     {"name": "Attack", "length": 0.6, "loop": false,
      "curves": [{"path": "Hips/Arm", "property": "RotationZ", "keys": [[0, 10], [0.3, -80], [0.6, 10]]},
-                {"path": "Hips", "property": "PositionX", "keys": [[0, 0], [0.3, 25]]}],
+                {"path": "Hips", "property": "PositionX", "keys": [[0, 0], [0.3, 25]]},
+                {"path": "Hips/Arm/Glow", "property": "Active", "keys": [[0, 1]]}],
      "sprites": {"path": "Hips/Body/Eyes", "keys": [[0, "Imp/EyesAngry"]]},
      "events": [{"time": 0.3, "function": "OnSkillEvent", "string": "Hit"},
                 {"time": 0.6, "function": "OnSkillEnd"}]}
@@ -47,7 +49,7 @@ const AnimationCurve* CurveOf(const AnimationClip& c, const std::string& path, A
 TEST(RigParse, ReadsPartsInUnitsClipsAndEvents) {
     Rig rig = Rigs::Parse(kRig, "imp.json");
     EXPECT_EQ(rig.name, "Imp");
-    ASSERT_EQ(rig.parts.size(), 4u);
+    ASSERT_EQ(rig.parts.size(), 5u);
     EXPECT_EQ(rig.parts[2].path, "Hips/Body/Eyes");
     EXPECT_FLOAT_EQ(rig.parts[2].position.x, 0.1f);  // 10 px at 100 px per unit
     EXPECT_FLOAT_EQ(rig.parts[1].pivot.y, 0.1f);
@@ -71,6 +73,8 @@ TEST(RigParse, ClipsHoldAtRestWhatOtherClipsAnimate) {
     ASSERT_NE(arm, nullptr);
     EXPECT_FLOAT_EQ(arm->Evaluate(0.5f), 10);
     EXPECT_EQ(CurveOf(*idle, "Hips", AnimatedProperty::PositionY), nullptr);  // nobody moves it
+    // A part hidden at rest stays hidden where the attack does not show it.
+    EXPECT_FLOAT_EQ(CurveOf(*idle, "Hips/Arm/Glow", AnimatedProperty::Active)->Evaluate(0), 0);
     EXPECT_FLOAT_EQ(CurveOf(*idle, "Hips", AnimatedProperty::PositionX)->Evaluate(0), 0);
     // ...and its eyes go back to their own sprite; the breathing is held in the attack.
     EXPECT_EQ(idle->spritePath, "Hips/Body/Eyes");
@@ -166,9 +170,12 @@ TEST_F(RigBuild, MakesThePartTreeAndPlaysItsClips) {
     EXPECT_EQ(root->transform()->Find("Hips")->gameObject()->GetComponent<SpriteRenderer>(),
               nullptr);  // a bone has no picture
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName("Idle"));
+    GameObject* glow = root->transform()->Find("Hips/Arm/Glow")->gameObject();
+    EXPECT_FALSE(glow->activeSelf());
 
     animator->CrossFade("Attack", 0);
     Frames(1);
+    EXPECT_TRUE(glow->activeSelf());
     auto* eyes =
         root->transform()->Find("Hips/Body/Eyes")->gameObject()->GetComponent<SpriteRenderer>();
     EXPECT_EQ(eyes->sprite->Path(), "Imp/EyesAngry");
@@ -179,6 +186,7 @@ TEST_F(RigBuild, MakesThePartTreeAndPlaysItsClips) {
     EXPECT_NEAR(arm->localRotation(), 10, 1e-4);  // back at rest
     EXPECT_NEAR(root->transform()->Find("Hips")->localPosition().x, 0, 1e-4);
     EXPECT_EQ(eyes->sprite->Path(), "Imp/Eyes");
+    EXPECT_FALSE(glow->activeSelf());
 }
 
 TEST_F(RigBuild, TheRootsColourAndSortingReachEveryPartAlsoInACopy) {

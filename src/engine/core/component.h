@@ -6,6 +6,7 @@
 // before the first FixedUpdate/Update, only while enabled; Update/LateUpdate/FixedUpdate every
 // frame while enabled on an active object; OnDisable whenever it stops being so; OnDestroy once,
 // if Awake ran. Routines started by a component stop when it is disabled or destroyed.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -24,6 +25,18 @@ class Component;
 namespace detail {
 using Cloner = std::unique_ptr<Component> (*)(const Component&);
 struct World;
+
+// The frame callbacks a component type overrides; the loop keeps one list per callback, so a
+// component that overrides none costs nothing per frame.
+enum CallbackBits : std::uint8_t {
+    kStartCallback = 1,
+    kFixedUpdateCallback = 2,
+    kUpdateCallback = 4,
+    kLateUpdateCallback = 8,
+    kAllCallbacks = 15,
+};
+template <typename T>
+constexpr std::uint8_t CallbacksOf();
 }  // namespace detail
 
 class Component : public Object {
@@ -31,7 +44,8 @@ class Component : public Object {
     Component() = default;
     // A copy is a fresh, unattached component: only the enabled flag (and the field values of
     // derived types) are copied, never the lifecycle state or the routines.
-    Component(const Component& o) : Object(o), enabled_(o.enabled_), cloner_(o.cloner_) {}
+    Component(const Component& o)
+        : Object(o), enabled_(o.enabled_), cloner_(o.cloner_), callbacks_(o.callbacks_) {}
     Component& operator=(const Component&) { return *this; }
     ~Component() override;
 
@@ -94,6 +108,7 @@ class Component : public Object {
     bool destroyPending_ = false;
     bool destroying_ = false;
     detail::Cloner cloner_ = nullptr;
+    std::uint8_t callbacks_ = detail::kAllCallbacks;  // set from the type by AddComponent
     std::vector<std::shared_ptr<detail::RoutineState>> routines_;
 
     friend class GameObject;
@@ -129,6 +144,35 @@ std::unique_ptr<Component> Component::CloneAs(const Component& c) {
 }
 
 namespace detail {
+// Seen from a class derived from T, a callback's member pointer names the class that last
+// declared it: Component when T does not override it. A private override cannot be seen and
+// counts as overriding.
+template <typename T>
+struct CallbackProbe : T {
+    template <typename Pointer>
+    static constexpr bool FromComponent = std::is_same_v<Pointer, void (Component::*)()>;
+    static constexpr std::uint8_t Mask() {
+        std::uint8_t m = 0;
+        if constexpr (!requires { requires FromComponent<decltype(&CallbackProbe::Start)>; })
+            m |= kStartCallback;
+        if constexpr (!requires { requires FromComponent<decltype(&CallbackProbe::FixedUpdate)>; })
+            m |= kFixedUpdateCallback;
+        if constexpr (!requires { requires FromComponent<decltype(&CallbackProbe::Update)>; })
+            m |= kUpdateCallback;
+        if constexpr (!requires { requires FromComponent<decltype(&CallbackProbe::LateUpdate)>; })
+            m |= kLateUpdateCallback;
+        return m;
+    }
+};
+
+template <typename T>
+constexpr std::uint8_t CallbacksOf() {
+    if constexpr (std::is_final_v<T>)
+        return kAllCallbacks;
+    else
+        return CallbackProbe<T>::Mask();
+}
+
 template <typename T>
 constexpr void CheckInstantiable() {
     static_assert(InstantiableComponent<T>,

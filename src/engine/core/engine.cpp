@@ -35,13 +35,34 @@ const StaticReset reset{"Engine", [] {
                         }};
 
 using detail::World;
+using Lists = World::FrameLists;
+
+// Calls `call` on each component of one of the frame lists, through a copy reused from frame
+// to frame (callbacks may change the tree, and so the lists, under the walk).
+void RunList(std::vector<Component*> Lists::*list, void (*call)(Component*)) {
+    World& w = World::Get();
+    const Lists& lists = w.EnsureFrameLists();
+    auto& scratch = w.frameScratch;
+    scratch.assign((lists.*list).begin(), (lists.*list).end());
+    for (Component* c : scratch) call(c);
+    scratch.clear();
+}
+
+// Start of the components enabled since the last pass, before their first update.
+void RunStarts() {
+    World& w = World::Get();
+    if (w.EnsureFrameLists().start.empty()) return;
+    const std::uint64_t version = w.structureVersion;
+    RunList(&Lists::start, &World::CallStart);
+    // Unchanged lists: every one of them has started now (or never will, being destroyed).
+    if (w.structureVersion == version) w.frameLists.start.clear();
+}
 
 void RunFixedSteps() {
     auto& l = L();
     if (Time::fixedDeltaTime <= 0) return;
     l.fixedAccumulator += Time::deltaTime;
     int steps = 0;
-    std::vector<Component*> comps;
     double frameDelta = Time::deltaTime;
     // A tolerance keeps 0.02 + 0.02 + ... from losing a step to rounding.
     const double eps = Time::fixedDeltaTime * 1e-6;
@@ -53,10 +74,8 @@ void RunFixedSteps() {
         ++steps;
         l.fixedAccumulator -= Time::fixedDeltaTime;
         Time::deltaTime = Time::fixedDeltaTime;
-        comps.clear();
-        World::Get().CollectEnabled(comps);
-        for (Component* c : comps) World::CallStart(c);
-        for (Component* c : comps) World::CallFixedUpdate(c);
+        RunStarts();
+        RunList(&Lists::fixedUpdate, &World::CallFixedUpdate);
         FrameHooks::Run(FramePhase::FixedUpdate);
     }
     if (l.fixedAccumulator < 0) l.fixedAccumulator = 0;
@@ -99,10 +118,8 @@ bool Engine::Step(double unscaledSeconds) {
         FrameHooks::Run(FramePhase::Input);
         RunFixedSteps();
 
-        std::vector<Component*> comps;
-        w.CollectEnabled(comps);
-        for (Component* c : comps) World::CallStart(c);
-        for (Component* c : comps) World::CallUpdate(c);
+        RunStarts();
+        RunList(&Lists::update, &World::CallUpdate);
         FrameHooks::Run(FramePhase::Update);
 
         Dispatcher::RunPending();
@@ -111,9 +128,7 @@ bool Engine::Step(double unscaledSeconds) {
 
         FrameHooks::Run(FramePhase::AnimationEvents);
 
-        comps.clear();
-        w.CollectEnabled(comps);
-        for (Component* c : comps) World::CallLateUpdate(c);
+        RunList(&Lists::lateUpdate, &World::CallLateUpdate);
         FrameHooks::Run(FramePhase::LateUpdate);
 
         FrameHooks::Run(FramePhase::Tweens);

@@ -3,6 +3,7 @@
 // and components (the first is always its Transform). Objects are owned by the tree (a scene's
 // root list or their parent) and handed out as non-owning pointers; keep a Ref<GameObject> to
 // hold one across frames.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -133,6 +134,14 @@ requires std::is_base_of_v<Component, T> T* Instantiate(const T* original,
 }
 
 namespace detail {
+// Move whenever the tree's structure changes (objects and components added, removed,
+// reordered, enabled or disabled, activated or deactivated) or any transform's values change;
+// caches over the tree (frame lists, draw lists, layouts) compare them to know they are stale.
+std::uint64_t StructureVersion();
+std::uint64_t TransformVersion();
+void TouchStructure();
+void TouchTransforms();
+
 // Calls fn(GameObject*) for every object of the scene and the never-destroyed objects, depth
 // first; inactive subtrees are skipped unless includeInactive. Objects being destroyed are skipped.
 void ForEachWorldObject(bool includeInactive, const std::function<void(GameObject*)>& fn);
@@ -156,6 +165,21 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     return out;
 }
 
+// The components of type T on the live objects (FindObjectsOfType<T>), kept until the tree's
+// structure changes: what a system walking them every frame (cameras, canvases, sprite
+// renderers) reads instead of scanning the world. Rebuilt by the first call after a change, so
+// do not hold it across code that may change the tree.
+template <typename T>
+const std::vector<T*>& LiveObjectsOfType() {
+    static std::vector<T*> list;
+    static std::uint64_t builtFor = 0;
+    if (builtFor != detail::StructureVersion()) {
+        list = FindObjectsOfType<T>();
+        builtFor = detail::StructureVersion();
+    }
+    return list;
+}
+
 // ---- templates ----
 
 // Creates an object with an explicit transform (GameObject::Create forwards here).
@@ -167,6 +191,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     detail::CheckInstantiable<TTransform>();
     auto t = std::make_unique<TTransform>();
     t->cloner_ = &Component::CloneAs<TTransform>;
+    t->callbacks_ = detail::CallbacksOf<TTransform>();
     return CreateObject(std::move(name), parent, std::move(t));
 }
 
@@ -178,10 +203,12 @@ T* GameObject::AddComponent(Args&&... args) {
         if (auto* existing = dynamic_cast<T*>(transform())) return existing;
         auto t = std::make_unique<T>(std::forward<Args>(args)...);
         t->cloner_ = &Component::CloneAs<T>;
+        t->callbacks_ = detail::CallbacksOf<T>();
         return static_cast<T*>(ReplaceTransform(std::move(t)));
     } else {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         c->cloner_ = &Component::CloneAs<T>;
+        c->callbacks_ = detail::CallbacksOf<T>();
         T* raw = c.get();
         AddComponentInternal(std::move(c));
         return raw;

@@ -30,6 +30,54 @@ class Loop : public testing::WorldFixture {
     }
 };
 
+// The loop calls only the callbacks a type overrides, found when the type is added.
+class OnlyLate : public Component {
+  public:
+    int late = 0;
+
+  protected:
+    void LateUpdate() override { ++late; }
+};
+class PrivateUpdate : public Component {
+  public:
+    int updates = 0;
+
+  private:
+    void Update() override { ++updates; }
+};
+class InheritsUpdate : public PrivateUpdate {};
+static_assert(detail::CallbacksOf<Component>() == 0);
+static_assert(detail::CallbacksOf<OnlyLate>() == detail::kLateUpdateCallback);
+static_assert(detail::CallbacksOf<Probe>() == detail::kAllCallbacks);
+static_assert((detail::CallbacksOf<PrivateUpdate>() & detail::kUpdateCallback) != 0,
+              "an override the probe cannot see counts as one");
+
+TEST_F(Loop, ComponentsGetTheCallbacksTheyOverrideAcrossChanges) {
+    auto* go = GameObject::Create("A");
+    auto* late = go->AddComponent<OnlyLate>();
+    auto* priv = go->AddComponent<InheritsUpdate>();
+    Frames(2);
+    EXPECT_EQ(late->late, 2);
+    EXPECT_EQ(priv->updates, 2);
+    late->SetEnabled(false);
+    Frames(1);
+    EXPECT_EQ(late->late, 2);
+    late->SetEnabled(true);
+    EXPECT_EQ(priv->updates, 3);
+    go->SetActive(false);
+    Frames(1);
+    EXPECT_EQ(priv->updates, 3);
+    go->SetActive(true);
+    auto* added = go->AddComponent<OnlyLate>();
+    Frames(1);
+    EXPECT_EQ(late->late, 3);
+    EXPECT_EQ(added->late, 1);
+    EXPECT_EQ(priv->updates, 4);
+    DestroyImmediate(added);
+    Frames(1);
+    EXPECT_EQ(late->late, 4);
+}
+
 TEST_F(Loop, PhasesRunInFrameOrderWithComponentsBeforeTheirHooks) {
     Time::fixedDeltaTime = step;  // one fixed step per frame
     auto* go = GameObject::Create("A");

@@ -23,15 +23,19 @@ float SafeDiv(float a, float b) {
 }
 }  // namespace
 
+// Setting a value a transform already has moves no version, so caches over the tree stay.
 void Transform::SetLocalPosition(Vector3 p) {
+    if (!(p == localPosition_)) ++World::Get().transformVersion;
     localPosition_ = p;
     OnTransformChanged();
 }
 void Transform::SetLocalScale(Vector3 s) {
+    if (!(s == localScale_)) ++World::Get().transformVersion;
     localScale_ = s;
     OnTransformChanged();
 }
 void Transform::SetLocalRotation(float degrees) {
+    if (degrees != localRotation_) ++World::Get().transformVersion;
     localRotation_ = degrees;
     OnTransformChanged();
 }
@@ -121,6 +125,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         Vector3 ps = pt ? pt->lossyScale() : Vector3::One();
         localScale_ = {SafeDiv(worldScale.x, ps.x), SafeDiv(worldScale.y, ps.y),
                        SafeDiv(worldScale.z, ps.z)};
+        ++w.transformVersion;
         OnTransformChanged();
     }
     OnParentChanged();
@@ -188,6 +193,7 @@ void Transform::SetSiblingIndex(int index) {
     list.erase(it);
     std::size_t at = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(list.size())));
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), std::move(owned));
+    ++World::Get().structureVersion;
     if (o->parent_) o->parent_->transform()->OnChildrenChanged();
 }
 
@@ -199,6 +205,7 @@ void Transform::CopyTransformFrom(const Transform& old) {
     localPosition_ = old.localPosition_;
     localScale_ = old.localScale_;
     localRotation_ = old.localRotation_;
+    ++World::Get().transformVersion;
 }
 
 }  // namespace ashvale::engine

@@ -37,6 +37,8 @@ class Transform : public Component {
 
     Transform* parent() const;
     Transform* root() const;
+    // The UI's rect transform marks itself, so the UI finds it without a cast per level.
+    bool IsRectTransform() const { return isRectTransform_; }
     // Moves under `parent` (nullptr: to the root of the object's scene), as the last child.
     // With worldPositionStays the world position, rotation and scale are kept.
     void SetParent(Transform* parent, bool worldPositionStays = true);
@@ -63,6 +65,8 @@ class Transform : public Component {
     virtual void OnTransformChanged() {}
     // Called on the parent after a child was added, removed or moved in the sibling order.
     virtual void OnChildrenChanged() {}
+
+    bool isRectTransform_ = false;  // set by RectTransform
 
   private:
     Vector3 localPosition_{};

@@ -71,7 +71,51 @@ void World::Reset() {
     w.destroyQueue.clear();
     w.depth = 0;
     w.templateBuildDepth = 0;
+    w.frameLists = {};
+    w.frameScratch.clear();
+    ++w.structureVersion;
+    ++w.transformVersion;
     w.resetting = false;
+}
+
+std::uint64_t StructureVersion() {
+    return World::Get().structureVersion;
+}
+std::uint64_t TransformVersion() {
+    return World::Get().transformVersion;
+}
+void TouchStructure() {
+    ++World::Get().structureVersion;
+}
+void TouchTransforms() {
+    ++World::Get().transformVersion;
+}
+
+const World::FrameLists& World::EnsureFrameLists() {
+    FrameLists& l = frameLists;
+    if (l.builtFor == structureVersion) return l;
+    l.start.clear();
+    l.fixedUpdate.clear();
+    l.update.clear();
+    l.lateUpdate.clear();
+    struct Walk {
+        static void Go(GameObject* o, FrameLists& l) {
+            if (!o->activeSelf_ || o->destroying_) return;
+            for (auto& c : o->components_) {
+                if (!c->enabledState_) continue;
+                Component* p = c.get();
+                if (!p->started_) l.start.push_back(p);
+                if (p->callbacks_ & kFixedUpdateCallback) l.fixedUpdate.push_back(p);
+                if (p->callbacks_ & kUpdateCallback) l.update.push_back(p);
+                if (p->callbacks_ & kLateUpdateCallback) l.lateUpdate.push_back(p);
+            }
+            for (auto& ch : o->children_) Go(ch.get(), l);
+        }
+    };
+    for (auto& r : sceneRoots) Walk::Go(r.get(), l);
+    for (auto& r : ddolRoots) Walk::Go(r.get(), l);
+    l.builtFor = structureVersion;
+    return l;
 }
 
 World::RootList& World::List(RootSpace s) {
@@ -105,6 +149,8 @@ std::unique_ptr<GameObject> World::Detach(GameObject* o) {
     if (it == list.end()) throw std::logic_error("World::Detach: object not in its container");
     std::unique_ptr<GameObject> owned = std::move(*it);
     list.erase(it);
+    ++structureVersion;
+    ++transformVersion;
     GameObject* parent = o->parent_;
     if (parent) o->space_ = SpaceOf(parent);
     o->parent_ = nullptr;
@@ -122,6 +168,8 @@ void World::Attach(std::unique_ptr<GameObject> o, GameObject* parent, RootSpace 
         list.push_back(std::move(o));
     else
         list.insert(list.begin() + index, std::move(o));
+    ++structureVersion;
+    ++transformVersion;
     if (parent) parent->transform()->OnChildrenChanged();
 }
 
@@ -170,6 +218,7 @@ void World::AwakeAndEnable(Component* c) {
     }
     if (!c->enabledState_) {
         c->enabledState_ = true;
+        TouchStructure();
         Guard(c, "OnEnable", [c] { c->OnEnable(); });
     }
 }
@@ -177,6 +226,7 @@ void World::AwakeAndEnable(Component* c) {
 void World::Disable(Component* c) {
     if (!c->enabledState_) return;
     c->enabledState_ = false;
+    TouchStructure();
     RoutineScheduler::StopAll(c);
     Guard(c, "OnDisable", [c] { c->OnDisable(); });
 }
@@ -310,6 +360,7 @@ void World::DestroyComponentNow(Component* c) {
     if (it != list.end()) {
         componentGraveyard.push_back(std::move(*it));
         list.erase(it);
+        ++structureVersion;
     }
 }
 
@@ -335,19 +386,6 @@ void World::FlushGraveyardIfIdle() {
         auto comps = std::move(componentGraveyard);
         componentGraveyard.clear();
     }
-}
-
-void World::CollectEnabled(std::vector<Component*>& out) {
-    struct Walk {
-        static void Go(GameObject* o, std::vector<Component*>& out) {
-            if (!o->activeSelf_ || o->destroying_) return;
-            for (auto& c : o->components_)
-                if (c->enabledState_) out.push_back(c.get());
-            for (auto& ch : o->children_) Go(ch.get(), out);
-        }
-    };
-    for (auto& r : sceneRoots) Walk::Go(r.get(), out);
-    for (auto& r : ddolRoots) Walk::Go(r.get(), out);
 }
 
 void World::CollectAwake(std::vector<Component*>& out) {
@@ -448,6 +486,7 @@ bool Component::IsDestroyPending() const {
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
+    detail::TouchStructure();
     if (destroying_ || !gameObject_ || !World::IsLive(gameObject_)) return;
     if (value)
         World::AwakeAndEnable(this);
@@ -509,6 +548,7 @@ bool GameObject::IsDestroyPending() const {
 
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
+    detail::TouchStructure();
     if (destroying_) {
         activeSelf_ = value;
         return;
@@ -529,6 +569,7 @@ void GameObject::AddComponentInternal(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     c->gameObject_ = this;
     components_.push_back(std::move(c));
+    detail::TouchStructure();
     if (World::IsLive(this)) World::AwakeAndEnable(raw);
 }
 
@@ -542,6 +583,8 @@ Transform* GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
     raw->CopyTransformFrom(*old);
     std::unique_ptr<Component> oldOwned = std::move(components_.front());
     components_.front() = std::move(t);
+    detail::TouchStructure();
+    detail::TouchTransforms();
     old->destroying_ = true;
     World::Disable(old);
     old->InvalidateHandle();

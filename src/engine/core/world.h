@@ -1,6 +1,7 @@
 #pragma once
 // Internal: the runtime's state (root lists, destroy queue, graveyard) and the lifecycle
 // machinery shared by GameObject, Component, the loop, scenes and resources. Not for game code.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,19 @@ struct World {
     int depth = 0;               // callbacks (and frames) on the stack
     int templateBuildDepth = 0;  // >0 while a Resources builder runs
     bool resetting = false;
+    std::uint64_t structureVersion = 1;
+    std::uint64_t transformVersion = 1;
+
+    // The enabled components of live objects in tree order, one list per frame callback
+    // (only the types overriding it), rebuilt when the structure changed. `start` holds the
+    // ones not started yet and is emptied by the loop once they are.
+    struct FrameLists {
+        std::uint64_t builtFor = 0;
+        std::vector<Component*> start, fixedUpdate, update, lateUpdate;
+    };
+    FrameLists frameLists;
+    std::vector<Component*> frameScratch;  // the list a phase walks, reused every frame
+    const FrameLists& EnsureFrameLists();
 
     static World& Get();
     static void Reset();
@@ -61,8 +75,6 @@ struct World {
     void ProcessDestroyQueue();
     void FlushGraveyardIfIdle();
 
-    // Every enabled component of live objects, in tree order (scene roots, then never-destroyed).
-    void CollectEnabled(std::vector<Component*>& out);
     void ForEach(bool includeInactive, const std::function<void(GameObject*)>& fn);
     // Every awake component of every object of the world.
     void CollectAwake(std::vector<Component*>& out);

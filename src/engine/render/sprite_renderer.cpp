@@ -29,7 +29,7 @@ int SortingLayers::IndexOf(const std::string& name) {
 
 Camera* Camera::main() {
     Camera* best = nullptr;
-    for (Camera* c : FindObjectsOfType<Camera>())
+    for (Camera* c : LiveObjectsOfType<Camera>())
         if (c->isActiveAndEnabled() && (!best || c->depth < best->depth)) best = c;
     return best;
 }
@@ -83,7 +83,7 @@ void DrawWorld(Renderer& renderer) {
     view.screenHeight = static_cast<float>(renderer.Height());
     renderer.FillRect({0, 0, view.screenWidth, view.screenHeight}, cam->backgroundColor);
     std::vector<SpriteRenderer*> list;
-    for (SpriteRenderer* r : FindObjectsOfType<SpriteRenderer>())
+    for (SpriteRenderer* r : LiveObjectsOfType<SpriteRenderer>())
         if (r->isActiveAndEnabled() && r->sprite) list.push_back(r);
     std::stable_sort(list.begin(), list.end(), [](SpriteRenderer* a, SpriteRenderer* b) {
         int la = SortingLayers::IndexOf(a->sortingLayerName),

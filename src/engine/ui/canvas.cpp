@@ -64,7 +64,7 @@ GameObject* CreateUiObject(const std::string& name, Transform* parent) {
 }
 
 RectTransform* Graphic::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
+    return AsRect(transform());
 }
 
 Canvas* Graphic::canvas() const {

@@ -1,10 +1,18 @@
 #include "engine/ui/image.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/ui/ui_system.h"
 
 namespace ashvale::engine {
+
+void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
+    if (sprite == sprite_) return;
+    sprite_ = std::move(sprite);
+    UiSystem::SetLayoutDirty();
+}
 
 void Image::SetFillAmount(float v) {
     fillAmount_ = std::clamp(v, 0.0f, 1.0f);
@@ -46,6 +54,21 @@ void DrawSliced(Renderer& renderer, const Bitmap& bitmap, const Image::Border& b
 
 }  // namespace
 
+void Image::DrawRadial(Renderer& renderer, const RectF& dst, const DrawOptions& o) {
+    RadialFill fill{fillAmount_, fillOrigin, fillClockwise};
+    const Bitmap* source = sprite_ ? sprite_->Image().get() : nullptr;
+    int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
+    RadialCache& c = *radial_;
+    if (!c.bitmap || c.source != source || c.width != w || c.height != h || !(c.fill == fill)) {
+        c.bitmap = MakeRadialFill(source, w, h, fill);
+        c.source = source;
+        c.width = w;
+        c.height = h;
+        c.fill = fill;
+    }
+    renderer.DrawBitmap(*c.bitmap, nullptr, dst, o);
+}
+
 void Image::Draw(Renderer& renderer, const RectF& target, float alpha) {
     Color tint = color_ * stateTint;
     tint.a *= alpha;
@@ -63,6 +86,13 @@ void Image::Draw(Renderer& renderer, const RectF& target, float alpha) {
             dst.y += (dst.h - h) / 2;
             dst.h = h;
         }
+    }
+    if (type == Type::Filled && fillMethod == FillMethod::Radial360) {
+        if (fillAmount_ <= 0) return;
+        DrawOptions o;
+        o.tint = tint;
+        DrawRadial(renderer, dst, o);
+        return;
     }
     if (type == Type::Filled) {
         if (fillAmount_ <= 0) return;

@@ -6,9 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/copy_as_empty.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/radial_fill.h"
 
 namespace ashvale::engine {
 
@@ -20,16 +22,19 @@ class Image : public Graphic, public ILayoutElement {
         float left = 0, bottom = 0, right = 0, top = 0;
         bool operator==(const Border&) const = default;
     };
-    enum class FillMethod { Horizontal, Vertical };
+    // Radial360: a pie turning from fillOrigin (0 bottom, 1 right, 2 top, 3 left).
+    enum class FillMethod { Horizontal, Vertical, Radial360 };
 
     const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
-    void SetSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
+    // A new sprite may change the preferred size: the layout runs again.
+    void SetSprite(std::shared_ptr<Sprite> sprite);
     // Loads from assets/sprites (a placeholder when missing).
-    void SetSprite(const std::string& path) { sprite_ = Sprites::Load(path); }
+    void SetSprite(const std::string& path) { SetSprite(Sprites::Load(path)); }
 
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
-    int fillOrigin = 0;  // 0: left / bottom, 1: right / top
+    int fillOrigin = 0;         // 0: left / bottom, 1: right / top (radial: see FillMethod)
+    bool fillClockwise = true;  // radial only
     float fillAmount() const { return fillAmount_; }
     void SetFillAmount(float v);
     bool preserveAspect = false;
@@ -42,8 +47,18 @@ class Image : public Graphic, public ILayoutElement {
     void SetNativeSize();
 
   private:
+    void DrawRadial(Renderer& renderer, const RectF& dst, const DrawOptions& o);
+
     std::shared_ptr<Sprite> sprite_;
     float fillAmount_ = 1;
+    // The last radial picture and what it was made of; rebuilt only when one changes.
+    struct RadialCache {
+        std::shared_ptr<Bitmap> bitmap;
+        const Bitmap* source = nullptr;
+        int width = 0, height = 0;
+        RadialFill fill;
+    };
+    CopyAsEmpty<RadialCache> radial_;
 };
 
 }  // namespace ashvale::engine

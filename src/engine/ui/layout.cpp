@@ -57,7 +57,7 @@ std::vector<RectTransform*> HorizontalOrVerticalLayoutGroup::Children() const {
     for (std::size_t i = 0; i < go->ChildCount(); ++i) {
         GameObject* c = go->ChildAt(i);
         if (!c->activeSelf()) continue;
-        auto* rt = dynamic_cast<RectTransform*>(c->transform());
+        auto* rt = AsRect(c->transform());
         if (!rt || LayoutUtility::IgnoresLayout(rt)) continue;
         out.push_back(rt);
     }
@@ -112,7 +112,7 @@ void Place(RectTransform* child, int axis, float pos, float size) {
 }  // namespace
 
 void HorizontalOrVerticalLayoutGroup::LayoutAcross(int axis) {
-    auto* self = dynamic_cast<RectTransform*>(transform());
+    auto* self = AsRect(transform());
     if (!self) return;
     Rect r = self->rect();
     float inner = axis == 0 ? r.width - static_cast<float>(padding.left + padding.right)
@@ -129,7 +129,7 @@ void HorizontalOrVerticalLayoutGroup::LayoutAcross(int axis) {
 }
 
 void HorizontalOrVerticalLayoutGroup::LayoutAlong(int axis) {
-    auto* self = dynamic_cast<RectTransform*>(transform());
+    auto* self = AsRect(transform());
     if (!self) return;
     Rect r = self->rect();
     auto children = Children();
@@ -180,7 +180,7 @@ void HorizontalOrVerticalLayoutGroup::SetLayout() {
 }
 
 void ContentSizeFitter::SetLayout() {
-    auto* rt = dynamic_cast<RectTransform*>(transform());
+    auto* rt = AsRect(transform());
     if (!rt) return;
     auto fit = [&](int axis, FitMode mode) {
         if (mode == FitMode::Unconstrained) return;

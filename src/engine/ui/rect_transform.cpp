@@ -7,7 +7,7 @@
 namespace ashvale::engine {
 
 RectTransform* RectTransform::ParentRect() const {
-    return dynamic_cast<RectTransform*>(parent());
+    return AsRect(parent());
 }
 
 Vector2 RectTransform::AnchorReference() const {
@@ -20,23 +20,31 @@ Vector2 RectTransform::AnchorReference() const {
 }
 
 Rect RectTransform::rect() const {
+    const std::uint64_t version = detail::TransformVersion();
+    if (rectStamp_ == version) return rectCache_;
     float w = sizeDelta_.x, h = sizeDelta_.y;
     if (RectTransform* p = ParentRect()) {
         Rect pr = p->rect();
         w += (anchorMax_.x - anchorMin_.x) * pr.width;
         h += (anchorMax_.y - anchorMin_.y) * pr.height;
     }
-    return {-pivot_.x * w, -pivot_.y * h, w, h};
+    rectCache_ = {-pivot_.x * w, -pivot_.y * h, w, h};
+    rectStamp_ = version;
+    return rectCache_;
 }
 
 Rect RectTransform::WorldRect() const {
+    const std::uint64_t version = detail::TransformVersion();
+    if (worldRectStamp_ == version) return worldRectCache_;
     Vector3 c[4];
     GetWorldCorners(c);
     float minX = std::min({c[0].x, c[1].x, c[2].x, c[3].x});
     float maxX = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
     float minY = std::min({c[0].y, c[1].y, c[2].y, c[3].y});
     float maxY = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
-    return {minX, minY, maxX - minX, maxY - minY};
+    worldRectCache_ = {minX, minY, maxX - minX, maxY - minY};
+    worldRectStamp_ = version;
+    return worldRectCache_;
 }
 
 void RectTransform::GetWorldCorners(Vector3 corners[4]) const {
@@ -53,14 +61,14 @@ void RectTransform::GetWorldCorners(Vector3 corners[4]) const {
     Transform* p = parent();
     for (int i = 0; i < 4; ++i) {
         Vector3 v{lp.x + local[i].x * s.x, lp.y + local[i].y * s.y, lp.z};
-        if (RectTransform* pr = dynamic_cast<RectTransform*>(p)) {
+        if (RectTransform* pr = AsRect(p)) {
             // Recurse through UI parents with their own fresh positions.
             Vector2 pref = pr->AnchorReference();
             Vector2 pap = pr->anchoredPosition_;
             Vector3 ps = pr->localScale();
             Vector3 acc{pref.x + pap.x + v.x * ps.x, pref.y + pap.y + v.y * ps.y, v.z};
             Transform* q = pr->parent();
-            while (auto* qr = dynamic_cast<RectTransform*>(q)) {
+            while (auto* qr = AsRect(q)) {
                 Vector2 qref = qr->AnchorReference();
                 Vector3 qs = qr->localScale();
                 acc = {qref.x + qr->anchoredPosition_.x + acc.x * qs.x,
@@ -104,7 +112,7 @@ void RectTransform::RefreshChildren() {
     GameObject* go = gameObject();
     if (!go) return;
     for (std::size_t i = 0; i < go->ChildCount(); ++i) {
-        if (auto* c = dynamic_cast<RectTransform*>(go->ChildAt(i)->transform())) {
+        if (auto* c = AsRect(go->ChildAt(i)->transform())) {
             c->RefreshLocalPosition();
             c->RefreshChildren();
         }
@@ -113,12 +121,13 @@ void RectTransform::RefreshChildren() {
 
 void RectTransform::CopyTransformFrom(const Transform& old) {
     Transform::CopyTransformFrom(old);
-    if (auto* r = dynamic_cast<const RectTransform*>(&old)) {
+    if (auto* r = AsRect(&old)) {
         anchorMin_ = r->anchorMin_;
         anchorMax_ = r->anchorMax_;
         pivot_ = r->pivot_;
         sizeDelta_ = r->sizeDelta_;
         anchoredPosition_ = r->anchoredPosition_;
+        detail::TouchTransforms();
     } else {
         Vector3 lp = localPosition();
         anchoredPosition_ = {lp.x, lp.y};
@@ -128,38 +137,46 @@ void RectTransform::CopyTransformFrom(const Transform& old) {
 
 void RectTransform::SetAnchorMin(Vector2 v) {
     anchorMin_ = v;
+    detail::TouchTransforms();
     RefreshLocalPosition();
     RefreshChildren();
 }
 void RectTransform::SetAnchorMax(Vector2 v) {
     anchorMax_ = v;
+    detail::TouchTransforms();
     RefreshLocalPosition();
     RefreshChildren();
 }
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     anchorMin_ = min;
     anchorMax_ = max;
+    detail::TouchTransforms();
     RefreshLocalPosition();
     RefreshChildren();
 }
 void RectTransform::SetPivot(Vector2 v) {
     pivot_ = v;
+    detail::TouchTransforms();
     RefreshLocalPosition();
     RefreshChildren();
 }
 void RectTransform::SetSizeDelta(Vector2 v) {
     if (v == sizeDelta_) return;
     sizeDelta_ = v;
+    detail::TouchTransforms();
     RefreshChildren();
 }
 void RectTransform::SetAnchoredPosition(Vector2 v) {
+    if (v == anchoredPosition_) return;
     anchoredPosition_ = v;
+    detail::TouchTransforms();
     RefreshLocalPosition();
 }
 
 void RectTransform::Stretch(float left, float bottom, float right, float top) {
     anchorMin_ = {0, 0};
     anchorMax_ = {1, 1};
+    detail::TouchTransforms();
     SetOffsetMin({left, bottom});
     SetOffsetMax({-right, -top});
 }
@@ -175,6 +192,7 @@ Vector2 RectTransform::offsetMax() const {
 void RectTransform::SetOffsetMin(Vector2 v) {
     Vector2 d = v - offsetMin();
     sizeDelta_ = sizeDelta_ - d;
+    detail::TouchTransforms();
     anchoredPosition_ = anchoredPosition_ + Vector2{d.x * (1 - pivot_.x), d.y * (1 - pivot_.y)};
     RefreshLocalPosition();
     RefreshChildren();
@@ -182,6 +200,7 @@ void RectTransform::SetOffsetMin(Vector2 v) {
 void RectTransform::SetOffsetMax(Vector2 v) {
     Vector2 d = v - offsetMax();
     sizeDelta_ = sizeDelta_ + d;
+    detail::TouchTransforms();
     anchoredPosition_ = anchoredPosition_ + Vector2{d.x * pivot_.x, d.y * pivot_.y};
     RefreshLocalPosition();
     RefreshChildren();
@@ -194,6 +213,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
         sizeDelta_.x = size - (anchorMax_.x - anchorMin_.x) * pr.width;
     else
         sizeDelta_.y = size - (anchorMax_.y - anchorMin_.y) * pr.height;
+    detail::TouchTransforms();
     RefreshChildren();
 }
 
@@ -210,6 +230,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
         sizeDelta_.y = size;
         anchoredPosition_.y = end ? -inset - size * (1 - pivot_.y) : inset + size * pivot_.y;
     }
+    detail::TouchTransforms();
     RefreshLocalPosition();
     RefreshChildren();
 }

@@ -4,6 +4,8 @@
 // and an anchored position (pivot offset from the anchors' reference point). The plain
 // transform's local position is kept in step, so world positions of UI objects are screen
 // pixels (origin bottom-left), the same space as touches.
+#include <cstdint>
+
 #include "engine/core/transform.h"
 #include "engine/core/vector.h"
 
@@ -23,12 +25,17 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+class RectTransform;
+// The rect transform of a transform, or null: a flag test, not a cast.
+RectTransform* AsRect(Transform* t);
+const RectTransform* AsRect(const Transform* t);
+
 class RectTransform : public Transform {
   public:
     enum class Axis { Horizontal, Vertical };
     enum class Edge { Left, Right, Top, Bottom };
 
-    RectTransform() = default;
+    RectTransform() { isRectTransform_ = true; }
     RectTransform(const RectTransform&) = default;
 
     Vector2 anchorMin() const { return anchorMin_; }
@@ -83,6 +90,16 @@ class RectTransform : public Transform {
     Vector2 sizeDelta_{100, 100};
     Vector2 anchoredPosition_{0, 0};
     bool syncing_ = false;
+    // rect() and WorldRect() as of a transform version (any transform change moves it).
+    mutable std::uint64_t rectStamp_ = 0, worldRectStamp_ = 0;
+    mutable Rect rectCache_, worldRectCache_;
 };
+
+inline RectTransform* AsRect(Transform* t) {
+    return t && t->IsRectTransform() ? static_cast<RectTransform*>(t) : nullptr;
+}
+inline const RectTransform* AsRect(const Transform* t) {
+    return t && t->IsRectTransform() ? static_cast<const RectTransform*>(t) : nullptr;
+}
 
 }  // namespace ashvale::engine

@@ -17,7 +17,7 @@ namespace ashvale::engine {
 
 RectTransform* ScrollRect::View() const {
     if (RectTransform* v = viewport.Get()) return v;
-    return dynamic_cast<RectTransform*>(transform());
+    return AsRect(transform());
 }
 
 void ScrollRect::MoveBy(Vector2 delta) {

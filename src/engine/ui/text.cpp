@@ -5,35 +5,47 @@
 #include "engine/core/game_object.h"
 #include "engine/text/rich_text.h"
 #include "engine/text/text_render.h"
+#include "engine/ui/ui_system.h"
 
 namespace ashvale::engine {
 
+// Every setter that can change the text's preferred size asks for a layout pass.
 void Text::SetText(std::string value) {
+    if (value == text_) return;
     text_ = std::move(value);
+    UiSystem::SetLayoutDirty();
 }
 void Text::SetFontSize(float size) {
     fontSize_ = size;
+    UiSystem::SetLayoutDirty();
 }
 void Text::SetAlignment(TextAnchor a) {
     alignment_ = a;
+    UiSystem::SetLayoutDirty();
 }
 void Text::SetHorizontalOverflow(Overflow o) {
     overflow_ = o;
+    UiSystem::SetLayoutDirty();
 }
 void Text::SetRichText(bool on) {
     richText_ = on;
+    UiSystem::SetLayoutDirty();
 }
 void Text::SetLineSpacing(float s) {
     lineSpacing_ = s;
+    UiSystem::SetLayoutDirty();
 }
 void Text::SetBold(bool b) {
     bold_ = b;
+    UiSystem::SetLayoutDirty();
 }
 void Text::SetItalic(bool i) {
     italic_ = i;
+    UiSystem::SetLayoutDirty();
 }
 void Text::SetLanguage(std::optional<TextLanguage> l) {
     language_ = l;
+    UiSystem::SetLayoutDirty();
 }
 void Text::SetColor(Color c) {
     color_ = c;

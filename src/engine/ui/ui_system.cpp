@@ -1,6 +1,8 @@
 #include "engine/ui/ui_system.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <map>
 
 #include "engine/core/game_object.h"
@@ -21,6 +23,7 @@ struct State {
     ScopedConnection inputHook, renderHook;
     Renderer* renderer = nullptr;
     Event<Renderer&> overlay;
+    Event<Renderer&> underOverlayPages;
 };
 State& S() {
     static State s;
@@ -35,24 +38,167 @@ std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
     return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-std::vector<Canvas*> RootCanvases() {
+// One object of the layout pass, in the pass's order (parents before children).
+struct LayoutStep {
+    RectTransform* rt;
+    ContentSizeFitter* fitter;
+    HorizontalOrVerticalLayoutGroup* group;
+};
+
+// A RectMask2D's clip: its own rectangle within its parent clip (-1: none).
+struct ClipNode {
+    RectTransform* mask;
+    int parent;
+    std::optional<Rect> rect;
+};
+
+// What the UI derives from the tree, kept until the tree's structure or its transforms change.
+struct Caches {
+    std::uint64_t canvasesFor = 0;
+    std::vector<Canvas*> canvases;  // every enabled canvas of a live object
     std::vector<Canvas*> roots;
-    for (Canvas* c : FindObjectsOfType<Canvas>())
-        if (c->isRootCanvas()) roots.push_back(c);
+
+    std::uint64_t planFor = 0;
+    std::vector<LayoutStep> plan;
+    std::vector<LayoutElement*> elements;
+
+    // What the last layout pass saw; the pass is skipped while all of it is unchanged.
+    std::uint64_t laidStructure = 0, laidTransforms = 0, laidContent = 0;
+    std::size_t laidParameters = 0;
+    std::uint64_t contentVersion = 1;  // texts and sprites that change preferred sizes
+
+    std::uint64_t drawFor = 0;
+    std::size_t drawOrder = 0;  // the canvases' sorting fields the list was sorted by
+    std::vector<UiDrawItem> items;
+    std::vector<int> itemClips;
+    std::vector<ClipNode> clips;
+    std::uint64_t clipsFor = 0;
+};
+Caches& C() {
+    static Caches c;
+    return c;
+}
+const StaticReset cacheReset{"UiSystem caches", [] { C() = Caches{}; }};
+
+void Mix(std::size_t& h, std::size_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+}
+void MixFloat(std::size_t& h, float v) {
+    Mix(h, std::hash<float>{}(v));
+}
+
+const std::vector<Canvas*>& Canvases() {
+    Caches& c = C();
+    if (c.canvasesFor != detail::StructureVersion()) {
+        c.canvases.clear();
+        c.roots.clear();
+        for (Canvas* canvas : LiveObjectsOfType<Canvas>()) {
+            c.canvases.push_back(canvas);
+            if (canvas->isRootCanvas()) c.roots.push_back(canvas);
+        }
+        c.canvasesFor = detail::StructureVersion();
+    }
+    return c.canvases;
+}
+
+// Root canvases in drawing order (their sorting order is a plain field: sorted on each use).
+const std::vector<Canvas*>& RootCanvases() {
+    Canvases();
+    auto& roots = C().roots;
     std::stable_sort(roots.begin(), roots.end(),
                      [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return roots;
 }
 
-void LayoutNode(GameObject* go) {
+void PlanNode(GameObject* go, Caches& c) {
     if (!go->activeSelf()) return;
-    if (auto* rt = dynamic_cast<RectTransform*>(go->transform())) {
-        if (auto* f = go->GetComponent<ContentSizeFitter>(); f && f->enabled()) f->SetLayout();
-        if (auto* g = go->GetComponent<HorizontalOrVerticalLayoutGroup>(); g && g->enabled())
-            g->SetLayout();
-        rt->RefreshLocalPosition();
+    if (auto* rt = AsRect(go->transform())) {
+        LayoutStep step{rt, nullptr, nullptr};
+        for (std::size_t i = 0; i < go->ComponentCount(); ++i) {
+            Component* comp = go->ComponentAt(i);
+            if (!step.fitter) step.fitter = dynamic_cast<ContentSizeFitter*>(comp);
+            if (!step.group) step.group = dynamic_cast<HorizontalOrVerticalLayoutGroup*>(comp);
+            if (auto* e = dynamic_cast<LayoutElement*>(comp)) c.elements.push_back(e);
+        }
+        c.plan.push_back(step);
     }
-    for (std::size_t i = 0; i < go->ChildCount(); ++i) LayoutNode(go->ChildAt(i));
+    for (std::size_t i = 0; i < go->ChildCount(); ++i) PlanNode(go->ChildAt(i), c);
+}
+
+void EnsurePlan(const std::vector<Canvas*>& roots) {
+    Caches& c = C();
+    if (c.planFor == detail::StructureVersion()) return;
+    c.plan.clear();
+    c.elements.clear();
+    for (Canvas* root : roots) PlanNode(root->gameObject(), c);
+    c.planFor = detail::StructureVersion();
+}
+
+// The layout settings are plain fields: the pass compares a digest of them.
+std::size_t LayoutParameters() {
+    const Caches& c = C();
+    std::size_t h = 0;
+    for (const LayoutStep& s : c.plan) {
+        if (auto* f = s.fitter) {
+            Mix(h, static_cast<std::size_t>(f->horizontalFit));
+            Mix(h, static_cast<std::size_t>(f->verticalFit));
+        }
+        if (auto* g = s.group) {
+            Mix(h, static_cast<std::size_t>(g->padding.left));
+            Mix(h, static_cast<std::size_t>(g->padding.right));
+            Mix(h, static_cast<std::size_t>(g->padding.top));
+            Mix(h, static_cast<std::size_t>(g->padding.bottom));
+            MixFloat(h, g->spacing);
+            Mix(h, static_cast<std::size_t>(g->childAlignment));
+            Mix(h, (g->childControlWidth ? 1u : 0u) | (g->childControlHeight ? 2u : 0u) |
+                       (g->childForceExpandWidth ? 4u : 0u) |
+                       (g->childForceExpandHeight ? 8u : 0u));
+        }
+    }
+    for (const LayoutElement* e : c.elements) {
+        Mix(h, e->ignoreLayout ? 1 : 0);
+        for (float v : {e->minWidthValue, e->minHeightValue, e->preferredWidthValue,
+                        e->preferredHeightValue, e->flexibleWidthValue, e->flexibleHeightValue})
+            MixFloat(h, v);
+    }
+    return h;
+}
+
+void RunPlan() {
+    for (const LayoutStep& s : C().plan) {
+        if (s.fitter && s.fitter->enabled()) s.fitter->SetLayout();
+        if (s.group && s.group->enabled()) s.group->SetLayout();
+        s.rt->RefreshLocalPosition();
+    }
+}
+
+void LayoutPass(bool force) {
+    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    const auto& roots = RootCanvases();
+    for (Canvas* c : roots) {
+        auto* rt = AsRect(c->transform());
+        if (!rt) continue;
+        float scale = c->scaleFactor();
+        if (scale <= 0) scale = 1;
+        rt->SetSizeDelta({w / scale, h / scale});
+        if (rt->localScale() != Vector3{scale, scale, 1}) rt->SetLocalScale({scale, scale, 1});
+        Vector3 centre{w / 2, h / 2, 0};
+        if (rt->position() != centre) rt->SetPosition(centre);
+    }
+    EnsurePlan(roots);
+    Caches& c = C();
+    const std::size_t parameters = LayoutParameters();
+    if (!force && c.laidStructure == detail::StructureVersion() &&
+        c.laidTransforms == detail::TransformVersion() && c.laidContent == c.contentVersion &&
+        c.laidParameters == parameters)
+        return;
+    // Twice: a text's preferred height needs the width its group gave it first.
+    RunPlan();
+    RunPlan();
+    c.laidStructure = detail::StructureVersion();
+    c.laidTransforms = detail::TransformVersion();
+    c.laidContent = c.contentVersion;
+    c.laidParameters = parameters;
 }
 
 bool HasRaycaster(Canvas* c) {
@@ -60,38 +206,58 @@ bool HasRaycaster(Canvas* c) {
     return r && r->enabled();
 }
 
-void CollectCanvas(Canvas* canvas, const std::optional<Rect>& clip, std::vector<UiDrawItem>& out);
+struct Collector {
+    Caches& c;
+    void Canvas(engine::Canvas* canvas, int clip) {
+        // A disabled canvas hides its whole subtree, nested canvases included.
+        if (!canvas->enabled() || !canvas->gameObject()->activeInHierarchy()) return;
+        std::vector<std::pair<engine::Canvas*, int>> nested;
+        Node(canvas->gameObject(), canvas, HasRaycaster(canvas), clip, nested);
+        std::stable_sort(nested.begin(), nested.end(), [](const auto& a, const auto& b) {
+            int oa = a.first->overrideSorting ? a.first->sortingOrder : 0;
+            int ob = b.first->overrideSorting ? b.first->sortingOrder : 0;
+            return oa < ob;
+        });
+        for (auto& [n, cl] : nested) Canvas(n, cl);
+    }
+    void Node(GameObject* go, engine::Canvas* canvas, bool raycastable, int clip,
+              std::vector<std::pair<engine::Canvas*, int>>& nested) {
+        if (!go->activeSelf()) return;
+        bool masks = false;
+        for (std::size_t i = 0; i < go->ComponentCount(); ++i) {
+            Component* comp = go->ComponentAt(i);
+            if (auto* other = dynamic_cast<engine::Canvas*>(comp); other && other != canvas) {
+                nested.emplace_back(other, clip);
+                return;
+            }
+        }
+        for (std::size_t i = 0; i < go->ComponentCount(); ++i) {
+            Component* comp = go->ComponentAt(i);
+            if (auto* g = dynamic_cast<Graphic*>(comp); g && g->enabled()) {
+                c.items.push_back(UiDrawItem{g, canvas, std::nullopt, raycastable});
+                c.itemClips.push_back(clip);
+            } else if (auto* m = dynamic_cast<RectMask2D*>(comp); m && m->enabled()) {
+                masks = true;
+            }
+        }
+        if (masks) {
+            if (auto* rt = AsRect(go->transform())) {
+                c.clips.push_back(ClipNode{rt, clip, std::nullopt});
+                clip = static_cast<int>(c.clips.size()) - 1;
+            }
+        }
+        for (std::size_t i = 0; i < go->ChildCount(); ++i)
+            Node(go->ChildAt(i), canvas, raycastable, clip, nested);
+    }
+};
 
-void CollectNode(GameObject* go, Canvas* canvas, std::optional<Rect> clip,
-                 std::vector<UiDrawItem>& items,
-                 std::vector<std::pair<Canvas*, std::optional<Rect>>>& nested) {
-    if (!go->activeSelf()) return;
-    if (auto* c = go->GetComponent<Canvas>(); c && c != canvas) {
-        nested.emplace_back(c, clip);
-        return;
+std::size_t CanvasOrder() {
+    std::size_t h = 0;
+    for (Canvas* c : Canvases()) {
+        Mix(h, static_cast<std::size_t>(c->sortingOrder));
+        Mix(h, c->overrideSorting ? 1 : 0);
     }
-    for (Graphic* g : go->GetComponents<Graphic>()) {
-        if (g->enabled()) items.push_back(UiDrawItem{g, canvas, clip, HasRaycaster(canvas)});
-    }
-    if (auto* m = go->GetComponent<RectMask2D>(); m && m->enabled()) {
-        if (auto* rt = dynamic_cast<RectTransform*>(go->transform()))
-            clip = Intersect(clip, rt->WorldRect());
-    }
-    for (std::size_t i = 0; i < go->ChildCount(); ++i)
-        CollectNode(go->ChildAt(i), canvas, clip, items, nested);
-}
-
-void CollectCanvas(Canvas* canvas, const std::optional<Rect>& clip, std::vector<UiDrawItem>& out) {
-    // A disabled canvas hides its whole subtree, nested canvases included.
-    if (!canvas->enabled() || !canvas->gameObject()->activeInHierarchy()) return;
-    std::vector<std::pair<Canvas*, std::optional<Rect>>> nested;
-    CollectNode(canvas->gameObject(), canvas, clip, out, nested);
-    std::stable_sort(nested.begin(), nested.end(), [](const auto& a, const auto& b) {
-        int oa = a.first->overrideSorting ? a.first->sortingOrder : 0;
-        int ob = b.first->overrideSorting ? b.first->sortingOrder : 0;
-        return oa < ob;
-    });
-    for (auto& [c, cl] : nested) CollectCanvas(c, cl, out);
+    return h;
 }
 
 }  // namespace
@@ -111,33 +277,61 @@ void UiSystem::Install() {
 }
 
 void UiSystem::UpdateLayout() {
-    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
-    for (Canvas* c : RootCanvases()) {
-        auto* rt = dynamic_cast<RectTransform*>(c->transform());
-        if (!rt) continue;
-        float scale = c->scaleFactor();
-        if (scale <= 0) scale = 1;
-        rt->SetSizeDelta({w / scale, h / scale});
-        if (rt->localScale() != Vector3{scale, scale, 1}) rt->SetLocalScale({scale, scale, 1});
-        Vector3 centre{w / 2, h / 2, 0};
-        if (rt->position() != centre) rt->SetPosition(centre);
-        // Twice: a text's preferred height needs the width its group gave it first.
-        LayoutNode(c->gameObject());
-        LayoutNode(c->gameObject());
-    }
+    LayoutPass(true);
 }
 
-std::vector<UiDrawItem> UiSystem::DrawList() {
-    std::vector<UiDrawItem> out;
-    for (Canvas* c : RootCanvases()) CollectCanvas(c, std::nullopt, out);
-    return out;
+void UiSystem::UpdateLayoutIfChanged() {
+    LayoutPass(false);
+}
+
+void UiSystem::SetLayoutDirty() {
+    ++C().contentVersion;
+}
+
+const std::vector<UiDrawItem>& UiSystem::DrawList() {
+    Caches& c = C();
+    const std::size_t order = CanvasOrder();
+    if (c.drawFor != detail::StructureVersion() || c.drawOrder != order) {
+        c.items.clear();
+        c.itemClips.clear();
+        c.clips.clear();
+        Collector collect{c};
+        for (Canvas* root : RootCanvases()) collect.Canvas(root, -1);
+        c.drawFor = detail::StructureVersion();
+        c.drawOrder = order;
+        c.clipsFor = 0;
+    }
+    if (c.clipsFor != detail::TransformVersion()) {
+        // Masks come before the masks and graphics inside them.
+        for (ClipNode& n : c.clips)
+            n.rect = Intersect(n.parent < 0 ? std::nullopt : c.clips[n.parent].rect,
+                               n.mask->WorldRect());
+        for (std::size_t i = 0; i < c.items.size(); ++i)
+            c.items[i].clip = c.itemClips[i] < 0 ? std::nullopt : c.clips[c.itemClips[i]].rect;
+        c.clipsFor = detail::TransformVersion();
+    }
+    return c.items;
 }
 
 void UiSystem::Draw(Renderer& renderer) {
     const float th = static_cast<float>(renderer.Height());
+    // What draws under the overlay pages (a full-screen fade) comes before the first of them.
+    bool underDrawn = false;
+    Canvas* lastCanvas = nullptr;
+    int lastOrder = 0;
     for (const auto& item : DrawList()) {
+        if (!underDrawn) {
+            if (item.canvas != lastCanvas) {
+                lastCanvas = item.canvas;
+                lastOrder = item.canvas->rootCanvas()->sortingOrder;
+            }
+            if (lastOrder >= Graphics::overlayPageOrder) {
+                S().underOverlayPages.Invoke(renderer);
+                underDrawn = true;
+            }
+        }
         Graphic* g = item.graphic;
-        auto* rt = g->rectTransform();
+        auto* rt = AsRect(g->transform());
         if (!rt) continue;
         if (item.clip) {
             if (item.clip->width <= 0 || item.clip->height <= 0) continue;
@@ -146,6 +340,7 @@ void UiSystem::Draw(Renderer& renderer) {
         g->Draw(renderer, ToTarget(rt->WorldRect(), th), 1.0f);
         if (item.clip) renderer.PopClip();
     }
+    if (!underDrawn) S().underOverlayPages.Invoke(renderer);
 }
 
 void UiSystem::Reset() {
@@ -154,6 +349,8 @@ void UiSystem::Reset() {
     s.renderHook.Disconnect();
     s.renderer = nullptr;
     s.overlay.Clear();
+    s.underOverlayPages.Clear();
+    Graphics::overlayPageOrder = 1000;
     Graphics::clearColor = Color::Black();
 }
 
@@ -169,13 +366,17 @@ Renderer* Graphics::renderer() {
 Event<Renderer&>& Graphics::onOverlay() {
     return S().overlay;
 }
+int Graphics::overlayPageOrder = 1000;
+Event<Renderer&>& Graphics::onUnderOverlayPages() {
+    return S().underOverlayPages;
+}
 
 void Graphics::RenderFrame() {
     Renderer* r = S().renderer;
     if (!r) return;
     r->BeginFrame(clearColor);
     DrawWorld(*r);
-    UiSystem::UpdateLayout();
+    UiSystem::UpdateLayoutIfChanged();
     UiSystem::Draw(*r);
     S().overlay.Invoke(*r);
     r->EndFrame();
@@ -231,7 +432,7 @@ bool IsInChain(GameObject* go, GameObject* ancestor) {
 }  // namespace
 
 Graphic* EventSystem::RaycastTopmost(Vector2 p) {
-    auto list = UiSystem::DrawList();
+    const auto& list = UiSystem::DrawList();
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
         if (!it->raycastable) continue;
         Graphic* g = it->graphic;
@@ -264,7 +465,7 @@ void EventSystem::Reset() {
 void EventSystem::Process() {
     auto& s = E();
     if (Input::touches().empty() && s.pointers.empty()) return;
-    UiSystem::UpdateLayout();
+    UiSystem::UpdateLayoutIfChanged();
     for (const Touch& t : Input::touches()) {
         Vector2 pos{t.position.x, t.position.y};
         if (t.phase == TouchPhase::Began) {

@@ -26,8 +26,15 @@ class UiSystem {
     static void Install();
     // Sizes and positions every UI object under an active root canvas.
     static void UpdateLayout();
-    // Every graphic that draws this frame, in drawing order (first drawn first).
-    static std::vector<UiDrawItem> DrawList();
+    // The same, skipped while nothing it reads changed: the tree's structure, any transform,
+    // the texts and sprites, the layout components' settings and the screen (the frame's pass).
+    static void UpdateLayoutIfChanged();
+    // For layout inputs the pass cannot see change (an own layout element's sizes).
+    static void SetLayoutDirty();
+    // Every graphic that draws this frame, in drawing order (first drawn first). Kept until the
+    // tree changes; drawing and hit testing share it. The reference is valid until the next
+    // change of the tree.
+    static const std::vector<UiDrawItem>& DrawList();
     static void Draw(Renderer& renderer);
     static void Reset();
 };
@@ -42,8 +49,13 @@ class Graphics {
     static Color clearColor;
     // Draws one frame now (the Render hook calls it).
     static void RenderFrame();
-    // Immediate drawing over everything, after the canvases (a full-screen colour fade).
+    // Immediate drawing over everything, after the canvases.
     static Event<Renderer&>& onOverlay();
+    // Root canvases at or above this sorting order are overlay pages (the loading page).
+    static int overlayPageOrder;
+    // Immediate drawing over the battlefield and the pages but under the overlay pages (the
+    // full-screen fade, so a message on the loading page is never hidden by it).
+    static Event<Renderer&>& onUnderOverlayPages();
 };
 
 // Screen space (y up) to the renderer's target space (y down).

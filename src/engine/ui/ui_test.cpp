@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/renderer.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/screen.h"
@@ -425,6 +426,72 @@ TEST_F(LayoutTest, VerticalGroupStacksChildrenFromTheTop) {
     rows[1]->gameObject()->GetComponent<LayoutElement>()->SetFlexibleHeight(1);
     Canvas::ForceUpdateCanvases();
     EXPECT_FLOAT_EQ(rows[1]->WorldRect().height, 1000 - 30 - 100 - 80 - 10);
+}
+
+// The frame's pass is skipped while nothing it reads changed; each kind of change on its own
+// still lays the page out again in the next frame.
+TEST_F(LayoutTest, EachKindOfChangeIsLaidOutInTheNextFrame) {
+    NullRenderer renderer;
+    Graphics::SetRenderer(&renderer);
+    GameObject* list = Box("List", canvas->transform(), 0, 0, 300, 1000, false);
+    auto* vlg = list->AddComponent<VerticalLayoutGroup>();
+    vlg->childForceExpandHeight = false;
+    auto* first = CreateUiObject("First", list->transform())->AddComponent<LayoutElement>();
+    first->SetPreferredHeight(100);
+    GameObject* second = CreateUiObject("Second", list->transform());
+    auto* label = second->AddComponent<Text>();
+    label->SetText("x");
+    auto* secondRect = static_cast<RectTransform*>(second->transform());
+    Frames(1);
+    auto top = [&] { return secondRect->WorldRect().yMax(); };
+    EXPECT_FLOAT_EQ(top(), 900);
+
+    vlg->spacing = 10;  // a plain field
+    Frames(1);
+    EXPECT_FLOAT_EQ(top(), 890);
+    first->preferredHeightValue = 200;  // a plain field of a layout element
+    Frames(1);
+    EXPECT_FLOAT_EQ(top(), 790);
+    const float oneLine = secondRect->WorldRect().height;
+    label->SetText("x\nx\nx");
+    Frames(1);
+    EXPECT_GT(secondRect->WorldRect().height, oneLine * 2);
+    first->gameObject()->SetActive(false);
+    Frames(1);
+    EXPECT_FLOAT_EQ(top(), 1000);
+    static_cast<RectTransform*>(list->transform())->SetSizeDelta({300, 500});
+    Frames(1);
+    EXPECT_FLOAT_EQ(top(), 500);
+    Graphics::SetRenderer(nullptr);
+}
+
+TEST_F(LayoutTest, DrawListFollowsEnablingSortingAndScrolledMasks) {
+    GameObject* view = Box("View", canvas->transform(), 0, 0, 500, 500, false);
+    view->AddComponent<RectMask2D>();
+    GameObject* inside = Box("Inside", view->transform(), 0, 0, 100, 100);
+    GameObject* popupA = Box("PopupA", canvas->transform(), 0, 0, 10, 10);
+    auto* canvasA = popupA->AddComponent<Canvas>();
+    canvasA->overrideSorting = true;
+    canvasA->sortingOrder = 1;
+    GameObject* popupB = Box("PopupB", canvas->transform(), 0, 0, 10, 10);
+    auto* canvasB = popupB->AddComponent<Canvas>();
+    canvasB->overrideSorting = true;
+    canvasB->sortingOrder = 2;
+    auto names = [] {
+        std::vector<std::string> out;
+        for (const auto& item : UiSystem::DrawList()) out.push_back(item.graphic->name());
+        return out;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"Inside", "PopupA", "PopupB"}));
+    canvasA->sortingOrder = 3;  // a plain field
+    EXPECT_EQ(names(), (std::vector<std::string>{"Inside", "PopupB", "PopupA"}));
+    inside->GetComponent<Image>()->SetEnabled(false);
+    EXPECT_EQ(names(), (std::vector<std::string>{"PopupB", "PopupA"}));
+    inside->GetComponent<Image>()->SetEnabled(true);
+    ASSERT_TRUE(UiSystem::DrawList().front().clip.has_value());
+    EXPECT_EQ(*UiSystem::DrawList().front().clip, (Rect{0, 0, 500, 500}));
+    static_cast<RectTransform*>(view->transform())->SetAnchoredPosition({50, 0});
+    EXPECT_EQ(*UiSystem::DrawList().front().clip, (Rect{50, 0, 500, 500})) << "the mask moved";
 }
 
 TEST_F(LayoutTest, HorizontalGroupAndContentSizeFitter) {

@@ -246,8 +246,8 @@ void Slider::UpdateVisuals() {
 void Slider::FromPointer(Vector2 screen) {
     // Measured across the fill's parent area when there is one (the bar), else the slider.
     RectTransform* area = nullptr;
-    if (RectTransform* f = fillRect.Get()) area = dynamic_cast<RectTransform*>(f->parent());
-    if (!area) area = dynamic_cast<RectTransform*>(transform());
+    if (RectTransform* f = fillRect.Get()) area = AsRect(f->parent());
+    if (!area) area = AsRect(transform());
     if (!area) return;
     Rect r = area->WorldRect();
     const int axis =

@@ -100,10 +100,13 @@ Window::Window(const WindowSettings& settings) : settings_(settings) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw std::runtime_error("Window: " + error);
     }
+    // An idle game is watched, not touched: the screen stays awake while it runs.
+    SDL_DisableScreenSaver();
     QuitSignals::Install();
 }
 
 Window::~Window() {
+    SDL_EnableScreenSaver();
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }

@@ -29,6 +29,10 @@ SDL_Event WindowEvent(Uint8 kind) {
     return e;
 }
 
+TEST_F(WindowTest, KeepsTheScreenAwakeWhileOpen) {
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+}
+
 TEST_F(WindowTest, FocusLossAndMinimisingPauseAndClosingQuits) {
     std::vector<bool> pauses;
     int quits = 0;

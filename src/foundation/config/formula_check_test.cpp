@@ -63,6 +63,29 @@ TEST(FormulaCheck, EachColumnAcceptsItsOwnVariables) {
     EXPECT_NO_THROW(ConfigLoader::Load(fixture.Folder(), kFormulaOnly));
 }
 
+TEST(TalentValueRangesCheck, LeafRefillIntervalMustStayPositiveAtEveryLevel) {
+    const std::vector<TableCheck> check{{"talent value ranges", table_checks::TalentValueRanges}};
+    struct Case {
+        const char* formula;
+        bool refused;
+    } cases[] = {{"MAX(10,60-2*Lv)", false}, {"60-2*Lv", true}, {"0", true}, {"-5", true}};
+    for (const auto& c : cases) {
+        TableFixtureFolder fixture;
+        const int line = fixture.AddRow(
+            "SkillTalent", {{"key", "tl-leaf-get"}, {"maxLv", "30"}, {"ef1", c.formula}});
+        fixture.Write();
+        try {
+            ConfigLoader::Load(fixture.Folder(), check);
+            EXPECT_FALSE(c.refused) << c.formula;
+        } catch (const TableLoadError& e) {
+            EXPECT_TRUE(c.refused) << e.what();
+            EXPECT_EQ(e.Line(), line);
+            EXPECT_EQ(e.Column(), fixture.ColumnOf("SkillTalent", "ef1"));
+            EXPECT_NE(e.Reason().find("leaf refill interval"), std::string::npos) << e.what();
+        }
+    }
+}
+
 // The game's own formulas give finite numbers over the levels they are used at (a NaN would
 // read as 0 in play, hiding the fault), and costs, times and stats are never negative. Effect
 // limits are read only from their unlock level on, so they may be negative below it.

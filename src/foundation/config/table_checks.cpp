@@ -1,5 +1,6 @@
 #include "foundation/config/table_checks.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -8,6 +9,7 @@
 #include <set>
 #include <string_view>
 
+#include "engine/formula/formula_engine.h"
 #include "foundation/config/required_keys.h"
 
 namespace ashvale {
@@ -26,6 +28,7 @@ std::vector<TableCheck> ReferenceTableChecks() {
         {"progression references", table_checks::ProgressionReferences},
         {"pay pack catalogue", table_checks::PayPackCatalogue},
         {"formulas", table_checks::Formulas},
+        {"talent value ranges", table_checks::TalentValueRanges},
     };
 }
 
@@ -496,6 +499,24 @@ void RequiredKeys(const TableSet& set) {
             if (!present.contains(key)) {
                 set.Fail(list.table, TableSet::kHeaderRow, list.column,
                          "the game looks up '" + std::string(key) + "', which the table lacks");
+            }
+        }
+    }
+}
+
+void TalentValueRanges(const TableSet& set) {
+    // The leaf timer divides by its interval: a refill interval of 0 or less at any level
+    // the talent can reach would stop the leaves or flood them.
+    const auto& rows = set.config.skillTalent.dataArray;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (rows[r].Key() != "tl-leaf-get") continue;
+        for (std::int32_t lv = 0; lv <= std::max(0, rows[r].MaxLv()); ++lv) {
+            const engine::FormulaEngine engine{{"Lv", lv}};
+            const float minutes = engine.EvaluateFloat(rows[r].Ef1());
+            if (!(minutes > 0)) {
+                set.Fail("SkillTalent", r, "ef1",
+                         "the leaf refill interval is " + std::to_string(minutes) +
+                             " minutes at level " + std::to_string(lv) + "; it must be above 0");
             }
         }
     }

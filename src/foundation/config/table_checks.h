@@ -39,6 +39,7 @@ void PayPackRows(const TableSet& set);
 void TutorialSteps(const TableSet& set);
 void RequiredKeys(const TableSet& set);
 void Formulas(const TableSet& set);  // every formula cell parses and names only its variables
+void TalentValueRanges(const TableSet& set);  // talent values the code divides by are positive
 }  // namespace table_checks
 
 }  // namespace ashvale

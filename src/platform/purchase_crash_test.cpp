@@ -1,0 +1,188 @@
+// A purchase survives the program being killed at any step: killed (SIGKILL) before the grant,
+// after the grant but before the save file is written, after the write but before the store
+// consumed the purchase, and after the consume, then started again, the player holds the
+// purchase's contents exactly once and the desktop store's ledger holds nothing.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "economy/hero_wallet.h"
+#include "economy/pay_manager.h"
+#include "economy/sub_bonus.h"
+#include "engine/core/engine.h"
+#include "engine/savefile/save_file.h"
+#include "engine/savefile/testing/temp_folder.h"
+#include "engine/static_state.h"
+#include "engine/time/clock.h"
+#include "foundation/config/config_loader.h"
+#include "foundation/config/table_registry.h"
+#include "foundation/save/counter_store.h"
+#include "foundation/save/save_manager.h"
+#include "foundation/trusted_clock.h"
+#include "platform/desktop_platform.h"
+#include "platform/desktop_sdk.h"
+#include "services/service_manager.h"
+
+namespace ashvale::platform {
+namespace {
+
+enum class KillAt {
+    Nowhere,
+    BeforeGrant,
+    AfterGrantBeforeWrite,
+    AfterWriteBeforeConsume,
+    AfterConsume
+};
+
+// The hero's wallet, kept in the cached save like the hero's own state.
+struct Wallet : IHeroWallet {
+    KillAt killAt = KillAt::Nowhere;
+    static std::int32_t Read(const engine::SaveFile& f, const std::string& what) {
+        return f.Load("Wallet/" + what, std::int32_t{0});
+    }
+    void Add(const std::string& what, std::int32_t amount) {
+        // The grant's first step: a kill here leaves nothing granted.
+        if (killAt == KillAt::BeforeGrant) ::raise(SIGKILL);
+        auto& d = SaveManager::data();
+        d.Save("Wallet/" + what, Read(d, what) + amount);
+    }
+    void AddGold(std::int32_t a) override { Add("Gold", a); }
+    void AddSoul(std::int32_t a, const std::string&) override { Add("Soul", a); }
+    void AddCrystal(std::int32_t a, const std::string&) override { Add("Crystal", a); }
+    void AddLeaf(std::int32_t a, const std::string&) override { Add("Leaf", a); }
+    std::int32_t Skp() const override { return Read(SaveManager::data(), "Skp"); }
+    void SetSkp(std::int32_t v) override { SaveManager::data().Save("Wallet/Skp", v); }
+    float GetTalentValue(const std::string&, int, int) override { return 1; }
+};
+
+std::shared_ptr<const TableSet> Tables() {
+    static auto set = ConfigLoader::Load(ConfigLoader::DefaultFolder());
+    return set;
+}
+
+const PayPackData& SalePack() {
+    for (const PayPackData& p : Tables()->config.payPack.dataArray)
+        if (p.PACKTYPE() == PayPackType::SalePack) return p;
+    throw std::logic_error("no sale pack");
+}
+
+// One run of the game over the data folder, in this (forked) process: the start-up, then
+// either a purchase killed at `killAt`, or (a restart) the delivery of what the store holds.
+[[noreturn]] void Run(const std::filesystem::path& folder, KillAt killAt, bool buy) {
+    engine::StaticState::ResetAll();
+    double now = 0;
+    engine::Clock::SetSteadyClock([&now] { return now; });
+    engine::SaveFileSettings s;
+    s.folder = folder;
+    s.flushToDisk = true;
+    engine::SaveFile::SetDefaultSettings(s);
+    TrustedClock::Install([] { return engine::DateTime(2026, 12, 30, 12, 0, 0); },
+                          [] { return true; });
+    TableRegistry::Publish(Tables());
+
+    DesktopPlatformOptions o;
+    o.dataFolder = folder;
+    o.deviceId = "crash-test-device";
+    for (const PayPackData& p : Tables()->config.payPack.dataArray)
+        if (!p.Productid().empty())
+            o.catalogue.push_back({p.Productid(), p.Title(), p.Desc(), UsdMicros(p.PriceEn())});
+    RegisterDesktopPlatform(o);
+    ServiceManager::StartServices();
+
+    Wallet wallet;
+    wallet.killAt = killAt;
+    RewardReceivers::SetHeroWallet(&wallet);
+    RewardReceivers::grantRandomSpirits = [](std::int32_t n, const std::string&) {
+        auto& d = SaveManager::data();
+        d.Save("Wallet/Spirits", Wallet::Read(d, "Spirits") + n);
+    };
+    if (killAt == KillAt::AfterGrantBeforeWrite)
+        SaveManager::collectGameState = [] { ::raise(SIGKILL); };
+    engine::ConnectionBag hooks;
+    if (killAt == KillAt::AfterWriteBeforeConsume)
+        hooks += SaveManager::OnSaveSucceeded.Connect([](const std::string&) { ::raise(SIGKILL); });
+    if (killAt == KillAt::AfterConsume)
+        hooks += PayManager::OnPayFinish.Connect([] { ::raise(SIGKILL); });
+
+    auto frames = [&now](int n) {
+        for (int i = 0; i < n; ++i) {
+            now += 1.0 / 60;
+            engine::Engine::Step(1.0 / 60);
+        }
+    };
+    SubBonus::Init();
+    PayManager::StartUp();
+    frames(5);
+    if (buy) {
+        SubBonus::Pay(SalePack());
+        frames(30);
+        _exit(10);  // the kill never came
+    }
+    PayManager::RestorePendingPurchases();
+    frames(30);
+    _exit(0);
+}
+
+// Runs the game in a child process; returns its wait status.
+int RunChild(const std::filesystem::path& folder, KillAt killAt, bool buy) {
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) Run(folder, killAt, buy);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return status;
+}
+
+std::size_t LedgerEntries(const std::filesystem::path& folder) {
+    std::ifstream in(folder / kBillingLedgerFile);
+    if (!in) return 0;
+    return nlohmann::json::parse(in).at("purchases").size();
+}
+
+TEST(PurchaseCrashTest, AKilledPurchaseIsGrantedExactlyOnceAfterARestart) {
+    engine::testing::TempFolder dir;
+    const PayPackData& pack = SalePack();
+    const struct {
+        const char* name;
+        KillAt at;
+    } steps[] = {
+        {"before the grant", KillAt::BeforeGrant},
+        {"after the grant, before the write", KillAt::AfterGrantBeforeWrite},
+        {"after the write, before the consume", KillAt::AfterWriteBeforeConsume},
+        {"after the consume", KillAt::AfterConsume},
+    };
+    for (const auto& step : steps) {
+        const auto folder = dir / step.name;
+        std::filesystem::create_directories(folder);
+        const int killed = RunChild(folder, step.at, true);
+        ASSERT_TRUE(WIFSIGNALED(killed) && WTERMSIG(killed) == SIGKILL)
+            << step.name << ": the run ended with status " << killed;
+        // Two restarts: the first delivers what is left, the second finds nothing to do.
+        for (int restart = 1; restart <= 2; ++restart) {
+            const int status = RunChild(folder, KillAt::Nowhere, false);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+                << step.name << ": restart " << restart << " ended with status " << status;
+            engine::SaveFileSettings s;
+            s.folder = folder;
+            engine::SaveFile::SetDefaultSettings(s);
+            engine::SaveFile disk(SaveManager::kSaveFileName);
+            EXPECT_EQ(Wallet::Read(disk, "Gold"), pack.Gold()) << step.name << ", " << restart;
+            EXPECT_EQ(Wallet::Read(disk, "Soul"), pack.Soul()) << step.name << ", " << restart;
+            EXPECT_EQ(Wallet::Read(disk, "Spirits"), pack.Spirit()) << step.name << ", " << restart;
+            EXPECT_EQ(disk.Load(CounterStore::Key(PayManager::kPurchaseTimesCounter), 0), 1)
+                << step.name << ", " << restart;
+            const auto paid =
+                disk.Load(SubBonus::kPaidDicKey, std::map<std::string, engine::DateTime>{});
+            EXPECT_EQ(paid.count(pack.Key()), 1u) << step.name << ", " << restart;
+            EXPECT_EQ(LedgerEntries(folder), 0u) << step.name << ": the store still holds it";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ashvale::platform

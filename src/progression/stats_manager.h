@@ -1,0 +1,93 @@
+#pragma once
+// The player's lifetime statistics: the counters "Stats_1" to "Stats_65", fed by game events
+// and by direct calls from the battle. Each counter's row of the statistics table says how a
+// new value applies: "GrandTotal" adds it, "Biggest" keeps the larger. Counters stay within
+// 0 .. 999999999. The dictionary lives in the cached save file under "Stats".
+//
+// The component's start loads the counters, starts the one-second play-time tick and follows
+// the village's events. The battle's, skills' and other subsystems' events reach the
+// counters through the handlers below, which their sources connect (or call) when they land;
+// a handler called before the start counts nothing.
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "data/enums.h"
+#include "engine/core/component.h"
+#include "engine/event.h"
+#include "village/spirit_model.h"
+
+namespace ashvale {
+
+class StatsManager : public engine::Component {
+  public:
+    using Dictionary = std::map<std::string, std::int32_t>;
+    static constexpr std::int32_t kMaxValue = 999'999'999;
+
+    // The counters; every table key is present once LoadStats has run.
+    static Dictionary& CurrentStats();
+    // A counter's value, 0 when absent.
+    static std::int32_t Get(const std::string& key);
+    static engine::Event<> OnUpdate;
+
+    // Applies one value to one counter. A key without a statistics row, or a row of another
+    // type, throws (a fault of the tables).
+    static void AddStat(const std::string& key, std::int32_t value);
+    // The stored dictionary with every table key (missing ones at 0). Stored values that do
+    // not fit (negative, too large, not a whole number) are repaired with one warning.
+    static void LoadStats();
+    // LoadStats, the village's events, and the handlers below from now on. The component's
+    // start runs it, then starts the one-second tick.
+    static void Begin();
+    static bool Started();
+
+    static void UpdatePhysicalDamage(std::int32_t amount);
+    static void UpdateMagicalDamage(std::int32_t amount);
+    static void UpdateCriticalDamage(std::int32_t amount);
+    static void UpdateDotDamage(std::int32_t amount);
+    static void UpdateDirectDamage(std::int32_t amount);
+    static void UpdateHpAbsorb(std::int32_t amount);
+    // Makes "Stats_51".."Stats_53" the numbers of spirits with one, two and three lines.
+    static void UpdateSpirit(std::int32_t one, std::int32_t two, std::int32_t three);
+
+    // Handlers of events raised elsewhere, each named after its event.
+    static void OnPlaySecond();                        // the one-second tick
+    static void OnGameStart();                         // GameManager.OnGameStart
+    static void OnGetReward(std::int32_t total);       // AchievementManager
+    static void OnGoldReduce(std::int32_t amount);     // Hero
+    static void OnSoulReduce(std::int32_t amount);     // Hero
+    static void OnCrystalReduce(std::int32_t amount);  // Hero
+    static void OnLeavesUsed(std::int32_t amount);     // ExStageInfo
+    static void OnSkillLearned();                      // SkillIcon
+    static void OnEnemyDieAction(const std::string& name, std::int32_t kind);  // BaseStage
+    static void OnMiss(const std::string& targetName);                         // ActiveSkillShow
+    static void OnDieString(const std::string& name);                          // Character
+    static void OnSkillUsed(const std::string& skillName);                     // AttackState
+    static void OnExStageEnter();                                              // ExStage
+    static void OnExStageWin(const std::string& levelKey);                     // ExStage
+    static void OnExStageLose();                                               // ExStage
+    static void OnLevelUpInt(std::int32_t level);                              // Hero
+    static void OnAddExpInt(std::int32_t amount);                              // Hero
+    static void OnReborn();                                                    // StatusManager
+    static void OnGetAtk(std::int32_t value);  // Hero's stat getters
+    static void OnGetMag(std::int32_t value);
+    static void OnGetDef(std::int32_t value);
+    static void OnGetMad(std::int32_t value);
+    static void OnGetCrt(std::int32_t value);
+    static void OnGetAmr(std::int32_t value);
+    static void OnGetPen(std::int32_t value);
+    static void OnGetHit(std::int32_t value);
+    static void OnGetAvd(std::int32_t value);
+    static void OnGetRes(std::int32_t value);
+    static void OnGetCdRed(std::int32_t value);
+    static void OnGetHpRec(std::int32_t amount);    // Character
+    static void OnCompromise(CompromiseMode mode);  // SpiritCompromiseUiView
+
+  protected:
+    void Start() override;
+
+  private:
+    engine::ScopedConnection tick_;
+};
+
+}  // namespace ashvale
