@@ -1,5 +1,6 @@
 // A table file: the TSV reader, then every cell through every cell parser.
 #include "data/table_schema.h"
+#include "engine/text/utf8.h"
 #include "foundation/config/table_load_error.h"
 #include "foundation/config/tsv.h"
 #include "fuzz_support.h"
@@ -8,13 +9,17 @@ using namespace ashvale;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Quiet();
-    std::vector<TsvRow> rows;
+    auto text = fuzz::Text(data, size);
+    TsvTable table;
     try {
-        rows = ReadTsv(fuzz::Text(data, size), "fuzz.tsv");
-    } catch (const TableLoadError&) {
+        table = ReadTsv(text, "fuzz.tsv");
+    } catch (const TableLoadError& e) {
+        // Refused as invalid UTF-8 only when the strict check refuses it too.
+        if (e.Reason() == "invalid UTF-8" && engine::IsValidUtf8(text)) __builtin_trap();
         return 0;
     }
-    for (const auto& row : rows) {
+    if (!engine::IsValidUtf8(text)) __builtin_trap();  // read text is always UTF-8
+    for (const auto& row : table.rows) {
         for (const auto& cell : row.cells) {
             std::string text;
             std::int32_t i32 = 0;
