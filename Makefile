@@ -32,7 +32,11 @@ FUZZ_SECONDS ?= 60
 SANITIZE_CONFIGURE = cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DASHVALE_SANITIZE=ON \
 	-DASHVALE_BENCH=OFF -DASHVALE_FUZZ=ON \
 	-DCMAKE_C_COMPILER=clang-$(CLANG_VERSION) -DCMAKE_CXX_COMPILER=clang++-$(CLANG_VERSION)
-SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
+# Reports name functions and lines when a symbolizer is installed (any version reads clang's
+# debug information).
+SYMBOLIZER ?= $(shell command -v llvm-symbolizer-$(CLANG_VERSION) || command -v llvm-symbolizer)
+SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	$(if $(SYMBOLIZER),ASAN_SYMBOLIZER_PATH=$(SYMBOLIZER))
 
 asan-test: setup
 	@$(SANITIZE_CONFIGURE) -DASHVALE_FUZZ_SECONDS=$(FUZZ_CI_SECONDS) $(CMAKE_FLAGS) >/dev/null

@@ -164,7 +164,7 @@ TsvTable ReadTsv(std::string_view text, const std::string& fileName) {
                 throw TableLoadError(fileName, line, column(),
                                      "text after the closing quote of a quoted cell");
             }
-            if (text[i] == '\r') ++i;
+            if (i < n && text[i] == '\r') ++i;
         } else {
             const std::size_t end = PlainCellEnd(text, i);
             if (bad != kNone && bad >= i && bad < end) failUtf8(i, line);

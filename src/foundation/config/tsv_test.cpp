@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/text/utf8.h"
 #include "foundation/config/table_load_error.h"
 
@@ -40,11 +42,16 @@ TEST(Tsv, SplitsRowsAndCells) {
         {"line of tabs is a row", "\t\n", {{1, {"", ""}}}},
         {"crlf blank lines", "a\r\n\r\n\r\nb", {{1, {"a"}}, {4, {"b"}}}},
         {"only a byte-order mark", "\xEF\xBB\xBF", {}},
+        {"quoted cell at the very end", "k\t\"v\"", {{1, {"k", "v"}}}},
+        {"doubled quote at the very end", "\"v\"\"\"", {{1, {"v\""}}}},
         {"long ascii then utf-8", std::string(37, 'x') + "\t\xE6\xA3\xAE\n",
          {{1, {std::string(37, 'x'), "\xE6\xA3\xAE"}}}},
     };
     for (const Case& c : cases) {
-        const auto table = ReadTsv(c.text, "t.tsv");
+        // An exact-size copy, so that a read past the end is caught under the sanitizers
+        // (a string has a terminator there).
+        const std::vector<char> bytes(c.text.begin(), c.text.end());
+        const auto table = ReadTsv(std::string_view(bytes.data(), bytes.size()), "t.tsv");
         const auto& rows = table.rows;
         ASSERT_EQ(rows.size(), c.rows.size()) << c.name;
         for (std::size_t i = 0; i < rows.size(); ++i) {
