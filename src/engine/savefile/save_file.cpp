@@ -90,8 +90,12 @@ class IndexedDocument {
         slot_ = &static_cast<Object::Container&>(entries)[at->second].second;
         return true;
     }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
-        error = e.what();
+    // The library's own text quotes the bytes it read; they are the file's content, so only
+    // the place is named.
+    bool parse_error(std::size_t byte, const std::string&, const nlohmann::detail::exception& e) {
+        error = dynamic_cast<const nlohmann::detail::parse_error*>(&e)
+                    ? "not JSON (byte " + std::to_string(byte) + ")"
+                    : "not JSON";
         return false;
     }
 
@@ -143,15 +147,15 @@ SaveJson ParseContent(std::span<const std::uint8_t> bytes, const SaveFileSetting
     try {
         if (!SaveJson::sax_parse(plain.begin(), plain.end(), &parsed))
             throw SaveFormatError(origin + " is not a save file: " + parsed.error);
-    } catch (const SaveJson::exception& e) {
-        throw SaveFormatError(origin + " is not a save file: " + e.what());
+    } catch (const SaveJson::exception&) {
+        throw SaveFormatError(origin + " is not a save file: not JSON");
     }
     SaveJson& doc = parsed.root;
     if (!doc.is_object()) throw SaveFormatError(origin + " is not a save file: not an object");
     for (auto it = doc.begin(); it != doc.end(); ++it) {
         const auto& e = it.value();
         if (!e.is_object() || !e.contains("type") || !e["type"].is_string() || !e.contains("value"))
-            throw SaveFormatError(origin + ": key \"" + it.key() + "\" has no type and value");
+            throw SaveFormatError(origin + " is not a save file: an entry has no type and value");
     }
     return std::move(doc);
 }
