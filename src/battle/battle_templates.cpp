@@ -25,6 +25,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/static_state.h"
 #include "foundation/config/table_registry.h"
+#include "foundation/config/table_set.h"
 #include "foundation/shell/game_layers.h"
 #include "foundation/shell/sound_paths.h"
 
@@ -75,11 +76,17 @@ engine::SpriteRenderer* AddSprite(GameObject* go, const std::string& path, Vecto
     return sr;
 }
 
+// Scene data: masses that make the knock-back forces of the tables and skills (a killed
+// monster's knock-up is 50 up) arcs across part of the field, not out of it.
+constexpr float kMonsterMass = 10;
+constexpr float kCoinMass = 8;
+
 // The body and the box of a creature, on its layer.
-void AddBody(GameObject* root, const engine::Rig& rig, int layer) {
+void AddBody(GameObject* root, const engine::Rig& rig, int layer, float mass) {
     root->layer = layer;
     auto* body = root->AddComponent<engine::Rigidbody2D>();
     body->SetFreezeRotation(true);
+    body->SetMass(mass);
     auto* box = root->AddComponent<engine::BoxCollider2D>();
     box->SetSize(rig.size);
 }
@@ -183,12 +190,23 @@ void BattleTemplates::CheckMonsterArt(const std::vector<MonsterData>& rows) {
     }
 }
 
+void BattleTemplates::CheckMonsterArtOfTables(const TableSet& tables) {
+    const auto& rows = tables.config.monster.dataArray;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        try {
+            CheckMonsterArt({rows[i]});
+        } catch (const BattleTemplateError& e) {
+            tables.Fail("Monster", i, "key", e.what());
+        }
+    }
+}
+
 GameObject* BattleTemplates::BuildMonster(const MonsterData& row) {
     auto rig = LoadRig(row.Key());
     GameObject* root = GameObject::Create(row.Key());
     root->AddComponent<Monster>();
     engine::Rigs::Build(*rig, root);
-    AddBody(root, *rig, GameLayers::Enemy());
+    AddBody(root, *rig, GameLayers::Enemy(), kMonsterMass);
     AddHpBar(root, *rig, "Battle/HpBar/Enemy");
     AddStunMark(root, *rig);
     auto* audio = root->AddComponent<engine::AudioSource>();
@@ -213,7 +231,7 @@ GameObject* BattleTemplates::BuildHero() {
     // Scene data: a walk that crosses the field in about three seconds at the stage scale.
     hero->speed = 0.5f;
     engine::Rigs::Build(*rig, root);
-    AddBody(root, *rig, GameLayers::Player());
+    AddBody(root, *rig, GameLayers::Player(), Hero::kBaseBodyMass);
     AddHpBar(root, *rig, "Battle/HpBar/Hero");
     AddStunMark(root, *rig);
     for (const char* name : kHeroSkillObjects) GameObject::Create(name, root->transform());
@@ -231,7 +249,7 @@ GameObject* BattleTemplates::BuildCoin() {
     root->layer = GameLayers::Coin();
     AddSprite(root, "Battle/Coin", {0.5f, 0.5f}, kCoinOrder);
     auto* body = root->AddComponent<engine::Rigidbody2D>();
-    body->SetMass(1);
+    body->SetMass(kCoinMass);
     auto* circle = root->AddComponent<engine::CircleCollider2D>();
     circle->SetRadius(28 / kPixelsPerUnit);
     circle->SetSharedMaterial({0.6f, 0.35f});
@@ -335,6 +353,10 @@ void BattleTemplates::SetUpLayers() {
 
 void BattleTemplates::Register() {
     SetUpLayers();
+    // The hero's mass follows its mastered skills.
+    Hero::bodyMassSink = [](Hero& hero, float mass) {
+        if (auto* body = hero.GetComponent<engine::Rigidbody2D>()) body->SetMass(mass);
+    };
     engine::Resources::Register(kCoinPath, [] { return BuildCoin(); });
     engine::Resources::Register(kBubbleTextPath, [] { return BuildBubbleText(); });
     engine::Resources::Register(HeroPath(), [] { return BuildHero(); });

@@ -80,6 +80,7 @@ class BubbleTextManager : public Singleton<BubbleTextManager> {
     // The live texts' objects, oldest first (tests and the screenshot read them).
     std::vector<engine::GameObject*> LiveObjects() const;
     const std::deque<Bubble>& LiveBubbles() const { return live_; }
+    const std::deque<Bubble>& PendingBubbles() const { return pending_; }
 
   protected:
     void Awake() override;

@@ -221,9 +221,14 @@ TEST_F(ViewTest, ADeathPlaysOut) {
     for (auto& c : coins) sum += c->value;
     EXPECT_EQ(sum, 100);
     for (auto& [c, v] : firstVelocity) {
-        EXPECT_GE(v.y, 15);
-        EXPECT_LT(v.y, 25);
-        EXPECT_LE(std::abs(v.x), 15);  // three coins: forces 3, 15, 15
+        // The impulse: a whole number in [15, 25) up and in [-force, force) sideways, over the mass.
+        const float mass = c->GetComponent<engine::Rigidbody2D>()->mass();
+        const float up = v.y * mass, side = v.x * mass;
+        EXPECT_GE(up, 15 - 1e-3f);
+        EXPECT_LT(up, 25);
+        EXPECT_NEAR(up, std::round(up), 1e-3f);
+        EXPECT_LE(std::abs(side), 15);  // three coins: forces 3, 15, 15
+        EXPECT_NEAR(side, std::round(side), 1e-3f);
         EXPECT_EQ(c->gameObject()->name, "Coin");
         EXPECT_EQ(c->transform()->parent(), stageRoot);
     }

@@ -15,6 +15,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/time.h"
 #include "engine/ui/screen.h"
+#include "foundation/config/table_load_error.h"
 
 namespace ashvale {
 namespace {
@@ -235,6 +236,15 @@ TEST_F(MonsterTest, MissingRowsTemplatesAndArtFailWithTheKey) {
         BattleTemplates::CheckMonsterArt({MonsterRow("Slime", 1, 1), MonsterRow("Ghoul", 1, 1)});
         FAIL() << "no error";
     } catch (const BattleTemplateError& e) {
+        EXPECT_NE(std::string(e.what()).find("\"Ghoul\""), std::string::npos) << e.what();
+    }
+    // The same check among the start-up checks of the tables.
+    TableSet tables;
+    tables.config.monster.dataArray = {MonsterRow("Slime", 1, 1), MonsterRow("Ghoul", 1, 1)};
+    try {
+        BattleTemplates::CheckMonsterArtOfTables(tables);
+        FAIL() << "no error";
+    } catch (const TableLoadError& e) {
         EXPECT_NE(std::string(e.what()).find("\"Ghoul\""), std::string::npos) << e.what();
     }
     // A slot without its template throws instead of making a copy without a model.
