@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/render/screen.h"
 #include "engine/static_state.h"
-#include "engine/ui/screen.h"
 
 namespace ashvale::engine {
 namespace {
