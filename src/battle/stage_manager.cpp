@@ -16,6 +16,7 @@
 #include "engine/core/transform.h"
 #include "engine/log.h"
 #include "engine/physics/collider2d.h"
+#include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/static_state.h"
@@ -296,6 +297,9 @@ void StageManager::FitStage(GameObject* stage) {
     const Vector3 rootAt{BattlefieldFrame::kWidth / 2, BattlefieldFrame::kHeight / 2 + o / 2.2f, 0};
     if (StageRoot) StageRoot->SetPosition(rootAt);
 
+    // The bodies follow the root's new place before their edges are set: an edge is built
+    // relative to its body's last synced pose.
+    engine::Physics2D::SyncTransforms();
     auto* body = stage->GetComponent<engine::Rigidbody2D>();
     body->SetBodyType(engine::RigidbodyType2D::Kinematic);
     body->SetCollisionDetectionMode(engine::CollisionDetectionMode2D::Continuous);
@@ -306,6 +310,7 @@ void StageManager::FitStage(GameObject* stage) {
         // The ground's edge lies in the stage's frame: the ground follows the stage root.
         ground->SetPosition(rootAt);
         ground->SetLocalScale({k, k, 1});
+        engine::Physics2D::SyncTransforms();
         SetEdge(ground, groundLine);
     }
     // The walls stand at the edges of the stage camera's view (its 1920 x 1080 reference).
@@ -316,6 +321,7 @@ void StageManager::FitStage(GameObject* stage) {
         wall->SetPosition({0, 0, 0});
         wall->SetLocalScale({1, 1, 1});
     }
+    engine::Physics2D::SyncTransforms();
     SetEdge(LeftWall.Get(), {{cx - h, cy - o}, {cx - h, o + cy}});
     SetEdge(RightWall.Get(), {{cx + h, cy - o}, {cx + h, o + cy}});
 }
@@ -338,8 +344,9 @@ GameObject* StageManager::LoadStage(const std::string& path) {
     GameObject* stage = engine::Instantiate(stageTemplate, StageRoot.Get());
     stage->name = stageId;
     CurrentStage = stage;
-    stage->AddComponent<engine::EdgeCollider2D>();
+    // The body first, so the edge is one of its shapes from the start.
     stage->AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    stage->AddComponent<engine::EdgeCollider2D>();
 
     auto* baseStage = stage->GetComponent<BaseStage>();
     if (!baseStage) {

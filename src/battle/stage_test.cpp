@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "battle/character_sprite.h"
 #include "battle/hero.h"
 #include "battle/monster.h"
 #include "battle/monster_spawn.h"
@@ -14,9 +15,11 @@
 #include "battle/testing/stage_fixture.h"
 #include "engine/core/resources.h"
 #include "engine/physics/collider2d.h"
+#include "engine/render/sdl_renderer.h"
 #include "engine/static_state.h"
 #include "engine/time.h"
 #include "engine/time/clock.h"
+#include "engine/ui/ui_system.h"
 #include "foundation/save/counter_store.h"
 #include "foundation/save/monster_book_store.h"
 #include "foundation/save/stage_save_store.h"
@@ -589,6 +592,43 @@ TEST_F(StageTest, AStageTemplateWithoutAStageKindIsLoggedAndLeftUnfitted) {
     bool logged = false;
     for (const auto& e : Errors()) logged |= e.find("没有挂载BaseStage脚本。") != std::string::npos;
     EXPECT_TRUE(logged);
+}
+
+}  // namespace
+}  // namespace ashvale
+
+namespace ashvale {
+namespace {
+
+// The first stage of the game's own tables and art, built by the entry point start-up uses:
+// the hero and the first group on the forest background. The frame is written to
+// "stage_first.png" in the build folder.
+class FirstStageTest : public testing::BattleFixture {};
+
+TEST_F(FirstStageTest, TheFirstStageShowsTheHeroAndItsMonsters) {
+    PublishDefaultTables();
+    const auto battle = BattleScene::BuildAndEnter(true);
+    ASSERT_NE(battle.hero, nullptr);
+    EXPECT_EQ(BaseStage::CurrentStageId(), "Forest_1");
+    RunSeconds(4);
+    EXPECT_FALSE(StageManager::Monsters().empty());
+    // Every live monster stands on the ground between the walls.
+    const float groundY = battle.stageRoot->position().y - 0.245f * 1.9f * 2.025f;
+    for (Monster* m : StageManager::Monsters()) {
+        const auto p = m->transform()->position();
+        EXPECT_GT(p.y, groundY - 0.05f) << m->gameObject()->name;
+        EXPECT_LT(p.y, groundY + 0.6f) << m->gameObject()->name;
+        EXPECT_GT(p.x, 540 - 1.93f);
+        EXPECT_LT(p.x, 540 + 1.93f);
+        EXPECT_TRUE(m->GetComponent<CharacterSprite>()->IsOnGround());
+    }
+    EXPECT_TRUE(battle.hero->GetComponent<CharacterSprite>()->IsOnGround());
+    EXPECT_GT(battle.hero->transform()->position().y, groundY);
+    engine::SdlRenderer renderer(1080, 1920);
+    engine::Graphics::SetRenderer(&renderer);
+    Frames(1);
+    engine::Graphics::SetRenderer(nullptr);
+    ASSERT_TRUE(renderer.SavePng("stage_first.png"));
 }
 
 }  // namespace
