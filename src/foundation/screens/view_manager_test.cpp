@@ -70,7 +70,10 @@ TEST_P(ViewManagerChange, NewAndContinuedGamesTakeTheSameStepsAndEndOnTheBattle)
     EXPECT_EQ(analytics->Count("act_loadtime"), 1);
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
-INSTANTIATE_TEST_SUITE_P(NewOrContinued, ViewManagerChange, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(NewOrContinued, ViewManagerChange, ::testing::Bool(),
+                         [](const auto& info) {
+                             return std::string(info.param ? "NewGame" : "Continue");
+                         });
 
 TEST_F(ViewManagerTest, APageThatNeverReportsIsNamedAtItsDeadlineAndTheChangeGoesOn) {
     Scenes::SetPanelBuilder(Panel::Skill,
