@@ -10,7 +10,6 @@
 #include "engine/log.h"
 #include "engine/render/asset_paths.h"
 #include "engine/static_state.h"
-#include "engine/text/text_render.h"
 
 namespace ashvale::engine {
 namespace {
@@ -24,6 +23,7 @@ State& S() {
     return s;
 }
 const StaticReset reset{"Sprites", [] { S() = State{}; }};
+Sprites::Labeler labeler = nullptr;
 }  // namespace
 
 std::shared_ptr<Sprite> Sprite::FromBitmap(std::string name, std::shared_ptr<Bitmap> bitmap) {
@@ -35,6 +35,17 @@ std::shared_ptr<Sprite> Sprite::FromBitmap(std::string name, std::shared_ptr<Bit
     }
     s->bitmap_ = std::move(bitmap);
     return s;
+}
+
+void Sprite::Resolve() const {
+    auto make = std::move(pending_);
+    pending_ = nullptr;
+    bitmap_ = make();
+    // A failed picture keeps the asked size and draws as a placeholder there.
+    if (bitmap_) {
+        width_ = static_cast<float>(bitmap_->Width());
+        height_ = static_cast<float>(bitmap_->Height());
+    }
 }
 
 std::shared_ptr<Sprite> Sprite::Placeholder(std::string name) {
@@ -51,6 +62,34 @@ std::shared_ptr<Sprite> Sprites::Load(const std::string& path, int width, int he
     const std::string key =
         sized ? path + "@" + std::to_string(width) + "x" + std::to_string(height) : path;
     if (auto it = s.cache.find(key); it != s.cache.end()) return it->second;
+    // A picture at an asked size is an SVG whose size is known without reading it: its
+    // rasterising waits until the pixels are needed.
+    if (sized && !std::filesystem::exists(AssetPaths::In("sprites", path) + ".png")) {
+        const std::string svg = AssetPaths::In("sprites", path) + ".svg";
+        if (std::filesystem::exists(svg)) {
+            auto sprite = std::make_shared<Sprite>();
+            sprite->path_ = path;
+            sprite->width_ = static_cast<float>(width);
+            sprite->height_ = static_cast<float>(height);
+            sprite->pending_ = [path, svg, width, height]() -> std::shared_ptr<Bitmap> {
+                SDL_Surface* surface = nullptr;
+                if (SDL_RWops* rw = SDL_RWFromFile(svg.c_str(), "rb")) {
+                    surface = IMG_LoadSizedSVG_RW(rw, width, height);
+                    SDL_RWclose(rw);
+                }
+                if (!surface) {
+                    if (S().reported.insert(path).second)
+                        Log::Errorf(
+                            "[Sprites](Load) missing sprite '{}': {}; drawing a placeholder", path,
+                            IMG_GetError());
+                    return nullptr;
+                }
+                return std::make_shared<Bitmap>(surface);
+            };
+            s.cache[key] = sprite;
+            return sprite;
+        }
+    }
     std::shared_ptr<Bitmap> bitmap;
     std::string error = "no .png or .svg file";
     for (const char* ext : {".png", ".svg"}) {
@@ -83,6 +122,11 @@ void Sprites::Clear() {
     S().cache.clear();
 }
 
+void Sprites::SetPlaceholderLabeler(Labeler l) {
+    if (l != labeler) S().labels.clear();
+    labeler = l;
+}
+
 void DrawSprite(Renderer& renderer, const Sprite& sprite, const RectF& dst,
                 const DrawOptions& options) {
     if (sprite.Image()) {
@@ -93,13 +137,10 @@ void DrawSprite(Renderer& renderer, const Sprite& sprite, const RectF& dst,
     renderer.FillRect(dst, Color{0.35f, 0.35f, 0.38f, 0.85f * a});
     renderer.DrawRectOutline(dst, Color{1, 0, 1, a});
     // The label is the sprite's name, shrunk to fit.
+    if (!labeler) return;
     auto& label = S().labels[sprite.Path()];
-    if (!label) {
-        TextStyle style;
-        style.size = 20;
-        label = RenderTextBitmap(sprite.Path().empty() ? "?" : sprite.Path(), style,
-                                 TextLanguage::English, 0, HorizontalAlign::Left, false);
-    }
+    if (!label) label = labeler(sprite.Path().empty() ? "?" : sprite.Path());
+    if (!label || label->Width() <= 0 || label->Height() <= 0) return;
     float scale = std::min({1.0f, dst.w / static_cast<float>(label->Width()),
                             dst.h / static_cast<float>(label->Height())});
     float w = static_cast<float>(label->Width()) * scale,

@@ -96,7 +96,8 @@ void ScheduleRetry() {
     Log::Warningf("[TimeSync](Sync) no time server answered; asking again in {} s", s.nextRetry);
     s.nextRetry = std::min(s.nextRetry * 2, TimeSync::kMaxRetrySeconds);
     if (!s.retryHook.Connected()) {
-        s.retryHook = engine::FrameHooks::Add(engine::FramePhase::Routines, &RetryTick);
+        s.retryHook = engine::FrameHooks::Add(engine::FramePhase::Routines,
+                                              engine::HookPriority::kGameHooks, &RetryTick);
     }
 }
 
@@ -142,6 +143,12 @@ void SyncFromDevice() {
 
 }  // namespace
 
+bool TimeSync::AnyEndpointConfigured() {
+    for (TimeSource source : {TimeSource::UtcIso, TimeSource::EpochMillis, TimeSource::ChinaTime})
+        if (!EndpointUrl(source).empty()) return true;
+    return false;
+}
+
 DateTime TimeSync::UtcNow() {
     auto& s = S();
     const double now = Clock::SteadySeconds();
@@ -162,7 +169,7 @@ void TimeSync::Sync() {
     SteadyOrigin();
     if (s.synced) return;
     s.syncRequested = true;
-    if (OfflineMode()) {
+    if (OfflineMode() || !AnyEndpointConfigured()) {
         SyncFromDevice();
         return;
     }

@@ -1,0 +1,66 @@
+#include "foundation/game/game_links.h"
+
+#include "economy/ads_manager.h"
+#include "economy/bonus_pop_up.h"
+#include "economy/pay_manager.h"
+#include "economy/sub_bonus.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/static_state.h"
+#include "foundation/game/game_manager.h"
+#include "foundation/screens/scenes.h"
+#include "progression/stats_manager.h"
+#include "services/analytics_manager.h"
+#include "services/service_manager.h"
+
+namespace ashvale {
+namespace {
+
+struct State {
+    bool installed = false;
+    engine::Connection sceneLoaded, gameStarted, statsStarted;
+};
+State& S() {
+    static State s;
+    return s;
+}
+const engine::StaticReset reset{"GameLinks", [] { GameLinks::Reset(); }};
+
+void OnSceneBuilt(const engine::Scene& scene) {
+    if (scene.name == Scenes::kFirstScene) {
+        // The services start before the title page, as the managers of both scenes do.
+        engine::GameObject::Create("ServiceManager")->AddComponent<ServiceManager>();
+        engine::GameObject::Create("AnalyticsManager")->AddComponent<AnalyticsManager>();
+    } else if (scene.name == Scenes::kHomeScene) {
+        SubBonus::Init();
+        engine::GameObject::Create("PayManager")->AddComponent<PayManager>();
+        engine::GameObject::Create("AdsManager")->AddComponent<AdsManager>();
+        engine::GameObject::Create("StatsManager")->AddComponent<StatsManager>();
+        // The hero registers itself as the receiver of rewards while it is the hero.
+    }
+}
+}  // namespace
+
+void GameLinks::Install() {
+    auto& s = S();
+    if (s.installed) return;
+    s.installed = true;
+    EconomyTemplates::Register();
+    s.sceneLoaded = engine::SceneManager::sceneLoaded().Connect(&OnSceneBuilt);
+    s.gameStarted = GameManager::OnGameStart.Connect([] { PayManager::RestorePendingPurchases(); });
+    s.statsStarted = GameManager::OnGameStart.Connect([] { StatsManager::OnGameStart(); });
+}
+
+bool GameLinks::Installed() {
+    return S().installed;
+}
+
+void GameLinks::Reset() {
+    auto& s = S();
+    s.sceneLoaded.Disconnect();
+    s.gameStarted.Disconnect();
+    s.statsStarted.Disconnect();
+    s.installed = false;
+}
+
+}  // namespace ashvale
