@@ -24,6 +24,7 @@
 #include "foundation/save/save_manager.h"
 #include "foundation/save/stage_save_store.h"
 #include "foundation/shell/modal.h"
+#include "progression/stats_manager.h"
 #include "services/analytics_manager.h"
 #include "services/service_interfaces.h"
 
@@ -379,7 +380,7 @@ ServiceData BaseStage::BuildAnalyticsParams(std::int32_t times) {
     ServiceData d;
     d.Set("times", times);
     Hero* hero = Hero::Instance.Get();
-    d.Set("reborn", Hero::rebornCountSource ? Hero::rebornCountSource() : 0);
+    d.Set("reborn", StatsManager::Get("Stats_28"));
     d.Set("lv", hero ? hero->Level() : 0);
     d.Set("firstSkill", hero ? hero->GetFirstMasteredSkill() : std::string());
     d.Set("skillCount", hero ? hero->GetMasteredSkillCount() : 0);
