@@ -20,7 +20,9 @@ configure: setup
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only the program and what it links: a new player does not wait for the tests.
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target ashvale
 	$(BUILD)/ashvale $(ARGS)
 
 test: build

@@ -1,6 +1,7 @@
 # Runs the program once in a fresh data folder and checks its exit code, the line it prints
 # (when EXPECT is given) and, for a screenshot, that the PNG was written. Called by CTest:
-#   cmake -DPROGRAM=... -DWORK=<folder> [-DPNG=<file>] [-DEXPECT=<line>] -DARGS=<;-list>
+#   cmake -DPROGRAM=... -DWORK=<folder> [-DPNG=<file>] [-DEXPECT=<line>]
+#         [-DEXPECT_REGEX=<regex the output must match>] [-DEXPECT_FAIL=<regex>] -DARGS=<;-list>
 #         -P SmokeTest.cmake
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data")
@@ -10,11 +11,24 @@ endif()
 execute_process(COMMAND "${PROGRAM}" ${ARGS} --data-dir "${WORK}/data"
   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("${out}${err}")
+if(EXPECT_FAIL)
+  # A refusal: a non-zero exit and a message (on either stream) that matches EXPECT_FAIL.
+  if(code EQUAL 0)
+    message(FATAL_ERROR "the program ran; it should have refused")
+  endif()
+  if(NOT "${out}${err}" MATCHES "${EXPECT_FAIL}")
+    message(FATAL_ERROR "the refusal does not match \"${EXPECT_FAIL}\"")
+  endif()
+  return()
+endif()
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "exit code ${code}")
 endif()
 if(EXPECT AND NOT out STREQUAL "${EXPECT}\n")
   message(FATAL_ERROR "expected the output \"${EXPECT}\"")
+endif()
+if(EXPECT_REGEX AND NOT out MATCHES "${EXPECT_REGEX}")
+  message(FATAL_ERROR "the output does not match \"${EXPECT_REGEX}\"")
 endif()
 if(PNG AND NOT EXISTS "${PNG}")
   message(FATAL_ERROR "no screenshot at ${PNG}")

@@ -24,7 +24,11 @@ struct AppOptions {
 // Declares the flags on `app`, bound to `options`.
 void AddOptions(CLI::App& app, AppOptions& options);
 
-// Runs the world headless for options.seconds (after StartUp); returns the line it prints.
+// Runs the game headless for options.seconds (after StartUp); returns the line it prints:
+// the frames, the simulated time and the game's state.
 std::string RunHeadless(const AppOptions& options);
+
+// The game's state in one line: the stage, the hero's level, the kills and the gold.
+std::string GameStateLine();
 
 }  // namespace ashvale

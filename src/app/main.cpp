@@ -20,9 +20,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (options.headless) {
+        ashvale::EnterGameWithoutPlayer();
         std::printf("%s\n", ashvale::RunHeadless(options).c_str());
         return 0;
     }
-    if (!window.screenshot.empty()) return ashvale::RunScreenshot(options, window);
+    if (!window.screenshot.empty()) {
+        ashvale::EnterGameWithoutPlayer();
+        return ashvale::RunScreenshot(options, window);
+    }
     return ashvale::RunWindowed(options);
 }

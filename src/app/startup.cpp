@@ -4,8 +4,12 @@
 #include <spdlog/spdlog.h>
 
 #include <chrono>
+#include <filesystem>
 
 #include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/frame_hooks.h"
 #include "engine/log.h"
 #include "engine/prefs/preferences.h"
 #include "engine/random/random.h"
@@ -17,7 +21,12 @@
 #include "foundation/config/table_registry.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/net/time_sync.h"
+#include "foundation/save/save_language_store.h"
 #include "foundation/save/save_manager.h"
+#include "foundation/save/save_version.h"
+#include "foundation/screens/scenes.h"
+#include "foundation/screens/title_page.h"
+#include "foundation/screens/view_manager.h"
 #include "platform/desktop_platform.h"
 
 namespace ashvale {
@@ -40,6 +49,11 @@ std::uint32_t ClockSeed() {
     const auto bits = static_cast<std::uint64_t>(ns);
     return static_cast<std::uint32_t>(bits ^ (bits >> 32));
 }
+
+Connection& AutoEnterHook() {
+    static Connection hook;
+    return hook;
+}
 }  // namespace
 
 void StartUp(const AppOptions& o) {
@@ -48,17 +62,28 @@ void StartUp(const AppOptions& o) {
 
     if (!o.dataDir.empty()) Paths::SetDataDir(o.dataDir);
     if (!o.assetsDir.empty()) Paths::SetAssetsDir(o.assetsDir);
+    Log::Infof("[App] data folder {}", Paths::DataDir().string());
+    Log::Infof("[App] assets folder {}", Paths::AssetsDir().string());
+    std::error_code ec;
+    if (!std::filesystem::is_directory(Paths::AssetsDir() / "config", ec))
+        throw StartUpError("no assets folder with a \"config\" folder at " +
+                           Paths::AssetsDir().string() + " (see --assets)");
     // Sprites, audio and fonts read the same folder as the tables and settings.
     AssetPaths::SetRoot(Paths::AssetsDir().string());
     if (!Settings::Load()) Log::Warning("[App] some settings were skipped; defaults are used");
     // Save files take their folder and encryption from the settings before anything opens one.
-    SaveManager::ConfigureFromSettings();
+    try {
+        SaveManager::ConfigureFromSettings();
+    } catch (const std::invalid_argument& e) {
+        throw StartUpError(std::string(e.what()) + " (in " +
+                           Settings::FileOf("save.encryption").string() + ")");
+    }
 
     Random::InitState(o.seed ? *o.seed : ClockSeed());
     Log::Infof("[App] random seed {} (repeat the run with --seed {})", Random::Seed(),
                Random::Seed());
 
-    // Without the flag the setting "time.offline" decides.
+    // Without the flag the setting "time.offline" decides (and a missing time server).
     if (o.offline) TimeSync::SetOfflineMode(true);
     Time::timeScale = o.timeScale;
 
@@ -67,8 +92,35 @@ void StartUp(const AppOptions& o) {
     auto tables = ConfigLoader::Load(Paths::AssetsDir() / "config");
     TableRegistry::Publish(tables);
     LocalizationManager::UseConfiguration(tables);
+    LocalizationManager::UseLanguageStore(std::make_shared<SaveLanguageStore>());
 
     platform::RegisterDesktopPlatform(StoreCatalogue(TableRegistry::Current().PayPackDatas()));
+
+    // The save, with its recovery, before the title page shows; the page tells the player
+    // when the file had to be recovered.
+    SaveManager::DataCheck();
+    (void)SaveManager::data();
+    if (SaveManager::LastRecovery() != SaveManager::Recovery::None)
+        Log::Warning("[App] the save file was damaged and has been recovered");
+
+    Scenes::Register();
+    (void)SceneManager::LoadSceneAsync(Scenes::kFirstScene);
+}
+
+void EnterGameWithoutPlayer() {
+    AutoEnterHook() = FrameHooks::Add(FramePhase::Update, [] {
+        if (Time::unscaledTime < kAutoEnterAfterSeconds) return;
+        auto* title = FindObjectOfType<TitlePageUiController>();
+        if (!title) return;
+        AutoEnterHook().Disconnect();
+        if (SaveManager::HasData() && SaveVersion::IsCurVersion()) {
+            Log::Info("[App] entering the game: Continue");
+            title->Continue();
+        } else {
+            Log::Info("[App] entering the game: New Game");
+            title->NewGame();
+        }
+    });
 }
 
 void SaveOnPauseOrQuit() {

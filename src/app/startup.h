@@ -1,20 +1,38 @@
 #pragma once
 // Start-up of the program shared by every mode (headless, screenshot, window): folders,
-// settings, the random seed, offline mode and the desktop platform, in the order each needs
-// the one before.
+// settings, the random seed, offline mode, the tables, the save and the desktop platform, in
+// the order each needs the one before; then the first scene.
+#include <stdexcept>
+#include <string>
+
 #include "app/app_options.h"
 
 namespace ashvale {
 
-// Applies the options. Throws std::exception for a start-up that cannot go on (the caller
-// reports it and exits).
+// Seconds the title page shows before a headless or screenshot run enters the game by itself
+// (Continue when a playable save is there, else New Game), so a screenshot taken earlier
+// shows the title page.
+inline constexpr double kAutoEnterAfterSeconds = 1.0;
+
+// A start-up that cannot go on; main prints it and exits with 1.
+class StartUpError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// Applies the options, loads the tables and the save and starts loading the first scene.
+// Throws StartUpError (or the loader's error) for a start-up that cannot go on.
 void StartUp(const AppOptions& options);
+
+// For the runs without a player: presses Continue or New Game on the title page once it has
+// shown for kAutoEnterAfterSeconds.
+void EnterGameWithoutPlayer();
 
 // Writes what must survive the process (the preferences); called at pause and at quit.
 void SaveOnPauseOrQuit();
 
 // Ends a run of any mode: every component hears OnApplicationQuit (once, also when the game
-// quit itself), then what it wrote is saved.
+// quit itself: the game saves there), then what it wrote is saved.
 void EndRun();
 
 }  // namespace ashvale

@@ -25,9 +25,24 @@ void AddWindowOptions(CLI::App& app, WindowOptions& o) {
     auto* shot =
         app.add_option("--screenshot", o.screenshot,
                        "Render one frame offscreen (no display needed) to this PNG file and exit");
+    // A headless run draws nothing, so a screenshot of it would silently not be taken.
+    if (auto* headless = app.get_option_no_throw("--headless")) shot->excludes(headless);
     app.add_option("--at", o.at,
-                   "Simulated seconds to run before the screenshot frame (with --screenshot)")
-        ->check(CLI::NonNegativeNumber)
+                   "Simulated seconds to run before the screenshot frame (with --screenshot); "
+                   "the game is entered after the title page has shown for one second")
+        ->check(CLI::Validator(
+            [](std::string& text) -> std::string {
+                try {
+                    std::size_t used = 0;
+                    const double v = std::stod(text, &used);
+                    if (used != text.size() || !std::isfinite(v)) return "must be a number";
+                    if (v < 0) return "must be zero or more";
+                } catch (const std::exception&) {
+                    return "must be a number";
+                }
+                return {};
+            },
+            "zero or more"))
         ->needs(shot);
 }
 
@@ -92,8 +107,8 @@ int RunScreenshot(const AppOptions& options, const WindowOptions& window) {
         if (!renderer.SavePng(window.screenshot))
             code = 1;
         else
-            std::printf("screenshot=%s simulated=%.3f\n", window.screenshot.c_str(),
-                        Time::unscaledTime);
+            std::printf("screenshot=%s simulated=%.3f %s\n", window.screenshot.c_str(),
+                        Time::unscaledTime, GameStateLine().c_str());
     }
     EndRun();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -37,35 +37,34 @@ void ShowRow(GameObject* area, Text* name, Text* value, std::int32_t amount, con
 
 Slot<void(std::int32_t, const std::string&)> BonusPopUp::openSpiritPopUpWnd;
 
-GameObject* BonusPopUp::CreateFrom(const std::string& configPath, const char* fallback) {
-    const std::string path = configPath.empty() ? std::string(fallback)
-                                                : CommonUtils::GetPathWithoutExtension(configPath);
+GameObject* BonusPopUp::CreateFrom(bool mini, std::int32_t skp, std::int32_t soul,
+                                   std::int32_t gold, std::int32_t crystal, std::int32_t leaf,
+                                   bool doubled, bool withAdButton, const std::string& adKey) {
+    std::string path = mini ? kMiniTemplatePath : kTemplatePath;
+    if (TableRegistry::IsPublished()) {
+        const Config& config = TableRegistry::Current().GetConfig();
+        const std::string& configured = mini ? config.bonusPopupMini : config.bonusPopup;
+        if (!configured.empty()) path = CommonUtils::GetPathWithoutExtension(configured);
+    }
     GameObject* tmpl = Resources::Load(path);
     if (!tmpl || !tmpl->GetComponent<BonusPopUp>())
         throw std::logic_error("BonusPopUp: no popup template at '" + path + "'");
-    return Instantiate(tmpl);
+    GameObject* go = Instantiate(tmpl);
+    go->GetComponent<BonusPopUp>()->Init(skp, soul, gold, crystal, leaf, doubled, withAdButton,
+                                         adKey);
+    return go;
 }
 
 GameObject* BonusPopUp::Create(std::int32_t skp, std::int32_t soul, std::int32_t gold,
                                std::int32_t crystal, std::int32_t leaf, bool doubled,
                                bool withAdButton, const std::string& adKey) {
-    const std::string configured =
-        TableRegistry::IsPublished() ? TableRegistry::Current().GetConfig().bonusPopup : "";
-    GameObject* go = CreateFrom(configured, kTemplatePath);
-    go->GetComponent<BonusPopUp>()->Init(skp, soul, gold, crystal, leaf, doubled, withAdButton,
-                                         adKey);
-    return go;
+    return CreateFrom(false, skp, soul, gold, crystal, leaf, doubled, withAdButton, adKey);
 }
 
 GameObject* BonusPopUp::CreateMini(std::int32_t skp, std::int32_t soul, std::int32_t gold,
                                    std::int32_t crystal, std::int32_t leaf, bool doubled,
                                    bool withAdButton, const std::string& adKey) {
-    const std::string configured =
-        TableRegistry::IsPublished() ? TableRegistry::Current().GetConfig().bonusPopupMini : "";
-    GameObject* go = CreateFrom(configured, kMiniTemplatePath);
-    go->GetComponent<BonusPopUp>()->Init(skp, soul, gold, crystal, leaf, doubled, withAdButton,
-                                         adKey);
-    return go;
+    return CreateFrom(true, skp, soul, gold, crystal, leaf, doubled, withAdButton, adKey);
 }
 
 void BonusPopUp::Init(std::int32_t skp, std::int32_t soul, std::int32_t gold, std::int32_t crystal,

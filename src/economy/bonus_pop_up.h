@@ -77,7 +77,10 @@ class BonusPopUp : public PopupBase, public INavigationWindow {
     void OnDestroy() override;
 
   private:
-    static engine::GameObject* CreateFrom(const std::string& configPath, const char* fallback);
+    static engine::GameObject* CreateFrom(bool mini, std::int32_t skillPoints, std::int32_t soul,
+                                          std::int32_t gold, std::int32_t crystal,
+                                          std::int32_t leaf, bool doubled, bool withAdButton,
+                                          const std::string& adKey);
     void PlayFill();
     std::int32_t skp_ = 0, soul_ = 0, gold_ = 0, crystal_ = 0, leaf_ = 0;
     std::string adKey_;
@@ -92,8 +95,9 @@ class BonusPopUp : public PopupBase, public INavigationWindow {
     } live_;
 };
 
-// Registers the two reward-popup templates with Resources under their default paths and under
-// the configuration's paths (again after a reset of the resources).
+// Registers the two reward-popup templates with Resources under their default paths (the
+// shipped configuration's paths, without their extension, name the same). The game's start-up
+// calls it beside the shell's templates, again after a reset of the resources.
 class EconomyTemplates {
   public:
     static void Register();

@@ -4,84 +4,73 @@
 
 #include "economy/bonus_pop_up.h"
 #include "engine/core/resources.h"
-#include "engine/render/color.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
+#include "foundation/shell/canvas_utils.h"
 #include "foundation/shell/ui_kit.h"
 
 namespace ashvale {
 namespace {
 using namespace engine;
 
-constexpr Color Hex(std::uint32_t rgb, float a = 1) {
-    return Color{static_cast<float>((rgb >> 16) & 0xff) / 255.0f,
-                 static_cast<float>((rgb >> 8) & 0xff) / 255.0f,
-                 static_cast<float>(rgb & 0xff) / 255.0f, a};
-}
+// The currency icons of the top bar, so a reward looks like what it adds to.
+constexpr const char* kSkpIcon = "UI/Source/top_bar_skp";
+constexpr const char* kSoulIcon = "UI/Source/top_bar_soul";
+constexpr const char* kGoldIcon = "UI/Source/top_bar_gold";
+constexpr const char* kCrystalIcon = "UI/Source/top_bar_crystal";
+constexpr const char* kLeafIcon = "UI/Source/top_bar_leaf";
 
-struct Badge {
-    Color face, rim, shine;
-    float radius;  // of the face: round coins and orbs, a squarer gem
+// Row metrics: every row of a full popup fits the 770-high panel between the ribbon and the
+// buttons without squeezing, and the icon keeps a margin inside its card.
+struct Metrics {
+    float rowHeight, skpHeight, spacing, icon;
 };
-// Currency colours of the art direction, each with a dark rim of its own hue.
-constexpr Badge kSkp{Hex(0xB48CF2), Hex(0x4A3277), Hex(0xE6D7FF, 0.8f), 34};
-constexpr Badge kSoul{Hex(0x7BE0B0), Hex(0x24624A), Hex(0xE4FFF2, 0.8f), 34};
-constexpr Badge kGold{Hex(0xF2C14E), Hex(0x7A5512), Hex(0xFFF4C8, 0.85f), 34};
-constexpr Badge kCrystal{Hex(0x6FD3F7), Hex(0x22507A), Hex(0xEAFBFF, 0.85f), 14};
-constexpr Badge kLeaf{Hex(0x8BC34A), Hex(0x2F5A1A), Hex(0xE9F9D2, 0.8f), 24};
+constexpr Metrics kFull{77, 106, 9, 76};
+constexpr Metrics kMini{66, 0, 8, 64};
+constexpr float kRowsTop = 108;     // under the ribbon
+constexpr float kRowsBottom = 212;  // over the buttons
+constexpr float kIconLeft = 20;
 
 RectTransform* RT(GameObject* go) {
     return static_cast<RectTransform*>(go->transform());
 }
 
-// A child placed by anchors and insets from them (left, bottom, right, top).
-GameObject* Child(const std::string& name, GameObject* parent, Vector2 anchorMin, Vector2 anchorMax,
-                  float left, float bottom, float right, float top) {
-    GameObject* go = CreateUiObject(name, parent->transform());
-    RectTransform* rt = RT(go);
-    rt->SetAnchors(anchorMin, anchorMax);
-    rt->SetPivot({0.5f, 0.5f});
-    rt->SetOffsetMin({left, bottom});
-    rt->SetOffsetMax({-right, -top});
-    return go;
-}
+using ui_place::Child;
+using ui_place::Fill;
 
-GameObject* Fill(const std::string& name, GameObject* parent, float inset = 0) {
-    return Child(name, parent, {0, 0}, {1, 1}, inset, inset, inset, inset);
-}
-
-Image* Paint(GameObject* go, Color color, float radius) {
-    auto* img = go->AddComponent<Image>();
-    img->SetColor(color);
-    img->cornerRadius = radius;
+// The currency's icon at the card's left, centred on the row.
+void MakeIcon(GameObject* row, const char* sprite, float size) {
+    GameObject* icon = Child("Icon", row, {0, 0.5f}, {0, 0.5f}, kIconLeft, -size / 2,
+                             -(kIconLeft + size), -size / 2);
+    auto* img = icon->AddComponent<Image>();
+    img->SetSprite(Sprites::Load(sprite));
+    img->preserveAspect = true;
     img->SetRaycastTarget(false);
-    return img;
-}
-
-// A currency badge: dark rim, coloured face, and a highlight to the upper left (light comes
-// from there).
-void MakeBadge(GameObject* row, const Badge& b) {
-    GameObject* icon = Child("Icon", row, {0, 0.5f}, {0, 0.5f}, 22, -38, -98, -38);
-    Paint(Fill("Rim", icon), b.rim, b.radius + 6);
-    Paint(Fill("Face", icon, 6), b.face, b.radius);
-    Paint(Child("Shine", icon, {0, 1}, {0, 1}, 16, -36, -36, 16), b.shine, 10);
 }
 
 struct Row {
     GameObject* area;
     Text* name;
     Text* value;
+    void BindTo(Ref<GameObject>& a, Ref<Text>& n, Ref<Text>& v) const {
+        a = area;
+        n = name;
+        v = value;
+    }
 };
 
-Row MakeRow(const std::string& name, GameObject* rows, const Badge& badge, float height) {
+Row MakeRow(const std::string& name, GameObject* rows, const char* icon, float height,
+            const Metrics& m) {
     GameObject* area = CreateUiObject(name, rows->transform());
     auto* le = area->AddComponent<LayoutElement>();
     le->preferredHeightValue = height;
     UiKit::Card(area)->SetRaycastTarget(false);
-    MakeBadge(area, badge);
+    MakeIcon(area, icon, m.icon);
     // Names stay on one line; the value sits right, over the name's free end.
-    Text* label = UiKit::Label(Child("Name", area, {0, 0}, {1, 1}, 122, 0, 150, 0), 42,
+    const float textLeft = kIconLeft + m.icon + 22;
+    Text* label = UiKit::Label(Child("Name", area, {0, 0}, {1, 1}, textLeft, 0, 150, 0), 42,
                                UiKit::Ink::Dark, TextAnchor::MiddleLeft, false);
     label->SetHorizontalOverflow(Text::Overflow::Overflow);
     Text* value = UiKit::Label(Child("Value", area, {0, 0}, {1, 1}, 260, 0, 34, 0), 52,
@@ -101,14 +90,13 @@ Button* MakeButton(const std::string& name, GameObject* parent, UiKit::ButtonSty
 }
 
 GameObject* Build(const std::string& name, bool mini) {
+    const Metrics& m = mini ? kMini : kFull;
+    // The small form holds its four rows without squeezing.
     const float width = mini ? 600 : BonusPopUp::kWidth;
-    const float height = mini ? 560 : BonusPopUp::kHeight;
-    GameObject* root = GameObject::Create<RectTransform>(name);
+    const float height =
+        mini ? kRowsTop + kRowsBottom + 4 * m.rowHeight + 3 * m.spacing : BonusPopUp::kHeight;
+    GameObject* root = ui_place::Root(name, width, height);
     RectTransform* rt = RT(root);
-    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rt->SetPivot({0.5f, 0.5f});
-    rt->SetSizeDelta({width, height});
-    rt->SetAnchoredPosition({0, 0});
     auto* popup = root->AddComponent<BonusPopUp>();
     popup->_isReusable = false;
     popup->panel = mini ? nullptr : rt;
@@ -121,39 +109,30 @@ GameObject* Build(const std::string& name, bool mini) {
         Child("Ribbon", root, {0.5f, 1}, {0.5f, 1}, -ribbonHalf, -84, -ribbonHalf, -36);
     popup->titleText = UiKit::Ribbon(ribbon, mini ? 50 : 56);
 
-    GameObject* rows = Child("Rows", root, {0, 0}, {1, 1}, 52, 206, 52, 120);
+    GameObject* rows = Child("Rows", root, {0, 0}, {1, 1}, 52, kRowsBottom, 52, kRowsTop);
     auto* layout = rows->AddComponent<VerticalLayoutGroup>();
-    layout->spacing = 12;
+    layout->spacing = m.spacing;
     layout->childAlignment = TextAnchor::MiddleCenter;
     layout->childForceExpandHeight = false;
     layout->childForceExpandWidth = true;
-    const float rowHeight = mini ? 84 : 92;
     if (!mini) {
-        Row r = MakeRow("Skp", rows, kSkp, 124);
-        popup->skpArea = r.area;
-        popup->skpName = r.name;
-        popup->skpValue = r.value;
+        const Row r = MakeRow("Skp", rows, kSkpIcon, m.skpHeight, m);
+        r.BindTo(popup->skpArea, popup->skpName, popup->skpValue);
         // The name moves up to make room for its line of explanation.
-        static_cast<RectTransform*>(r.name->transform())->SetOffsetMin({122, 44});
-        popup->skpDesc = UiKit::Label(Child("Desc", r.area, {0, 0}, {1, 0}, 122, 14, 150, -50), 30,
-                                      UiKit::Ink::Soft, TextAnchor::MiddleLeft, false);
+        auto* nameRt = static_cast<RectTransform*>(r.name->transform());
+        const float textLeft = nameRt->offsetMin().x;
+        nameRt->SetOffsetMin({textLeft, 44});
+        popup->skpDesc = UiKit::Label(Child("Desc", r.area, {0, 0}, {1, 0}, textLeft, 12, 150, -48),
+                                      30, UiKit::Ink::Soft, TextAnchor::MiddleLeft, false);
     }
-    const Row soul = MakeRow("Soul", rows, kSoul, rowHeight);
-    popup->soulArea = soul.area;
-    popup->soulName = soul.name;
-    popup->soulValue = soul.value;
-    const Row gold = MakeRow("Gold", rows, kGold, rowHeight);
-    popup->goldArea = gold.area;
-    popup->goldName = gold.name;
-    popup->goldValue = gold.value;
-    const Row crystal = MakeRow("Crystal", rows, kCrystal, rowHeight);
-    popup->crystalArea = crystal.area;
-    popup->crystalName = crystal.name;
-    popup->crystalValue = crystal.value;
-    const Row leaf = MakeRow("Leaf", rows, kLeaf, rowHeight);
-    popup->leafArea = leaf.area;
-    popup->leafName = leaf.name;
-    popup->leafValue = leaf.value;
+    MakeRow("Soul", rows, kSoulIcon, m.rowHeight, m)
+        .BindTo(popup->soulArea, popup->soulName, popup->soulValue);
+    MakeRow("Gold", rows, kGoldIcon, m.rowHeight, m)
+        .BindTo(popup->goldArea, popup->goldName, popup->goldValue);
+    MakeRow("Crystal", rows, kCrystalIcon, m.rowHeight, m)
+        .BindTo(popup->crystalArea, popup->crystalName, popup->crystalValue);
+    MakeRow("Leaf", rows, kLeafIcon, m.rowHeight, m)
+        .BindTo(popup->leafArea, popup->leafName, popup->leafValue);
 
     GameObject* buttons = Child("Buttons", root, {0, 0}, {1, 0}, 40, 60, 40, -(60 + 128));
     auto* row = buttons->AddComponent<HorizontalLayoutGroup>();

@@ -8,6 +8,8 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_system.h"
+#include "foundation/config/config_loader.h"
+#include "foundation/text/common_utils.h"
 #include "foundation/text/math_helper.h"
 
 namespace ashvale {
@@ -134,6 +136,16 @@ TEST_F(BonusPopUpTest, TheSmallFormHasNoSkillPointRow) {
     Frames(1);
     auto* p = go->GetComponent<BonusPopUp>();
     EXPECT_EQ(Rows(p), (std::vector<std::string>{"soul", "leaf"}));
+}
+
+// The shipped configuration names the paths the templates are registered under, so the game's
+// popups open (a wrong path throws at the first reward).
+TEST_F(BonusPopUpTest, TheShippedConfigurationNamesTheRegisteredTemplates) {
+    const auto shipped = ConfigLoader::Load(ConfigLoader::DefaultFolder());
+    EXPECT_EQ(CommonUtils::GetPathWithoutExtension(shipped->config.bonusPopup),
+              BonusPopUp::kTemplatePath);
+    EXPECT_EQ(CommonUtils::GetPathWithoutExtension(shipped->config.bonusPopupMini),
+              BonusPopUp::kMiniTemplatePath);
 }
 
 // Renders the popup over a sample page to PNG (build/economy_bonus_popup*.png).

@@ -177,6 +177,10 @@ TEST_F(SubBonusTest, StandingBonusesSumTheBoughtRows) {
               Row(PayPackType::Vip, 0).Offlineexp() + Row(PayPackType::Vip, 1).Offlineexp());
     EXPECT_EQ(SubBonus::AdGold(), Row(PayPackType::Vip, 0).Adgold());
     EXPECT_FALSE(SubBonus::IsPaidFirstPay()) << "no purchase records a first top-up";
+    // A record that already holds the first row's key (an older save) counts.
+    ASSERT_FALSE(SubBonus::FirstPayData().empty());
+    SubBonus::PayPack(SubBonus::FirstPayData()[0].Key());
+    EXPECT_TRUE(SubBonus::IsPaidFirstPay());
 }
 
 TEST_F(SubBonusTest, AnIdOfNoRuleGrantsAndRaisesNothing) {

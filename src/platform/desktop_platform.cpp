@@ -40,9 +40,13 @@ const engine::StaticReset madeIdsReset{"DesktopPlatform.MadeDeviceIds",
                                        [] { MadeDeviceIds().clear(); }};
 
 template <typename E, std::size_t N>
-void ReadEnum(const nlohmann::json& section, const char* key,
+void ReadEnum(const nlohmann::json& section, const std::string& path, const char* key,
               const std::pair<const char*, E> (&names)[N], E& out) {
-    if (!section.contains(key)) return;
+    if (!section.is_object() || !section.contains(key)) return;
+    if (!section.at(key).is_string()) {
+        engine::Settings::WarnWrongType(path + "." + key, "a text");
+        return;
+    }
     const auto text = section.at(key).get<std::string>();
     for (const auto& [name, value] : names) {
         if (text == name) {
@@ -69,22 +73,31 @@ DesktopPlatformOptions DesktopPlatformOptions::FromJson(const nlohmann::json& s,
     DesktopPlatformOptions o;
     o.dataFolder = std::move(dataFolder);
     if (s.is_null()) return o;
+    if (!s.is_object()) {
+        engine::Settings::WarnWrongType("platform", "an object");
+        return o;
+    }
     if (s.contains("ads")) {
         const auto& ads = s.at("ads");
-        if (ads.contains("available")) o.adsAvailable = ads.at("available").get<bool>();
+        if (ads.is_object() && ads.contains("available")) {
+            if (ads.at("available").is_boolean())
+                o.adsAvailable = ads.at("available").get<bool>();
+            else
+                engine::Settings::WarnWrongType("platform.ads.available", "true or false");
+        }
         static constexpr std::pair<const char*, AdOutcome> names[] = {
             {"rewarded", AdOutcome::Rewarded},
             {"closed", AdOutcome::Closed},
             {"failedToLoad", AdOutcome::FailedToLoad},
             {"failedToOpen", AdOutcome::FailedToOpen}};
-        ReadEnum(ads, "outcome", names, o.adOutcome);
+        ReadEnum(ads, "platform.ads", "outcome", names, o.adOutcome);
     }
     if (s.contains("billing")) {
         static constexpr std::pair<const char*, PurchaseOutcome> names[] = {
             {"purchased", PurchaseOutcome::Purchased},
             {"pending", PurchaseOutcome::Pending},
             {"failed", PurchaseOutcome::Failed}};
-        ReadEnum(s.at("billing"), "outcome", names, o.purchaseOutcome);
+        ReadEnum(s.at("billing"), "platform.billing", "outcome", names, o.purchaseOutcome);
     }
     if (s.contains("gamesService")) {
         const auto& g = s.at("gamesService");
@@ -92,12 +105,17 @@ DesktopPlatformOptions DesktopPlatformOptions::FromJson(const nlohmann::json& s,
             {"success", engine::SignInStatus::Success},
             {"canceled", engine::SignInStatus::Canceled},
             {"internal", engine::SignInStatus::InternalError}};
-        ReadEnum(g, "signIn", names, o.signIn);
-        ReadEnum(g, "open", kRequestStatus, o.openStatus);
-        ReadEnum(g, "read", kRequestStatus, o.readStatus);
-        ReadEnum(g, "commit", kRequestStatus, o.commitStatus);
+        ReadEnum(g, "platform.gamesService", "signIn", names, o.signIn);
+        ReadEnum(g, "platform.gamesService", "open", kRequestStatus, o.openStatus);
+        ReadEnum(g, "platform.gamesService", "read", kRequestStatus, o.readStatus);
+        ReadEnum(g, "platform.gamesService", "commit", kRequestStatus, o.commitStatus);
     }
-    if (s.contains("deviceId")) o.deviceId = s.at("deviceId").get<std::string>();
+    if (s.contains("deviceId")) {
+        if (s.at("deviceId").is_string())
+            o.deviceId = s.at("deviceId").get<std::string>();
+        else
+            engine::Settings::WarnWrongType("platform.deviceId", "a text");
+    }
     return o;
 }
 

@@ -41,9 +41,25 @@ TEST(PlatformOptionsTest, ReadsOutcomesFromSettingsAndKeepsDefaultsForUnknownNam
     const auto bad = DesktopPlatformOptions::FromJson(
         nlohmann::json::parse(R"({"billing": {"outcome": "refund"}})"), "/tmp/x");
     EXPECT_EQ(bad.purchaseOutcome, PurchaseOutcome::Purchased);
-    EXPECT_THROW(DesktopPlatformOptions::FromJson(
-                     nlohmann::json::parse(R"({"ads": {"available": "yes"}})"), "/"),
-                 nlohmann::json::exception);
+    // A value of the wrong type is a warning naming the file and the key; its default stays.
+    const struct {
+        const char* json;
+        const char* key;
+    } wrongTypes[] = {{R"({"ads": {"available": "yes"}})", "platform.ads.available"},
+                      {R"({"billing": {"outcome": 3}})", "platform.billing.outcome"},
+                      {R"({"deviceId": 12})", "platform.deviceId"}};
+    for (const auto& w : wrongTypes) {
+        DesktopPlatformOptions o;
+        ASSERT_NO_THROW(o = DesktopPlatformOptions::FromJson(nlohmann::json::parse(w.json), "/"));
+        EXPECT_TRUE(o.adsAvailable);
+        EXPECT_EQ(o.purchaseOutcome, PurchaseOutcome::Purchased);
+        EXPECT_TRUE(o.deviceId.empty());
+        bool named = false;
+        for (const auto& l : engine::Log::Recent())
+            named |= l.message.find(std::string("\"") + w.key + "\"") != std::string::npos &&
+                     l.message.find("settings.json") != std::string::npos;
+        EXPECT_TRUE(named) << w.key;
+    }
 }
 
 TEST(StoreCatalogueTest, PricesBecomeMicrosFromTheirCents) {

@@ -24,13 +24,17 @@ void Read(const nlohmann::json& s, const char* key, std::string& out) {
         return;
     }
     // A player's settings file may hold anything; the value itself is never logged.
-    engine::Log::Errorf("[QuillmarshIntegration](Account) sdk.{} is not a text; left empty", key);
+    engine::Settings::WarnWrongType(std::string("sdk.") + key, "a text");
 }
 }  // namespace
 
 QuillmarshAccount QuillmarshAccount::FromJson(const nlohmann::json& s) {
     QuillmarshAccount a;
-    if (!s.is_object()) return a;
+    if (s.is_null()) return a;
+    if (!s.is_object()) {
+        engine::Settings::WarnWrongType("sdk", "an object");
+        return a;
+    }
     Read(s, "pangleAppId", a.pangleAppId);
     Read(s, "pangleAppName", a.pangleAppName);
     Read(s, "ironSourceAppKey", a.ironSourceAppKey);

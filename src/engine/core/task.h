@@ -38,7 +38,7 @@ class TaskCanceledError : public std::runtime_error {
 
 namespace detail {
 template <typename T>
-struct TaskState {
+struct TaskState : std::enable_shared_from_this<TaskState<T>> {
     using Stored = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
     TaskStatus status = TaskStatus::Pending;
     std::optional<Stored> value;
@@ -50,7 +50,10 @@ struct TaskState {
         status = s;
         auto list = std::move(continuations);
         continuations.clear();
-        for (auto& c : list) Dispatcher::Post(std::move(c));
+        // Queued work holds the state, so a result whose task and producer are both dropped
+        // before the loop runs still reaches its continuations.
+        auto self = this->shared_from_this();
+        for (auto& c : list) Dispatcher::Post([self, c = std::move(c)] { c(); });
         return true;
     }
 };
@@ -84,11 +87,16 @@ class Task {
 
     // Calls `f(task)` on the loop once the task completes (also when it already has).
     void ContinueWith(std::function<void(const Task&)> f) const {
-        auto work = [t = *this, f = std::move(f)] { f(t); };
-        if (IsCompleted())
-            Dispatcher::Post(std::move(work));
-        else
-            state_->continuations.push_back(std::move(work));
+        if (IsCompleted()) {
+            Dispatcher::Post([t = *this, f = std::move(f)] { f(t); });
+            return;
+        }
+        // The state owns a pending continuation, so the continuation holds the state weakly:
+        // a task whose producer goes away without completing frees both.
+        state_->continuations.push_back(
+            [weak = std::weak_ptr<detail::TaskState<T>>(state_), f = std::move(f)] {
+                if (auto state = weak.lock()) f(Task(std::move(state)));
+            });
     }
 
     template <typename U = T>
@@ -112,6 +120,7 @@ class Task {
     }
 
   private:
+    explicit Task(std::shared_ptr<detail::TaskState<T>> state) : state_(std::move(state)) {}
     void Check() const {
         switch (state_->status) {
             case TaskStatus::Pending:

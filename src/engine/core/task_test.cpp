@@ -73,5 +73,28 @@ TEST_F(Tasks, WorkPostedWhileDrainingWaitsForTheNextFrame) {
     EXPECT_EQ(second, 1);
 }
 
+TEST_F(Tasks, AContinuationNeitherKeepsAnAbandonedTaskAliveNorIsLostWhenAllHandlesGo) {
+    // A producer that goes away without completing: the state and what the continuation
+    // captured are freed with it.
+    auto captured = std::make_shared<int>(1);
+    std::weak_ptr<int> watch = captured;
+    {
+        TaskCompletionSource<int> abandoned;
+        abandoned.task().ContinueWith([captured](const Task<int>&) {});
+    }
+    captured.reset();
+    EXPECT_TRUE(watch.expired());
+
+    // A result set just before the source and every task are dropped still runs on the loop.
+    int seen = 0;
+    {
+        TaskCompletionSource<int> source;
+        source.task().ContinueWith([&](const Task<int>& t) { seen = t.Result(); });
+        source.SetResult(7);
+    }
+    Frames(1);
+    EXPECT_EQ(seen, 7);
+}
+
 }  // namespace
 }  // namespace ashvale::engine

@@ -67,14 +67,19 @@ SaveJson ParseContent(std::span<const std::uint8_t> bytes, const SaveFileSetting
     SaveJson doc;
     try {
         doc = SaveJson::parse(plain.begin(), plain.end());
-    } catch (const SaveJson::exception& e) {
-        throw SaveFormatError(origin + " is not a save file: " + e.what());
+    } catch (const SaveJson::parse_error& e) {
+        // The parser's own text quotes the bytes it read; they are the file's content, so
+        // only the place is named.
+        throw SaveFormatError(origin + " is not a save file: not JSON (byte " +
+                              std::to_string(e.byte) + ")");
+    } catch (const SaveJson::exception&) {
+        throw SaveFormatError(origin + " is not a save file: not JSON");
     }
     if (!doc.is_object()) throw SaveFormatError(origin + " is not a save file: not an object");
     for (auto it = doc.begin(); it != doc.end(); ++it) {
         const auto& e = it.value();
         if (!e.is_object() || !e.contains("type") || !e["type"].is_string() || !e.contains("value"))
-            throw SaveFormatError(origin + ": key \"" + it.key() + "\" has no type and value");
+            throw SaveFormatError(origin + " is not a save file: an entry has no type and value");
     }
     return doc;
 }

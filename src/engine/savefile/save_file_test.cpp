@@ -231,6 +231,24 @@ INSTANTIATE_TEST_SUITE_P(
         CorruptCase{"SealedWithoutKey", "AVS1" + std::string(40, 'x'), "SaveCryptoError"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The file's bytes may be anything (a player's secret, a broken write); the error names the
+// file and the reason and quotes none of them.
+TEST_F(SaveFileTest, NotASaveFileNamesTheFileAndQuotesNothingFromIt) {
+    for (const std::string& content :
+         {std::string("PRIVATE-NOTE{"), std::string(R"({"PRIVATE-KEY":{"value":1}})")}) {
+        dir.Write("SaveFile.es3", content);
+        try {
+            SaveFile f("SaveFile.es3");
+            FAIL() << "opened";
+        } catch (const SaveFormatError& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find("SaveFile.es3"), std::string::npos) << what;
+            EXPECT_NE(what.find("is not a save file"), std::string::npos) << what;
+            EXPECT_EQ(what.find("PRIVATE"), std::string::npos) << what;
+        }
+    }
+}
+
 TEST_F(SaveFileTest, StoredValueThatDoesNotFitItsTypeFailsWhenRead) {
     dir.Write("SaveFile.es3",
               R"({"a":{"type":"int","value":"text"},"b":{"type":"int","value":5000000000},)"

@@ -21,6 +21,8 @@ namespace {
 struct State {
     bool loaded = false;
     json root = json::object();
+    json user = json::object();  // the player's override alone, to name a value's file
+    fs::path shippedFile, userFile;
     std::set<std::string, std::less<>> warned;
 };
 
@@ -70,9 +72,8 @@ void EnsureLoaded() {
     }
 }
 
-const json* Find(std::string_view path) {
-    EnsureLoaded();
-    const json* node = &S().root;
+const json* FindIn(const json& root, std::string_view path) {
+    const json* node = &root;
     for (auto part : Split(path)) {
         if (node->is_object()) {
             auto it = node->find(part);
@@ -89,11 +90,17 @@ const json* Find(std::string_view path) {
     return node;
 }
 
+const json* Find(std::string_view path) {
+    EnsureLoaded();
+    return FindIn(S().root, path);
+}
+
 void WarnType(std::string_view path, const char* wanted) {
     auto& warned = S().warned;
     if (warned.find(path) != warned.end()) return;
     warned.emplace(path);
-    Log::Warningf("[Settings] \"{}\" is not {}; using the default", path, wanted);
+    Log::Warningf("[Settings] {}: \"{}\" is not {}; using the default",
+                  Settings::FileOf(path).string(), path, wanted);
 }
 
 // The value at `path` when it is of the type `is` checks; else the fallback, with one
@@ -129,7 +136,10 @@ bool Settings::Load(const fs::path& assetsDir, const fs::path& dataDir) {
     auto& s = S();
     s.loaded = true;
     s.root = json::object();
+    s.user = json::object();
     s.warned.clear();
+    s.shippedFile = assetsDir / "config" / "settings.json";
+    s.userFile = dataDir / "settings.json";
     bool ok = true;
     json defaults;
     switch (ReadJsonFile(assetsDir / "config" / "settings.json", defaults)) {
@@ -149,6 +159,7 @@ bool Settings::Load(const fs::path& assetsDir, const fs::path& dataDir) {
     switch (ReadJsonFile(dataDir / "settings.json", user)) {
         case FileResult::Ok:
             DeepMerge(s.root, user);
+            s.user = std::move(user);
             break;
         case FileResult::Missing:
             break;
@@ -231,6 +242,16 @@ void Settings::Set(std::string_view path, json value) {
 const json& Settings::All() {
     EnsureLoaded();
     return S().root;
+}
+
+fs::path Settings::FileOf(std::string_view path) {
+    auto& s = S();
+    if (FindIn(s.user, path)) return s.userFile;
+    return s.shippedFile.empty() ? Paths::AssetFile("config/settings.json") : s.shippedFile;
+}
+
+void Settings::WarnWrongType(std::string_view path, const char* wanted) {
+    WarnType(path, wanted);
 }
 
 void Settings::Reset() {

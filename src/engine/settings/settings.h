@@ -34,6 +34,13 @@ class Settings {
     static void Set(std::string_view path, nlohmann::json value);
     static const nlohmann::json& All();
 
+    // The file a value comes from: the player's override when it holds the path, else the
+    // shipped defaults.
+    static std::filesystem::path FileOf(std::string_view path);
+    // Logs, once per path, that the value at `path` (read by code that takes whole sections
+    // with GetJson) is not `wanted`, naming its file; the caller uses its default.
+    static void WarnWrongType(std::string_view path, const char* wanted);
+
     // The merge rule, for tools and tests.
     static void DeepMerge(nlohmann::json& base, const nlohmann::json& over);
 

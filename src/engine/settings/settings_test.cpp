@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -53,6 +54,37 @@ TEST_F(SettingsTest, UserFileDeepMergesOverTheDefaults) {
     EXPECT_DOUBLE_EQ(Settings::GetDouble("audio.bgm"), 0.5);
     EXPECT_EQ(Settings::GetInt("extra"), 1);
     EXPECT_EQ(Settings::GetJson("time.endpoints"), json::array({"x"}));
+}
+
+TEST_F(SettingsTest, AWrongTypeIsOneWarningNamingItsFileAndKey) {
+    Defaults(R"({"time":{"offline":"no"},"servers":{"mailIntervalSec":5}})");
+    User(R"({"servers":{"mailIntervalSec":"often"}})");
+    ASSERT_TRUE(Settings::Load(assets, data));
+    const struct {
+        const char* key;
+        std::function<bool()> readsDefault;
+        fs::path file;
+    } cases[] = {
+        {"time.offline", [] { return !Settings::GetBool("time.offline", false); },
+         assets / "config" / "settings.json"},
+        {"servers.mailIntervalSec",
+         [] { return Settings::GetInt("servers.mailIntervalSec", 9) == 9; },
+         data / "settings.json"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(c.readsDefault()) << c.key;
+        EXPECT_TRUE(c.readsDefault()) << c.key;
+        int warnings = 0;
+        for (const auto& l : Log::Recent())
+            if (l.message.find(std::string("\"") + c.key + "\"") != std::string::npos) {
+                ++warnings;
+                EXPECT_NE(l.message.find(c.file.string()), std::string::npos) << l.message;
+            }
+        EXPECT_EQ(warnings, 1) << c.key;
+    }
+    // Code that reads a whole section warns through the same door.
+    Settings::WarnWrongType("sdk.pangleAppId", "a text");
+    EXPECT_EQ(Settings::FileOf("sdk.pangleAppId"), assets / "config" / "settings.json");
 }
 
 TEST_F(SettingsTest, MissingValuesAndWrongTypesGiveTheDefault) {

@@ -142,6 +142,12 @@ void SyncFromDevice() {
 
 }  // namespace
 
+bool TimeSync::AnyEndpointConfigured() {
+    for (TimeSource source : {TimeSource::UtcIso, TimeSource::EpochMillis, TimeSource::ChinaTime})
+        if (!EndpointUrl(source).empty()) return true;
+    return false;
+}
+
 DateTime TimeSync::UtcNow() {
     auto& s = S();
     const double now = Clock::SteadySeconds();
@@ -162,7 +168,7 @@ void TimeSync::Sync() {
     SteadyOrigin();
     if (s.synced) return;
     s.syncRequested = true;
-    if (OfflineMode()) {
+    if (OfflineMode() || !AnyEndpointConfigured()) {
         SyncFromDevice();
         return;
     }

@@ -60,6 +60,10 @@ class TimeSync : public engine::Component {
     static const std::string& EndpointUrl(TimeSource source);
     static void SetEndpointUrl(TimeSource source, std::string url);
 
+    // Whether any time endpoint is set. With none (the shipped settings: the game has no
+    // time server yet) the clock syncs from the device, exactly as in offline mode.
+    static bool AnyEndpointConfigured();
+
     // Requests in flight, and the pause before the next round (0 when none is planned).
     static int PendingRequests();
     static double RetryInSeconds();

@@ -342,11 +342,13 @@ TEST_F(TimeSyncTest, OfflineModeTrustsTheDeviceClockAtOnce) {
 }
 
 TEST_F(TimeSyncTest, OfflineSettingAndDefaultAddresses) {
-    // The shipped defaults: every address is https (libcurl checks certificates).
+    // The shipped defaults name no time server: the game has none yet.
     for (auto source : {TimeSource::UtcIso, TimeSource::EpochMillis, TimeSource::ChinaTime}) {
         TimeSync::Reset();
-        EXPECT_TRUE(TimeSync::EndpointUrl(source).starts_with("https://")) << ToString(source);
+        EXPECT_TRUE(TimeSync::EndpointUrl(source).empty()) << ToString(source);
     }
+    TimeSync::Reset();
+    EXPECT_FALSE(TimeSync::AnyEndpointConfigured());
     TimeSync::Reset();
     EXPECT_FALSE(TimeSync::OfflineMode()) << "off by default";
     TimeSync::Reset();
@@ -354,6 +356,29 @@ TEST_F(TimeSyncTest, OfflineSettingAndDefaultAddresses) {
     TimeSync::Sync();
     EXPECT_TRUE(TimeSync::Synced());
     EXPECT_EQ(TimeSync::UtcNow(), DateTime(2030, 5, 5, 5, 5, 5));
+}
+
+// With no endpoint the clock is the device's, exactly as offline: one warning, synced at once,
+// no request out.
+TEST_F(TimeSyncTest, NoEndpointConfiguredSyncsFromTheDeviceWithOneWarning) {
+    TimeSync::Reset();
+    for (auto source : {TimeSource::UtcIso, TimeSource::EpochMillis, TimeSource::ChinaTime})
+        TimeSync::SetEndpointUrl(source, "");
+    TimeSync::Sync();
+    EXPECT_TRUE(TimeSync::Synced());
+    EXPECT_EQ(TimeSync::PendingRequests(), 0);
+    EXPECT_EQ(TimeSync::UtcNow(), DateTime(2030, 5, 5, 5, 5, 5));
+    int warnings = 0;
+    for (const auto& l : engine::Log::Recent())
+        warnings += l.type == engine::LogType::Warning &&
+                    l.message.find("device clock is the trusted clock") != std::string::npos;
+    EXPECT_EQ(warnings, 1);
+    // One endpoint is enough to ask the servers.
+    TimeSync::Reset();
+    TimeSync::SetEndpointUrl(TimeSource::UtcIso, "");
+    TimeSync::SetEndpointUrl(TimeSource::EpochMillis, "");
+    TimeSync::SetEndpointUrl(TimeSource::ChinaTime, "http://127.0.0.1:9/china");
+    EXPECT_TRUE(TimeSync::AnyEndpointConfigured());
 }
 
 TEST_F(TimeSyncTest, OfflineModeEndsAWaitingSync) {

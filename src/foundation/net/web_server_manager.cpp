@@ -39,6 +39,7 @@ struct State {
     std::map<std::string, engine::HttpRequest> inFlight;
     std::map<std::string, Poll> polls;
     engine::Connection pollHook;
+    bool notedUnconfigured = false;
 };
 
 State& S() {
@@ -130,6 +131,10 @@ void WebServerManager::Awake() {
 }
 
 void WebServerManager::Start() {
+    if (!IsConfigured()) {
+        NoteNotConfigured();
+        return;
+    }
     StartPolling(FileNameAnnouncement, announcementIntervalSec);
     StartPolling(FileNameMail, mailIntervalSec);
 }
@@ -154,8 +159,27 @@ void MailListStore::Store(const ServerMailList& list) {
     SaveManager::data().Save(WebServerManager::MailListKey, list);
 }
 
+bool WebServerManager::IsConfigured() {
+    auto& s = S();
+    if (!s.base) s.base = net_settings::FileServerBase();
+    return !s.base->empty();
+}
+
+void WebServerManager::NoteNotConfigured() {
+    auto& s = S();
+    if (s.notedUnconfigured) return;
+    s.notedUnconfigured = true;
+    Log::Info(
+        "[WebServerManager] no file server is configured (\"servers.fileServer\"); the "
+        "announcement and the mails are not fetched");
+}
+
 bool WebServerManager::GetFileFromWeb(const std::string& fileName) {
     auto& s = S();
+    if (!IsConfigured()) {
+        NoteNotConfigured();
+        return false;
+    }
     if (s.inFlight.count(fileName)) return false;
     engine::HttpGetOptions options;
     options.timeoutSeconds = kRequestTimeoutSeconds;

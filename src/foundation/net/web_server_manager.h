@@ -68,6 +68,8 @@ class WebServerManager : public engine::Component {
 
     // The file's address: the base address from "servers.fileServer", FilePath, the name.
     static std::string FileUrl(const std::string& fileName);
+    // Whether a file server is set. Without one nothing is fetched (one line in the log).
+    static bool IsConfigured();
     static void SetBaseAddress(std::string base);
     // The version appended to PlayableVersion (the build's version unless set).
     static void SetApplicationVersion(std::string version);
@@ -81,6 +83,9 @@ class WebServerManager : public engine::Component {
     void Start() override;
     // Polling belongs to the component, as its routines would.
     void OnDestroy() override;
+
+  private:
+    static void NoteNotConfigured();
 };
 
 }  // namespace ashvale

@@ -233,9 +233,10 @@ TEST_F(WebServerManagerTest, OneRequestPerFileAndPollingGoesOnAfterFailures) {
 }
 
 TEST_F(WebServerManagerTest, FileAddressKeepsTheDoubleSlash) {
-    WebServerManager::Reset();  // back to the address of the shipped settings
-    EXPECT_TRUE(WebServerManager::FileUrl("mail.html").starts_with("https://"));
-    EXPECT_TRUE(WebServerManager::FileUrl("mail.html").ends_with("/ashvale/global//mail.html"));
+    WebServerManager::Reset();  // back to the shipped settings: no file server
+    EXPECT_FALSE(WebServerManager::IsConfigured());
+    EXPECT_FALSE(WebServerManager::GetFileFromWeb("mail.html"));  // nothing is asked
+    EXPECT_FALSE(WebServerManager::RequestPending("mail.html"));
     WebServerManager::SetBaseAddress("https://files.example.test");
     EXPECT_EQ(WebServerManager::FileUrl("mail.html"),
               "https://files.example.test/ashvale/global//mail.html");

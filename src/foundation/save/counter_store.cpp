@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "foundation/save/save_manager.h"
+#include "foundation/save/store_read.h"
 #include "foundation/trusted_clock.h"
 
 namespace ashvale {
@@ -33,7 +34,7 @@ void CounterStore::SetCount(const std::string& name, std::int32_t value) {
     D().Save(Key(name), value);
 }
 std::int32_t CounterStore::GetCount(const std::string& name) {
-    return D().Load(Key(name), 0);
+    return StoreRead(Key(name), 0);
 }
 
 DateTime DailyCounterStore::GameDay(DateTime t) {
@@ -56,13 +57,13 @@ void DailyCounterStore::SetTodayCount(const std::string& key, std::int32_t count
 }
 
 std::int32_t DailyCounterStore::GetCount(const std::string& key) {
-    return D().Load(CountKey(key), 0);
+    return StoreRead(CountKey(key), 0);
 }
 void DailyCounterStore::SetCount(const std::string& key, std::int32_t count) {
     D().Save(CountKey(key), count);
 }
 DateTime DailyCounterStore::GetLastActiveTime(const std::string& key) {
-    return D().Load(LastActiveTimeKey(key), DateTime::MinValue);
+    return StoreRead(LastActiveTimeKey(key), DateTime::MinValue);
 }
 void DailyCounterStore::SetLastActiveTime(const std::string& key, DateTime t) {
     D().Save(LastActiveTimeKey(key), t);

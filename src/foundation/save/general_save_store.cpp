@@ -6,6 +6,7 @@
 
 #include "engine/time/clock.h"
 #include "foundation/save/save_manager.h"
+#include "foundation/save/store_read.h"
 #include "foundation/trusted_clock.h"
 
 namespace ashvale {
@@ -18,13 +19,13 @@ engine::SaveFile& D() {
 }  // namespace
 
 float GeneralSaveStore::BgmVolume() {
-    return D().Load("AudioSetting/BgmVolume", 0.6f);
+    return StoreRead("AudioSetting/BgmVolume", 0.6f);
 }
 void GeneralSaveStore::SetBgmVolume(float v) {
     D().Save("AudioSetting/BgmVolume", v);
 }
 float GeneralSaveStore::SfxVolume() {
-    return D().Load("AudioSetting/SfxVolume", 0.6f);
+    return StoreRead("AudioSetting/SfxVolume", 0.6f);
 }
 void GeneralSaveStore::SetSfxVolume(float v) {
     D().Save("AudioSetting/SfxVolume", v);
@@ -32,14 +33,14 @@ void GeneralSaveStore::SetSfxVolume(float v) {
 
 DateTime GeneralSaveStore::GameStartTime() {
     if (!D().KeyExists("Time/GameStartTime")) return TrustedClock::UtcNow();
-    return D().Load<DateTime>("Time/GameStartTime");
+    return StoreRead("Time/GameStartTime", TrustedClock::UtcNow());
 }
 void GeneralSaveStore::SetGameStartTime(DateTime t) {
     D().Save("Time/GameStartTime", t);
 }
 DateTime GeneralSaveStore::GameQuitTime() {
     if (!D().KeyExists("Time/GameQuitTime")) return TrustedClock::UtcNow();
-    return D().Load<DateTime>("Time/GameQuitTime");
+    return StoreRead("Time/GameQuitTime", TrustedClock::UtcNow());
 }
 void GeneralSaveStore::SetGameQuitTime(DateTime t) {
     D().Save("Time/GameQuitTime", t);
@@ -47,7 +48,7 @@ void GeneralSaveStore::SetGameQuitTime(DateTime t) {
 
 std::string GeneralSaveStore::SaveTime() {
     if (!D().KeyExists("Time/SaveTime")) return engine::Clock::Now().ToString();
-    return D().Load<std::string>("Time/SaveTime");
+    return StoreRead("Time/SaveTime", engine::Clock::Now().ToString());
 }
 void GeneralSaveStore::SetSaveTime(const std::string& text) {
     D().Save("Time/SaveTime", text);
@@ -57,51 +58,51 @@ void GeneralSaveStore::SetSaveTime(DateTime localTime) {
 }
 
 GeneralSaveStore::Dictionary GeneralSaveStore::Stats() {
-    return D().Load("Stats", Dictionary{});
+    return StoreRead("Stats", Dictionary{});
 }
 void GeneralSaveStore::SetStats(const Dictionary& stats) {
     D().Save("Stats", stats);
 }
 GeneralSaveStore::Dictionary GeneralSaveStore::MonsterStatistics() {
-    return D().Load("MonsterStatistics", Dictionary{});
+    return StoreRead("MonsterStatistics", Dictionary{});
 }
 void GeneralSaveStore::SetMonsterStatistics(const Dictionary& stats) {
     D().Save("MonsterStatistics", stats);
 }
 
 std::int32_t GeneralSaveStore::AchievementProgress(const std::string& a) {
-    return D().Load(fmt::format("Achievement/{}/progress", a), 0);
+    return StoreRead(fmt::format("Achievement/{}/progress", a), 0);
 }
 void GeneralSaveStore::SetAchievementProgress(const std::string& a, std::int32_t p) {
     D().Save(fmt::format("Achievement/{}/progress", a), p);
 }
 bool GeneralSaveStore::AchievementRewardGotten(const std::string& a, int i) {
-    return D().Load(fmt::format("Achievement/{}/rewardGotten_{}", a, i), false);
+    return StoreRead(fmt::format("Achievement/{}/rewardGotten_{}", a, i), false);
 }
 void GeneralSaveStore::SetAchievementRewardGotten(const std::string& a, int i, bool gotten) {
     D().Save(fmt::format("Achievement/{}/rewardGotten_{}", a, i), gotten);
 }
 std::int32_t GeneralSaveStore::AdCount() {
-    return D().Load("AdCount", 0);
+    return StoreRead("AdCount", 0);
 }
 void GeneralSaveStore::SetAdCount(std::int32_t count) {
     D().Save("AdCount", count);
 }
 
 engine::OrderedSet<std::string> GeneralSaveStore::Diary() {
-    return D().Load("Diary", engine::OrderedSet<std::string>{});
+    return StoreRead("Diary", engine::OrderedSet<std::string>{});
 }
 void GeneralSaveStore::SetDiary(const engine::OrderedSet<std::string>& keys) {
     D().Save("Diary", keys.Items());
 }
 bool GeneralSaveStore::TutorialIsClear(int t) {
-    return D().Load(fmt::format("Tutorial/isClear_{}", t), false);
+    return StoreRead(fmt::format("Tutorial/isClear_{}", t), false);
 }
 void GeneralSaveStore::SetTutorialIsClear(int t, bool clear) {
     D().Save(fmt::format("Tutorial/isClear_{}", t), clear);
 }
 bool GeneralSaveStore::TutorialIsSkip() {
-    return D().Load("Tutorial/isSkip", false);
+    return StoreRead("Tutorial/isSkip", false);
 }
 void GeneralSaveStore::SetTutorialIsSkip(bool skip) {
     D().Save("Tutorial/isSkip", skip);

@@ -1,6 +1,7 @@
 #include "foundation/save/save_manager.h"
 
 #include <optional>
+#include <stdexcept>
 
 #include "engine/log.h"
 #include "engine/settings/settings.h"
@@ -29,6 +30,7 @@ struct State {
     float autoSaveValue = 0;  // the looping value; only its loop ends matter
     engine::Tween autoSaveTween;
     int holds = 0;  // open SaveManager::Hold scopes
+    SaveManager::Recovery recovery = SaveManager::Recovery::None;
 };
 State& S() {
     static State s;
@@ -68,6 +70,19 @@ std::optional<SaveFile> TryOpen(std::string& errorType, std::string& errorText) 
 }
 }  // namespace
 
+std::string SaveManager::CorruptedCopyName() {
+    if (!SaveFile::FileExists(kCorruptedFileName)) return kCorruptedFileName;
+    const std::string stem = "CorruptedBackup";
+    for (int n = 2;; ++n) {
+        std::string name = stem + "_" + std::to_string(n) + ".es3";
+        if (!SaveFile::FileExists(name)) return name;
+    }
+}
+
+SaveManager::Recovery SaveManager::LastRecovery() {
+    return S().recovery;
+}
+
 SaveFile SaveManager::LoadSaveFile() {
     std::string errorType, errorText;
     if (auto f = TryOpen(errorType, errorText)) return std::move(*f);
@@ -78,10 +93,12 @@ SaveFile SaveManager::LoadSaveFile() {
 
     // The unreadable file is moved aside before anything is copied over it, so it is never
     // lost, whatever the backup turns out to hold.
+    // Earlier damaged copies stay: a second one is numbered like the moved-aside versions.
     bool movedAside = false;
     try {
-        if (SaveFile::FileExists(kCorruptedFileName)) SaveFile::DeleteFile(kCorruptedFileName);
-        SaveFile::RenameFile(kSaveFileName, kCorruptedFileName);
+        const std::string aside = CorruptedCopyName();
+        SaveFile::RenameFile(kSaveFileName, aside);
+        Log::Warningf("[SAVE] the unreadable save file was kept as {}", aside);
         movedAside = true;
     } catch (const std::exception& e) {
         Log::Errorf("[SAVE] 无法移走损坏的存档: {}", e.what());
@@ -110,6 +127,7 @@ SaveFile SaveManager::LoadSaveFile() {
                 }
             }
             Log::Info("[SAVE] 成功从备份恢复");
+            S().recovery = Recovery::RestoredFromBackup;
             record.emplace_back("result", "restored_from_backup");
             SaveAnalytics::CustomEvent("SaveData_Corrupted", record);
             return std::move(*f);
@@ -123,6 +141,7 @@ SaveFile SaveManager::LoadSaveFile() {
         record.emplace_back("result", "backup_not_exists");
     }
     SaveAnalytics::CustomEvent("SaveData_Corrupted", record);
+    S().recovery = Recovery::StartedEmpty;
     return SaveFile::CreateEmpty(kSaveFileName);
 }
 
@@ -133,8 +152,10 @@ void SaveManager::ConfigureFromSettings() {
     if (encryption == "aes") {
         s.encryption = engine::SaveEncryption::Aes;
     } else if (encryption != "none") {
-        Log::Errorf("[SAVE] unknown save.encryption \"{}\"; writing without encryption",
-                    encryption);
+        // The player asked for some protection: writing the save in plain text would be a
+        // silent downgrade, so the game does not start.
+        throw std::invalid_argument("the setting \"save.encryption\" is \"" + encryption +
+                                    "\"; it must be \"none\" or \"aes\"");
     }
     s.encryptionKey = Settings::GetString("save.encryptionKey", "");
     s.keyFile = Settings::GetString("save.keyFile", "save.key");

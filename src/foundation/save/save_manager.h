@@ -21,8 +21,17 @@ class SaveManager {
     // Sets the save-file package's defaults: files in the data folder, encryption from the
     // settings "save.encryption" ("none" or "aes"), "save.encryptionKey" (key text; when
     // empty a key file is used) and "save.keyFile" (in the data folder). Start-up calls it
-    // before the first use of data().
+    // before the first use of data(). Throws std::invalid_argument for any other
+    // "save.encryption" value.
     static void ConfigureFromSettings();
+
+    // What opening the save file had to do: nothing, take the backup, or start empty (the
+    // unreadable file is kept aside either way). The title page tells the player.
+    enum class Recovery { None, RestoredFromBackup, StartedEmpty };
+    static Recovery LastRecovery();
+    // Where the next unreadable save file is moved: "CorruptedBackup.es3", or with "_2",
+    // "_3"... when earlier copies are there.
+    static std::string CorruptedCopyName();
 
     // The cached file object, opened (and recovered when unreadable) on first use.
     static engine::SaveFile& data();

@@ -313,7 +313,7 @@ TEST_F(SaveManagerTest, VersionThatIsNotTextMakesTheFileUnreadable) {
 struct RecoveryCase {
     const char* name;
     std::optional<std::string> backup;  // raw content of the backup, none when absent
-    bool olderCorrupted;                // an older "CorruptedBackup.es3" exists
+    bool olderCorrupted;                // an older "CorruptedBackup.es3" exists (it is kept)
     SaveEventValues record;
     std::int32_t gold;  // "Hero/Gold" in data() afterwards, -1 when absent
 };
@@ -332,8 +332,13 @@ TEST_P(RecoveryTest, UnreadableFileIsKeptAsideAndTheBackupTried) {
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].name, "SaveData_Corrupted");
     EXPECT_EQ(events[0].values, c.record);
-    // The unreadable original is never lost.
-    EXPECT_EQ(dir.Read(SaveManager::kCorruptedFileName), broken);
+    // The unreadable original is never lost, nor is an earlier damaged copy.
+    if (c.olderCorrupted) {
+        EXPECT_EQ(dir.Read(SaveManager::kCorruptedFileName), "older");
+        EXPECT_EQ(dir.Read("CorruptedBackup_2.es3"), broken);
+    } else {
+        EXPECT_EQ(dir.Read(SaveManager::kCorruptedFileName), broken);
+    }
     if (c.backup) {
         EXPECT_EQ(dir.Read(SaveFile::BackupPath(SaveManager::kSaveFileName)), *c.backup);
     }
@@ -358,7 +363,7 @@ INSTANTIATE_TEST_SUITE_P(Files, RecoveryTest,
                                                          {"result", "backup_restore_failed"},
                                                          {"backup_error_type", "SaveFormatError"}},
                                                         -1},
-                                           RecoveryCase{"NoBackupOlderCorruptedReplaced",
+                                           RecoveryCase{"NoBackupOlderCorruptedKept",
                                                         std::nullopt,
                                                         true,
                                                         {{"error_type", "SaveFormatError"},
@@ -495,6 +500,35 @@ TEST_F(SaveManagerTest, SettingsChooseTheFolderAndTheEncryption) {
     EXPECT_TRUE(dir.Exists("data/save.key"));
     SaveManager::Reset();
     EXPECT_EQ(SaveManager::data().Load<std::int32_t>("Hero/Gold"), 3);
+}
+
+TEST_F(SaveManagerTest, EveryDamagedCopyIsKeptUnderItsOwnNumber) {
+    dir.Write(SaveManager::kCorruptedFileName, "first");
+    dir.Write("CorruptedBackup_2.es3", "second");
+    EXPECT_EQ(SaveManager::CorruptedCopyName(), "CorruptedBackup_3.es3");
+    dir.Write(SaveManager::kSaveFileName, "third, not json");
+    (void)SaveManager::data();
+    EXPECT_EQ(dir.Read(SaveManager::kCorruptedFileName), "first");
+    EXPECT_EQ(dir.Read("CorruptedBackup_2.es3"), "second");
+    EXPECT_EQ(dir.Read("CorruptedBackup_3.es3"), "third, not json");
+    EXPECT_EQ(SaveManager::LastRecovery(), SaveManager::Recovery::StartedEmpty);
+}
+
+TEST_F(SaveManagerTest, AnUnknownEncryptionSettingRefusesToStart) {
+    for (const char* value : {"AES", "aes256", "yes"}) {
+        engine::Settings::Set("save.encryption", value);
+        try {
+            SaveManager::ConfigureFromSettings();
+            ADD_FAILURE() << value << " was accepted";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find(value), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("\"aes\""), std::string::npos) << e.what();
+        }
+    }
+    for (const char* value : {"none", "aes"}) {
+        engine::Settings::Set("save.encryption", value);
+        EXPECT_NO_THROW(SaveManager::ConfigureFromSettings()) << value;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "foundation/save/counter_store.h"
 #include "foundation/save/general_save_store.h"
 #include "foundation/save/monster_book_store.h"
@@ -206,6 +208,41 @@ TEST_F(StoreTest, LanguageLivesInTheCachedSaveUntilTheNextSave) {
     ASSERT_TRUE(SaveManager::Save("x"));
     SaveManager::Reset();
     EXPECT_EQ(SaveLanguageStore().Get(), "Japanese");
+}
+
+// A hand-edited or damaged save holds a value of another type than the store reads: the store
+// takes its default and names the key once in the log, instead of stopping the game.
+TEST_F(StoreTest, AValueOfAnotherTypeReadsAsTheDefaultWithOneWarning) {
+    auto& d = SaveManager::data();
+    const struct {
+        const char* key;
+        std::function<void()> store;  // writes the wrong type
+        std::function<bool()> readsDefault;
+    } cases[] = {
+        {"Counter_GameDay", [&] { d.Save("Counter_GameDay", std::string("five")); },
+         [] { return CounterStore::GetCount("GameDay") == 0; }},
+        {"AudioSetting/BgmVolume", [&] { d.Save("AudioSetting/BgmVolume", std::string("loud")); },
+         [] { return GeneralSaveStore::BgmVolume() == 0.6f; }},
+        {"Time/GameStartTime", [&] { d.Save("Time/GameStartTime", 12); },
+         [this] { return GeneralSaveStore::GameStartTime() == trustedNow; }},
+        {StageSaveStore::kCurrentKey, [&] { d.Save(StageSaveStore::kCurrentKey, 3); },
+         [] { return StageSaveStore::LoadCurrentStage() == "Forest_1"; }},
+        {"Tutorial/isSkip", [&] { d.Save("Tutorial/isSkip", 1.5f); },
+         [] { return !GeneralSaveStore::TutorialIsSkip(); }},
+        {"Language", [&] { d.Save("Language", 7); },
+         [] { return !SaveLanguageStore().Get().has_value(); }},
+    };
+    for (const auto& c : cases) {
+        c.store();
+        EXPECT_TRUE(c.readsDefault()) << c.key;
+        EXPECT_TRUE(c.readsDefault()) << c.key;  // read twice, warned once
+        int warnings = 0;
+        for (const auto& l : engine::Log::Recent())
+            if (l.type == engine::LogType::Warning &&
+                l.message.find(std::string("\"") + c.key + "\"") != std::string::npos)
+                ++warnings;
+        EXPECT_EQ(warnings, 1) << c.key;
+    }
 }
 
 }  // namespace

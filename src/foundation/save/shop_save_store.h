@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/save/save_manager.h"
+#include "foundation/save/store_read.h"
 
 namespace ashvale {
 
@@ -24,7 +25,7 @@ class ShopSaveStore {
     // stores the shorter list at once.
     template <typename Spirit>
     static std::vector<Spirit> LoadSpirit(const std::function<bool(const Spirit&)>& resolves) {
-        auto list = SaveManager::data().Load(kSpiritInventoryKey, std::vector<Spirit>{});
+        auto list = StoreRead(kSpiritInventoryKey, std::vector<Spirit>{});
         auto dropped = std::erase_if(list, [&](const Spirit& s) { return !resolves(s); });
         if (dropped != 0) SaveSpirit(list);
         return list;
@@ -41,7 +42,7 @@ class ShopSaveStore {
     // All fields zero or false when absent.
     template <typename Record>
     static Record LoadShopItem(const std::string& key) {
-        return SaveManager::data().Load(ShopItemKey(key), Record{});
+        return StoreRead(ShopItemKey(key), Record{});
     }
 
     static std::map<std::string, bool> PlayerShopTrace();

@@ -26,7 +26,7 @@ void StageSaveStore::SaveCurrentStage() {
 }
 
 std::string StageSaveStore::LoadCurrentStage() {
-    return D().Load(kCurrentKey, "Forest_1");
+    return StoreRead(kCurrentKey, "Forest_1");
 }
 
 void StageSaveStore::SaveClearedStages(const engine::OrderedSet<std::string>& stages) {
@@ -34,7 +34,7 @@ void StageSaveStore::SaveClearedStages(const engine::OrderedSet<std::string>& st
 }
 engine::OrderedSet<std::string> StageSaveStore::LoadClearedStages() {
     try {
-        return D().Load(SaveManager::kClearedStagesKey, engine::OrderedSet<std::string>{});
+        return StoreRead(SaveManager::kClearedStagesKey, engine::OrderedSet<std::string>{});
     } catch (const std::exception& e) {
         // Damaged data (another type, or values that are not stage ids): the set reads as
         // empty, and the next write of the set replaces it.
@@ -47,17 +47,17 @@ void StageSaveStore::SetLastClearedStage(const std::string& id) {
     D().Save(kLastClearedKey, id);
 }
 std::string StageSaveStore::GetLastClearedStage() {
-    return D().Load(kLastClearedKey, "");
+    return StoreRead(kLastClearedKey, "");
 }
 
 void StageSaveStore::SaveTrace(const std::string& id) {
     for (const auto& e : LoadTrace())
         if (e == id) return;
-    D().Save(kTraceKey, D().Load(kTraceKey, "") + id + ",");
+    D().Save(kTraceKey, StoreRead(kTraceKey, "") + id + ",");
 }
 
 std::vector<std::string> StageSaveStore::LoadTrace() {
-    std::string text = D().Load(kTraceKey, "");
+    std::string text = StoreRead(kTraceKey, "");
     std::vector<std::string> ids;
     std::size_t start = 0;
     while (start <= text.size()) {

@@ -7,6 +7,7 @@
 #include "engine/event.h"
 #include "engine/savefile/ordered_set.h"
 #include "foundation/save/save_manager.h"
+#include "foundation/save/store_read.h"
 
 namespace ashvale {
 
@@ -41,7 +42,7 @@ class StageSaveStore {
     }
     template <typename Progress>
     static std::vector<Progress> LoadExStages() {
-        return SaveManager::data().Load(kExStagesKey, std::vector<Progress>{});
+        return StoreRead(kExStagesKey, std::vector<Progress>{});
     }
 };
 

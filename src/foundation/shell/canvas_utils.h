@@ -1,6 +1,10 @@
 #pragma once
-// Switching a canvas together with its raycaster, and destroying children by index or all.
+// Switching a canvas together with its raycaster, destroying children by index or all, and the
+// placement helpers the code-built templates share.
+#include <string>
+
 #include "engine/core/game_object.h"
+#include "engine/core/vector.h"
 #include "engine/ui/canvas.h"
 
 namespace ashvale {
@@ -28,5 +32,17 @@ class ObjectExtensions {
     static void DestroyChild(engine::GameObject* obj, int index);
     static void DestroyChilds(engine::GameObject* obj);
 };
+
+// Placing the parts of a template built in code.
+namespace ui_place {
+// A new UI child between two anchors, inset from them (left, bottom, right, top), pivot centred.
+engine::GameObject* Child(const std::string& name, engine::GameObject* parent,
+                          engine::Vector2 anchorMin, engine::Vector2 anchorMax, float left,
+                          float bottom, float right, float top);
+// A new UI child filling its parent, inset on every side.
+engine::GameObject* Fill(const std::string& name, engine::GameObject* parent, float inset = 0);
+// A template's root: a rect of the size, centred on its parent.
+engine::GameObject* Root(const std::string& name, float width, float height);
+}  // namespace ui_place
 
 }  // namespace ashvale

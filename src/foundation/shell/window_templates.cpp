@@ -14,6 +14,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
+#include "foundation/shell/canvas_utils.h"
 #include "foundation/shell/common_confirm_window.h"
 #include "foundation/shell/info_manager.h"
 #include "foundation/shell/loading_mini.h"
@@ -28,21 +29,9 @@ RectTransform* RT(GameObject* go) {
     return static_cast<RectTransform*>(go->transform());
 }
 
-// A child placed by anchors and offsets from them (left, bottom, right, top insets).
-GameObject* Child(const std::string& name, GameObject* parent, Vector2 anchorMin, Vector2 anchorMax,
-                  float left, float bottom, float right, float top) {
-    GameObject* go = CreateUiObject(name, parent->transform());
-    RectTransform* rt = RT(go);
-    rt->SetAnchors(anchorMin, anchorMax);
-    rt->SetPivot({0.5f, 0.5f});
-    rt->SetOffsetMin({left, bottom});
-    rt->SetOffsetMax({-right, -top});
-    return go;
-}
-
-GameObject* Fill(const std::string& name, GameObject* parent, float inset = 0) {
-    return Child(name, parent, {0, 0}, {1, 1}, inset, inset, inset, inset);
-}
+using ui_place::Child;
+using ui_place::Fill;
+using ui_place::Root;
 
 Image* Panel(GameObject* go, Color color, float radius) {
     auto* img = go->AddComponent<Image>();
@@ -53,16 +42,6 @@ Image* Panel(GameObject* go, Color color, float radius) {
 
 Text* Label(GameObject* go, float size, Color color, TextAnchor align, bool bold) {
     return UiKit::Label(go, size, color, align, bold);
-}
-
-GameObject* Root(const std::string& name, float width, float height) {
-    GameObject* root = GameObject::Create<RectTransform>(name);
-    RectTransform* rt = RT(root);
-    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rt->SetPivot({0.5f, 0.5f});
-    rt->SetSizeDelta({width, height});
-    rt->SetAnchoredPosition({0, 0});
-    return root;
 }
 
 Button* DialogButton(const std::string& name, GameObject* parent, UiKit::ButtonStyle style) {

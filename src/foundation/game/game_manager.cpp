@@ -1,0 +1,282 @@
+#include "foundation/game/game_manager.h"
+
+#include "battle/hero.h"
+#include "engine/analytics/engine_analytics.h"
+#include "engine/core/game_object.h"
+#include "engine/log.h"
+#include "engine/settings/paths.h"
+#include "engine/static_state.h"
+#include "engine/time/clock.h"
+#include "engine/ui/camera_fade.h"
+#include "engine/ui/screen.h"
+#include "foundation/config/config_loader.h"
+#include "foundation/config/table_registry.h"
+#include "foundation/game/game_stage.h"
+#include "foundation/net/time_sync.h"
+#include "foundation/save/counter_store.h"
+#include "foundation/save/general_save_store.h"
+#include "foundation/save/monster_book_store.h"
+#include "foundation/save/save_manager.h"
+#include "foundation/save/stage_save_store.h"
+#include "foundation/save/store_read.h"
+#include "foundation/text/rich_text_formatter.h"
+#include "services/analytics_manager.h"
+#include "services/notification_manager.h"
+
+namespace ashvale {
+using engine::DateTime;
+using engine::Log;
+
+engine::Ref<GameManager> GameManager::Instance;
+bool GameManager::IsNewGame = false;
+bool GameManager::IsGameStarted = false;
+bool GameManager::InRebornUi = false;
+int GameManager::ScreenWidth = 0;
+int GameManager::ScreenHeight = 0;
+DateTime GameManager::AppStartTime;
+float GameManager::PlayedSecondsPending = 0;
+DateTime GameManager::LastPlayTimeTick;
+engine::Event<> GameManager::OnGameStart;
+engine::Event<> GameManager::OnGameReturn;
+engine::Event<> GameManager::OnGameQuit;
+
+namespace {
+std::string& Entered() {
+    static std::string id;
+    return id;
+}
+
+const engine::StaticReset reset{"GameManager", [] { GameManager::Reset(); }};
+const engine::StaticReset stageReset{"GameStage", [] { GameStage::Reset(); }};
+
+void Raise(engine::Event<>& e) {
+    if (e.HasListeners()) e.Invoke();
+}
+
+double SecondsSince(DateTime t) {
+    return (engine::Clock::Now() - t).TotalSeconds();
+}
+
+// The fade that opens the game; the screen is covered from the scene change until then.
+constexpr float kFadeInSeconds = 0.6f;
+}  // namespace
+
+void GameStage::Reset() {
+    buildBattleArea.Reset();
+    enter.Reset();
+    hasCurrentStage.Reset();
+    updateExStages.Reset();
+    tryOfflineBonus.Reset();
+    startTutorials.Reset();
+    killCount.Reset();
+}
+
+void GameManager::Reset() {
+    Instance = {};
+    IsNewGame = IsGameStarted = InRebornUi = false;
+    ScreenWidth = ScreenHeight = 0;
+    AppStartTime = {};
+    PlayedSecondsPending = 0;
+    LastPlayTimeTick = {};
+    OnGameStart.Clear();
+    OnGameReturn.Clear();
+    OnGameQuit.Clear();
+    Entered().clear();
+}
+
+std::string GameManager::LoadTimeBucket(double s) {
+    static constexpr struct {
+        double below;
+        const char* name;
+    } kBuckets[] = {{1, "<1"},   {3, "<3"},   {5, "<5"},   {10, "<10"},
+                    {15, "<15"}, {20, "<20"}, {25, "<25"}, {30, "<30"}};
+    for (const auto& b : kBuckets)
+        if (s < b.below) return b.name;
+    return ">30";
+}
+
+bool GameManager::IsSceneLoadingComplete() {
+    if (!Hero::Instance) return false;
+    if (GameStage::hasCurrentStage) return GameStage::hasCurrentStage();
+    return !Entered().empty();
+}
+
+const std::string& GameManager::EnteredStage() {
+    return Entered();
+}
+
+std::int32_t GameManager::GetGameDay() {
+    return CounterStore::GetCount(kGameDayCounter);
+}
+
+DateTime GameManager::RegisterTime() {
+    return StoreRead(RegisterTimeSaveKey, DateTime::MinValue);
+}
+
+void GameManager::UpdateGameDay() {
+    const DateTime today = TimeSync::UtcNow().Date();
+    const DateTime last = StoreRead(kGameDayUpdateDateKey, DateTime::MinValue).Date();
+    if (last < today) {
+        CounterStore::Count(kGameDayCounter, 1);
+        SaveManager::data().Save(kGameDayUpdateDateKey, today);
+    }
+}
+
+std::string GameManager::ChooseStage(bool newGame) {
+    if (newGame) return kFirstStage;
+    const std::string saved = StageSaveStore::LoadCurrentStage();
+    if (TableRegistry::IsPublished() &&
+        TableRegistry::Current().StageDataByKey().ContainsKey(saved))
+        return saved;
+    Log::Warningf(
+        "[GameManager](ChooseStage) stage \"{}\" is not in the stage table; starting in {}", saved,
+        kFirstStage);
+    return kFirstStage;
+}
+
+void GameManager::Save() {
+    if (!IsGameStarted || !Hero::Instance || !Hero::Instance->isInitialized) return;
+    StageSaveStore::SaveCurrentStage();
+    Hero::Instance->Save();
+    MonsterBookStore::Save();
+    GeneralSaveStore::SetSaveTime(engine::Clock::Now());
+    SaveManager::data().Save(kLevelLimitKey, Hero::Instance->GetTalentValue("tl-level", 1, 0));
+}
+
+void GameManager::ReportPlayMinutes() {
+    while (PlayedSecondsPending >= 60) {
+        AnalyticsManager::Track("act_gametime");
+        PlayedSecondsPending -= 60;
+    }
+}
+
+void GameManager::Awake() {
+    if (Instance && Instance.Get() != this) {
+        engine::DestroyImmediate(gameObject());
+        return;
+    }
+    Instance = engine::Ref<GameManager>(this);
+    isInstance_ = true;
+    engine::DontDestroyOnLoad(gameObject());
+    AppStartTime = engine::Clock::Now();
+    syncedReport_ = TimeSync::onSynced.Connect(this, [] {
+        const double s = SecondsSince(AppStartTime);
+        engine::EngineAnalytics::CustomEvent("TimeSyncTime", {{"Time", LoadTimeBucket(s)}});
+        AnalyticsManager::AddLoadTimeTrack("TimeSync", s);
+    });
+    if (!TableRegistry::IsPublished())
+        TableRegistry::Publish(ConfigLoader::Load(engine::Paths::AssetsDir() / "config"));
+    ScreenWidth = engine::Screen::width();
+    ScreenHeight = engine::Screen::height();
+    // The hero starts as a new one exactly when the player chose New Game.
+    Hero::isNewGameSource = [] { return IsNewGame; };
+    SaveManager::collectGameState = [] { Save(); };
+    gameObject()->AddComponent<TimeSync>();
+    RichTextFormatter::InitEngine();
+    RichTextFormatter::SetLevelVariable();
+}
+
+void GameManager::Start() {
+    if (!isInstance_) return;
+    AnalyticsManager::AddLoadTimeTrack("IllustrationIcon", 0);
+    InRebornUi = false;
+    IsGameStarted = false;
+    MonsterBookStore::Load();
+    StartCoroutine(WaitAndStartRoutine());
+    StartCoroutine(TickRoutine());
+    PlayedSecondsPending = 0;
+    if (TimeSync::Synced()) {
+        LastPlayTimeTick = TimeSync::UtcNow();
+    } else {
+        syncedTick_ =
+            TimeSync::onSynced.Connect(this, [] { LastPlayTimeTick = TimeSync::UtcNow(); });
+    }
+    StartCoroutine(PlayTimeRoutine());
+}
+
+void GameManager::OnDestroy() {
+    if (!isInstance_) return;
+    syncedReport_.Disconnect();
+    syncedTick_.Disconnect();
+    if (SaveManager::collectGameState) SaveManager::collectGameState.Reset();
+    Hero::isNewGameSource.Reset();
+    Instance = {};
+}
+
+engine::Routine GameManager::WaitAndStartRoutine() {
+    while (!TimeSync::Synced()) co_await engine::NextFrame{};
+    if (!SaveManager::HasData()) SaveManager::data().Save(RegisterTimeSaveKey, TimeSync::UtcNow());
+    DateTime t = engine::Clock::Now();
+    GeneralSaveStore::SetGameStartTime(TimeSync::UtcNow());
+    if (!IsNewGame && GameStage::tryOfflineBonus) GameStage::tryOfflineBonus();
+    co_await engine::NextFrame{};
+    AnalyticsManager::AddLoadTimeTrack("OfflineBonus", SecondsSince(t));
+    t = engine::Clock::Now();
+    engine::CameraFade::FadeIn(kFadeInSeconds);
+    const std::string stage = ChooseStage(IsNewGame);
+    Entered() = stage;
+    if (GameStage::enter) {
+        GameStage::enter(stage);
+    } else {
+        Log::Warningf("[GameManager] no stage host is registered; {} shows without monsters",
+                      stage);
+    }
+    IsGameStarted = true;
+    IsNewGame = false;
+    Raise(OnGameStart);
+    SaveManager::Save("First Save");
+    SaveManager::canStart = true;
+    AnalyticsManager::AddLoadTimeTrack("LoadStage", SecondsSince(t));
+    AnalyticsManager::Track("act_login_first");
+    UpdateGameDay();
+    engine::EngineAnalytics::CustomEvent("LoadTime",
+                                         {{"Time", LoadTimeBucket(SecondsSince(AppStartTime))}});
+}
+
+engine::Routine GameManager::TickRoutine() {
+    for (;;) {
+        co_await engine::WaitForSeconds(1);
+        if (TimeSync::Synced() && GameStage::updateExStages) GameStage::updateExStages();
+    }
+}
+
+engine::Routine GameManager::PlayTimeRoutine() {
+    for (;;) {
+        co_await engine::WaitForSeconds(kPlayTimeStepSeconds);
+        if (!TimeSync::Synced()) continue;
+        const DateTime now = TimeSync::UtcNow();
+        PlayedSecondsPending += static_cast<float>((now - LastPlayTimeTick).TotalSeconds());
+        if (PlayedSecondsPending >= 60) {
+            ReportPlayMinutes();
+            LastPlayTimeTick = now;
+        }
+    }
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+    if (!isInstance_) return;
+    if (paused) {
+        ReportPlayMinutes();
+        QuitPath();
+        return;
+    }
+    if (!TimeSync::Synced()) return;
+    UpdateGameDay();
+    GeneralSaveStore::SetGameStartTime(TimeSync::UtcNow());
+    if (GameStage::tryOfflineBonus) GameStage::tryOfflineBonus();
+    Raise(OnGameReturn);
+}
+
+void GameManager::OnApplicationQuit() {
+    if (!isInstance_) return;
+    QuitPath();
+}
+
+void GameManager::QuitPath() {
+    Raise(OnGameQuit);
+    if (TimeSync::Synced()) GeneralSaveStore::SetGameQuitTime(TimeSync::UtcNow());
+    if (auto* n = engine::FindObjectOfType<NotificationManager>()) n->SetComeBackNotification();
+    if (SaveManager::canStart) SaveManager::Save("On Quit/Pause");
+}
+
+}  // namespace ashvale

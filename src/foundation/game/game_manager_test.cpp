@@ -1,0 +1,136 @@
+// The start-up order of the game: the clock wait, the first or saved stage, "First Save", the
+// game days, the play time and the saves on pause and quit.
+#include "foundation/game/game_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "battle/hero.h"
+#include "engine/core/engine.h"
+#include "foundation/game/game_stage.h"
+#include "foundation/save/counter_store.h"
+#include "foundation/save/save_version.h"
+#include "foundation/save/stage_save_store.h"
+#include "foundation/screens/testing/game_fixture.h"
+
+namespace ashvale {
+namespace {
+using engine::DateTime;
+
+class GameManagerTest : public testing::GameFixture {};
+
+TEST_F(GameManagerTest, NewGameEntersTheFirstStageSavesFirstAndCountsDayOne) {
+    SaveVersion::NewData();
+    EnterHome(true);
+    RunUntilStarted();
+    EXPECT_EQ(GameManager::EnteredStage(), "Forest_1");
+    EXPECT_TRUE(SaveManager::data().KeyExists(GameManager::RegisterTimeSaveKey));
+    ASSERT_FALSE(savedReasons->empty());
+    EXPECT_EQ(savedReasons->front(), "First Save");
+    EXPECT_TRUE(SaveManager::canStart);
+    EXPECT_FALSE(GameManager::IsNewGame);
+    EXPECT_EQ(GameManager::GetGameDay(), 1);
+    EXPECT_EQ(analytics->Count("act_login_first"), 1);
+    EXPECT_TRUE(GameManager::IsSceneLoadingComplete());
+    // The collection wrote the state a save needs.
+    EXPECT_TRUE(SaveManager::data().KeyExists(GameManager::kLevelLimitKey));
+    EXPECT_TRUE(SaveManager::data().KeyExists("Time/SaveTime"));
+    EXPECT_EQ(StageSaveStore::LoadCurrentStage(), "Forest_1");
+}
+
+TEST_F(GameManagerTest, ContinueEntersTheSavedStageWhenTheTableHasIt) {
+    const struct {
+        const char* saved;
+        const char* entered;
+    } cases[] = {{"Mine_3", "Mine_3"}, {"Nowhere_9", "Forest_1"}};
+    for (const auto& c : cases) {
+        SaveManager::data().Save(StageSaveStore::kCurrentKey, std::string(c.saved));
+        EXPECT_EQ(GameManager::ChooseStage(false), c.entered) << c.saved;
+        EXPECT_EQ(GameManager::ChooseStage(true), "Forest_1") << c.saved;
+    }
+    SaveManager::data().Save(StageSaveStore::kCurrentKey, std::string("Mine_3"));
+    ASSERT_TRUE(SaveManager::Save("setup"));
+    EnterHome(false);
+    RunUntilStarted();
+    EXPECT_EQ(GameManager::EnteredStage(), "Mine_3");
+}
+
+TEST_F(GameManagerTest, WaitsForTheClockBeforeAnythingStarts) {
+    HoldClock();
+    EnterHome(true);
+    Frames(120);
+    EXPECT_FALSE(GameManager::IsGameStarted);
+    EXPECT_FALSE(GameManager::IsSceneLoadingComplete());
+    EXPECT_TRUE(savedReasons->empty());
+    EXPECT_FALSE(SaveManager::canStart);
+    ReleaseClock();
+    RunUntilStarted();
+    EXPECT_EQ(savedReasons->front(), "First Save");
+}
+
+TEST_F(GameManagerTest, PauseReportsWholeMinutesOnlyAndSavesThroughTheQuitPath) {
+    EnterHome(true);
+    RunUntilStarted();
+    int quits = 0;
+    auto c = GameManager::OnGameQuit.Connect([&] { ++quits; });
+    GameManager::PlayedSecondsPending = 59;
+    savedReasons->clear();
+    engine::Application::SetPaused(true);
+    EXPECT_EQ(analytics->Count("act_gametime"), 0);
+    EXPECT_EQ(quits, 1);
+    ASSERT_EQ(savedReasons->size(), 1u);
+    EXPECT_EQ(savedReasons->front(), "On Quit/Pause");
+    EXPECT_TRUE(SaveManager::data().KeyExists("Time/GameQuitTime"));
+    GameManager::PlayedSecondsPending = 130;
+    GameManager::ReportPlayMinutes();
+    EXPECT_EQ(analytics->Count("act_gametime"), 2);
+    EXPECT_FLOAT_EQ(GameManager::PlayedSecondsPending, 10);
+}
+
+TEST_F(GameManagerTest, ResumeOnANewDayCountsItAndRaisesTheReturn) {
+    EnterHome(true);
+    RunUntilStarted();
+    ASSERT_EQ(GameManager::GetGameDay(), 1);
+    int returns = 0;
+    auto c = GameManager::OnGameReturn.Connect([&] { ++returns; });
+    engine::Application::SetPaused(true);
+    engine::Application::SetPaused(false);
+    EXPECT_EQ(GameManager::GetGameDay(), 1);  // the same day
+    EXPECT_EQ(returns, 1);
+    AdvanceRealTime(24 * 3600);
+    engine::Application::SetPaused(true);
+    engine::Application::SetPaused(false);
+    EXPECT_EQ(GameManager::GetGameDay(), 2);
+    EXPECT_EQ(returns, 2);
+}
+
+TEST_F(GameManagerTest, QuitBeforeTheClockSyncedNeitherSavesNorStoresTheQuitTime) {
+    HoldClock();
+    EnterHome(true);
+    Frames(10);
+    engine::Application::SetPaused(true);
+    EXPECT_TRUE(savedReasons->empty());
+    EXPECT_FALSE(SaveManager::data().KeyExists("Time/GameQuitTime"));
+}
+
+TEST(GameManagerBuckets, LoadTimesFallInTheFirstBucketThatHolds) {
+    const struct {
+        double seconds;
+        const char* bucket;
+    } cases[] = {{0, "<1"},   {0.99, "<1"},  {1, "<3"},   {4.2, "<5"}, {9.9, "<10"},
+                 {14, "<15"}, {29.9, "<30"}, {30, ">30"}, {500, ">30"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(GameManager::LoadTimeBucket(c.seconds), c.bucket) << c.seconds;
+}
+
+TEST_F(GameManagerTest, ASecondManagerDestroysItselfAndTheFirstStays) {
+    EnterHome(true);
+    Frames(2);
+    auto* first = GameManager::Instance.Get();
+    auto* go = engine::GameObject::Create("Another");
+    go->AddComponent<GameManager>();
+    Frames(1);
+    EXPECT_EQ(GameManager::Instance.Get(), first);
+}
+
+}  // namespace
+}  // namespace ashvale

@@ -1,0 +1,35 @@
+#pragma once
+// What the start-up needs of the battle: the stage host registers these when it is built into
+// the game. Until it does, the "Home" scene shows the display-only battle area
+// (screens/battle_area.h): the hero standing on the stage's background, fighting nobody.
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/event.h"
+
+namespace ashvale {
+
+class GameStage {
+  public:
+    // Builds the battlefield under `area` (the "Home" scene's battle root): the stage host, its
+    // camera and the hero. Called once, while the scene is built.
+    static inline engine::Slot<void(engine::GameObject* area)> buildBattleArea;
+    // Enters a stage by id (the loop stage's Enter).
+    static inline engine::Slot<void(const std::string& stageId)> enter;
+    // Whether a current stage exists (the scene change waits for it).
+    static inline engine::Slot<bool()> hasCurrentStage;
+    // The exception stages' one-second update while the clock is synced.
+    static inline engine::Slot<void()> updateExStages;
+    // The offline bonus attempt at the start of a continued game and at each resume.
+    static inline engine::Slot<void()> tryOfflineBonus;
+    // The tutorials' start at the end of the scene change.
+    static inline engine::Slot<void()> startTutorials;
+
+    // The state a run reports: the stage, the kills and the hero's level and gold. The stage
+    // host fills the kill count; without it the kills read 0.
+    static inline engine::Slot<long long()> killCount;
+
+    static void Reset();
+};
+
+}  // namespace ashvale

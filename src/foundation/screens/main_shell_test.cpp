@@ -1,0 +1,160 @@
+// The main shell of "Home": panel switching, the page left, the current panel, the top bar's
+// values and hints, the money-tree badge and the bar heights.
+#include "foundation/screens/main_shell.h"
+
+#include <gtest/gtest.h>
+
+#include "battle/hero.h"
+#include "engine/ui/screen.h"
+#include "foundation/localization/localize.h"
+#include "foundation/screens/testing/game_fixture.h"
+#include "foundation/text/math_helper.h"
+
+namespace ashvale {
+namespace {
+using Panel = UiManager::MainPanel;
+
+class MainShellTest : public testing::GameFixture {
+  protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        EnterHome(true);
+        RunUntilStarted();
+        topBar = engine::FindObjectOfType<TopBarUiController>();
+        ASSERT_NE(topBar, nullptr);
+    }
+    static bool PanelShown(Panel p) { return UiManager::PanelOf(p)->gameObject()->activeSelf(); }
+    TopBarUiController* topBar = nullptr;
+};
+
+TEST_F(MainShellTest, OnlyTheBattlePanelShowsAtTheStartAndEachTabShowsItsOwnPanel) {
+    for (int i = 0; i < UiManager::kPanelCount; ++i)
+        EXPECT_EQ(PanelShown(static_cast<Panel>(i)), i == static_cast<int>(Panel::Battle)) << i;
+    for (int i = 0; i < UiManager::kPanelCount; ++i) {
+        const auto panel = static_cast<Panel>(i);
+        UiManager::SwitchPanel(panel);
+        for (int j = 0; j < UiManager::kPanelCount; ++j)
+            EXPECT_EQ(PanelShown(static_cast<Panel>(j)), i == j) << i << " " << j;
+        EXPECT_EQ(UiManager::CurrentActivePanel(), UiManager::kPanelNames[i]);
+    }
+    EXPECT_THROW(UiManager::SwitchPanel(static_cast<Panel>(6)), std::out_of_range);
+}
+
+TEST_F(MainShellTest, LeavingAPageReportsItOnceAndTheMapReportsNothing) {
+    std::vector<BottomBarPage> left;
+    BottomBar::OnPageLeft = [&](BottomBarPage p) { left.push_back(p); };
+    UiManager::SwitchPanel(Panel::Village);
+    left.clear();
+    UiManager::SwitchPanel(Panel::Battle);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0], BottomBarPage::Village);
+    UiManager::SwitchPanel(Panel::Map);
+    left.clear();
+    UiManager::SwitchPanel(Panel::Status);
+    EXPECT_TRUE(left.empty());
+}
+
+TEST_F(MainShellTest, CurrentPanelIsBattleWhenNoOtherTabIsOn) {
+    auto* group = UiManager::ToggleOf(Panel::Battle)->group();
+    group->allowSwitchOff = true;
+    group->SetAllTogglesOff();
+    EXPECT_EQ(UiManager::CurrentActivePanel(), "Battle");
+}
+
+TEST_F(MainShellTest, TabsCarryTheirLocalisedLabels) {
+    for (int i = 0; i < BottomBar::kTabCount; ++i) {
+        auto* label = BottomBar::Toggles[i]->transform()->Find("Label");
+        ASSERT_NE(label, nullptr) << i;
+        EXPECT_EQ(label->gameObject()->GetComponent<engine::Text>()->text(),
+                  Localize::Txt(BottomBar::kLabelKeys[i]));
+    }
+}
+
+TEST_F(MainShellTest, TopBarWritesTheHerosFiveValues) {
+    Hero& hero = *Hero::Instance;
+    hero.AddGold(123456);
+    hero.AddCrystal(42);
+    Frames(1);
+    auto* bar = engine::FindObjectOfType<TopBar>();
+    EXPECT_EQ(bar->texts[0]->text(), MathHelper::NumToStr(static_cast<float>(hero.Gold())));
+    EXPECT_EQ(bar->texts[1]->text(), MathHelper::NumToStr(static_cast<float>(hero.Crystal())));
+    EXPECT_EQ(bar->texts[2]->text(), std::to_string(hero.Skp()));
+    EXPECT_EQ(bar->texts[4]->text(),
+              TopBar::LeafText(hero.Leaf(), static_cast<std::int32_t>(
+                                                hero.GetTalentValue("tl-leaf-max", 1, 0))));
+}
+
+TEST_F(MainShellTest, AHintStaysThreeRealSecondsAndASecondClickHidesTheFirst) {
+    using R = TopBarUiController::ResourceType;
+    topBar->ShowHint(R::Gold);
+    EXPECT_TRUE(topBar->hints[0]->activeSelf());
+    RunSeconds(1);
+    topBar->ShowHint(R::Crystal);
+    EXPECT_FALSE(topBar->hints[0]->activeSelf());
+    EXPECT_TRUE(topBar->hints[1]->activeSelf());
+    RunSeconds(2.5);
+    EXPECT_TRUE(topBar->hints[1]->activeSelf());
+    RunSeconds(0.6);
+    EXPECT_FALSE(topBar->hints[1]->activeSelf());
+    // A new game has no "tl-leaf-max" level: the leaf hint says so.
+    topBar->ShowHint(R::Leaf);
+    EXPECT_EQ(topBar->hints[4]->GetComponentInChildren<engine::Text>()->text(),
+              Localize::Txt("TopBarUi_LeafHint_unable"));
+    EXPECT_THROW(topBar->ShowHint(static_cast<R>(5)), std::out_of_range);
+}
+
+TEST_F(MainShellTest, MoneyTreeBadgeWaitsFrameByFrameForTheClock) {
+    int asked = 0;
+    TopBarUiController::moneyTreeRemainGet = [&]() -> std::optional<std::int32_t> {
+        ++asked;
+        return 2;
+    };
+    TimeSync::Reset();
+    HoldClock();
+    TimeSync::Sync();
+    auto* badge = topBar->moneyTreeButton->transform()->GetChild(1)->gameObject();
+    badge->SetActive(false);
+    topBar->RefreshMoneyTreeBadge();
+    const int before = asked;
+    Frames(5);
+    EXPECT_FALSE(badge->activeSelf());
+    EXPECT_EQ(asked, before);  // nothing is asked while the clock waits
+    ReleaseClock();
+    Frames(1);
+    EXPECT_TRUE(badge->activeSelf());
+}
+
+class UiBarTest : public testing::GameFixture {};
+
+TEST_F(UiBarTest, BarHeightsComeFromTheSaveElseFromTheSafeArea) {
+    const struct {
+        bool notch;
+        std::optional<int> savedTop;
+        int top, bottom;
+    } cases[] = {
+        {false, std::nullopt, 100, 160}, {true, std::nullopt, 215, 246}, {true, 180, 180, 246}};
+    for (const auto& c : cases) {
+        SaveManager::data().DeleteKey(UiBarController::SaveKeyTop);
+        SaveManager::data().DeleteKey(UiBarController::SaveKeyBottom);
+        if (c.savedTop) SaveManager::data().Save(UiBarController::SaveKeyTop, *c.savedTop);
+        if (c.notch)
+            engine::Screen::SetSafeArea({0, 0, 1080, 1800});
+        else
+            engine::Screen::ResetSafeArea();
+        auto* go = engine::GameObject::Create("Bars");
+        auto* bars = go->AddComponent<UiBarController>();
+        bars->Init(300, 400);
+        EXPECT_EQ(bars->topValue, c.top) << c.notch;
+        EXPECT_EQ(bars->bottomValue, c.bottom) << c.notch;
+        EXPECT_EQ(bars->SliderTopVaule(), 300 - c.top);
+        bars->SetSliderTopVaule(50);
+        EXPECT_EQ(bars->topValue, 250);
+        bars->Save();
+        EXPECT_EQ(SaveManager::data().Load<std::int32_t>(UiBarController::SaveKeyTop), 250);
+        engine::DestroyImmediate(go);
+    }
+    engine::Screen::ResetSafeArea();
+}
+
+}  // namespace
+}  // namespace ashvale

@@ -1,0 +1,511 @@
+#include "foundation/screens/scenes.h"
+
+#include <array>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/resources.h"
+#include "engine/core/scene_manager.h"
+#include "engine/render/sprite.h"
+#include "engine/static_state.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/widgets.h"
+#include "foundation/game/game_manager.h"
+#include "foundation/game/game_stage.h"
+#include "foundation/localization/localization_manager.h"
+#include "foundation/localization/localize.h"
+#include "foundation/net/announcement_panel_ui_controller.h"
+#include "foundation/net/web_server_manager.h"
+#include "foundation/save/save_list_manager.h"
+#include "foundation/screens/battle_area.h"
+#include "foundation/screens/title_page.h"
+#include "foundation/screens/view_manager.h"
+#include "foundation/shell/audio_manager.h"
+#include "foundation/shell/navigation_manager.h"
+#include "foundation/shell/sound_paths.h"
+#include "foundation/shell/ui_kit.h"
+#include "foundation/shell/window_templates.h"
+#include "services/notification_manager.h"
+
+namespace ashvale {
+namespace {
+using namespace engine;
+using Panel = UiManager::MainPanel;
+
+std::array<Scenes::PanelBuilder, UiManager::kPanelCount>& Builders() {
+    static std::array<Scenes::PanelBuilder, UiManager::kPanelCount> builders;
+    return builders;
+}
+const StaticReset reset{"Scenes", [] { Scenes::Reset(); }};
+
+constexpr Color Hex(std::uint32_t rgb, float a = 1) {
+    return Color{static_cast<float>((rgb >> 16) & 0xff) / 255.0f,
+                 static_cast<float>((rgb >> 8) & 0xff) / 255.0f,
+                 static_cast<float>(rgb & 0xff) / 255.0f, a};
+}
+
+RectTransform* RT(GameObject* go) {
+    return static_cast<RectTransform*>(go->transform());
+}
+
+// A child placed by anchors and insets from them (left, bottom, right, top).
+GameObject* Child(const std::string& name, GameObject* parent, Vector2 anchorMin, Vector2 anchorMax,
+                  float left, float bottom, float right, float top) {
+    GameObject* go = CreateUiObject(name, parent->transform());
+    RectTransform* rt = RT(go);
+    rt->SetAnchors(anchorMin, anchorMax);
+    rt->SetPivot({0.5f, 0.5f});
+    rt->SetOffsetMin({left, bottom});
+    rt->SetOffsetMax({-right, -top});
+    return go;
+}
+
+GameObject* Fill(const std::string& name, GameObject* parent, float inset = 0) {
+    return Child(name, parent, {0, 0}, {1, 1}, inset, inset, inset, inset);
+}
+
+// A child of a given size with its centre at (x, y) from the parent's anchor point.
+GameObject* At(const std::string& name, GameObject* parent, Vector2 anchor, float x, float y,
+               float w, float h) {
+    GameObject* go = CreateUiObject(name, parent->transform());
+    RectTransform* rt = RT(go);
+    rt->SetAnchors(anchor, anchor);
+    rt->SetPivot({0.5f, 0.5f});
+    rt->SetSizeDelta({w, h});
+    rt->SetAnchoredPosition({x, y});
+    return go;
+}
+
+Image* Paint(GameObject* go, Color color, float radius = 0) {
+    auto* img = go->AddComponent<Image>();
+    img->SetColor(color);
+    img->cornerRadius = radius;
+    img->SetRaycastTarget(false);
+    return img;
+}
+
+Image* Picture(GameObject* go, const std::string& path, int w = 0, int h = 0) {
+    auto* img = go->AddComponent<Image>();
+    img->SetSprite(w > 0 ? Sprites::Load(path, w, h) : Sprites::Load(path));
+    img->SetRaycastTarget(false);
+    return img;
+}
+
+Button* KitButton(const std::string& name, GameObject* parent, Vector2 anchor, float x, float y,
+                  float w, float h, UiKit::ButtonStyle style, float fontSize) {
+    return UiKit::MakeButton(At(name, parent, anchor, x, y, w, h), style, fontSize);
+}
+
+// A full-screen modal-looking panel: the kit's dim and a window in the middle.
+GameObject* DimmedWindow(const std::string& name, GameObject* parent, float w, float h) {
+    GameObject* root = Fill(name, parent);
+    UiKit::Dim(root)->SetRaycastTarget(true);  // takes the taps meant for the page below
+    GameObject* panel = At("Panel", root, {0.5f, 0.5f}, 0, 0, w, h);
+    UiKit::Panel(panel);
+    root->SetActive(false);
+    return root;
+}
+
+// A root canvas built inactive, so that the components added while building wake only once
+// their fields are set (SetActive(true) at the end).
+GameObject* InactiveCanvas(const std::string& name, int sortingOrder) {
+    GameObject* root = CreateRootCanvas(name, sortingOrder);
+    root->SetActive(false);
+    return root;
+}
+
+// ---- the first scene ----
+
+// A wooden sign with the name in the language's own letters, a gold crest on its top edge and
+// the kit's ribbon under it. Returns the crest's emblem (the title page's logo image).
+Image* BuildLogo(GameObject* page) {
+    GameObject* sign = At("Logo", page, {0.5f, 1}, 0, -400, 900, 380);
+    UiKit::Panel(sign);
+    GameObject* crest = At("Crest", sign, {0.5f, 1}, 0, -6, 150, 150);
+    Paint(Fill("Rim", crest), Hex(0x7A5512), 75);
+    Paint(Fill("Face", crest, 8), Hex(0xF2C14E), 67);
+    Image* emblem = Picture(Fill("Emblem", crest, 26), "UI/TabIcon/Battle");
+    Text* shadow = UiKit::Label(Child("Name Shadow", sign, {0, 0}, {1, 1}, 30, 76, 24, 104), 128,
+                                Hex(0x5B3A29, 0.55f), TextAnchor::MiddleCenter, true);
+    Text* name = UiKit::Label(Child("Name", sign, {0, 0}, {1, 1}, 24, 82, 30, 98), 128,
+                              Hex(0x8A3B1E), TextAnchor::MiddleCenter, true);
+    const std::string title = Localize::Txt("TitlePageUi_GameName");
+    shadow->SetText(title);
+    name->SetText(title);
+    GameObject* ribbon = At("Ribbon", sign, {0.5f, 0}, 0, 4, 700, 120);
+    UiKit::Ribbon(ribbon, 52)->SetText(Localize::Txt("TitlePageUi_Subtitle"));
+    return emblem;
+}
+
+void BuildTitleLogo(GameObject* page, TitlePageUiController* c) {
+    c->logo = Ref<Image>(BuildLogo(page));
+    const std::string logo = "UI/TabIcon/Battle";
+    c->logoSc = c->logoTc = c->logoJp = c->logoEn = c->logoKr = logo;
+}
+
+void BuildCredits(GameObject* page, TitlePageUiController* c) {
+    GameObject* root = DimmedWindow("Credits Panel", page, 860, 640);
+    GameObject* panel = root->transform()->Find("Panel")->gameObject();
+    UiKit::Ribbon(At("Ribbon", panel, {0.5f, 1}, 0, -10, 600, 120), 54)
+        ->SetText(Localize::Txt("TitlePageUi_BtnText_CreditsBtn"));
+    Text* text = UiKit::Label(Child("Text", panel, {0, 0}, {1, 1}, 70, 200, 70, 130), 48,
+                              UiKit::Ink::Dark, TextAnchor::MiddleCenter, false);
+    text->SetLineSpacing(1.2f);
+    Button* back =
+        KitButton("Button", panel, {0.5f, 0}, 0, 110, 340, 132, UiKit::ButtonStyle::Neutral, 50);
+    Ref<GameObject> ref(root);
+    (void)back->onClick.AddListener([ref] { ViewManager::Close(ref.Get()); });
+    c->creditsPanel = ref;
+}
+
+void BuildRestartNotice(GameObject* page, TitlePageUiController* c) {
+    GameObject* root = DimmedWindow("Restart Notice Panel", page, 900, 620);
+    GameObject* panel = root->transform()->Find("Panel")->gameObject();
+    UiKit::Ribbon(At("Ribbon", panel, {0.5f, 1}, 0, -10, 600, 120), 54)
+        ->SetText(Localize::Txt("TitlePageUi_BtnText_RestartBtn"));
+    UiKit::Label(Child("Notice Txt", panel, {0, 0}, {1, 1}, 70, 220, 70, 140), 46, UiKit::Ink::Dark,
+                 TextAnchor::MiddleCenter, false);
+    Button* cancel = KitButton("Cancel Btn", panel, {0.5f, 0}, -200, 120, 340, 132,
+                               UiKit::ButtonStyle::Cancel, 50);
+    Button* confirm = KitButton("Confirm Btn", panel, {0.5f, 0}, 200, 120, 340, 132,
+                                UiKit::ButtonStyle::Confirm, 50);
+    Ref<GameObject> ref(root);
+    Ref<TitlePageUiController> title(c);
+    (void)cancel->onClick.AddListener([ref] { ViewManager::Close(ref.Get()); });
+    (void)confirm->onClick.AddListener([ref, title] {
+        ViewManager::Close(ref.Get());
+        if (title) title->NewGame();
+    });
+    c->restartNoticePanel = ref;
+}
+
+void BuildAnnouncement(GameObject* page, TitlePageUiController* c) {
+    GameObject* root = DimmedWindow("Announcement Panel", page, 920, 1100);
+    GameObject* panel = root->transform()->Find("Panel")->gameObject();
+    auto* controller = root->AddComponent<AnnouncementPanelUiController>();
+    controller->title =
+        Ref<Text>(UiKit::Ribbon(At("Ribbon", panel, {0.5f, 1}, 0, -10, 680, 120), 52));
+    Text* content = UiKit::Label(Child("Content", panel, {0, 0}, {1, 1}, 70, 90, 70, 150), 42,
+                                 UiKit::Ink::Dark, TextAnchor::UpperLeft, false);
+    controller->content = Ref<Text>(content);
+    Button* close = UiKit::CloseButton(At("Close", panel, {1, 1}, -30, -30, 104, 104));
+    Ref<GameObject> ref(root);
+    (void)close->onClick.AddListener([ref] { ViewManager::Close(ref.Get()); });
+    c->announcementPanel = ref;
+}
+
+// A dark plate with one line of text (the network hint and the save notice).
+GameObject* Notice(const std::string& name, const std::string& plate, GameObject* page, float y,
+                   float w) {
+    GameObject* root = At(name, page, {0.5f, 0}, 0, y, w, 150);
+    GameObject* pop = Fill(plate, root);
+    UiKit::Toast(pop);
+    Text* t = UiKit::Label(Fill("Text", pop, 30), 40, UiKit::Ink::OnToast, TextAnchor::MiddleCenter,
+                           false);
+    (void)t;
+    root->SetActive(false);
+    return root;
+}
+
+GameObject* BuildTitlePage(GameObject* canvas) {
+    GameObject* page = Fill("Title Page", canvas);
+    // The first stage's landscape, filling the screen's height, a soft dim over it.
+    Picture(At("Backdrop", page, {0.5f, 0.5f}, 0, 0, 1920, 1920), Scenes::kBackdrop, 1920, 1920);
+
+    auto* source = page->AddComponent<AudioSource>();
+    source->playOnAwake = false;
+    source->SetClip(SoundPaths::kTitleBgm);
+    auto* c = page->AddComponent<TitlePageUiController>();
+    BuildTitleLogo(page, c);
+
+    using Style = UiKit::ButtonStyle;
+    c->newGameBtn = Ref<Button>(
+        KitButton("New Game Btn", page, {0.5f, 0}, 0, 760, 640, 160, Style::Confirm, 62));
+    c->continueBtn = Ref<Button>(
+        KitButton("Continue Btn", page, {0.5f, 0}, 0, 760, 640, 160, Style::Confirm, 62));
+    c->restartBtn = Ref<Button>(
+        KitButton("Restart Btn", page, {0.5f, 0}, 0, 570, 640, 150, Style::Neutral, 56));
+    c->creditsBtn =
+        Ref<Button>(KitButton("Credits Btn", page, {0.5f, 0}, 0, 390, 400, 128, Style::Gold, 50));
+    for (auto* b : {c->newGameBtn.Get(), c->continueBtn.Get(), c->restartBtn.Get()})
+        b->gameObject()->SetActive(false);
+
+    Text* version = UiKit::Label(At("Version", page, {1, 0}, -120, 50, 220, 60), 36,
+                                 Hex(0xFFFFFF, 0.9f), TextAnchor::MiddleRight, true);
+    c->gameVersion = Ref<Text>(version);
+
+    c->saveNotice = Ref<GameObject>(Notice("Save Notice", "Pop", page, 1020, 940));
+    c->networkErrorHint = Ref<GameObject>(Notice("Network Error Hint", "Pop", page, 200, 900));
+    BuildCredits(page, c);
+    BuildRestartNotice(page, c);
+    BuildAnnouncement(page, c);
+    return page;
+}
+
+LoadingPageUiController* BuildLoadingPage() {
+    // Its own root canvas at the overlay order: drawn above the fade, so its message shows
+    // while the game behind it fades in.
+    GameObject* root = InactiveCanvas("Loading Page", Graphics::overlayPageOrder);
+    DontDestroyOnLoad(root);
+    GameObject* page = Fill("Page", root);
+    Picture(At("Backdrop", page, {0.5f, 0.5f}, 0, 0, 1920, 1920), Scenes::kBackdrop, 1920, 1920);
+    Paint(Fill("Shade", page), Hex(0x1B2433, 0.45f));
+    BuildLogo(page);
+    GameObject* panel = Child("Panel", root, {0, 0}, {1, 0}, 90, 200, 90, -560);
+    UiKit::Panel(panel);
+    UiKit::Label(Child("Loading Txt", panel, {0, 1}, {1, 1}, 50, -150, 50, 40), 58,
+                 UiKit::Ink::Dark, TextAnchor::MiddleCenter, true);
+    if (GameObject* spinnerTemplate = Resources::Load(ShellTemplates::kLoadingMini)) {
+        GameObject* spinner = Instantiate(spinnerTemplate, panel->transform());
+        RectTransform* rt = RT(spinner);
+        rt->SetAnchors({0.5f, 0}, {0.5f, 0});
+        rt->SetPivot({0.5f, 0.5f});
+        rt->SetAnchoredPosition({0, 120});
+    }
+    auto* controller = root->AddComponent<LoadingPageUiController>();
+    return controller;
+}
+
+// ---- Home ----
+
+constexpr std::array<const char*, 5> kCurrencyIcons = {
+    "UI/Source/top_bar_gold", "UI/Source/top_bar_crystal", "UI/Source/top_bar_skp",
+    "UI/Source/top_bar_soul", "UI/Source/top_bar_leaf"};
+constexpr std::array<float, 5> kBlockWidths = {196, 168, 140, 168, 168};
+
+void BuildTopBar(GameObject* mainPanel, GameObject* ui, TopBar*& topBar,
+                 TopBarUiController*& controller, LayoutElement*& element) {
+    GameObject* bar = CreateUiObject("TopBar", mainPanel->transform());
+    element = bar->AddComponent<LayoutElement>();
+    element->SetPreferredHeight(100);
+    element->SetFlexibleHeight(0);
+    UiKit::Bar(bar);
+    auto* row = bar->AddComponent<HorizontalLayoutGroup>();
+    row->padding = {14, 14, 12, 12};
+    row->spacing = 8;
+    row->childAlignment = TextAnchor::MiddleLeft;
+    row->childForceExpandWidth = false;
+    row->childForceExpandHeight = true;
+    topBar = bar->AddComponent<TopBar>();
+    controller = bar->AddComponent<TopBarUiController>();
+    for (int i = 0; i < 5; ++i) {
+        GameObject* block =
+            CreateUiObject(std::string("Block ") + std::to_string(i), bar->transform());
+        auto* le = block->AddComponent<LayoutElement>();
+        le->SetPreferredWidth(kBlockWidths[i]);
+        Image* plate = Paint(block, Hex(0x2A1A12, 0.38f), 30);
+        plate->SetRaycastTarget(true);
+        auto* button = block->AddComponent<Button>();
+        button->targetGraphic = Ref<Graphic>(plate);
+        Picture(Child("Icon", block, {0, 0.5f}, {0, 0.5f}, 2, -34, -70, -34), kCurrencyIcons[i], 68,
+                68);
+        Text* value = UiKit::Label(Child("Value", block, {0, 0}, {1, 1}, 74, 0, 10, 0), 38,
+                                   UiKit::Ink::Light, TextAnchor::MiddleLeft, true);
+        value->SetHorizontalOverflow(Text::Overflow::Overflow);
+        value->SetText("0");
+        topBar->texts[i] = Ref<Text>(value);
+        controller->blocks[i] = Ref<Button>(button);
+    }
+    const struct {
+        const char* name;
+        const char* icon;
+        Ref<Button>& slot;
+    } buttons[] = {{"Money Tree Btn", "UI/ButtonIcon/MoneyTree", controller->moneyTreeButton},
+                   {"Crystal Shop Btn", "UI/ButtonIcon/CrystalShop", controller->crystalShopBtn}};
+    for (const auto& b : buttons) {
+        GameObject* go = CreateUiObject(b.name, bar->transform());
+        auto* le = go->AddComponent<LayoutElement>();
+        le->SetPreferredWidth(76);
+        Image* hit = Paint(go, Color{1, 1, 1, 0});
+        hit->SetRaycastTarget(true);
+        Image* icon = Picture(Fill("Icon", go), b.icon, 76, 76);
+        icon->preserveAspect = true;
+        auto* button = go->AddComponent<Button>();
+        button->targetGraphic = Ref<Graphic>(icon);
+        b.slot = Ref<Button>(button);
+    }
+    // The money tree's badge is its child 1, hidden until the tree has a collection ready.
+    UiKit::AddBadge(controller->moneyTreeButton->gameObject())->gameObject()->SetActive(false);
+
+    // The hints open under the bar, one at a time.
+    GameObject* hints = Child("TopBar Hints", ui, {0, 1}, {1, 1}, 40, -300, 40, 110);
+    for (int i = 0; i < 5; ++i) {
+        GameObject* hint = Fill(std::string("Hint ") + std::to_string(i), hints);
+        UiKit::Toast(hint);
+        Text* t = UiKit::Label(Fill("Text", hint, 26), 38, UiKit::Ink::OnToast,
+                               TextAnchor::MiddleCenter, false);
+        (void)t;
+        hint->SetActive(false);
+        controller->hints[i] = Ref<GameObject>(hint);
+    }
+}
+
+GameObject* BuildPanel(Panel which, GameObject* contents, const char* labelKey) {
+    static constexpr std::array<const char*, UiManager::kPanelCount> kNames = {
+        "1 Status", "2 Skill", "3 Battle", "4 Village", "5 Book", "6 Map"};
+    GameObject* panel = Fill(kNames[static_cast<int>(which)], contents);
+    if (which != Panel::Battle) {
+        // An opaque page over the battlefield: the kit's window, titled with the tab's name.
+        GameObject* frame = Fill("Frame", panel, 18);
+        UiKit::Panel(frame)->SetRaycastTarget(true);
+        UiKit::Ribbon(At("Ribbon", frame, {0.5f, 1}, 0, -10, 560, 116), 54)
+            ->SetText(Localize::Txt(labelKey));
+        Fill("Content", frame, 60);
+    }
+    if (auto& build = Builders()[static_cast<int>(which)]) build(panel);
+    return panel;
+}
+
+void BuildBottomBar(GameObject* mainPanel, UiManager* manager, LayoutElement*& element,
+                    const std::array<GameObject*, UiManager::kPanelCount>& panels) {
+    GameObject* bar = CreateUiObject("BottomBar", mainPanel->transform());
+    element = bar->AddComponent<LayoutElement>();
+    element->SetPreferredHeight(160);
+    element->SetFlexibleHeight(0);
+    UiKit::Bar(bar);
+    auto* row = bar->AddComponent<HorizontalLayoutGroup>();
+    row->padding = {6, 6, 10, 8};
+    row->spacing = 2;
+    row->childForceExpandWidth = true;
+    row->childForceExpandHeight = true;
+    auto* group = bar->AddComponent<ToggleGroup>();
+    // Children in the bar's order; each toggle shows its panel.
+    static constexpr std::array<Panel, BottomBar::kTabCount> kPanels = {
+        Panel::Battle, Panel::Status, Panel::Skill, Panel::Village, Panel::Map, Panel::Book};
+    for (int i = 0; i < BottomBar::kTabCount; ++i) {
+        GameObject* tab = CreateUiObject(BottomBar::kTabNames[i], bar->transform());
+        Image* back = UiKit::SlicedImage(tab, "UI/Kit/Tab/Normal");
+        back->SetRaycastTarget(true);
+        GameObject* selected = Fill("Selected", tab);
+        Image* on = UiKit::SlicedImage(selected, "UI/Kit/Tab/Selected");
+        on->SetRaycastTarget(false);
+        Picture(Child("Icon", tab, {0.5f, 1}, {0.5f, 1}, -44, -100, -44, 12),
+                std::string("UI/TabIcon/") + BottomBar::kTabNames[i], 88, 88);
+        Text* label = UiKit::Label(Child("Label", tab, {0, 0}, {1, 0}, 0, 6, 0, -48), 32,
+                                   UiKit::Ink::Light, TextAnchor::MiddleCenter, true);
+        label->SetHorizontalOverflow(Text::Overflow::Overflow);
+        auto* toggle = tab->AddComponent<Toggle>();
+        toggle->targetGraphic = Ref<Graphic>(back);
+        toggle->graphic = Ref<Graphic>(on);
+        toggle->SetGroup(group);
+        tab->AddComponent<BottomBarToggleClick>();
+        const int p = static_cast<int>(kPanels[i]);
+        manager->toggles[p] = Ref<Toggle>(toggle);
+        Ref<GameObject> panel(panels[p]);
+        Ref<Text> text(label);
+        // Light letters on the wooden tab, dark ones on the paper face of the chosen tab.
+        auto show = [panel, text](bool on) {
+            if (panel) panel->SetActive(on);
+            if (text) text->SetColor(on ? UiKit::Ink::Dark : UiKit::Ink::Light);
+        };
+        (void)toggle->onValueChanged.AddListener(show);
+        const bool chosen = kPanels[i] == Panel::Battle;
+        toggle->SetIsOnWithoutNotify(chosen);
+        label->SetColor(chosen ? UiKit::Ink::Dark : UiKit::Ink::Light);
+    }
+    bar->AddComponent<BottomBar>();
+}
+
+void BuildMainShell() {
+    GameObject* ui = InactiveCanvas("UI", 0);
+    GameObject* main = Fill("Main Panel", ui);
+    auto* column = main->AddComponent<VerticalLayoutGroup>();
+    column->childForceExpandHeight = false;
+    column->childForceExpandWidth = true;
+
+    TopBar* topBar = nullptr;
+    TopBarUiController* topController = nullptr;
+    LayoutElement* topElement = nullptr;
+    BuildTopBar(main, ui, topBar, topController, topElement);
+
+    GameObject* contents = CreateUiObject("Contents", main->transform());
+    contents->AddComponent<LayoutElement>()->SetFlexibleHeight(1);
+    static constexpr std::array<const char*, UiManager::kPanelCount> kLabels = {
+        "BottomBar_Status", "BottomBar_GrowUp", "BottomBar_Batlle",
+        "BottomBar_Shop",   "BottomBar_Note",   "BottomBar_Map"};
+    std::array<GameObject*, UiManager::kPanelCount> panels{};
+    for (int i = 0; i < UiManager::kPanelCount; ++i)
+        panels[i] = BuildPanel(static_cast<Panel>(i), contents, kLabels[i]);
+
+    // The hints sit above the pages; the modal layer above everything.
+    ui->transform()->Find("TopBar Hints")->SetAsLastSibling();
+    GameObject* modal = Fill("Modal", ui);
+    (void)modal;
+
+    auto* manager = ui->AddComponent<UiManager>();
+    manager->contentPanel = Ref<RectTransform>(RT(contents));
+    for (int i = 0; i < UiManager::kPanelCount; ++i)
+        manager->panels[i] = Ref<RectTransform>(RT(panels[i]));
+    manager->topBarHint = Ref<GameObject>(ui->transform()->Find("TopBar Hints")->gameObject());
+    LayoutElement* bottomElement = nullptr;
+    BuildBottomBar(main, manager, bottomElement, panels);
+
+    auto* bars = ui->AddComponent<UiBarController>();
+    bars->topBar = Ref<LayoutElement>(topElement);
+    bars->bottomBar = Ref<LayoutElement>(bottomElement);
+    ui->SetActive(true);
+}
+
+}  // namespace
+
+void Scenes::Reset() {
+    for (auto& b : Builders()) b = nullptr;
+}
+
+void Scenes::SetPanelBuilder(UiManager::MainPanel panel, PanelBuilder builder) {
+    const int i = static_cast<int>(panel);
+    if (i < 0 || i >= UiManager::kPanelCount)
+        throw std::out_of_range("Scenes::SetPanelBuilder: panel is out of range");
+    Builders()[i] = std::move(builder);
+}
+
+bool Scenes::HasPanelBuilder(UiManager::MainPanel panel) {
+    const int i = static_cast<int>(panel);
+    return i >= 0 && i < UiManager::kPanelCount && static_cast<bool>(Builders()[i]);
+}
+
+void Scenes::Register() {
+    SceneManager::Register(kFirstScene, [] { BuildFirstScene(); });
+    SceneManager::Register(kHomeScene, [] { BuildHome(); });
+}
+
+void Scenes::BuildFirstScene() {
+    ShellTemplates::Register();
+    GameObject::Create("NavigationManager")->AddComponent<NavigationManager>();
+    GameObject::Create("LocalizationManager")->AddComponent<LocalizationManager>();
+    GameObject::Create("WebServerManager")->AddComponent<WebServerManager>();
+    GameObject::Create("SaveListManager")->AddComponent<SaveListManager>();
+
+    LoadingPageUiController* loading = BuildLoadingPage();
+    // The title draws above "Home" until the change hides it.
+    GameObject* canvas = InactiveCanvas("ViewManager", 10);
+    GameObject* page = BuildTitlePage(canvas);
+    Fill("Modal", canvas);
+    auto* vm = canvas->AddComponent<ViewManager>();
+    vm->titlePage = Ref<GameObject>(page);
+    vm->loadingPageUiController = Ref<LoadingPageUiController>(loading);
+    canvas->SetActive(true);
+}
+
+void Scenes::BuildHome() {
+    GameObject* managers = GameObject::Create("GameManager");
+    managers->SetActive(false);
+    managers->AddComponent<GameManager>();
+    managers->AddComponent<AudioSource>()->playOnAwake = false;
+    managers->AddComponent<AudioManager>();
+    managers->AddComponent<NotificationManager>();
+    managers->SetActive(true);
+
+    GameObject* battle = GameObject::Create("Battle");
+    if (GameStage::buildBattleArea)
+        GameStage::buildBattleArea(battle);
+    else
+        DisplayBattleArea::Build(battle);
+
+    BuildMainShell();
+}
+
+}  // namespace ashvale

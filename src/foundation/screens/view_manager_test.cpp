@@ -1,0 +1,145 @@
+// The scene change from the title into "Home" behind the loading page: the steps for a new and
+// a continued game, the pages it waits for and their deadline, the loading page's texts and
+// back key.
+#include "foundation/screens/view_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/scene_manager.h"
+#include "engine/testing/probe.h"
+#include "foundation/localization/localize.h"
+#include "foundation/save/save_version.h"
+#include "foundation/screens/scenes.h"
+#include "foundation/screens/testing/game_fixture.h"
+#include "foundation/screens/title_page.h"
+#include "foundation/shell/navigation_manager.h"
+
+namespace ashvale {
+namespace {
+using engine::GameObject;
+using Panel = UiManager::MainPanel;
+
+class ViewManagerTest : public testing::GameFixture {
+  protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        Scenes::Register();
+        (void)engine::SceneManager::LoadSceneAsync(Scenes::kFirstScene);
+        Frames(engine::SceneManager::kLoadFrames + 1);
+        title = engine::FindObjectOfType<TitlePageUiController>();
+        ASSERT_NE(title, nullptr);
+    }
+    GameObject* Loading() const {
+        return ViewManager::Instance->loadingPageUiController->gameObject();
+    }
+    // Frames until the change is done, at most `seconds` of simulated time.
+    bool RunChange(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / step) && !ViewManager::SceneChangeDone();
+             ++i)
+            Frames(1);
+        return ViewManager::SceneChangeDone();
+    }
+    static bool Logged(const std::string& part) {
+        for (const auto& e : Errors())
+            if (e.find(part) != std::string::npos) return true;
+        return false;
+    }
+    TitlePageUiController* title = nullptr;
+};
+
+class ViewManagerChange : public ViewManagerTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ViewManagerChange, NewAndContinuedGamesTakeTheSameStepsAndEndOnTheBattle) {
+    const bool newGame = GetParam();
+    if (newGame) {
+        title->NewGame();
+    } else {
+        SaveVersion::NewData();
+        ASSERT_TRUE(SaveManager::Save("setup"));
+        title->Continue();
+    }
+    Frames(1);
+    EXPECT_TRUE(Loading()->activeSelf());
+    ASSERT_TRUE(RunChange(5));
+    EXPECT_FALSE(Loading()->activeSelf());
+    EXPECT_FALSE(ViewManager::Instance->titlePage->activeSelf());
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, Scenes::kHomeScene);
+    EXPECT_EQ(UiManager::CurrentActivePanel(), "Battle");
+    EXPECT_TRUE(GameManager::IsGameStarted);
+    EXPECT_EQ(GameManager::EnteredStage(), "Forest_1");
+    EXPECT_EQ(analytics->Count("act_loadtime"), 1);
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+INSTANTIATE_TEST_SUITE_P(NewOrContinued, ViewManagerChange, ::testing::Bool());
+
+TEST_F(ViewManagerTest, APageThatNeverReportsIsNamedAtItsDeadlineAndTheChangeGoesOn) {
+    Scenes::SetPanelBuilder(Panel::Skill,
+                            [](GameObject*) { PageReadiness::Expect("SkillUi", Panel::Skill); });
+    title->NewGame();
+    EXPECT_FALSE(RunChange(PageReadiness::kDeadlineSeconds - 1));
+    EXPECT_TRUE(Loading()->activeSelf());
+    ASSERT_TRUE(RunChange(3));
+    EXPECT_TRUE(Logged("page \"SkillUi\" is not ready"));
+    EXPECT_FALSE(Loading()->activeSelf());
+    EXPECT_EQ(UiManager::CurrentActivePanel(), "Battle");
+}
+
+TEST_F(ViewManagerTest, APageThatReportsReadyIsWaitedForWithItsTabOn) {
+    struct Probe {
+        int framesSeen = 0;
+        bool opened = false;
+    };
+    auto probe = std::make_shared<Probe>();
+    Scenes::SetPanelBuilder(Panel::Book, [probe](GameObject* panel) {
+        PageReadiness::Expect("AchievementUi", Panel::Book);
+        // Builds its rows over frames while its panel is showing.
+        auto* rows = panel->AddComponent<engine::testing::Probe>();
+        rows->recordUpdates = false;
+        rows->onUpdate = [probe](engine::testing::Probe&) {
+            probe->opened = true;
+            if (++probe->framesSeen == 30) PageReadiness::ReportReady("AchievementUi");
+        };
+    });
+    title->NewGame();
+    ASSERT_TRUE(RunChange(5));
+    EXPECT_TRUE(probe->opened);
+    EXPECT_GE(probe->framesSeen, 30);
+    EXPECT_FALSE(Logged("AchievementUi"));
+    EXPECT_EQ(UiManager::CurrentActivePanel(), "Battle");
+}
+
+TEST_F(ViewManagerTest, LoadingPageSaysSyncingUntilTheClockSyncsAndIgnoresTheBackKey) {
+    HoldClock();
+    title->NewGame();
+    Frames(10);
+    auto* page = ViewManager::Instance->loadingPageUiController.Get();
+    ASSERT_TRUE(page->gameObject()->activeSelf());
+    EXPECT_EQ(page->LoadingText()->text(), Localize::Txt("LoadingPageUi_TimeSync"));
+    NavigationManager::Back();
+    Frames(1);
+    EXPECT_TRUE(page->gameObject()->activeSelf());
+    ReleaseClock();
+    Frames(1);
+    EXPECT_EQ(page->LoadingText()->text(), Localize::Txt("LoadingPageUi_Txt"));
+    EXPECT_TRUE(RunChange(5));
+}
+
+TEST_F(ViewManagerTest, ALoadingPageShownAfterTheSyncSaysLoading) {
+    TimeSync::SetOfflineMode(true);
+    TimeSync::Sync();
+    ASSERT_TRUE(TimeSync::Synced());
+    title->NewGame();
+    Frames(2);
+    EXPECT_EQ(ViewManager::Instance->loadingPageUiController->LoadingText()->text(),
+              Localize::Txt("LoadingPageUi_Txt"));
+}
+
+TEST_F(ViewManagerTest, TheChangeRunsOncePerRun) {
+    title->NewGame();
+    title->NewGame();
+    ASSERT_TRUE(RunChange(5));
+    EXPECT_EQ(analytics->Count("act_loadtime"), 1);
+}
+
+}  // namespace
+}  // namespace ashvale
