@@ -4,12 +4,11 @@ ASAN_BUILD ?= build-asan
 # The sanitizer build uses clang, so every change is built by both compilers (gcc for
 # `make test`). scripts/setup installs this version.
 CLANG_VERSION ?= 22
-FUZZ_BUILD ?= build-fuzz
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 ARGS ?=
 
-.PHONY: run test build setup configure asan-test bench clean format
+.PHONY: run test build setup configure asan-test fuzz bench clean format
 
 setup:
 	@scripts/setup
@@ -28,11 +27,30 @@ run: configure
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The sanitizer build also builds the fuzz harnesses; its test run includes a short run of
+# each over its seed corpus (label "fuzz", FUZZ_CI_SECONDS each).
+FUZZ_CI_SECONDS ?= 5
+FUZZ_SECONDS ?= 60
+SANITIZE_CONFIGURE = cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DASHVALE_SANITIZE=ON \
+	-DASHVALE_BENCH=OFF -DASHVALE_FUZZ=ON \
+	-DCMAKE_C_COMPILER=clang-$(CLANG_VERSION) -DCMAKE_CXX_COMPILER=clang++-$(CLANG_VERSION)
+# Reports name functions and lines when a symbolizer is installed (any version reads clang's
+# debug information).
+SYMBOLIZER ?= $(shell command -v llvm-symbolizer-$(CLANG_VERSION) || command -v llvm-symbolizer)
+SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	$(if $(SYMBOLIZER),ASAN_SYMBOLIZER_PATH=$(SYMBOLIZER))
+
 asan-test: setup
-	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DASHVALE_SANITIZE=ON -DASHVALE_BENCH=OFF \
-		-DCMAKE_C_COMPILER=clang-$(CLANG_VERSION) -DCMAKE_CXX_COMPILER=clang++-$(CLANG_VERSION) $(CMAKE_FLAGS) >/dev/null
+	@$(SANITIZE_CONFIGURE) -DASHVALE_FUZZ_SECONDS=$(FUZZ_CI_SECONDS) $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
-	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+	cd $(ASAN_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS)
+
+# Longer fuzzing of every harness (FUZZ_SECONDS each, in parallel); findings land in
+# $(ASAN_BUILD)/fuzz-artifacts.
+fuzz: setup
+	@$(SANITIZE_CONFIGURE) -DASHVALE_FUZZ_SECONDS=$(FUZZ_SECONDS) $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && $(SANITIZE_ENV) ctest -L fuzz --output-on-failure -j $(JOBS)
 
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do [ -x "$$b" ] && "$$b"; done

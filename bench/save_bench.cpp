@@ -1,10 +1,16 @@
 // Save time of a realistic save file: about a thousand keys of counters, achievements,
 // equipment and shop records, a spirit inventory and statistics (some 150 KB of JSON).
-// Reports the full save protocol (write test, backup, atomic write with fsync), the write
-// alone with and without encryption, and opening the file.
+// Reports the full save protocol (write test, stage check, backup, atomic write with
+// fsync) next to the raw operation it stands on: writing the same bytes to a temporary
+// file, fsyncing it, renaming it over the target and fsyncing the folder. The counter
+// x_raw_write is the protocol's time as a multiple of that raw write, measured in the same
+// run. Also the write alone with and without encryption, and opening the file.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -82,15 +88,60 @@ struct Folder {
     std::filesystem::path path;
 };
 
+// The raw crash-safe write of bytes: temporary file, fsync, rename, folder fsync.
+bool RawWrite(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
+    const auto tmp = file.string() + ".tmp";
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    bool ok = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
+              ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(tmp.c_str(), file.c_str()) == 0;
+    const int dir = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ok = ok && dir >= 0 && ::fsync(dir) == 0;
+    if (dir >= 0) ::close(dir);
+    return ok;
+}
+
+void BM_RawWrite(benchmark::State& state) {
+    Folder folder;
+    auto f = SaveFile::CreateEmpty("SaveFile.es3");
+    Fill(f);
+    const auto bytes = f.ExportRawBytes();
+    for (auto _ : state)
+        if (!RawWrite(folder.path / "raw.es3", bytes)) state.SkipWithError("raw write failed");
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+BENCHMARK(BM_RawWrite)->Unit(benchmark::kMillisecond);
+
+// Save("auto") and the raw write of the same bytes, alternated round by round so both see
+// the same disk; reports both and their ratio.
 void BM_SaveProtocol(benchmark::State& state) {
     Folder folder;
     Fill(SaveManager::data());
     SaveManager::Save("First Save");
+    using Clock = std::chrono::steady_clock;
+    Clock::duration saving{}, raw{};
+    std::vector<std::uint8_t> bytes;
     for (auto _ : state) {
         SaveManager::data().Save("Hero/Gold", static_cast<std::int32_t>(state.iterations()));
+        auto t0 = Clock::now();
         if (!SaveManager::Save("auto")) state.SkipWithError("save failed");
+        auto t1 = Clock::now();
+        saving += t1 - t0;
+        state.PauseTiming();
+        bytes = SaveManager::data().ExportRawBytes();
+        t0 = Clock::now();
+        if (!RawWrite(folder.path / "raw.es3", bytes)) state.SkipWithError("raw write failed");
+        raw += Clock::now() - t0;
+        state.ResumeTiming();
     }
-    state.counters["bytes"] = static_cast<double>(SaveManager::data().ExportRawBytes().size());
+    const double n = static_cast<double>(state.iterations());
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+    state.counters["save_ms"] = std::chrono::duration<double, std::milli>(saving).count() / n;
+    state.counters["raw_write_ms"] = std::chrono::duration<double, std::milli>(raw).count() / n;
+    state.counters["x_raw_write"] = static_cast<double>(saving.count()) /
+                                    static_cast<double>(std::max<Clock::rep>(raw.count(), 1));
     engine::StaticState::ResetAll();
 }
 BENCHMARK(BM_SaveProtocol)->Unit(benchmark::kMillisecond);

@@ -15,6 +15,7 @@
 #include "engine/testing/temp_data_dir.h"
 #include "foundation/config/config_loader.h"
 #include "foundation/config/table_registry.h"
+#include "foundation/game/game_links.h"
 #include "foundation/game/game_manager.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/net/time_sync.h"
@@ -39,6 +40,7 @@ void ColdStart(const std::filesystem::path& data) {
     LocalizationManager::UseLanguageStore(std::make_shared<SaveLanguageStore>());
     SaveManager::DataCheck();
     (void)SaveManager::data();
+    GameLinks::Install();
     Scenes::Register();
     (void)SceneManager::LoadSceneAsync(Scenes::kFirstScene);
     constexpr double step = 1.0 / 60;

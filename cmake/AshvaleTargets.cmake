@@ -27,6 +27,14 @@ function(ashvale_warnings target)
   endif()
 endfunction()
 
+if(ASHVALE_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "ASHVALE_FUZZ needs clang (libFuzzer): set CMAKE_CXX_COMPILER=clang++")
+  endif()
+  # Coverage for the fuzzer in every library; only the harnesses link libFuzzer's main.
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 if(ASHVALE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)

@@ -1,12 +1,18 @@
 # Runs the program once in a fresh data folder and checks its exit code, the line it prints
 # (when EXPECT is given) and, for a screenshot, that the PNG was written. Called by CTest:
 #   cmake -DPROGRAM=... -DWORK=<folder> [-DPNG=<file>] [-DEXPECT=<line>]
-#         [-DEXPECT_REGEX=<regex the output must match>] [-DEXPECT_FAIL=<regex>] -DARGS=<;-list>
+#         [-DEXPECT_REGEX=<regex the output must match>] [-DEXPECT_FAIL=<regex>]
+#         [-DBROKEN_TABLE=<file> -DASSETS_FROM=<assets>] -DARGS=<;-list>
 #         -P SmokeTest.cmake
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data")
 if(PNG)
   file(REMOVE "${PNG}")
+endif()
+if(BROKEN_TABLE)
+  # A copy of the tables with one bad row in BROKEN_TABLE, for --assets "${WORK}/assets".
+  file(COPY "${ASSETS_FROM}/config" DESTINATION "${WORK}/assets")
+  file(APPEND "${WORK}/assets/config/${BROKEN_TABLE}" "Broken_1\tnot a number where one goes\n")
 endif()
 execute_process(COMMAND "${PROGRAM}" ${ARGS} --data-dir "${WORK}/data"
   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)

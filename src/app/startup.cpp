@@ -19,6 +19,7 @@
 #include "engine/time.h"
 #include "foundation/config/config_loader.h"
 #include "foundation/config/table_registry.h"
+#include "foundation/game/game_links.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/net/time_sync.h"
 #include "foundation/save/save_language_store.h"
@@ -103,6 +104,7 @@ void StartUp(const AppOptions& o) {
     if (SaveManager::LastRecovery() != SaveManager::Recovery::None)
         Log::Warning("[App] the save file was damaged and has been recovered");
 
+    GameLinks::Install();
     Scenes::Register();
     (void)SceneManager::LoadSceneAsync(Scenes::kFirstScene);
 }

@@ -109,8 +109,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vector3 worldPos = position();
     float worldRot = rotation();
     Vector3 worldScale = lossyScale();
-    std::vector<GameObject*> wasLive;
-    World::CollectLive(self, wasLive);
+    detail::ScratchList<GameObject*> wasLive;
+    World::CollectLive(self, *wasLive);
     bool before = World::IsLive(self);
 
     World& w = World::Get();
@@ -132,7 +132,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
     bool after = World::IsLive(self);
     if (before && !after)
-        World::DisableObjects(wasLive);
+        World::DisableObjects(*wasLive);
     else if (!before && after)
         World::ActivateSubtree(self);
 }

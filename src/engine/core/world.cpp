@@ -244,37 +244,38 @@ void World::CollectLive(GameObject* root, std::vector<GameObject*>& out) {
 }
 
 namespace {
-std::vector<std::shared_ptr<Handle>> ComponentHandles(GameObject* o) {
-    std::vector<std::shared_ptr<Handle>> hs;
-    hs.reserve(o->ComponentCount());
+void ComponentHandles(GameObject* o, std::vector<std::shared_ptr<Handle>>& hs) {
     for (std::size_t i = 0; i < o->ComponentCount(); ++i)
         hs.push_back(World::HandleOf(o->ComponentAt(i)));
-    return hs;
 }
 }  // namespace
 
 void World::ActivateSubtree(GameObject* root) {
-    std::vector<GameObject*> objects;
-    CollectLive(root, objects);
-    std::vector<std::shared_ptr<Handle>> handles;
-    for (GameObject* o : objects) handles.push_back(HandleOf(o));
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-        if (!handles[i]->target || !IsLive(objects[i])) continue;
-        for (auto& h : ComponentHandles(objects[i])) {
+    ScratchList<GameObject*> objects;
+    CollectLive(root, *objects);
+    ScratchList<std::shared_ptr<Handle>> handles;
+    for (GameObject* o : *objects) handles->push_back(HandleOf(o));
+    for (std::size_t i = 0; i < objects->size(); ++i) {
+        if (!(*handles)[i]->target || !IsLive((*objects)[i])) continue;
+        ScratchList<std::shared_ptr<Handle>> components;
+        ComponentHandles((*objects)[i], *components);
+        for (auto& h : *components) {
             if (!h->target) continue;
             AwakeAndEnable(static_cast<Component*>(h->target));
-            if (!handles[i]->target || !IsLive(objects[i])) break;
+            if (!(*handles)[i]->target || !IsLive((*objects)[i])) break;
         }
     }
 }
 
 void World::DisableObjects(const std::vector<GameObject*>& objects) {
-    std::vector<std::shared_ptr<Handle>> handles;
-    for (GameObject* o : objects) handles.push_back(HandleOf(o));
+    ScratchList<std::shared_ptr<Handle>> handles;
+    for (GameObject* o : objects) handles->push_back(HandleOf(o));
     for (std::size_t i = 0; i < objects.size(); ++i) {
         // Skip objects destroyed meanwhile or made live again by a callback.
-        if (!handles[i]->target || IsLive(objects[i])) continue;
-        for (auto& h : ComponentHandles(objects[i]))
+        if (!(*handles)[i]->target || IsLive(objects[i])) continue;
+        ScratchList<std::shared_ptr<Handle>> components;
+        ComponentHandles(objects[i], *components);
+        for (auto& h : *components)
             if (h->target) Disable(static_cast<Component*>(h->target));
     }
 }
@@ -553,8 +554,8 @@ void GameObject::SetActive(bool value) {
         activeSelf_ = value;
         return;
     }
-    std::vector<GameObject*> wasLive;
-    if (!value) World::CollectLive(this, wasLive);
+    detail::ScratchList<GameObject*> wasLive;
+    if (!value) World::CollectLive(this, *wasLive);
     bool before = World::IsLive(this);
     activeSelf_ = value;
     bool after = World::IsLive(this);
@@ -562,7 +563,7 @@ void GameObject::SetActive(bool value) {
     if (after)
         World::ActivateSubtree(this);
     else
-        World::DisableObjects(wasLive);
+        World::DisableObjects(*wasLive);
 }
 
 void GameObject::AddComponentInternal(std::unique_ptr<Component> c) {

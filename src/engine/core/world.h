@@ -10,6 +10,38 @@
 
 namespace ashvale::engine::detail {
 
+// A list borrowed for one call from buffers kept between calls, so activating, moving and
+// disabling pooled objects allocates nothing once warm. A nested borrow (a callback that
+// activates other objects) takes a buffer of its own; the list is emptied when given back.
+template <typename T>
+class ScratchList {
+  public:
+    ScratchList() {
+        auto& stack = Stack();
+        if (Depth() == stack.size()) stack.push_back(std::make_unique<std::vector<T>>());
+        list_ = stack[Depth()++].get();
+    }
+    ~ScratchList() {
+        list_->clear();
+        --Depth();
+    }
+    ScratchList(const ScratchList&) = delete;
+    ScratchList& operator=(const ScratchList&) = delete;
+    std::vector<T>& operator*() { return *list_; }
+    std::vector<T>* operator->() { return list_; }
+
+  private:
+    static std::vector<std::unique_ptr<std::vector<T>>>& Stack() {
+        static std::vector<std::unique_ptr<std::vector<T>>> stack;
+        return stack;
+    }
+    static std::size_t& Depth() {
+        static std::size_t depth = 0;
+        return depth;
+    }
+    std::vector<T>* list_;
+};
+
 struct World {
     using RootList = std::vector<std::unique_ptr<GameObject>>;
 

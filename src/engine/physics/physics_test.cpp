@@ -389,6 +389,61 @@ TEST_F(Physics, DeactivatedObjectLeavesTheWorldAndComesBack) {
     EXPECT_TRUE(go->GetComponent<Collider2D>()->IsInWorld());
 }
 
+TEST_F(Physics, SimulationOffHoldsTheBodyOutOfTheWorldUntilOn) {
+    // A projectile that exploded stops where it is and is hit by nothing.
+    auto* go = Box("Bullet", {0, 10});
+    auto* rb = go->GetComponent<Rigidbody2D>();
+    Frames(5);
+    rb->SetSimulated(false);
+    float y = go->transform()->position().y;
+    Frames(30);
+    EXPECT_FLOAT_EQ(go->transform()->position().y, y);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, y}), nullptr);
+    EXPECT_FALSE(go->GetComponent<Collider2D>()->IsInWorld());
+    rb->SetSimulated(true);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, y}), go->GetComponent<Collider2D>());
+    Frames(2);
+    EXPECT_LT(go->transform()->position().y, y);
+}
+
+TEST_F(Physics, DisabledColliderEndsItsContactsAndComesBackWhenEnabled) {
+    // A dead monster's collider is switched off: what it stood on lets go of it.
+    auto* ground = Ground(0);
+    auto* groundLog = Log(ground);
+    auto* monster = Box("Monster", {0, 0.51f});
+    auto* shape = monster->GetComponent<BoxCollider2D>();
+    ASSERT_TRUE(RunUntil([&] { return groundLog->Count("Enter") > 0; }));
+    shape->SetEnabled(false);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0.5f}), nullptr);
+    Frames(1);
+    EXPECT_EQ(groundLog->Count("Exit"), 1);
+    Frames(60);
+    EXPECT_LT(monster->transform()->position().y, 0.0f);  // nothing holds it up
+
+    monster->transform()->SetPosition({0, 2});
+    shape->SetEnabled(true);
+    ASSERT_TRUE(RunUntil([&] { return groundLog->Count("Enter") > 1; }));
+    EXPECT_EQ(groundLog->entries.back().other, "Monster");
+}
+
+TEST_F(Physics, MaterialBouncinessThrowsABodyBackUp) {
+    struct Case {
+        float bounciness;
+        bool bouncesUp;
+    };
+    for (Case c : {Case{0, false}, Case{0.8f, true}}) {
+        StaticState::ResetAll();
+        Ground(0);
+        auto* ball = Box("Ball", {0, 3});
+        ball->GetComponent<BoxCollider2D>()->SetSharedMaterial({0.4f, c.bounciness});
+        auto* log = Log(ball);
+        ASSERT_TRUE(RunUntil([&] { return log->Count("Enter") > 0; }));
+        Frames(3);
+        float vy = ball->GetComponent<Rigidbody2D>()->velocity().y;
+        EXPECT_EQ(vy > 1.0f, c.bouncesUp) << "bounciness " << c.bounciness << " vy " << vy;
+    }
+}
+
 TEST_F(Physics, ColliderAddedBeforeItsBodyJoinsTheBody) {
     // The stage host adds the edge first, then the body.
     auto* stage = GameObject::Create("Stage");

@@ -106,8 +106,17 @@ void Rigidbody2D::DestroyBody() {
 void Rigidbody2D::OnEnable() {
     if (!EnsureBody()) return;
     ApplySettings();
-    for (Collider2D* c : GetComponentsInChildren<Collider2D>())
-        if (c->isActiveAndEnabled()) c->Attach();
+    // Enabled colliders of the subtree, walked in place: a pooled object's re-enable allocates
+    // nothing.
+    auto attach = [](auto& self, GameObject* go) -> void {
+        if (!go->activeInHierarchy()) return;
+        for (std::size_t i = 0; i < go->ComponentCount(); ++i)
+            if (auto* c = dynamic_cast<Collider2D*>(go->ComponentAt(i));
+                c && c->isActiveAndEnabled())
+                c->Attach();
+        for (std::size_t i = 0; i < go->ChildCount(); ++i) self(self, go->ChildAt(i));
+    };
+    attach(attach, gameObject());
 }
 
 void Rigidbody2D::OnDisable() {

@@ -3,12 +3,47 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "engine/core/resources.h"
 #include "engine/core/scene_manager.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/rigidbody2d.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/testing/world_fixture.h"
+
+// Heap allocations counted while armed, through a replaced global operator new (left out of
+// sanitizer builds, whose runtimes own operator new).
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define ASHVALE_COUNTS_ALLOCATIONS 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer) || \
+    __has_feature(thread_sanitizer)
+#define ASHVALE_COUNTS_ALLOCATIONS 0
+#endif
+#endif
+#ifndef ASHVALE_COUNTS_ALLOCATIONS
+#define ASHVALE_COUNTS_ALLOCATIONS 1
+#endif
+
+namespace {
+std::atomic<bool> gCountAllocations{false};
+std::atomic<long> gAllocations{0};
+}  // namespace
+
+#if ASHVALE_COUNTS_ALLOCATIONS
+void* operator new(std::size_t size) {
+    if (gCountAllocations.load(std::memory_order_relaxed))
+        gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+// The standard library's operator delete frees with std::free, which matches.
+#endif
 
 namespace ashvale::engine {
 namespace {
@@ -108,6 +143,39 @@ TEST_F(Pool, WarmPoolReusesItsCopiesWithoutMakingNew) {
     }
     EXPECT_EQ(awakes, 2);  // each copy woke once
     EXPECT_EQ(spawns, 100);
+}
+
+TEST_F(Pool, WarmGetAndReleaseAllocateNothing) {
+    if (!ASHVALE_COUNTS_ALLOCATIONS) GTEST_SKIP() << "the sanitizer runtime owns operator new";
+    // A coin as the battle drops them: a body, a box, a picture and a poolable component.
+    Resources::Register("Battle/Physical Coin", [] {
+        auto* go = GameObject::Create("Coin");
+        go->AddComponent<Coin>();
+        go->AddComponent<Rigidbody2D>();
+        go->AddComponent<BoxCollider2D>()->SetSize({0.2f, 0.2f});
+        go->AddComponent<SpriteRenderer>();
+        return go;
+    });
+    ObjectPool pool(Resources::Load("Battle/Physical Coin"));
+    pool.Prewarm(2);
+    auto* stage = GameObject::Create("Stage");
+    auto cycle = [&](bool withFrames) {
+        GameObject* a = pool.Get({0, 1, 0}, stage->transform());
+        GameObject* b = pool.Get({1, 1, 0}, stage->transform());
+        if (withFrames) Frames(1);
+        pool.Release(a);
+        pool.Release(b);
+        if (withFrames) Frames(1);
+    };
+    for (int i = 0; i < 3; ++i) cycle(true);  // warm-up: every list has grown once
+    gTrace = nullptr;                         // the fixture's own record allocates
+
+    gAllocations = 0;
+    gCountAllocations = true;
+    for (int i = 0; i < 20; ++i) cycle(false);
+    gCountAllocations = false;
+    EXPECT_EQ(gAllocations.load(), 0);
+    EXPECT_EQ(pool.CountAll(), 2);
 }
 
 TEST_F(Pool, GrowsOnDemandAndDestroysStrangers) {

@@ -37,6 +37,17 @@ std::shared_ptr<Sprite> Sprite::FromBitmap(std::string name, std::shared_ptr<Bit
     return s;
 }
 
+void Sprite::Resolve() const {
+    auto make = std::move(pending_);
+    pending_ = nullptr;
+    bitmap_ = make();
+    // A failed picture keeps the asked size and draws as a placeholder there.
+    if (bitmap_) {
+        width_ = static_cast<float>(bitmap_->Width());
+        height_ = static_cast<float>(bitmap_->Height());
+    }
+}
+
 std::shared_ptr<Sprite> Sprite::Placeholder(std::string name) {
     return FromBitmap(std::move(name), nullptr);
 }
@@ -51,6 +62,34 @@ std::shared_ptr<Sprite> Sprites::Load(const std::string& path, int width, int he
     const std::string key =
         sized ? path + "@" + std::to_string(width) + "x" + std::to_string(height) : path;
     if (auto it = s.cache.find(key); it != s.cache.end()) return it->second;
+    // A picture at an asked size is an SVG whose size is known without reading it: its
+    // rasterising waits until the pixels are needed.
+    if (sized && !std::filesystem::exists(AssetPaths::In("sprites", path) + ".png")) {
+        const std::string svg = AssetPaths::In("sprites", path) + ".svg";
+        if (std::filesystem::exists(svg)) {
+            auto sprite = std::make_shared<Sprite>();
+            sprite->path_ = path;
+            sprite->width_ = static_cast<float>(width);
+            sprite->height_ = static_cast<float>(height);
+            sprite->pending_ = [path, svg, width, height]() -> std::shared_ptr<Bitmap> {
+                SDL_Surface* surface = nullptr;
+                if (SDL_RWops* rw = SDL_RWFromFile(svg.c_str(), "rb")) {
+                    surface = IMG_LoadSizedSVG_RW(rw, width, height);
+                    SDL_RWclose(rw);
+                }
+                if (!surface) {
+                    if (S().reported.insert(path).second)
+                        Log::Errorf(
+                            "[Sprites](Load) missing sprite '{}': {}; drawing a placeholder", path,
+                            IMG_GetError());
+                    return nullptr;
+                }
+                return std::make_shared<Bitmap>(surface);
+            };
+            s.cache[key] = sprite;
+            return sprite;
+        }
+    }
     std::shared_ptr<Bitmap> bitmap;
     std::string error = "no .png or .svg file";
     for (const char* ext : {".png", ".svg"}) {

@@ -2,6 +2,7 @@
 // Sprites load from "assets/sprites/" by path without extension (PNG first, then SVG).
 // A missing or unreadable sprite is a placeholder: it draws as a labelled box, is logged
 // once per path, and never throws.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,8 +14,13 @@ namespace ashvale::engine {
 class Sprite {
   public:
     const std::string& Path() const { return path_; }
-    bool IsPlaceholder() const { return bitmap_ == nullptr; }
-    const std::shared_ptr<Bitmap>& Image() const { return bitmap_; }
+    bool IsPlaceholder() const { return Image() == nullptr; }
+    // The pixels; a picture loaded at an asked size is rasterised here, when first needed
+    // (a run that never draws never pays for it).
+    const std::shared_ptr<Bitmap>& Image() const {
+        if (pending_) Resolve();
+        return bitmap_;
+    }
     // Size in pixels (a placeholder reports 100 x 100).
     float Width() const { return width_; }
     float Height() const { return height_; }
@@ -26,9 +32,13 @@ class Sprite {
     static std::shared_ptr<Sprite> Placeholder(std::string name);
 
   private:
+    void Resolve() const;
+
     std::string path_;
-    std::shared_ptr<Bitmap> bitmap_;
-    float width_ = 100, height_ = 100;
+    mutable std::shared_ptr<Bitmap> bitmap_;
+    // Makes the pixels of a deferred picture; empty once done.
+    mutable std::function<std::shared_ptr<Bitmap>()> pending_;
+    mutable float width_ = 100, height_ = 100;
     friend class Sprites;
 };
 
@@ -38,7 +48,8 @@ class Sprites {
     // rasterised once, at the size its file gives.
     static std::shared_ptr<Sprite> Load(const std::string& path);
     // The same picture rasterised at width x height pixels (an SVG drawn sharp at the size a
-    // page shows it), once per size; a PNG is not resampled and comes at its own size.
+    // page shows it), once per size, when its pixels are first asked for; a PNG is not
+    // resampled and comes at its own size.
     static std::shared_ptr<Sprite> Load(const std::string& path, int width, int height);
     static void Clear();
 };

@@ -4,20 +4,39 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/render/world_text.h"
 #include "engine/static_state.h"
 #include "engine/ui/screen.h"
 
 namespace ashvale::engine {
 namespace {
+// The project's sorting layers, back to front: the stage's picture, ordinary sprites, the
+// characters, the coins they drop, effects, floating texts, and what covers the battlefield.
+std::vector<std::string> ProjectLayers() {
+    return {"Background", "Default", "Characters", "Coins", "Effects", "Texts", "Overlay"};
+}
 std::vector<std::string>& Layers() {
-    static std::vector<std::string> layers{"Default"};
+    static std::vector<std::string> layers = ProjectLayers();
     return layers;
 }
-const StaticReset reset{"SortingLayers", [] { Layers() = {"Default"}; }};
+const StaticReset reset{"SortingLayers", [] { Layers() = ProjectLayers(); }};
+// Sibling indices from the root down, the never-destroyed roots after the scene's: compares as
+// hierarchy (drawing) order.
+std::vector<int> HierarchyPath(const GameObject* go) {
+    std::vector<int> path;
+    for (const GameObject* o = go; o; o = o->parentObject())
+        path.push_back(o->transform()->GetSiblingIndex());
+    path.push_back(go->IsDontDestroyOnLoad() ? 1 : 0);
+    std::reverse(path.begin(), path.end());
+    return path;
+}
 }  // namespace
 
 void SortingLayers::Set(std::vector<std::string> names) {
-    Layers() = names.empty() ? std::vector<std::string>{"Default"} : std::move(names);
+    Layers() = names.empty() ? ProjectLayers() : std::move(names);
+}
+const std::vector<std::string>& SortingLayers::Names() {
+    return Layers();
 }
 int SortingLayers::IndexOf(const std::string& name) {
     auto& l = Layers();
@@ -85,13 +104,30 @@ void DrawWorld(Renderer& renderer) {
     std::vector<SpriteRenderer*> list;
     for (SpriteRenderer* r : LiveObjectsOfType<SpriteRenderer>())
         if (r->isActiveAndEnabled() && r->sprite) list.push_back(r);
-    std::stable_sort(list.begin(), list.end(), [](SpriteRenderer* a, SpriteRenderer* b) {
+    auto before = [](const auto* a, const auto* b) {
         int la = SortingLayers::IndexOf(a->sortingLayerName),
             lb = SortingLayers::IndexOf(b->sortingLayerName);
         if (la != lb) return la < lb;
         return a->sortingOrder < b->sortingOrder;
-    });
+    };
+    std::stable_sort(list.begin(), list.end(), before);
+    // World texts draw among the sprites; on a tie of layer and order, hierarchy order decides.
+    std::vector<WorldText*> texts;
+    for (WorldText* t : LiveObjectsOfType<WorldText>())
+        if (t->isActiveAndEnabled() && !t->text().empty()) texts.push_back(t);
+    std::stable_sort(texts.begin(), texts.end(), before);
+    auto textFirst = [&](const WorldText* t, const SpriteRenderer* r) {
+        if (before(t, r)) return true;
+        if (before(r, t)) return false;
+        return HierarchyPath(t->gameObject()) < HierarchyPath(r->gameObject());
+    };
+    std::size_t nextText = 0;
+    auto drawTextsBefore = [&](const SpriteRenderer* r) {
+        while (nextText < texts.size() && (!r || textFirst(texts[nextText], r)))
+            texts[nextText++]->Draw(renderer, view);
+    };
     for (SpriteRenderer* r : list) {
+        drawTextsBefore(r);
         Vector3 p = r->transform()->position();
         Vector3 s = r->transform()->lossyScale();
         Vector2 size = r->WorldSize();
@@ -110,6 +146,7 @@ void DrawWorld(Renderer& renderer) {
                                           size.x, size.y),
                    o);
     }
+    drawTextsBefore(nullptr);
 }
 
 float DrawAngle(const Transform& t) {

@@ -34,8 +34,11 @@ class Camera : public Component {
 
 class SortingLayers {
   public:
-    // Layer names in drawing order (the first is drawn first); "Default" when unset.
+    // Layer names in drawing order (the first is drawn first). The project's list until set (and
+    // when set empty): "Background", "Default", "Characters", "Coins", "Effects", "Texts",
+    // "Overlay".
     static void Set(std::vector<std::string> names);
+    static const std::vector<std::string>& Names();
     static int IndexOf(const std::string& name);  // unknown: the index of "Default" (or 0)
 };
 
@@ -56,7 +59,8 @@ class SpriteRenderer : public Component {
     Vector2 WorldSize() const;
 };
 
-// Draws every active sprite renderer through the main camera (nothing without a camera).
+// Draws every active sprite renderer and world text through the main camera (nothing without a
+// camera).
 void DrawWorld(Renderer& renderer);
 
 // The angle a transform is drawn at (degrees, counter-clockwise): its rotations through the

@@ -45,5 +45,24 @@ TEST_F(SpriteSizes, RasterisesOncePerSize) {
     EXPECT_TRUE(Sprites::Load("UI/None", 32, 32)->IsPlaceholder());
 }
 
+// A picture at an asked size is rasterised when its pixels are first needed: the file is read
+// then, so a change before that is what shows, and a run that never draws never reads it.
+TEST_F(SpriteSizes, APictureAtAnAskedSizeIsRasterisedWhenFirstNeeded) {
+    auto later = Sprites::Load("UI/Dot", 80, 40);
+    EXPECT_EQ(later->Width(), 80);
+    EXPECT_EQ(later->Height(), 40);
+    // Replaced before the first use: the new picture is the one rasterised.
+    std::ofstream(temp / "assets/sprites/UI/Dot.svg", std::ios::trunc)
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" viewBox="0 0 40 20">)"
+           R"(<rect width="40" height="20" fill="#0000FF"/></svg>)";
+    ASSERT_NE(later->Image(), nullptr);
+    EXPECT_EQ(later->Image()->PixelRGBA(40, 20) >> 8, 0x0000FFu);
+    // A file that turns out unreadable draws as a placeholder at the asked size.
+    std::ofstream(temp / "assets/sprites/UI/Broken.svg") << "not an svg";
+    auto broken = Sprites::Load("UI/Broken", 64, 64);
+    EXPECT_TRUE(broken->IsPlaceholder());
+    EXPECT_EQ(broken->Width(), 64);
+}
+
 }  // namespace
 }  // namespace ashvale::engine

@@ -1,5 +1,7 @@
 #include "engine/savefile/save_file.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <cmath>
 #include <limits>
@@ -51,7 +53,84 @@ std::string Refusal(const SaveJson& j) {
     }
 }
 
-// Parses file or exported content into entries; throws SaveError.
+// Builds the document as the library's parser does, except for the top-level object: its
+// keys (a thousand and more) are appended with an index, where the ordered object would
+// search all earlier keys for each one. A repeated key keeps its first place and takes the
+// last value, as with the library's parser.
+class IndexedDocument {
+  public:
+    using Json = SaveJson;
+    using Object = Json::object_t;
+    using Index = std::unordered_map<std::string, std::size_t>;
+
+    Json root;
+    Index index;
+    std::string error;
+
+    bool null() { return Put(nullptr); }
+    bool boolean(bool v) { return Put(v); }
+    bool number_integer(Json::number_integer_t v) { return Put(v); }
+    bool number_unsigned(Json::number_unsigned_t v) { return Put(v); }
+    bool number_float(Json::number_float_t v, const Json::string_t&) { return Put(v); }
+    bool string(Json::string_t& v) { return Put(std::move(v)); }
+    bool binary(Json::binary_t& v) { return Put(Json::binary(std::move(v))); }
+    bool start_object(std::size_t) { return Open(Json::object()); }
+    bool start_array(std::size_t) { return Open(Json::array()); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+    bool key(Json::string_t& k) {
+        Json& object = *stack_.back();
+        if (stack_.size() > 1) {
+            slot_ = &object[k];
+            return true;
+        }
+        auto& entries = object.get_ref<Object&>();
+        const auto [at, added] = index.try_emplace(k, entries.size());
+        if (added) static_cast<Object::Container&>(entries).emplace_back(std::move(k), nullptr);
+        slot_ = &static_cast<Object::Container&>(entries)[at->second].second;
+        return true;
+    }
+    // The library's own text quotes the bytes it read; they are the file's content, so only
+    // the place is named.
+    bool parse_error(std::size_t byte, const std::string&, const nlohmann::detail::exception& e) {
+        error = dynamic_cast<const nlohmann::detail::parse_error*>(&e)
+                    ? "not JSON (byte " + std::to_string(byte) + ")"
+                    : "not JSON";
+        return false;
+    }
+
+  private:
+    // The place of the next value: the root, the next element of an array, or the slot
+    // of the key just read.
+    Json* Target() {
+        if (stack_.empty()) return &root;
+        Json& parent = *stack_.back();
+        if (parent.is_array()) {
+            parent.push_back(nullptr);
+            return &parent.back();
+        }
+        return slot_;
+    }
+    bool Put(Json v) {
+        *Target() = std::move(v);
+        return true;
+    }
+    bool Open(Json v) {
+        Json* at = Target();
+        *at = std::move(v);
+        stack_.push_back(at);
+        return true;
+    }
+    bool Close() {
+        stack_.pop_back();
+        return true;
+    }
+    std::vector<Json*> stack_;
+    Json* slot_ = nullptr;
+};
+
+// Parses file or exported content into entries and the position of each key; throws
+// SaveError.
 SaveJson ParseContent(std::span<const std::uint8_t> bytes, const SaveFileSettings& settings,
                       const std::string& origin) {
     Bytes plainStore;
@@ -64,24 +143,21 @@ SaveJson ParseContent(std::span<const std::uint8_t> bytes, const SaveFileSetting
     }
     if (plain.size() > settings.maxFileBytes)
         throw SaveTooLargeError(origin + " is larger than the limit");
-    SaveJson doc;
+    IndexedDocument parsed;
     try {
-        doc = SaveJson::parse(plain.begin(), plain.end());
-    } catch (const SaveJson::parse_error& e) {
-        // The parser's own text quotes the bytes it read; they are the file's content, so
-        // only the place is named.
-        throw SaveFormatError(origin + " is not a save file: not JSON (byte " +
-                              std::to_string(e.byte) + ")");
+        if (!SaveJson::sax_parse(plain.begin(), plain.end(), &parsed))
+            throw SaveFormatError(origin + " is not a save file: " + parsed.error);
     } catch (const SaveJson::exception&) {
         throw SaveFormatError(origin + " is not a save file: not JSON");
     }
+    SaveJson& doc = parsed.root;
     if (!doc.is_object()) throw SaveFormatError(origin + " is not a save file: not an object");
     for (auto it = doc.begin(); it != doc.end(); ++it) {
         const auto& e = it.value();
         if (!e.is_object() || !e.contains("type") || !e["type"].is_string() || !e.contains("value"))
             throw SaveFormatError(origin + " is not a save file: an entry has no type and value");
     }
-    return doc;
+    return std::move(doc);
 }
 
 }  // namespace
@@ -98,6 +174,7 @@ SaveFile::SaveFile(fs::path path, SaveFileSettings settings)
     }
     auto bytes = ReadFileCapped(full, settings_.maxFileBytes);
     entries_ = ParseContent(bytes, settings_, full.string());
+    Reindex();
 }
 
 SaveFile::SaveFile(EmptyTag, fs::path path, SaveFileSettings settings)
@@ -111,12 +188,17 @@ SaveFile SaveFile::CreateEmpty(fs::path path, SaveFileSettings settings) {
 }
 
 SaveFile::SaveFile(const SaveFile& o)
-    : path_(o.path_), settings_(o.settings_), entries_(o.entries_), id_(NextId()) {}
+    : path_(o.path_),
+      settings_(o.settings_),
+      entries_(o.entries_),
+      index_(o.index_),
+      id_(NextId()) {}
 SaveFile& SaveFile::operator=(const SaveFile& o) {
     if (this != &o) {
         path_ = o.path_;
         settings_ = o.settings_;
         entries_ = o.entries_;
+        index_ = o.index_;
         id_ = NextId();
     }
     return *this;
@@ -125,8 +207,10 @@ SaveFile::SaveFile(SaveFile&& o) noexcept
     : path_(std::move(o.path_)),
       settings_(std::move(o.settings_)),
       entries_(std::move(o.entries_)),
+      index_(std::move(o.index_)),
       id_(o.id_) {
     o.entries_ = SaveJson::object();
+    o.index_.clear();
     o.id_ = NextId();
 }
 SaveFile& SaveFile::operator=(SaveFile&& o) noexcept {
@@ -134,8 +218,10 @@ SaveFile& SaveFile::operator=(SaveFile&& o) noexcept {
         path_ = std::move(o.path_);
         settings_ = std::move(o.settings_);
         entries_ = std::move(o.entries_);
+        index_ = std::move(o.index_);
         id_ = o.id_;
         o.entries_ = SaveJson::object();
+        o.index_.clear();
         o.id_ = NextId();
     }
     return *this;
@@ -149,7 +235,7 @@ bool SaveFile::PutEntry(std::string_view key, std::string typeName, SaveJson val
                     path_.string(), why);
         return false;
     }
-    auto& e = entries_[k];  // keeps the key's place when it exists
+    auto& e = Slot(k);  // keeps the key's place when it exists
     e = SaveJson::object();
     e["type"] = std::move(typeName);
     e["value"] = std::move(value);
@@ -160,9 +246,26 @@ bool SaveFile::SetRaw(std::string_view key, std::string_view typeName, SaveJson 
     return PutEntry(key, std::string(typeName), std::move(value));
 }
 
+SaveJson& SaveFile::Slot(const std::string& key) {
+    auto& entries = static_cast<SaveJson::object_t::Container&>(entries_.get_ref<SaveJson::object_t&>());
+    const auto [at, added] = index_.try_emplace(key, entries.size());
+    if (added) entries.emplace_back(key, nullptr);
+    return entries[at->second].second;
+}
+
+void SaveFile::Reindex() {
+    index_.clear();
+    index_.reserve(entries_.size());
+    std::size_t i = 0;
+    for (auto it = entries_.begin(); it != entries_.end(); ++it) index_.emplace(it.key(), i++);
+}
+
 const SaveJson* SaveFile::FindEntry(std::string_view key) const {
-    auto it = entries_.find(key);
-    return it == entries_.end() ? nullptr : &*it;
+    const auto at = index_.find(key);
+    if (at == index_.end()) return nullptr;
+    const auto& entries = static_cast<const SaveJson::object_t::Container&>(
+        entries_.get_ref<const SaveJson::object_t&>());
+    return &entries[at->second].second;
 }
 
 const SaveJson& SaveFile::Entry(std::string_view key) const {
@@ -206,10 +309,13 @@ std::vector<std::string> SaveFile::GetKeys() const {
 }
 
 void SaveFile::DeleteKey(std::string_view key) {
+    if (!index_.contains(key)) return;
     entries_.erase(std::string(key));
+    Reindex();
 }
 void SaveFile::Clear() {
     entries_ = SaveJson::object();
+    index_.clear();
 }
 
 std::string SaveFile::TypeOf(std::string_view key) const {
@@ -246,7 +352,7 @@ void SaveFile::ImportRawBytes(std::span<const std::uint8_t> bytes) {
         if (auto why = Refusal(it.value()); !why.empty())
             throw SaveFormatError("imported key \"" + it.key() + "\": " + why);
     }
-    for (auto it = doc.begin(); it != doc.end(); ++it) entries_[it.key()] = it.value();
+    for (auto it = doc.begin(); it != doc.end(); ++it) Slot(it.key()) = it.value();
 }
 
 const SaveFileSettings& SaveFile::DefaultSettings() {
@@ -302,8 +408,22 @@ fs::path SaveFile::BackupPath(const fs::path& path) {
     return p;
 }
 
-void SaveFile::CreateBackup(const fs::path& path) {
+void SaveFile::CreateBackup(const fs::path& path, bool flushFolder) {
     if (!FileExists(path)) return;
+    const auto src = Resolve(path), dst = Resolve(BackupPath(path));
+    auto tmp = dst;
+    tmp += ".tmp";
+    // A link under a temporary name renamed over the backup: the backup is replaced
+    // atomically, as by a copy, without reading or writing the bytes.
+    ::unlink(tmp.c_str());
+    if (::link(src.c_str(), tmp.c_str()) == 0) {
+        if (::rename(tmp.c_str(), dst.c_str()) == 0) {
+            if (flushFolder && DefaultSettings().flushToDisk) SyncFolder(dst.parent_path());
+            return;
+        }
+        ::unlink(tmp.c_str());
+    }
+    // No hard links here (or the link failed): copy.
     CopyFile(path, BackupPath(path));
 }
 

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/savefile/save_types.h"
@@ -139,8 +140,12 @@ class SaveFile {
     static void RenameFile(const std::filesystem::path& from, const std::filesystem::path& to);
     static void CopyFile(const std::filesystem::path& from, const std::filesystem::path& to);
     static std::filesystem::path BackupPath(const std::filesystem::path& path);
-    // Copies the file to its backup; does nothing when the file does not exist.
-    static void CreateBackup(const std::filesystem::path& path);
+    // Makes the backup hold the file's current content; does nothing when the file does not
+    // exist. The backup is a second name of the same file where the file system allows it
+    // (every write replaces a file by a rename, never in place), else a copy. With
+    // flushFolder off the caller flushes the folder later (a crash before that leaves the
+    // older backup).
+    static void CreateBackup(const std::filesystem::path& path, bool flushFolder = true);
     // Copies the backup over the file; false when no backup exists. The backup stays.
     static bool RestoreBackup(const std::filesystem::path& path);
 
@@ -195,9 +200,23 @@ class SaveFile {
     }
     static std::int32_t SaturatingRound(float f);
 
+    // The position of every key in entries_: a save holds a thousand keys and more, and the
+    // ordered object itself finds a key by walking all of them.
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view k) const noexcept {
+            return std::hash<std::string_view>{}(k);
+        }
+    };
+    using KeyIndex = std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>>;
+    // The slot of key, made (last in order) when absent.
+    SaveJson& Slot(const std::string& key);
+    void Reindex();
+
     std::filesystem::path path_;
     SaveFileSettings settings_;
     SaveJson entries_ = SaveJson::object();  // key -> {"type": name, "value": value}
+    KeyIndex index_;
     std::uint64_t id_;
 };
 

@@ -168,6 +168,59 @@ TEST_F(SaveFileTest, KeysListInFileOrderAndKeepTheirPlace) {
     EXPECT_TRUE(f.GetKeys().empty());
 }
 
+// Keys are found through an index beside the ordered object; every change of the keys
+// must keep the two in step.
+TEST_F(SaveFileTest, KeyLookupFollowsEveryChangeOfTheKeys) {
+    SaveFile f("SaveFile.es3");
+    for (int i = 0; i < 50; ++i) f.Save("k" + std::to_string(i), i);
+    f.DeleteKey("k10");
+    f.DeleteKey("k0");
+    f.Save("k10", 100);  // back, now last
+    for (int i = 1; i < 50; ++i)
+        EXPECT_EQ(f.Load<std::int32_t>("k" + std::to_string(i)), i == 10 ? 100 : i) << i;
+    EXPECT_FALSE(f.KeyExists("k0"));
+    EXPECT_EQ(f.GetKeys().back(), "k10");
+
+    SaveFile copy = f;
+    copy.Save("k1", -1);
+    copy.DeleteKey("k2");
+    EXPECT_EQ(f.Load<std::int32_t>("k1"), 1);
+    EXPECT_EQ(f.Load<std::int32_t>("k2"), 2);
+    SaveFile moved = std::move(copy);
+    EXPECT_EQ(moved.Load<std::int32_t>("k1"), -1);
+    EXPECT_FALSE(moved.KeyExists("k2"));
+    EXPECT_EQ(moved.Load<std::int32_t>("k49"), 49);
+
+    f.Sync();
+    auto again = Reopen();
+    EXPECT_EQ(again.GetKeys(), f.GetKeys());
+    EXPECT_EQ(again.Load<std::int32_t>("k10"), 100);
+    auto imported = SaveFile::CreateEmpty("other.es3");
+    imported.Save("k49", 0);
+    imported.Save("mine", 7);
+    imported.ImportRawBytes(f.ExportRawBytes());
+    EXPECT_EQ(imported.Load<std::int32_t>("k49"), 49);
+    EXPECT_EQ(imported.Load<std::int32_t>("mine"), 7);
+    EXPECT_EQ(imported.GetKeys().front(), "k49");
+    f.Clear();
+    EXPECT_FALSE(f.KeyExists("k1"));
+    f.Save("k1", 5);
+    EXPECT_EQ(f.Load<std::int32_t>("k1"), 5);
+}
+
+// A key written twice in a file keeps its first place and its last value, at the top level
+// as inside a value.
+TEST_F(SaveFileTest, RepeatedKeyInAFileKeepsItsPlaceAndTakesTheLastValue) {
+    dir.Write("SaveFile.es3", R"({"a":{"type":"int","value":1},"b":{"type":"int","value":2},)"
+                              R"("a":{"type":"int","value":3},)"
+                              R"("m":{"type":"Dictionary<string,int>","value":{"x":1,"x":4}}})");
+    auto f = Reopen();
+    EXPECT_EQ(f.GetKeys(), (std::vector<std::string>{"a", "b", "m"}));
+    EXPECT_EQ(f.Load<std::int32_t>("a"), 3);
+    EXPECT_EQ(f.RawValue("m")->at("x"), 4);
+    EXPECT_EQ(f.RawValue("m")->size(), 1u);
+}
+
 TEST_F(SaveFileTest, LoadIntoFillsOnlyStoredMembers) {
     SaveFile f("SaveFile.es3");
     f.SetRaw("g", "Gear", SaveJson{{"level", 12}});
@@ -351,12 +404,23 @@ TEST_F(SaveFileTest, BackupAndFileOperations) {
     EXPECT_EQ(Reopen().Load<std::int32_t>("v"), 1);
     EXPECT_TRUE(SaveFile::FileExists(SaveFile::BackupPath("SaveFile.es3")));
 
+    // A temporary backup name left by a killed save is replaced, never in the way.
+    dir.Write("SaveFile.es3.bac.tmp", "stray");
+    f.Save("v", 3);
+    f.Sync();
+    SaveFile::CreateBackup("SaveFile.es3");
+    f.Save("v", 4);
+    f.Sync();
+    EXPECT_EQ(SaveFile(SaveFile::BackupPath("SaveFile.es3")).Load<std::int32_t>("v"), 3);
+    EXPECT_FALSE(dir.Exists("SaveFile.es3.bac.tmp"));
+    EXPECT_TRUE(SaveFile::RestoreBackup("SaveFile.es3"));
+
     SaveFile::CopyFile("SaveFile.es3", "SaveList/copy.es3");
-    EXPECT_EQ(SaveFile("SaveList/copy.es3").Load<std::int32_t>("v"), 1);
+    EXPECT_EQ(SaveFile("SaveList/copy.es3").Load<std::int32_t>("v"), 3);
     dir.Write("Other.es3", "old");
     SaveFile::RenameFile("SaveList/copy.es3", "Other.es3");
     EXPECT_FALSE(SaveFile::FileExists("SaveList/copy.es3"));
-    EXPECT_EQ(SaveFile("Other.es3").Load<std::int32_t>("v"), 1);
+    EXPECT_EQ(SaveFile("Other.es3").Load<std::int32_t>("v"), 3);
     SaveFile::DeleteFile("Other.es3");
     SaveFile::DeleteFile("Other.es3");  // deleting a missing file is no error
     EXPECT_FALSE(SaveFile::FileExists("Other.es3"));

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <map>
+#include <unordered_map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -20,12 +21,17 @@ using engine::Log;
 
 constexpr const char* kConfigFile = "config.json";
 
+// Reads the whole file in one piece: its size first, then one read into the string.
 bool ReadFile(const std::filesystem::path& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    out = buffer.str();
+    const auto size = in.tellg();
+    if (size < 0) return false;
+    out.resize(static_cast<std::size_t>(size));
+    in.seekg(0);
+    in.read(out.data(), size);
+    // A file that shrank while being read keeps what was there.
+    out.resize(static_cast<std::size_t>(in.gcount()));
     return !in.bad();
 }
 
@@ -35,14 +41,14 @@ void CheckHeader(const std::string& file, const TsvRow& header, const auto& sche
     for (std::size_t i = 0; i < common; ++i) {
         if (header.cells[i] != columns[i].name) {
             throw TableLoadError(file, header.line, static_cast<int>(i) + 1,
-                                 "header column is '" + header.cells[i] + "', expected '" +
+                                 "header column is '" + std::string(header.cells[i]) + "', expected '" +
                                      std::string(columns[i].name) + "' (" +
                                      std::string(ColumnKindName(columns[i].kind)) + ")");
         }
     }
     if (header.cells.size() > columns.size()) {
         throw TableLoadError(file, header.line, static_cast<int>(columns.size()) + 1,
-                             "unexpected column '" + header.cells[columns.size()] + "'; " +
+                             "unexpected column '" + std::string(header.cells[columns.size()]) + "'; " +
                                  std::string(schema.recordName) + " has " +
                                  std::to_string(columns.size()) + " columns");
     }
@@ -67,13 +73,15 @@ void LoadTable(const std::filesystem::path& folder, TableEntry<Container> entry,
     if (!std::filesystem::is_regular_file(path) || !ReadFile(path, text)) {
         throw TableLoadError(source.file, 0, 0, "required table file is missing or unreadable");
     }
-    std::vector<TsvRow> rows = ReadTsv(text, source.file);
+    const TsvTable table = ReadTsv(text, source.file);
+    const std::vector<TsvRow>& rows = table.rows;
     if (rows.empty()) throw TableLoadError(source.file, 1, 1, "the header row is missing");
     CheckHeader(source.file, rows.front(), schema);
-    source.header = rows.front().cells;
+    source.header.assign(rows.front().cells.begin(), rows.front().cells.end());
 
     const int keyIndex = entry.keyColumn.empty() ? -1 : schema.IndexOf(entry.keyColumn);
-    std::map<std::string, int, std::less<>> keyLines;
+    std::unordered_map<std::string, int> keyLines;
+    if (keyIndex >= 0) keyLines.reserve(rows.size());
 
     entry.table.SheetName = fileName;
     entry.table.WorksheetName = std::string(entry.name);
@@ -90,7 +98,7 @@ void LoadTable(const std::filesystem::path& folder, TableEntry<Container> entry,
         }
         Row row;
         for (std::size_t c = 0; c < expected; ++c) {
-            const std::string& cell = tsv.cells[c];
+            const std::string_view cell = tsv.cells[c];
             if (cell.empty()) continue;  // the record's default
             const auto& column = schema.columns[c];
             if (std::string reason = column.parse(row, cell); !reason.empty()) {

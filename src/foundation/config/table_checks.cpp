@@ -484,7 +484,8 @@ void TutorialSteps(const TableSet& set) {
 
 void RequiredKeys(const TableSet& set) {
     for (const RequiredKeyList& list : RequiredKeyLists()) {
-        std::set<std::string, std::less<>> present;
+        // The keys still looked for: a few dozen, against tables of thousands of rows.
+        std::set<std::string_view> missing(list.keys.begin(), list.keys.end());
         ForEachTable(set, [&](auto entry) {
             if (entry.name != list.table) return;
             using Row = typename std::remove_cvref_t<decltype(entry.table)>::Row;
@@ -492,11 +493,12 @@ void RequiredKeys(const TableSet& set) {
             const int index = schema.IndexOf(list.column);
             if (index < 0) return;
             for (const auto& row : entry.table.dataArray) {
-                present.insert(schema.columns[index].format(row));
+                if (missing.empty()) break;
+                missing.erase(schema.columns[index].format(row));
             }
         });
         for (const std::string_view key : list.keys) {
-            if (!present.contains(key)) {
+            if (missing.contains(key)) {
                 set.Fail(list.table, TableSet::kHeaderRow, list.column,
                          "the game looks up '" + std::string(key) + "', which the table lacks");
             }

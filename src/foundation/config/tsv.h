@@ -3,6 +3,7 @@
 // A cell that starts with a double quote is quoted: it runs to the closing quote, may hold
 // tabs and newlines, and writes a quote inside as two quotes. Every other cell is taken
 // as it stands. A UTF-8 byte-order mark, "\r\n" line ends and blank lines are accepted.
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,12 +12,20 @@ namespace ashvale {
 
 struct TsvRow {
     int line = 0;  // 1-based line on which the row starts
-    std::vector<std::string> cells;
+    // Views into the text that was read, or into the table's own storage for quoted cells
+    // whose doubled quotes were undone.
+    std::vector<std::string_view> cells;
+};
+
+// The rows of one file. The cells view the text given to ReadTsv, which must outlive them.
+struct TsvTable {
+    std::vector<TsvRow> rows;
+    std::deque<std::string> unquoted;  // stable storage of cells that differ from their text
 };
 
 // Splits the text into rows; throws TableLoadError naming `fileName` on a broken quote or
-// invalid UTF-8.
-std::vector<TsvRow> ReadTsv(std::string_view text, const std::string& fileName);
+// invalid UTF-8 (with the line of the bad byte and the cell's column).
+TsvTable ReadTsv(std::string_view text, const std::string& fileName);
 
 // Writes one cell so that ReadTsv reads it back unchanged (quoted only when needed).
 std::string QuoteTsvCell(std::string_view cell);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "engine/text/utf8.h"
 #include "foundation/config/table_load_error.h"
 
 namespace ashvale {
@@ -29,13 +32,32 @@ TEST(Tsv, SplitsRowsAndCells) {
         {"doubled quote", "\"say \"\"hi\"\"\"\n", {{1, {"say \"hi\""}}}},
         {"quote inside plain text", "5\" tall\n", {{1, {"5\" tall"}}}},
         {"utf-8 text", "森林\tЛес\t숲\n", {{1, {"森林", "Лес", "숲"}}}},
+        {"doubled quotes in several cells", "\"a\"\"b\"\t\"\"\"\"\n\"c\"\"\"\n",
+         {{1, {"a\"b", "\""}}, {2, {"c\""}}}},
+        {"empty quoted cell", "\"\"\tx\n", {{1, {"", "x"}}}},
+        {"crlf after a quoted cell", "\"q\"\r\nz\r\n", {{1, {"q"}}, {2, {"z"}}}},
+        {"crlf inside quotes is kept", "\"a\r\nb\"\n", {{1, {"a\r\nb"}}}},
+        {"carriage return before a tab is text", "a\r\tb\n", {{1, {"a\r", "b"}}}},
+        {"carriage return at the very end is text", "a\r", {{1, {"a\r"}}}},
+        {"line of tabs is a row", "\t\n", {{1, {"", ""}}}},
+        {"crlf blank lines", "a\r\n\r\n\r\nb", {{1, {"a"}}, {4, {"b"}}}},
+        {"only a byte-order mark", "\xEF\xBB\xBF", {}},
+        {"quoted cell at the very end", "k\t\"v\"", {{1, {"k", "v"}}}},
+        {"doubled quote at the very end", "\"v\"\"\"", {{1, {"v\""}}}},
+        {"long ascii then utf-8", std::string(37, 'x') + "\t\xE6\xA3\xAE\n",
+         {{1, {std::string(37, 'x'), "\xE6\xA3\xAE"}}}},
     };
     for (const Case& c : cases) {
-        const auto rows = ReadTsv(c.text, "t.tsv");
+        // An exact-size copy, so that a read past the end is caught under the sanitizers
+        // (a string has a terminator there).
+        const std::vector<char> bytes(c.text.begin(), c.text.end());
+        const auto table = ReadTsv(std::string_view(bytes.data(), bytes.size()), "t.tsv");
+        const auto& rows = table.rows;
         ASSERT_EQ(rows.size(), c.rows.size()) << c.name;
         for (std::size_t i = 0; i < rows.size(); ++i) {
             EXPECT_EQ(rows[i].line, c.rows[i].first) << c.name << " row " << i;
-            EXPECT_EQ(rows[i].cells, c.rows[i].second) << c.name << " row " << i;
+            EXPECT_EQ(Cells(rows[i].cells.begin(), rows[i].cells.end()), c.rows[i].second)
+                << c.name << " row " << i;
         }
     }
 }
@@ -54,6 +76,16 @@ TEST(Tsv, BrokenTextNamesLineAndColumn) {
         {"invalid utf-8", "a\tb\nok\t\xC3(\n", 2, 2, "invalid UTF-8"},
         {"overlong utf-8", "\xC0\xAF\n", 1, 1, "invalid UTF-8"},
         {"truncated utf-8", "x\t\xE6\xA3", 1, 2, "invalid UTF-8"},
+        {"invalid utf-8 after long ascii", "k\tv\n" + std::string(40, 'a') + "\t\xFF\n", 2, 2,
+         "invalid UTF-8"},
+        {"invalid utf-8 in a quoted cell names its own line", "k\tv\n1\t\"one\ntwo\xC3(\"\n", 3, 2,
+         "invalid UTF-8"},
+        {"invalid utf-8 in an unclosed quote", "k\n\"open\n\xED\xA0\x80\n", 3, 1, "invalid UTF-8"},
+        {"surrogate outside quotes", "a\t\xED\xA0\x80\n", 1, 2, "invalid UTF-8"},
+        {"text after a closing quote on a later line", "k\n\"a\nb\"c\n", 3, 1,
+         "after the closing quote"},
+        {"carriage return after a closing quote", "\"a\"\rb\n", 1, 1, "after the closing quote"},
+        {"unclosed quote in a later cell", "a\tb\tc\nx\ty\t\"z", 2, 3, "never closed"},
     };
     for (const Case& c : cases) {
         try {
@@ -68,12 +100,38 @@ TEST(Tsv, BrokenTextNamesLineAndColumn) {
     }
 }
 
+// The reader checks UTF-8 with its own word-at-a-time scan; it must draw the line exactly
+// where the text module's strict check does, at every boundary and at every alignment.
+TEST(Tsv, AcceptsExactlyWellFormedUtf8) {
+    const std::string sequences[] = {
+        "\xC2\x80", "\xDF\xBF", "\xC1\xBF", "\xC0\x80", "\xE0\xA0\x80", "\xE0\x9F\xBF",
+        "\xED\x9F\xBF", "\xED\xA0\x80", "\xED\xBF\xBF", "\xEE\x80\x80", "\xEF\xBF\xBF",
+        "\xF0\x90\x80\x80", "\xF0\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF", "\xF4\x90\x80\x80",
+        "\xF5\x80\x80\x80", "\x80", "\xBF", "\xFE", "\xFF", "\xC3", "\xE6\xA3", "\xF0\x9F\x98",
+        "\xC3\x28", "\xE6\x28\xAE", "\xF0\x9F\x28\x80",
+    };
+    for (const auto& seq : sequences) {
+        for (std::size_t pad = 0; pad < 10; ++pad) {
+            const std::string cell = std::string(pad, 'a') + seq + "z";
+            bool read = true;
+            try {
+                ReadTsv(cell + "\n", "t.tsv");
+            } catch (const TableLoadError&) {
+                read = false;
+            }
+            EXPECT_EQ(read, engine::IsValidUtf8(cell)) << testing::PrintToString(seq) << " pad " << pad;
+        }
+    }
+}
+
 TEST(Tsv, QuotedCellsReadBackUnchanged) {
     for (const std::string cell :
          {"plain", "", "tab\there", "new\nline", "\"leading quote", "mid \" quote", "both\t\"\n"}) {
-        const auto rows = ReadTsv(QuoteTsvCell(cell) + "\tend\n", "t.tsv");
+        const std::string text = QuoteTsvCell(cell) + "\tend\n";
+        const auto table = ReadTsv(text, "t.tsv");
+        const auto& rows = table.rows;
         ASSERT_EQ(rows.size(), 1u) << cell;
-        EXPECT_EQ(rows[0].cells, (Cells{cell, "end"})) << cell;
+        EXPECT_EQ(Cells(rows[0].cells.begin(), rows[0].cells.end()), (Cells{cell, "end"})) << cell;
     }
     EXPECT_EQ(QuoteTsvCell("no quotes needed"), "no quotes needed");
 }

@@ -1,5 +1,7 @@
 #include "foundation/save/save_manager.h"
 
+#include <sys/stat.h>
+
 #include <optional>
 #include <stdexcept>
 
@@ -23,9 +25,41 @@ engine::Slot<void()> SaveManager::collectGameState;
 engine::Slot<void(const engine::OrderedSet<std::string>&)> SaveManager::clearedStagesWriter;
 
 namespace {
+// Identifies one version of a file on disk. Every write of the save file replaces it by a
+// rename (a new inode and change time), so an equal stamp means the same bytes.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = -1;
+    timespec modified{};
+    timespec changed{};
+    bool operator==(const FileStamp& o) const {
+        return device == o.device && inode == o.inode && size == o.size &&
+               modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec &&
+               changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
+    }
+};
+
+std::optional<FileStamp> StampOf(const std::filesystem::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return FileStamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+}
+
+// What the stage check needs of the file on disk, kept from the last read or write of it
+// so each save does not read and parse the whole file again.
+struct DiskView {
+    FileStamp stamp;
+    bool unreadable = false;  // the file could not be opened or its version read
+    // The cleared set it holds; empty when it holds none or a damaged one (no clear of it
+    // can be read, so none can be lost).
+    std::optional<engine::OrderedSet<std::string>> cleared;
+};
+
 struct State {
     std::optional<SaveFile> data;
     bool diskUnreadable = false;  // the last check could not read the file on disk
+    std::optional<DiskView> disk;  // the file as last read or written, while it is unchanged
     bool autoSaveStarted = false;
     float autoSaveValue = 0;  // the looping value; only its loop ends matter
     engine::Tween autoSaveTween;
@@ -56,6 +90,24 @@ SaveFile OpenChecked(const std::filesystem::path& path) {
     SaveFile f(path);
     CheckVersionReadable(f);
     return f;
+}
+
+// The view of a file's content for the stage check; logs what cannot be read.
+DiskView ViewOf(const SaveFile& f, bool logDamage) {
+    DiskView view;
+    try {
+        CheckVersionReadable(f);
+    } catch (const std::exception&) {
+        view.unreadable = true;
+        return view;
+    }
+    if (!f.KeyExists(SaveManager::kClearedStagesKey)) return view;
+    try {
+        view.cleared = f.Load<engine::OrderedSet<std::string>>(SaveManager::kClearedStagesKey);
+    } catch (const std::exception& e) {
+        if (logDamage) Log::Warningf("[SAVE] 磁盘存档的通关信息已损坏: {}", e.what());
+    }
+    return view;
 }
 
 // Opens the save file; on failure gives the error's type name and text.
@@ -195,26 +247,27 @@ void SaveManager::RestoreBackup() {
 
 bool SaveManager::AllowSaveInLocal(std::string& reason) {
     reason = "normal";
-    S().diskUnreadable = false;
+    auto& s = S();
+    s.diskUnreadable = false;
     if (!HasData()) return true;
-    std::optional<SaveFile> disk;
-    try {
-        disk.emplace(OpenChecked(kSaveFileName));
-    } catch (const std::exception& e) {
-        // Nothing can be lost from a file that cannot be read; the save replaces it.
-        Log::Warningf("[SAVE] 无法读取磁盘存档以检查通关信息: {}", e.what());
-        S().diskUnreadable = true;
-        return true;
+    const auto stamp = StampOf(SaveFile::Resolve(kSaveFileName));
+    if (!stamp || !s.disk || !(s.disk->stamp == *stamp)) {
+        // Changed since it was last read or written (or never seen): read it again.
+        s.disk.reset();
+        std::optional<SaveFile> file;
+        try {
+            file.emplace(OpenChecked(kSaveFileName));
+        } catch (const std::exception& e) {
+            // Nothing can be lost from a file that cannot be read; the save replaces it.
+            Log::Warningf("[SAVE] 无法读取磁盘存档以检查通关信息: {}", e.what());
+            s.diskUnreadable = true;
+            return true;
+        }
+        s.disk = ViewOf(*file, true);
+        s.disk->stamp = stamp.value_or(FileStamp{});  // no stamp: used once, never matched
     }
-    if (!disk->KeyExists(kClearedStagesKey) || !data().KeyExists(kClearedStagesKey)) return true;
-    engine::OrderedSet<std::string> onDisk;
-    try {
-        onDisk = disk->Load<engine::OrderedSet<std::string>>(kClearedStagesKey);
-    } catch (const std::exception& e) {
-        // A damaged set on disk holds no clear that could be read, so none can be lost.
-        Log::Warningf("[SAVE] 磁盘存档的通关信息已损坏: {}", e.what());
-        return true;
-    }
+    if (!s.disk->cleared || !data().KeyExists(kClearedStagesKey)) return true;
+    const auto& onDisk = *s.disk->cleared;
     // A damaged set in the cache reads as empty, so the disk's clears repair it below.
     auto cached = StageSaveStore::LoadClearedStages();
     const std::string* missing = nullptr;
@@ -251,11 +304,14 @@ bool SaveManager::Save(const std::string& reason) {
         Log::Infof("[SAVE] ({}) folded into the save that follows the change in progress", reason);
         return true;
     }
-    // 1. Write test: can the folder take a file at all?
+    // 1. Write test: can the folder take a file at all? Nothing depends on its bytes
+    // reaching the disk, so it is not flushed.
     try {
         auto temp = SaveFile::CreateEmpty(kTempFileName);
         temp.Save("temp", true);
-        temp.Sync();
+        auto unflushed = temp.Settings();
+        unflushed.flushToDisk = false;
+        temp.Sync(unflushed);
     } catch (const std::exception& e) {
         Log::Errorf("SaveError: {}", e.what());
         return false;
@@ -292,10 +348,19 @@ bool SaveManager::Save(const std::string& reason) {
             Log::Warning("[SAVE] 磁盘存档无法读取，保留现有备份");
             backupCurrent = true;  // the unreadable file loses nothing to it
         } else {
-            SaveFile::CreateBackup(kSaveFileName);
+            // The write below flushes the same folder, which makes the backup's entry
+            // durable with it; until then the folder holds the older backup.
+            SaveFile::CreateBackup(kSaveFileName, /*flushFolder=*/false);
             backupCurrent = true;
         }
+        S().disk.reset();
         data().Sync();
+        // The file now holds exactly the cache: remember what the next check would read.
+        if (const auto stamp = StampOf(SaveFile::Resolve(kSaveFileName))) {
+            DiskView view = ViewOf(data(), false);
+            view.stamp = *stamp;
+            S().disk = std::move(view);
+        }
     } catch (const std::exception& e) {
         Log::Error(e.what());
         Log::Error("[SAVE] 写入存档文件失败");

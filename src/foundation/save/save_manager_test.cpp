@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <optional>
 
 #include "engine/settings/paths.h"
@@ -244,6 +245,31 @@ TEST_F(SaveManagerTest, StageCheckWithoutTheStageHostWritesTheCache) {
     StageSaveStore::SaveClearedStages(Set{"A_1"});
     EXPECT_FALSE(SaveManager::Save("auto"));
     EXPECT_EQ(StageSaveStore::LoadClearedStages(), (Set{"A_1", "A_2"}));
+}
+
+// The stage check keeps what the manager last wrote instead of reading the file again; a
+// file replaced under it (another writer, an editor, a restored copy) is read again.
+TEST_F(SaveManagerTest, StageCheckReadsAFileReplacedUnderIt) {
+    StageSaveStore::SaveClearedStages(Set{"A_1"});
+    ASSERT_TRUE(SaveManager::Save("auto"));
+    ASSERT_TRUE(SaveManager::Save("auto"));  // the file is as the manager left it
+    WriteSave(SaveManager::kSaveFileName, [](SaveFile& f) {
+        f.Save(SaveManager::kClearedStagesKey, Set{"A_1", "A_2"});
+    });
+    EXPECT_FALSE(SaveManager::Save("auto"));
+    EXPECT_TRUE(Logged("缺失通关信息 A_2"));
+    EXPECT_EQ(StageSaveStore::LoadClearedStages(), (Set{"A_1", "A_2"}));
+    EXPECT_TRUE(SaveManager::Save("auto"));
+    EXPECT_EQ(Disk().Load<Set>(SaveManager::kClearedStagesKey), (Set{"A_1", "A_2"}));
+
+    // Written in place with another length, the file is read again too.
+    auto text = dir.Read(SaveManager::kSaveFileName);
+    const auto at = text.find("\"A_2\"");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 5, "\"A_2\",\"A_3\"");
+    std::ofstream(dir / SaveManager::kSaveFileName, std::ios::binary | std::ios::in) << text;
+    EXPECT_FALSE(SaveManager::Save("auto"));
+    EXPECT_TRUE(Logged("缺失通关信息 A_3"));
 }
 
 TEST_F(SaveManagerTest, StageCheckAllowsWhenEitherSideHasNoSet) {

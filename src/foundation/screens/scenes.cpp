@@ -1,5 +1,6 @@
 #include "foundation/screens/scenes.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/audio/audio_source.h"
@@ -119,6 +120,44 @@ GameObject* InactiveCanvas(const std::string& name, int sortingOrder) {
 
 // ---- the first scene ----
 
+// The game's name on the logo sign, in the current language's letters, as large as fits one line.
+class LogoName : public Component {
+  public:
+    static constexpr float kMaxSize = 128;
+    static constexpr float kWidth = 800;
+    Ref<Text> name, shadow;
+
+    // About the width of a letter in ems: Latin and Cyrillic are narrow, the CJK scripts square.
+    static float FitSize(const std::string& text) {
+        float ems = 0;
+        for (std::size_t i = 0; i < text.size();) {
+            const auto c = static_cast<unsigned char>(text[i]);
+            const std::size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+            ems += n >= 3 ? 1.0f : 0.64f;
+            i += n;
+        }
+        return ems <= 0 ? kMaxSize : std::min(kMaxSize, kWidth / ems);
+    }
+    void Refresh() {
+        const std::string title = Localize::Txt("TitlePageUi_GameName");
+        for (Text* t : {name.Get(), shadow.Get()}) {
+            if (!t) continue;
+            t->SetText(title);
+            t->SetFontSize(FitSize(title));
+        }
+    }
+
+  protected:
+    void Awake() override {
+        changed_ = LocalizationManager::OnLanguageChange.Connect(this, [this] { Refresh(); });
+    }
+    void Start() override { Refresh(); }
+    void OnDestroy() override { changed_.Disconnect(); }
+
+  private:
+    Connection changed_;
+};
+
 // A wooden sign with the name in the language's own letters, a gold crest on its top edge and
 // the kit's ribbon under it. Returns the crest's emblem (the title page's logo image).
 Image* BuildLogo(GameObject* page) {
@@ -128,13 +167,13 @@ Image* BuildLogo(GameObject* page) {
     Paint(Fill("Rim", crest), Hex(0x7A5512), 75);
     Paint(Fill("Face", crest, 8), Hex(0xF2C14E), 67);
     Image* emblem = Picture(Fill("Emblem", crest, 26), "UI/TabIcon/Battle");
-    Text* shadow = UiKit::Label(Child("Name Shadow", sign, {0, 0}, {1, 1}, 30, 76, 24, 104), 128,
-                                Hex(0x5B3A29, 0.55f), TextAnchor::MiddleCenter, true);
-    Text* name = UiKit::Label(Child("Name", sign, {0, 0}, {1, 1}, 24, 82, 30, 98), 128,
-                              Hex(0x8A3B1E), TextAnchor::MiddleCenter, true);
-    const std::string title = Localize::Txt("TitlePageUi_GameName");
-    shadow->SetText(title);
-    name->SetText(title);
+    auto* logo = sign->AddComponent<LogoName>();
+    logo->shadow = Ref<Text>(
+        UiKit::Label(Child("Name Shadow", sign, {0, 0}, {1, 1}, 30, 76, 24, 104),
+                     LogoName::kMaxSize, Hex(0x5B3A29, 0.55f), TextAnchor::MiddleCenter, true));
+    logo->name =
+        Ref<Text>(UiKit::Label(Child("Name", sign, {0, 0}, {1, 1}, 24, 82, 30, 98),
+                               LogoName::kMaxSize, Hex(0x8A3B1E), TextAnchor::MiddleCenter, true));
     GameObject* ribbon = At("Ribbon", sign, {0.5f, 0}, 0, 4, 700, 120);
     UiKit::Ribbon(ribbon, 52)->SetText(Localize::Txt("TitlePageUi_Subtitle"));
     return emblem;
@@ -351,7 +390,7 @@ GameObject* BuildPanel(Panel which, GameObject* contents, const char* labelKey) 
         // An opaque page over the battlefield: the kit's window, titled with the tab's name.
         GameObject* frame = Fill("Frame", panel, 18);
         UiKit::Panel(frame)->SetRaycastTarget(true);
-        UiKit::Ribbon(At("Ribbon", frame, {0.5f, 1}, 0, -10, 560, 116), 54)
+        UiKit::Ribbon(At("Ribbon", frame, {0.5f, 1}, 0, -76, 560, 116), 54)
             ->SetText(Localize::Txt(labelKey));
         Fill("Content", frame, 60);
     }

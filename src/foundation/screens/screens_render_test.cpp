@@ -75,6 +75,12 @@ TEST_F(ScreensRender, TitleLoadingAndHome) {
     // The battle area between the bars shows the stage and the hero, never the clear colour.
     EXPECT_GT(Colours(*home, 200, 1700), 20);
     EXPECT_LT(BlackShare(*home, 200, 1700), 5);
+
+    // A tab whose page is not built yet shows its panel empty, titled with the tab's name.
+    UiManager::SwitchPanel(UiManager::MainPanel::Status);
+    auto panel = Shot("screen_panel.png");
+    EXPECT_GT(Colours(*panel, 200, 1700), 3);
+    EXPECT_LT(BlackShare(*panel, 200, 1700), 5);
 }
 
 }  // namespace

@@ -74,6 +74,18 @@ TEST_F(TitlePageTest, ButtonsFollowTheSaveState) {
     }
 }
 
+// What a player does in the window: a click on New Game goes through the pointer events to the
+// button, and the change leads to the battle.
+TEST_F(TitlePageTest, AClickOnNewGameLeadsToTheBattle) {
+    auto* title = Open();
+    ASSERT_TRUE(title->newGameBtn->gameObject()->activeSelf());
+    Tap(540, 760);  // the middle of the New Game button
+    ASSERT_TRUE(ViewManager::SceneChangeStarted());
+    for (int i = 0; i < 300 && !ViewManager::SceneChangeDone(); ++i) Frames(1);
+    EXPECT_TRUE(ViewManager::SceneChangeDone());
+    EXPECT_EQ(GameManager::EnteredStage(), "Forest_1");
+}
+
 TEST_F(TitlePageTest, VersionTextAndLabels) {
     WebServerManager::SetApplicationVersion("1.2.3");
     auto* title = Open();
