@@ -9,6 +9,7 @@
 #include <set>
 #include <string_view>
 
+#include "battle/battle_templates.h"
 #include "engine/formula/formula_engine.h"
 #include "foundation/config/required_keys.h"
 
@@ -38,6 +39,7 @@ std::vector<TableCheck> CompletenessTableChecks() {
         {"area achievements", table_checks::AreaAchievements},
         {"pay pack rows", table_checks::PayPackRows},
         {"tutorial steps", table_checks::TutorialSteps},
+        {"monster art", BattleTemplates::CheckMonsterArtOfTables},
     };
 }
 

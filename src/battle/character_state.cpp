@@ -1,0 +1,293 @@
+#include "battle/character_state.h"
+
+#include <typeinfo>
+#include <utility>
+
+#include "battle/battlefield_frame.h"
+#include "battle/character.h"
+#include "battle/character_sprite.h"
+#include "battle/hero_events.h"
+#include "battle/skill_show.h"
+#include "engine/animation/animator.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/log.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/rigidbody2d.h"
+#include "engine/random/random.h"
+#include "engine/static_state.h"
+#include "engine/time.h"
+
+namespace ashvale {
+
+engine::Event<const std::string&> AttackState::OnSkillUsed;
+
+namespace {
+const engine::StaticReset reset{"AttackState", [] { AttackState::OnSkillUsed.Clear(); }};
+
+float Now() {
+    return static_cast<float>(engine::Time::time);
+}
+
+constexpr std::size_t Index(CharacterStateCode c) {
+    return static_cast<std::size_t>(c);
+}
+
+// Row: the state that wants to enter; column: an active state. 0 refuse, 1 replace, 2 coexist.
+constexpr int kTable[7][7] = {
+    //          Move Scout Attack Knock Dizzy Dead Reborn
+    /*Move*/ {0, 2, 1, 0, 0, 0, 1},
+    /*Scout*/ {2, 0, 1, 2, 0, 0, 1},
+    /*Attack*/ {1, 1, 0, 2, 0, 0, 0},
+    /*KnockBack*/ {1, 2, 2, 1, 2, 2, 0},
+    /*Dizzy*/ {1, 1, 1, 2, 1, 0, 0},
+    /*Dead*/ {1, 1, 1, 2, 1, 0, 0},
+    /*Reborn*/ {0, 0, 0, 2, 0, 1, 0},
+};
+}  // namespace
+
+const char* CharacterStateName(CharacterStateCode code) {
+    switch (code) {
+        case CharacterStateCode::Move:
+            return "Move";
+        case CharacterStateCode::Scout:
+            return "Scout";
+        case CharacterStateCode::Attack:
+            return "Attack";
+        case CharacterStateCode::KnockBack:
+            return "KnockBack";
+        case CharacterStateCode::Dizzy:
+            return "Dizzy";
+        case CharacterStateCode::Dead:
+            return "Dead";
+        case CharacterStateCode::Reborn:
+            return "Reborn";
+        case CharacterStateCode::Count:
+            break;
+    }
+    return "?";
+}
+
+StateTransition StateTransitionTable::Get(CharacterStateCode entering, CharacterStateCode active) {
+    return static_cast<StateTransition>(kTable[Index(entering)][Index(active)]);
+}
+
+// ---- CharacterState ----
+
+void CharacterState::CrossFade(const std::string& state, float seconds) const {
+    if (auto* a = Animator.Get()) a->CrossFade(state, seconds);
+}
+
+void CharacterState::SetVelocity(engine::Vector2 v) const {
+    if (auto* b = RigidBody.Get()) b->SetVelocity(v);
+}
+
+// ---- CharacterStateMachine ----
+
+void CharacterStateMachine::Push(std::unique_ptr<CharacterState> state) {
+    if (state) queue_.push_back(std::move(state));
+}
+
+bool CharacterStateMachine::IsStateActive(CharacterStateCode code) const {
+    return GetState(code) != nullptr;
+}
+
+CharacterState* CharacterStateMachine::GetState(CharacterStateCode code) const {
+    if (Index(code) >= slots_.size()) return nullptr;
+    return slots_[Index(code)].get();
+}
+
+void CharacterStateMachine::Delete(CharacterStateCode code) {
+    if (Index(code) >= slots_.size()) return;
+    auto& slot = slots_[Index(code)];
+    if (!slot) return;
+    std::unique_ptr<CharacterState> state = std::move(slot);
+    CharacterState* raw = state.get();
+    retired_.push_back(std::move(state));
+    raw->OnDeactivate();
+    if (depth_ == 0) retired_.clear();
+}
+
+void CharacterStateMachine::SendMessage(const std::string& name,
+                                        const std::vector<std::string>& args) {
+    ++depth_;
+    for (auto& slot : slots_)
+        if (slot) slot->OnMessage(name, args);
+    --depth_;
+    if (depth_ == 0) retired_.clear();
+}
+
+void CharacterStateMachine::Activate(std::unique_ptr<CharacterState> state) {
+    CharacterState* raw = state.get();
+    raw->Sprite = owner_;
+    raw->StateMachine = this;
+    raw->character = owner_->GetCharacter();
+    raw->Animator = owner_->GetAnimator();
+    raw->RigidBody = owner_->RigidBody();
+    raw->Collider = owner_->GetCollider();
+    slots_[Index(raw->Code())] = std::move(state);
+    raw->OnActivate();
+}
+
+void CharacterStateMachine::Update() {
+    ++depth_;
+    for (auto& slot : slots_)
+        if (slot) slot->Update();
+    while (!queue_.empty()) {
+        std::unique_ptr<CharacterState> s = std::move(queue_.front());
+        queue_.pop_front();
+        const CharacterStateCode code = s->Code();
+        bool refused = false;
+        for (auto& slot : slots_)
+            if (slot && StateTransitionTable::Get(code, slot->Code()) == StateTransition::Refuse) {
+                refused = true;
+                break;
+            }
+        if (refused) continue;
+        for (std::size_t i = 0; i < slots_.size(); ++i)
+            if (slots_[i] &&
+                StateTransitionTable::Get(code, slots_[i]->Code()) == StateTransition::Replace)
+                Delete(static_cast<CharacterStateCode>(i));
+        Activate(std::move(s));
+    }
+    bool any = false;
+    for (auto& slot : slots_) any = any || slot;
+    if (!any) Activate(std::make_unique<ScoutState>());
+    --depth_;
+    if (depth_ == 0) retired_.clear();
+}
+
+// ---- MoveState ----
+
+void MoveState::OnActivate() {
+    CrossFade("Move", 0);
+}
+
+void MoveState::Update() {
+    const engine::Vector2 k = BattlefieldFrame::StageScale();
+    const float speed = character ? character->speed : 0;
+    SetVelocity({speed * static_cast<float>(Sprite->Direction()) * k.x, 0 * k.y});
+}
+
+void MoveState::OnDeactivate() {
+    SetVelocity({0, 0});
+    CrossFade("Idle");
+}
+
+// ---- ScoutState ----
+
+void ScoutState::OnActivate() {
+    hasSkills_ = !Sprite->Skills().empty();
+    standRange_ = hasSkills_ ? Sprite->StandTriggerRange() : nullptr;
+}
+
+void ScoutState::Update() {
+    CharacterSprite& self = *Sprite;
+    const float now = Now();
+    // Facing: turn toward the first view of the other side that stands behind.
+    if (now >= self.nextDirectionCheckTime) {
+        const float x = self.transform()->position().x;
+        for (CharacterSprite* other : CharacterSprite::All()) {
+            if (other == &self || typeid(*other) == typeid(self) || other->IsDead()) continue;
+            const float dx = other->transform()->position().x - x;
+            const int side = dx < 0 ? -1 : 1;
+            if (side != self.Direction()) {
+                self.SetDirection(-self.Direction());
+                break;
+            }
+        }
+        self.nextDirectionCheckTime =
+            now + engine::Random::Range(self.directionCheckMin, self.directionCheckMax);
+    }
+    // Movement: stand while a target is in the stand range, else walk.
+    if (!StateMachine->IsStateActive(CharacterStateCode::KnockBack) && self.IsOnGround()) {
+        if (standRange_ && standRange_->HasLivingTarget())
+            StateMachine->Delete(CharacterStateCode::Move);
+        else
+            self.Move();
+    }
+    // Skill choice: the first usable show in a partly shuffled order.
+    auto& skills = self.Skills();
+    const int count = static_cast<int>(skills.size());
+    for (int i = 0; i < count; ++i) {
+        const int j = engine::Random::Range(i, count);
+        std::swap(skills[static_cast<std::size_t>(i)], skills[static_cast<std::size_t>(j)]);
+        ISkillShow* skill = skills[static_cast<std::size_t>(i)];
+        if (skill && skill->CanUse()) {
+            StateMachine->Push(std::make_unique<AttackState>(skill));
+            break;
+        }
+    }
+}
+
+// ---- AttackState ----
+
+void AttackState::OnActivate() {
+    skill_->Use();
+    HeroEvents::Raise(OnSkillUsed, skill_->SkillObjectName());
+    SetVelocity({0, 0});
+    CrossFade(skill_->Animation());
+}
+
+void AttackState::OnSkillEvent(const std::string& name) {
+    skill_->OnSkillEvent(name);
+}
+
+void AttackState::OnDeactivate() {
+    CrossFade("Idle");
+    StateMachine->Push(std::make_unique<ScoutState>());
+}
+
+// ---- KnockBackState ----
+
+void KnockBackState::OnActivate() {
+    if (auto* b = RigidBody.Get()) b->AddForce(Force, engine::ForceMode2D::Impulse);
+    startTime = Now();
+}
+
+void KnockBackState::Update() {
+    if (Now() - startTime >= kMinSeconds && Sprite->IsOnGround())
+        StateMachine->Delete(CharacterStateCode::KnockBack);
+}
+
+// ---- DizzyState ----
+
+void DizzyState::OnActivate() {
+    if (character) character->isDizzy = true;
+    startTime = Now();
+    CrossFade("Idle");
+    engine::Transform* mark = Sprite->transform()->Find(CharacterSprite::kDizzyName);
+    if (mark) {
+        effect = mark->gameObject();
+        effect->SetActive(true);
+    } else {
+        engine::Log::Error("[DizzyState](OnActivate) 角色" + Sprite->gameObject()->name +
+                           "缺少眩晕特效。");
+    }
+}
+
+void DizzyState::Update() {
+    if (Now() - startTime > duration) StateMachine->Delete(CharacterStateCode::Dizzy);
+}
+
+void DizzyState::OnDeactivate() {
+    if (character) character->isDizzy = false;
+    if (effect) effect->SetActive(false);
+    StateMachine->Push(std::make_unique<ScoutState>());
+}
+
+// ---- DeadState ----
+
+void DeadState::OnActivate() {
+    CrossFade("Dead");
+    if (Sprite->IsMonsterView())
+        if (auto* c = Collider.Get()) c->SetEnabled(false);
+}
+
+// ---- RebornState ----
+
+void RebornState::OnActivate() {
+    Sprite->Scout();
+}
+
+}  // namespace ashvale

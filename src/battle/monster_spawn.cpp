@@ -1,0 +1,52 @@
+#include "battle/monster_spawn.h"
+
+#include <stdexcept>
+
+#include "battle/battlefield_frame.h"
+#include "battle/monster.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/physics/collider2d.h"
+#include "engine/random/random.h"
+#include "foundation/config/table_registry.h"
+
+namespace ashvale {
+
+std::string MonsterSpawn::StageRootName() {
+    if (TableRegistry::IsPublished()) {
+        const auto& name = TableRegistry::Current().GetConfig().rootOfStageObjects;
+        if (!name.empty()) return name;
+    }
+    return "Stage Root";
+}
+
+std::vector<Monster*> MonsterSpawn::Spawn() {
+    std::vector<Monster*> out;
+    if (count <= 0) return out;
+    const std::string slot = gameObject() ? gameObject()->name : std::string();
+    if (!monsterTemplate)
+        throw std::logic_error("[MonsterSpawn](Spawn) slot \"" + slot +
+                               "\" has no monster template");
+    if (!monsterTemplate->GetComponent<Monster>())
+        throw std::logic_error("[MonsterSpawn](Spawn) template \"" + monsterTemplate->name +
+                               "\" has no Monster");
+    float e = 0;
+    if (auto* c = monsterTemplate->GetComponent<engine::Collider2D>()) e = c->bounds().extents.x;
+    const float centre = BattlefieldFrame::SpawnCentreX();
+    const float y = BattlefieldFrame::SpawnY();
+    engine::GameObject* root = engine::GameObject::Find(StageRootName());
+    engine::Transform* parent = root ? root->transform() : nullptr;
+    out.reserve(static_cast<std::size_t>(count));
+    for (std::int32_t i = 0; i < count; ++i) {
+        const float x = engine::Random::Range(centre - e, centre + e);
+        engine::GameObject* copy =
+            engine::Instantiate(monsterTemplate.Get(), engine::Vector3{x, y, 0}, parent);
+        copy->name = monsterTemplate->name;
+        auto* monster = copy->GetComponent<Monster>();
+        out.push_back(monster);
+        onEnemySpawn.Invoke(monster);
+    }
+    return out;
+}
+
+}  // namespace ashvale

@@ -1,0 +1,35 @@
+#pragma once
+// The scene component of one slot of a stage's enemy group: makes `count` copies of one
+// monster template at random places along the top of the battlefield, under the stage root.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/event.h"
+
+namespace ashvale {
+
+class Monster;
+
+class MonsterSpawn : public engine::Component {
+  public:
+    // The monster template: a 2D collider and a Monster on its root.
+    engine::Ref<engine::GameObject> monsterTemplate;
+    std::int32_t count = 0;
+    float appearTime = 0;  // seconds after the group starts
+    bool isBuff = false;   // the stage applies the boss buff to these monsters
+    engine::Event<Monster*> onEnemySpawn;
+
+    // The name of the object the copies go under (the configuration's rootOfStageObjects when
+    // the tables are published).
+    static std::string StageRootName();
+
+    // Creates the copies and returns their monsters (empty for a count of 0 or less). A slot
+    // without a template, or a template without a Monster, is a fault of the stage data: it
+    // throws naming the slot, never a copy without its model.
+    std::vector<Monster*> Spawn();
+};
+
+}  // namespace ashvale
