@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "battle/battle_game_link.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
@@ -105,6 +106,7 @@ void StartUp(const AppOptions& o) {
         Log::Warning("[App] the save file was damaged and has been recovered");
 
     GameLinks::Install();
+    BattleGameLink::Install();
     Scenes::Register();
     (void)SceneManager::LoadSceneAsync(Scenes::kFirstScene);
 }

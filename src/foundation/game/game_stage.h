@@ -1,7 +1,7 @@
 #pragma once
 // What the start-up needs of the battle: the stage host registers these when it is built into
-// the game. Until it does, the "Home" scene shows the display-only battle area
-// (screens/battle_area.h): the hero standing on the stage's background, fighting nobody.
+// the game (battle/battle_game_link.h, at start-up). Without them the "Home" scene shows the
+// display-only battle area (screens/battle_area.h): the hero on the stage's background.
 #include <string>
 
 #include "engine/core/game_object.h"
