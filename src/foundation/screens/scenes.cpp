@@ -412,6 +412,9 @@ void BuildBottomBar(GameObject* mainPanel, UiManager* manager, LayoutElement*& e
 
 void BuildMainShell() {
     GameObject* ui = InactiveCanvas("UI", 0);
+    // The stage host hides the first child of "UI" at every stage load: that is this empty
+    // cover, never the shell's panels.
+    (void)Fill("Stage Cover", ui);
     GameObject* main = Fill("Main Panel", ui);
     auto* column = main->AddComponent<VerticalLayoutGroup>();
     column->childForceExpandHeight = false;
