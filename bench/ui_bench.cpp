@@ -7,6 +7,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/static_state.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -109,6 +110,26 @@ void BM_UiPageInactive(benchmark::State& state) {
     StaticState::ResetAll();
 }
 BENCHMARK(BM_UiPageInactive)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+// The idle page over a battle that spawns a coin and clears the last one every frame (the
+// tree's structure changes each frame, somewhere else than the page).
+void BM_UiPageOverSpawns(benchmark::State& state) {
+    StaticState::ResetAll();
+    NullRenderer renderer;
+    Graphics::SetRenderer(&renderer);
+    BuildPage(static_cast<int>(state.range(0)));
+    GameObject* field = GameObject::Create("Battlefield");
+    for (int i = 0; i < 3; ++i) Engine::Step(kFrame);
+    GameObject* last = nullptr;
+    for (auto _ : state) {
+        if (last) Destroy(last);
+        last = GameObject::Create("Coin", field->transform());
+        last->AddComponent<SpriteRenderer>();
+        Engine::Step(kFrame);
+    }
+    StaticState::ResetAll();
+}
+BENCHMARK(BM_UiPageOverSpawns)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 // Components that hold data and react to calls, as most game components do.
 class Idle : public Component {

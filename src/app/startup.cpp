@@ -110,7 +110,7 @@ void StartUp(const AppOptions& o) {
 }
 
 void EnterGameWithoutPlayer() {
-    AutoEnterHook() = FrameHooks::Add(FramePhase::Update, [] {
+    AutoEnterHook() = FrameHooks::Add(FramePhase::Update, HookPriority::kGameHooks, [] {
         if (Time::unscaledTime < kAutoEnterAfterSeconds) return;
         auto* title = FindObjectOfType<TitlePageUiController>();
         if (!title) return;

@@ -9,7 +9,6 @@
 #include "battle/coin_sprite.h"
 #include "battle/hero.h"
 #include "battle/monster.h"
-#include "battle/world_label.h"
 #include "data/records.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/rig.h"
@@ -23,6 +22,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/asset_paths.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/effects/world_text.h"
 #include "engine/static_state.h"
 #include "foundation/config/table_registry.h"
 #include "foundation/config/table_set.h"
@@ -147,12 +147,16 @@ std::shared_ptr<const engine::AnimationClip> BubbleClip(const std::string& style
 }
 }  // namespace
 
-// Passes the bubble root's colour (the fade) to its pictures, each at the root's drawing order
-// plus its own offset, so a critical number's burst stays behind its text.
+// Passes the bubble root's colour (the fade) to its pictures and the alpha to its text, each
+// at the root's drawing order plus its own offset, so a critical number's burst stays behind
+// its text.
 class BubbleTint : public engine::Component {
   public:
     std::vector<engine::Ref<engine::SpriteRenderer>> parts;
     std::vector<int> offsets;
+    engine::Ref<engine::WorldText> text;
+    engine::Color textColor = engine::Color::White();
+    int textOffset = 1;
 
   protected:
     void LateUpdate() override {
@@ -164,6 +168,13 @@ class BubbleTint : public engine::Component {
                 sr->sortingLayerName = own->sortingLayerName;
                 sr->sortingOrder = own->sortingOrder + (i < offsets.size() ? offsets[i] : 0);
             }
+        if (auto* t = text.Get()) {
+            engine::Color c = textColor;
+            c.a *= own->color.a;
+            t->SetColor(c);
+            t->sortingLayerName = own->sortingLayerName;
+            t->sortingOrder = own->sortingOrder + textOffset;
+        }
     }
 };
 
@@ -276,20 +287,18 @@ GameObject* BattleTemplates::BuildBubbleText() {
         animator->AddState(clip->name, clip);
         GameObject* inner = GameObject::Create("Inner", bubble->transform());
         GameObject* text = GameObject::Create("Text", inner->transform());
-        auto* label = text->AddComponent<WorldLabel>();
-        label->look.size = look.value("size", 48.0f);
-        label->look.bold = look.value("bold", true);
-        label->look.color = HexColor(look, "color", engine::Color::White());
-        if (look.contains("outline") && look.at("outline").is_object()) {
-            label->look.outlineColor =
-                HexColor(look.at("outline"), "color", engine::Color::Black());
-            label->look.outlineWidth = look.at("outline").value("width", 0);
-        }
-        label->look.pixelsPerUnit = kPixelsPerUnit;
-        tint->parts.emplace_back(text->GetComponent<engine::SpriteRenderer>()
-                                     ? text->GetComponent<engine::SpriteRenderer>()
-                                     : text->AddComponent<engine::SpriteRenderer>());
-        tint->offsets.push_back(1);
+        auto* label = text->AddComponent<engine::WorldText>();
+        label->SetFontSize(look.value("size", 48.0f));
+        label->SetBold(look.value("bold", true));
+        label->SetRichText(false);
+        tint->textColor = HexColor(look, "color", engine::Color::White());
+        label->SetColor(tint->textColor);
+        if (look.contains("outline") && look.at("outline").is_object())
+            label->SetOutline(HexColor(look.at("outline"), "color", engine::Color::Black()),
+                              look.at("outline").value("width", 0.0f));
+        label->SetPixelsPerUnit(kPixelsPerUnit);
+        label->sortingOrder = kTextOrder + 1;
+        tint->text = label;
         if (look.contains("burst") && look.at("burst").is_string()) {
             GameObject* burst = GameObject::Create("Burst", inner->transform());
             auto* sr =

@@ -4,7 +4,6 @@
 
 #include "battle/character_sprite.h"
 #include "battle/hero.h"
-#include "battle/world_label.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
@@ -58,7 +57,7 @@ Bubble BubbleTextManager::MakeBubble(engine::GameObject* object, const std::stri
     if (object->transform()->childCount() > 0) {
         b.inner = object->transform()->GetChild(0);
         if (b.inner->childCount() > 0)
-            b.text = b.inner->GetChild(0)->gameObject()->GetComponent<WorldLabel>();
+            b.text = b.inner->GetChild(0)->gameObject()->GetComponent<engine::WorldText>();
     }
     b.animator = object->GetComponent<engine::Animator>();
     if (b.animator) {

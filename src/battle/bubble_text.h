@@ -15,6 +15,7 @@
 #include "engine/core/object.h"
 #include "engine/core/vector.h"
 #include "engine/event.h"
+#include "engine/effects/world_text.h"
 #include "foundation/shell/singleton.h"
 
 namespace ashvale::engine {
@@ -25,7 +26,6 @@ class Transform;
 namespace ashvale {
 
 class CharacterSprite;
-class WorldLabel;
 
 struct Bubble {
     engine::Ref<engine::GameObject> object;
@@ -36,7 +36,7 @@ struct Bubble {
     engine::Vector3 anchorOffset;
     float startTime = 0;
     engine::Ref<engine::Transform> transform;
-    engine::Ref<WorldLabel> text;
+    engine::Ref<engine::WorldText> text;
     engine::Ref<engine::Transform> inner;
     engine::Vector3 extents;
     engine::Ref<engine::Animator> animator;

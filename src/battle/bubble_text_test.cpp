@@ -12,7 +12,6 @@
 #include "battle/character_sprite.h"
 #include "battle/hero.h"
 #include "battle/testing/battle_fixture.h"
-#include "battle/world_label.h"
 #include "engine/core/resources.h"
 #include "engine/render/sprite_renderer.h"
 

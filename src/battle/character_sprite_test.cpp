@@ -15,7 +15,6 @@
 #include "battle/stage_events.h"
 #include "battle/testing/battle_fixture.h"
 #include "battle/testing/view_fixture.h"
-#include "battle/world_label.h"
 #include "engine/input/input.h"
 #include "engine/physics/battlefield_input.h"
 #include "engine/physics/rigidbody2d.h"
@@ -221,7 +220,8 @@ TEST_F(ViewTest, ADeathPlaysOut) {
     for (auto& c : coins) sum += c->value;
     EXPECT_EQ(sum, 100);
     for (auto& [c, v] : firstVelocity) {
-        // The impulse: a whole number in [15, 25) up and in [-force, force) sideways, over the mass.
+        // The impulse: a whole number in [15, 25) up and in [-force, force) sideways, over the
+        // mass.
         const float mass = c->GetComponent<engine::Rigidbody2D>()->mass();
         const float up = v.y * mass, side = v.x * mass;
         EXPECT_GE(up, 15 - 1e-3f);

@@ -73,7 +73,8 @@ TEST_F(FrameHooksTest, EachServiceDropsItsOwnHookInItsReset) {
 
 TEST_F(FrameHooksTest, ResetOfAllStaticStateDropsEveryHook) {
     int runs = 0;
-    Connection leftOver = FrameHooks::Add(FramePhase::Update, [&] { ++runs; });
+    Connection leftOver =
+        FrameHooks::Add(FramePhase::Update, HookPriority::kGameHooks, [&] { ++runs; });
     Tween::Delay(1.0);
     UiSystem::Install();
     StaticState::ResetAll();
@@ -85,11 +86,14 @@ TEST_F(FrameHooksTest, ResetOfAllStaticStateDropsEveryHook) {
 
 TEST_F(FrameHooksTest, AThrowingHookIsLoggedAndTheOthersStillRun) {
     std::vector<std::string> ran;
-    ScopedConnection a = FrameHooks::Add(FramePhase::Update, [&] { ran.push_back("a"); });
-    ScopedConnection b =
-        FrameHooks::Add(FramePhase::Update, [] { throw std::runtime_error("broken hook"); });
-    ScopedConnection c = FrameHooks::Add(FramePhase::Update, [] { throw 7; });
-    ScopedConnection d = FrameHooks::Add(FramePhase::Update, [&] { ran.push_back("d"); });
+    ScopedConnection a =
+        FrameHooks::Add(FramePhase::Update, HookPriority::kGameHooks, [&] { ran.push_back("a"); });
+    ScopedConnection b = FrameHooks::Add(FramePhase::Update, HookPriority::kGameHooks,
+                                         [] { throw std::runtime_error("broken hook"); });
+    ScopedConnection c =
+        FrameHooks::Add(FramePhase::Update, HookPriority::kGameHooks, [] { throw 7; });
+    ScopedConnection d =
+        FrameHooks::Add(FramePhase::Update, HookPriority::kGameHooks, [&] { ran.push_back("d"); });
     FrameHooks::Run(FramePhase::Update);
     EXPECT_EQ(ran, (std::vector<std::string>{"a", "d"}));
     std::vector<std::string> errors;
@@ -97,6 +101,37 @@ TEST_F(FrameHooksTest, AThrowingHookIsLoggedAndTheOthersStillRun) {
         if (l.type == LogType::Error) errors.push_back(l.message);
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_NE(errors[0].find("broken hook"), std::string::npos);
+}
+
+// Within a phase hooks run by priority, whatever order they were added in; equal ones keep
+// their order of adding. A hook added during the run waits for the next one.
+TEST_F(FrameHooksTest, HooksRunByPriorityNotByOrderOfAdding) {
+    std::vector<std::string> ran;
+    ConnectionBag bag;
+    auto hook = [&](int priority, std::string name) {
+        bag += FrameHooks::Add(FramePhase::Input, priority, [&ran, name] { ran.push_back(name); });
+    };
+    hook(300, "messages");
+    hook(HookPriority::kGameHooks, "game");
+    hook(0, "devices-1");
+    hook(100, "pointers");
+    hook(0, "devices-2");
+    Connection late;
+    Connection cut = FrameHooks::Add(FramePhase::Input, 200, [&] {
+        ran.push_back("adds-and-cuts");
+        if (!late.Connected())
+            late = FrameHooks::Add(FramePhase::Input, 50, [&] { ran.push_back("late"); });
+    });
+    FrameHooks::Run(FramePhase::Input);
+    EXPECT_EQ(ran, (std::vector<std::string>{"devices-1", "devices-2", "pointers", "adds-and-cuts",
+                                             "messages", "game"}));
+    ran.clear();
+    cut.Disconnect();
+    FrameHooks::Run(FramePhase::Input);
+    EXPECT_EQ(ran, (std::vector<std::string>{"devices-1", "devices-2", "late", "pointers",
+                                             "messages", "game"}));
+    EXPECT_EQ(FrameHooks::Count(FramePhase::Input), 6u);
+    late.Disconnect();
 }
 
 }  // namespace

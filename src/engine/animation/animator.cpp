@@ -262,7 +262,9 @@ void Animator::Advance(float dt) {
 
 void Animator::OnEnable() {
     auto& r = R();
-    if (!r.hook.Connected()) r.hook = FrameHooks::Add(FramePhase::AnimationEvents, [] { Tick(); });
+    if (!r.hook.Connected())
+        r.hook =
+            FrameHooks::Add(FramePhase::AnimationEvents, HookPriority::kAnimators, [] { Tick(); });
     r.live.emplace_back(this);
     // Enabling starts over from the default state, as a freshly shown object would.
     if (!states_.empty()) Enter(states_.front().name, 0, 0);

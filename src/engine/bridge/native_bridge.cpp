@@ -52,7 +52,8 @@ std::vector<IMessageReceiver*> FindReceivers(std::string_view objectName) {
 void EnsureHook() {
     auto& s = State();
     if (s.hook.Connected()) return;
-    s.hook = FrameHooks::Add(FramePhase::Input, [] { NativeBridge::DeliverMessages(); });
+    s.hook = FrameHooks::Add(FramePhase::Input, HookPriority::kPlatformMessages,
+                             [] { NativeBridge::DeliverMessages(); });
 }
 
 }  // namespace

@@ -141,6 +141,11 @@ std::uint64_t StructureVersion();
 std::uint64_t TransformVersion();
 void TouchStructure();
 void TouchTransforms();
+// Moves with every transform change except a plain move (a local or anchored position):
+// sizes, anchors, pivots, scales, rotations. What the UI's layout reads, so moving a list's
+// content (scrolling) never re-runs the layout. TouchShape also moves TransformVersion.
+std::uint64_t ShapeVersion();
+void TouchShape();
 
 // Calls fn(GameObject*) for every object of the scene and the never-destroyed objects, depth
 // first; inactive subtrees are skipped unless includeInactive. Objects being destroyed are skipped.

@@ -1,6 +1,7 @@
 // Children, sibling order, paths, component queries, transforms, handles and layers.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -202,6 +203,60 @@ TEST_F(Hierarchy, WorldValuesGoThroughParents) {
     child->transform()->SetPosition({10, 4});
     EXPECT_NEAR(child->transform()->localPosition().x, 2, 1e-5);
     EXPECT_NEAR(child->transform()->localPosition().y, 0, 1e-5);
+}
+
+// World values are kept between changes; each change above an object (or a copy of it) is
+// seen by the next read.
+TEST_F(Hierarchy, KeptWorldValuesFollowEveryChangeAbove) {
+    auto* top = GameObject::Create("Top");
+    auto* mid = GameObject::Create("Mid", top->transform());
+    auto* leaf = GameObject::Create("Leaf", mid->transform());
+    leaf->transform()->SetLocalPosition({1, 0});
+    auto* other = GameObject::Create("Other");
+    other->transform()->SetLocalPosition({0, 100});
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        Vector3 position;
+        float rotation;
+        Vector3 scale;
+    };
+    const Case cases[] = {
+        {"move the top",
+         [&] {
+             top->transform()->SetLocalPosition({10, 0});
+         },
+         {11, 0},
+         0,
+         {1, 1, 1}},
+        {"scale the middle",
+         [&] {
+             mid->transform()->SetLocalScale({2, 2, 1});
+         },
+         {12, 0},
+         0,
+         {2, 2, 1}},
+        {"turn the top", [&] { top->transform()->SetLocalRotation(90); }, {10, 2}, 90, {2, 2, 1}},
+        {"move the middle under another root",
+         [&] { mid->transform()->SetParent(other->transform(), false); },
+         {2, 100},
+         0,
+         {2, 2, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        (void)leaf->transform()->position();  // kept from before the change
+        c.apply();
+        Vector3 p = leaf->transform()->position();
+        EXPECT_NEAR(p.x, c.position.x, 1e-4);
+        EXPECT_NEAR(p.y, c.position.y, 1e-4);
+        EXPECT_FLOAT_EQ(leaf->transform()->rotation(), c.rotation);
+        EXPECT_EQ(leaf->transform()->lossyScale(), c.scale);
+    }
+    GameObject* copy = Instantiate(mid, top->transform());
+    Vector3 p = copy->transform()->Find("Leaf")->position();
+    EXPECT_NEAR(p.x, 10, 1e-4) << "a copy under another parent keeps none of the original's";
+    EXPECT_NEAR(p.y, 2, 1e-4);
 }
 
 TEST_F(Hierarchy, SetParentKeepsWorldValuesOnlyWhenAsked) {

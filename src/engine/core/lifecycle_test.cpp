@@ -93,6 +93,39 @@ TEST_F(Lifecycle, DeactivatingAParentCascadesOnlyToChildrenThatWereActive) {
     EXPECT_FALSE(b->activeInHierarchy());
 }
 
+TEST_F(Lifecycle, CallbacksThatActivateAndDisableOtherTreesKeepTheOuterWalkWhole) {
+    // Activation and deactivation walk lists borrowed for the call; a callback that activates
+    // or disables other trees borrows lists of its own and leaves the outer walk intact.
+    auto tree = [&](const std::string& name) {
+        auto* root = GameObject::Create(name);
+        AddProbe(root, name);
+        for (const char* c : {"1", "2"})
+            AddProbe(GameObject::Create(name + c, root->transform()), name + c);
+        return root;
+    };
+    auto* a = tree("a");
+    auto* b = tree("b");
+    auto* c = tree("c");
+    a->SetActive(false);
+    b->SetActive(false);
+    a->transform()->Find("a1")->gameObject()->GetComponent<Probe>()->onEnable = [&](Probe&) {
+        b->SetActive(true);
+        c->SetActive(false);
+    };
+    a->transform()->Find("a2")->gameObject()->GetComponent<Probe>()->onDisable = [&](Probe&) {
+        b->SetActive(false);
+    };
+    trace.clear();
+
+    a->SetActive(true);
+    EXPECT_EQ(trace, (Trace{"a:OnEnable", "a1:OnEnable", "b:OnEnable", "b1:OnEnable", "b2:OnEnable",
+                            "c:OnDisable", "c1:OnDisable", "c2:OnDisable", "a2:OnEnable"}));
+    trace.clear();
+    a->SetActive(false);
+    EXPECT_EQ(trace, (Trace{"a:OnDisable", "a1:OnDisable", "a2:OnDisable", "b:OnDisable",
+                            "b1:OnDisable", "b2:OnDisable"}));
+}
+
 TEST_F(Lifecycle, ReparentingUnderAnInactiveParentDisables) {
     auto* off = GameObject::Create("Off");
     off->SetActive(false);

@@ -26,7 +26,8 @@ class Loop : public testing::WorldFixture {
             {FramePhase::EndOfFrame, "end"},
         };
         for (auto [phase, name] : phases)
-            hooks += FrameHooks::Add(phase, [this, n = std::string(name)] { trace.push_back(n); });
+            hooks += FrameHooks::Add(phase, HookPriority::kGameHooks,
+                                     [this, n = std::string(name)] { trace.push_back(n); });
     }
 };
 
@@ -85,7 +86,7 @@ TEST_F(Loop, PhasesRunInFrameOrderWithComponentsBeforeTheirHooks) {
     Frames(1);
     HookAll();
     trace.clear();
-    hooks += FrameHooks::Add(FramePhase::Render, [go] { Destroy(go); });
+    hooks += FrameHooks::Add(FramePhase::Render, HookPriority::kGameHooks, [go] { Destroy(go); });
     Frames(1);
     EXPECT_EQ(trace, (Trace{"input", "FixedUpdate", "fixed-hook", "Update", "update-hook",
                             "routines-hook", "anim", "LateUpdate", "late-hook", "tweens", "render",
@@ -123,8 +124,10 @@ TEST_F(Loop, FixedStepsFollowTheScaledAccumulator) {
 TEST_F(Loop, DeltaTimeReadsTheFixedStepInsideFixedUpdate) {
     Time::fixedDeltaTime = 0.01;
     std::vector<double> seen;
-    hooks += FrameHooks::Add(FramePhase::FixedUpdate, [&] { seen.push_back(Time::deltaTime); });
-    hooks += FrameHooks::Add(FramePhase::Update, [&] { seen.push_back(Time::deltaTime); });
+    hooks += FrameHooks::Add(FramePhase::FixedUpdate, HookPriority::kGameHooks,
+                             [&] { seen.push_back(Time::deltaTime); });
+    hooks += FrameHooks::Add(FramePhase::Update, HookPriority::kGameHooks,
+                             [&] { seen.push_back(Time::deltaTime); });
     step = 0.02;
     Frames(1);
     EXPECT_EQ(seen, (std::vector<double>{0.01, 0.01, 0.02}));

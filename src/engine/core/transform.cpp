@@ -30,12 +30,12 @@ void Transform::SetLocalPosition(Vector3 p) {
     OnTransformChanged();
 }
 void Transform::SetLocalScale(Vector3 s) {
-    if (!(s == localScale_)) ++World::Get().transformVersion;
+    if (!(s == localScale_)) detail::TouchShape();
     localScale_ = s;
     OnTransformChanged();
 }
 void Transform::SetLocalRotation(float degrees) {
-    if (degrees != localRotation_) ++World::Get().transformVersion;
+    if (degrees != localRotation_) detail::TouchShape();
     localRotation_ = degrees;
     OnTransformChanged();
 }
@@ -64,8 +64,13 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 }
 
 Vector3 Transform::position() const {
-    Transform* pt = parent();
-    return pt ? pt->TransformPoint(localPosition_) : localPosition_;
+    const std::uint64_t version = World::Get().transformVersion;
+    if (world_.positionFor != version) {
+        Transform* pt = parent();
+        world_.position = pt ? pt->TransformPoint(localPosition_) : localPosition_;
+        world_.positionFor = version;
+    }
+    return world_.position;
 }
 
 void Transform::SetPosition(Vector3 world) {
@@ -74,8 +79,13 @@ void Transform::SetPosition(Vector3 world) {
 }
 
 float Transform::rotation() const {
-    Transform* pt = parent();
-    return pt ? pt->rotation() + localRotation_ : localRotation_;
+    const std::uint64_t version = World::Get().transformVersion;
+    if (world_.rotationFor != version) {
+        Transform* pt = parent();
+        world_.rotation = pt ? pt->rotation() + localRotation_ : localRotation_;
+        world_.rotationFor = version;
+    }
+    return world_.rotation;
 }
 
 void Transform::SetRotation(float degrees) {
@@ -84,8 +94,13 @@ void Transform::SetRotation(float degrees) {
 }
 
 Vector3 Transform::lossyScale() const {
-    Transform* pt = parent();
-    return pt ? Vector3::Scale(pt->lossyScale(), localScale_) : localScale_;
+    const std::uint64_t version = World::Get().transformVersion;
+    if (world_.scaleFor != version) {
+        Transform* pt = parent();
+        world_.scale = pt ? Vector3::Scale(pt->lossyScale(), localScale_) : localScale_;
+        world_.scaleFor = version;
+    }
+    return world_.scale;
 }
 
 bool Transform::IsChildOf(const Transform* ancestor) const {

@@ -5,6 +5,7 @@
 // without moving children: `go->AddComponent<RectTransform>()` swaps the transform in place,
 // keeping local values, parent and children (handles to the old Transform read empty), or
 // create it directly with `GameObject::Create<RectTransform>(name, parent)`.
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/component.h"
@@ -69,9 +70,24 @@ class Transform : public Component {
     bool isRectTransform_ = false;  // set by RectTransform
 
   private:
+    // World values as of a transform version (any transform or parent change moves it), so a
+    // frame's renderers, physics and children read them once. A copy starts with none.
+    struct WorldCache {
+        std::uint64_t positionFor = 0, rotationFor = 0, scaleFor = 0;
+        Vector3 position{}, scale{};
+        float rotation = 0;
+        WorldCache() = default;
+        WorldCache(const WorldCache&) {}
+        WorldCache& operator=(const WorldCache&) {
+            positionFor = rotationFor = scaleFor = 0;
+            return *this;
+        }
+    };
+
     Vector3 localPosition_{};
     Vector3 localScale_{1, 1, 1};
     float localRotation_ = 0;
+    mutable WorldCache world_;
 
     friend class GameObject;
     friend struct detail::World;

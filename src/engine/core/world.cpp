@@ -75,6 +75,7 @@ void World::Reset() {
     w.frameScratch.clear();
     ++w.structureVersion;
     ++w.transformVersion;
+    ++w.shapeVersion;
     w.resetting = false;
 }
 
@@ -89,6 +90,14 @@ void TouchStructure() {
 }
 void TouchTransforms() {
     ++World::Get().transformVersion;
+}
+std::uint64_t ShapeVersion() {
+    return World::Get().shapeVersion;
+}
+void TouchShape() {
+    World& w = World::Get();
+    ++w.transformVersion;
+    ++w.shapeVersion;
 }
 
 const World::FrameLists& World::EnsureFrameLists() {

@@ -62,6 +62,7 @@ struct World {
     bool resetting = false;
     std::uint64_t structureVersion = 1;
     std::uint64_t transformVersion = 1;
+    std::uint64_t shapeVersion = 1;  // transform changes other than plain moves
 
     // The enabled components of live objects in tree order, one list per frame callback
     // (only the types overriding it), rebuilt when the structure changed. `start` holds the

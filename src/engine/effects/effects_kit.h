@@ -2,10 +2,12 @@
 // The effects kit: short sprite effects (frames played once) and particle bursts (a simple
 // emitter: count, lifetime, speed, direction spread, gravity, colour and scale over life),
 // played at a world position on a sorting layer and order, and returned to their pool when done.
-// The looks are data (EffectDef); the game defines the ones it triggers (slashes, sparks,
-// explosions...) and the art provides their pictures. Effects run on scaled game time, so they
-// stand still while the time scale is 0.
+// The looks are data (EffectDef, or a JSON file of them: assets/art/effects.json holds the
+// battle's slashes, sparks, hits, explosions, rebirth, learning and talent looks over the art's
+// pictures). Effects run on scaled game time, so they stand still while the time scale is 0.
+#include <filesystem>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -20,9 +22,15 @@ namespace ashvale::engine {
 
 struct EffectDef {
     std::string name;
-    // Frame effects: one list of sprite paths per variant ("type" 0, 1, ...), played at fps.
+    // Frame effects: one list of sprite paths per variant ("type" 0, 1, ...), played at fps;
+    // the last frame then stays `hold` seconds (a single picture lives `hold` plus one frame).
+    // Over that whole time the picture's colour and scale go from start to end.
     std::vector<std::vector<std::string>> variants;
     float fps = 24;
+    float hold = 0;
+    Color bodyStartColor = Color::White();
+    Color bodyEndColor = Color::White();
+    float bodyStartScale = 1, bodyEndScale = 1;
     // Bursts: particles thrown from the point; each lives `lifetime` seconds.
     int particleCount = 0;
     std::string particleSprite;
@@ -34,9 +42,20 @@ struct EffectDef {
     Color endColor = Color::White();
     float startScale = 1, endScale = 1;
     int prewarm = 0;  // copies made when the look is defined
+    // The pictures' pixels per world unit (the battle art's is 1080 / 1.9), whatever the
+    // sprites' own: a picture's size is its pixels over this, times the scales.
+    float pixelsPerUnit = 100;
 
-    // Seconds until the effect is done: its longest variant's frames, and its particles' life.
+    // Seconds until the effect is done: its longest variant's frames and hold, and its
+    // particles' life.
     float Duration() const;
+    // The frames' part alone (0 without frames).
+    float BodyDuration() const;
+
+    // A look from its JSON form: the fields above by name (colours as "#RRGGBB" or "#RRGGBBAA"),
+    // "name" required, the rest optional. Throws std::invalid_argument naming the look and the
+    // field for a wrong type, a bad colour, an unknown field or a value out of range.
+    static EffectDef FromJson(const nlohmann::json& j);
 };
 
 // How one play is placed (the fields of the callers' trigger parameters).
@@ -59,7 +78,7 @@ class EffectPlayer : public Component, public IPoolable {
     std::shared_ptr<const EffectDef> def;
     std::vector<std::vector<std::shared_ptr<Sprite>>> frames;
     std::shared_ptr<Sprite> particle;
-    Ref<SpriteRenderer> body;                 // shows the frames
+    Ref<SpriteRenderer> body;                 // shows the frames (on the child "Body")
     std::vector<Ref<SpriteRenderer>> sparks;  // one per particle
 
   protected:
@@ -88,6 +107,9 @@ class EffectsKit : public Component {
 
     // Registers (or replaces) a look and builds its template.
     void Define(EffectDef def);
+    // Defines every look of a file {"looks": [ ... ]} and returns how many. A missing file logs
+    // an error and defines none; a bad one throws std::invalid_argument naming the file.
+    int DefineFromFile(const std::filesystem::path& file);
     bool Has(const std::string& name) const;
     // Plays a look; null (with a warning) for an unknown name.
     GameObject* Play(const std::string& name, const EffectParams& params);

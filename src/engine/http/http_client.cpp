@@ -60,7 +60,8 @@ CURLM* Multi() {
         if (!s.multi) throw std::runtime_error("[Http] curl_multi_init failed");
     }
     if (!s.hook.Connected()) {
-        s.hook = FrameHooks::Add(FramePhase::Input, [] { Http::Poll(); });
+        s.hook = FrameHooks::Add(FramePhase::Input, HookPriority::kHttpCompletions,
+                                 [] { Http::Poll(); });
     }
     return s.multi;
 }

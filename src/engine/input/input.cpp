@@ -197,7 +197,8 @@ void Input::BeginFrame() {
 
 void Input::InstallHook() {
     if (S().hook.Connected()) return;
-    S().hook = FrameHooks::Add(FramePhase::Input, [] { Input::BeginFrame(); });
+    S().hook = FrameHooks::Add(FramePhase::Input, HookPriority::kInputDevices,
+                               [] { Input::BeginFrame(); });
 }
 
 void Input::Reset() {

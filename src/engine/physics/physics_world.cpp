@@ -254,7 +254,7 @@ void EnsureHook() {
     State& s = S();
     BattlefieldInput::Install();
     if (!s.hook.Connected())
-        s.hook = FrameHooks::Add(FramePhase::FixedUpdate, [] {
+        s.hook = FrameHooks::Add(FramePhase::FixedUpdate, HookPriority::kPhysicsStep, [] {
             PhysicsWorld::Step(static_cast<float>(Time::fixedDeltaTime));
         });
 }

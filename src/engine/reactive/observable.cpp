@@ -99,8 +99,11 @@ void RunPerFrame() {
 void EnsureHooks() {
     auto& s = S();
     if (!s.routinesHook.Connected())
-        s.routinesHook = FrameHooks::Add(FramePhase::Routines, RunTimed);
-    if (!s.updateHook.Connected()) s.updateHook = FrameHooks::Add(FramePhase::Update, RunPerFrame);
+        s.routinesHook =
+            FrameHooks::Add(FramePhase::Routines, HookPriority::kTimedObservers, RunTimed);
+    if (!s.updateHook.Connected())
+        s.updateHook =
+            FrameHooks::Add(FramePhase::Update, HookPriority::kPerFrameObservers, RunPerFrame);
 }
 
 Connection Add(std::shared_ptr<Entry> e) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/log.h"
 #include "engine/render/asset_paths.h"
@@ -59,6 +61,15 @@ TEST_F(OffscreenRender, ClipStackLimitsDrawing) {
     EXPECT_EQ(frame->PixelRGBA(60, 50), Rgba(0, 0, 0));
 }
 
+// Light pixels inside the placeholder's grey box: its label.
+int LabelPixels(const Bitmap& frame) {
+    int light = 0;
+    for (int y = 25; y < 75; ++y)
+        for (int x = 25; x < 175; ++x)
+            if ((frame.PixelRGBA(x, y) >> 24) > 200) ++light;
+    return light;
+}
+
 TEST_F(OffscreenRender, MissingSpriteDrawsALabelledPlaceholderAndLogsOnce) {
     int errors = 0;
     int id = Log::AddListener([&](const LogLine& l) {
@@ -73,17 +84,41 @@ TEST_F(OffscreenRender, MissingSpriteDrawsALabelledPlaceholderAndLogsOnce) {
     EXPECT_EQ(a, b);
     EXPECT_EQ(errors, 1);
 
-    renderer.BeginFrame(Color::Black());
-    DrawSprite(renderer, *a, {20, 20, 160, 60});
-    renderer.EndFrame();
-    auto frame = renderer.ReadPixels();
-    EXPECT_EQ(frame->PixelRGBA(20, 20), Rgba(255, 0, 255));  // the frame
-    // The label's glyphs are light pixels inside the grey box.
-    int light = 0;
-    for (int y = 25; y < 75; ++y)
-        for (int x = 25; x < 175; ++x)
-            if ((frame->PixelRGBA(x, y) >> 24) > 200) ++light;
-    EXPECT_GT(light, 20);
+    // The label comes from the labeler the text folder installs; a fake one stands in here.
+    static std::vector<std::string> labelled;
+    labelled.clear();
+    struct Case {
+        const char* name;
+        Sprites::Labeler labeler;
+        bool label;
+    };
+    const Case cases[] = {
+        {"no labeler", nullptr, false},
+        {"a white label",
+         [](const std::string& text) {
+             labelled.push_back(text);
+             auto bitmap = Bitmap::Create(40, 10);
+             SDL_FillRect(bitmap->Surface(), nullptr, 0xFFFFFFFFu);
+             return bitmap;
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sprites::SetPlaceholderLabeler(c.labeler);
+        renderer.BeginFrame(Color::Black());
+        DrawSprite(renderer, *a, {20, 20, 160, 60});
+        DrawSprite(renderer, *a, {20, 20, 160, 60});
+        renderer.EndFrame();
+        auto frame = renderer.ReadPixels();
+        EXPECT_EQ(frame->PixelRGBA(20, 20), Rgba(255, 0, 255));  // the frame
+        if (c.label)
+            EXPECT_GT(LabelPixels(*frame), 20);
+        else
+            EXPECT_EQ(LabelPixels(*frame), 0);
+    }
+    EXPECT_EQ(labelled, (std::vector<std::string>{"no/such/sprite"})) << "made once per path";
+    Sprites::SetPlaceholderLabeler(nullptr);
 }
 
 TEST(Sprites, LoadsPngAndSvgByPathWithoutExtension) {

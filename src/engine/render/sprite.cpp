@@ -10,7 +10,6 @@
 #include "engine/log.h"
 #include "engine/render/asset_paths.h"
 #include "engine/static_state.h"
-#include "engine/text/text_render.h"
 
 namespace ashvale::engine {
 namespace {
@@ -24,6 +23,7 @@ State& S() {
     return s;
 }
 const StaticReset reset{"Sprites", [] { S() = State{}; }};
+Sprites::Labeler labeler = nullptr;
 }  // namespace
 
 std::shared_ptr<Sprite> Sprite::FromBitmap(std::string name, std::shared_ptr<Bitmap> bitmap) {
@@ -122,6 +122,11 @@ void Sprites::Clear() {
     S().cache.clear();
 }
 
+void Sprites::SetPlaceholderLabeler(Labeler l) {
+    if (l != labeler) S().labels.clear();
+    labeler = l;
+}
+
 void DrawSprite(Renderer& renderer, const Sprite& sprite, const RectF& dst,
                 const DrawOptions& options) {
     if (sprite.Image()) {
@@ -132,13 +137,10 @@ void DrawSprite(Renderer& renderer, const Sprite& sprite, const RectF& dst,
     renderer.FillRect(dst, Color{0.35f, 0.35f, 0.38f, 0.85f * a});
     renderer.DrawRectOutline(dst, Color{1, 0, 1, a});
     // The label is the sprite's name, shrunk to fit.
+    if (!labeler) return;
     auto& label = S().labels[sprite.Path()];
-    if (!label) {
-        TextStyle style;
-        style.size = 20;
-        label = RenderTextBitmap(sprite.Path().empty() ? "?" : sprite.Path(), style,
-                                 TextLanguage::English, 0, HorizontalAlign::Left, false);
-    }
+    if (!label) label = labeler(sprite.Path().empty() ? "?" : sprite.Path());
+    if (!label || label->Width() <= 0 || label->Height() <= 0) return;
     float scale = std::min({1.0f, dst.w / static_cast<float>(label->Width()),
                             dst.h / static_cast<float>(label->Height())});
     float w = static_cast<float>(label->Width()) * scale,

@@ -52,6 +52,13 @@ class Sprites {
     // resampled and comes at its own size.
     static std::shared_ptr<Sprite> Load(const std::string& path, int width, int height);
     static void Clear();
+
+    // Renders a placeholder's label (its sprite's path) as a picture. The text folder stands
+    // above this one and installs the real one (InstallPlaceholderLabels, done when a renderer
+    // is set); until then a placeholder draws without a label. Not reset with static state:
+    // it is wiring, not state.
+    using Labeler = std::shared_ptr<Bitmap> (*)(const std::string& text);
+    static void SetPlaceholderLabeler(Labeler labeler);
 };
 
 // Draws a sprite into dst; a placeholder draws a grey box with a magenta frame and its name.

@@ -4,9 +4,8 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
-#include "engine/render/world_text.h"
+#include "engine/render/screen.h"
 #include "engine/static_state.h"
-#include "engine/ui/screen.h"
 
 namespace ashvale::engine {
 namespace {
@@ -111,12 +110,12 @@ void DrawWorld(Renderer& renderer) {
         return a->sortingOrder < b->sortingOrder;
     };
     std::stable_sort(list.begin(), list.end(), before);
-    // World texts draw among the sprites; on a tie of layer and order, hierarchy order decides.
-    std::vector<WorldText*> texts;
-    for (WorldText* t : LiveObjectsOfType<WorldText>())
-        if (t->isActiveAndEnabled() && !t->text().empty()) texts.push_back(t);
+    // World graphics draw among the sprites; on a tie of layer and order, hierarchy order decides.
+    std::vector<WorldGraphic*> texts;
+    for (WorldGraphic* t : LiveObjectsOfType<WorldGraphic>())
+        if (t->isActiveAndEnabled() && t->HasContent()) texts.push_back(t);
     std::stable_sort(texts.begin(), texts.end(), before);
-    auto textFirst = [&](const WorldText* t, const SpriteRenderer* r) {
+    auto textFirst = [&](const WorldGraphic* t, const SpriteRenderer* r) {
         if (before(t, r)) return true;
         if (before(r, t)) return false;
         return HierarchyPath(t->gameObject()) < HierarchyPath(r->gameObject());

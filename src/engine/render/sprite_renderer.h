@@ -32,6 +32,20 @@ class Camera : public Component {
     Camera2D View() const;  // the camera as a value at its current position
 };
 
+// Drawn by the battlefield camera among the sprite renderers, by sorting layer, sorting order,
+// then hierarchy order: the base of what a folder above this one draws in the world (the
+// effects' world texts), so the renderer draws it without knowing it.
+class WorldGraphic : public Component {
+  public:
+    std::string sortingLayerName = "Default";
+    int sortingOrder = 0;
+
+    // Whether there is anything to draw now.
+    virtual bool HasContent() const = 0;
+    // Draws through the battlefield camera's view (DrawWorld calls it).
+    virtual void Draw(Renderer& renderer, const Camera2D& view) = 0;
+};
+
 class SortingLayers {
   public:
     // Layer names in drawing order (the first is drawn first). The project's list until set (and
@@ -59,8 +73,8 @@ class SpriteRenderer : public Component {
     Vector2 WorldSize() const;
 };
 
-// Draws every active sprite renderer and world text through the main camera (nothing without a
-// camera).
+// Draws every active sprite renderer and world graphic through the main camera (nothing without
+// a camera).
 void DrawWorld(Renderer& renderer);
 
 // The angle a transform is drawn at (degrees, counter-clockwise): its rotations through the

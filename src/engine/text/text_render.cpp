@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/log.h"
+#include "engine/render/sprite.h"
 #include "engine/text/utf8.h"
 
 namespace ashvale::engine {
@@ -134,6 +135,15 @@ std::shared_ptr<Bitmap> RenderTextBitmap(std::string_view text, const TextStyle&
     settings.baseStyle = style;
     auto layout = LayoutText(ParseRichText(text, style, richText), settings, measure);
     return RenderTextLayout(layout, language);
+}
+
+void InstallPlaceholderLabels() {
+    Sprites::SetPlaceholderLabeler([](const std::string& text) {
+        TextStyle style;
+        style.size = 20;
+        return RenderTextBitmap(text, style, TextLanguage::English, 0, HorizontalAlign::Left,
+                                false);
+    });
 }
 
 }  // namespace ashvale::engine

@@ -36,4 +36,8 @@ std::shared_ptr<Bitmap> RenderTextBitmap(std::string_view text, const TextStyle&
                                          HorizontalAlign align = HorizontalAlign::Left,
                                          bool richText = true);
 
+// Lets missing sprites draw their path as a label (Sprites::SetPlaceholderLabeler): the
+// renderer's folder cannot draw text itself.
+void InstallPlaceholderLabels();
+
 }  // namespace ashvale::engine

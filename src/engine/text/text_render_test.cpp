@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/sdl_renderer.h"
+#include "engine/render/sprite.h"
 #include "engine/testing/temp_data_dir.h"
 #include "engine/text/fonts.h"
 
@@ -147,6 +149,29 @@ TEST(TextRender, WrapsToTheWidthAndColoursSpans) {
     std::uint32_t half = halfRed->PixelRGBA(halfRed->Width() / 2, halfRed->Height() / 2);
     EXPECT_EQ(half >> 8, 0xFF0000u);
     EXPECT_NEAR(static_cast<int>(half & 0xFF), 128, 2);
+}
+
+}  // namespace
+}  // namespace ashvale::engine
+
+namespace ashvale::engine {
+namespace {
+
+// The renderer's folder cannot draw text: this one installs the label of missing sprites.
+TEST(TextRender, InstalledPlaceholderLabelsDrawTheSpritePath) {
+    InstallPlaceholderLabels();
+    SdlRenderer renderer{200, 100};
+    renderer.BeginFrame(Color::Black());
+    DrawSprite(renderer, *Sprite::Placeholder("no/such/sprite"), {20, 20, 160, 60});
+    renderer.EndFrame();
+    auto frame = renderer.ReadPixels();
+    ASSERT_TRUE(frame);
+    int light = 0;
+    for (int y = 25; y < 75; ++y)
+        for (int x = 25; x < 175; ++x)
+            if ((frame->PixelRGBA(x, y) >> 24) > 200) ++light;
+    EXPECT_GT(light, 20) << "the label's glyphs are light pixels inside the grey box";
+    Sprites::SetPlaceholderLabeler(nullptr);
 }
 
 }  // namespace

@@ -219,7 +219,8 @@ void KillOne(const std::shared_ptr<TweenState>& t, bool complete) {
 Tween Tween::Create(double duration, TimeKind kind, Applier apply, std::function<void()> capture) {
     CheckSeconds(duration, "duration");
     auto& s = S();
-    if (!s.hook.Connected()) s.hook = FrameHooks::Add(FramePhase::Tweens, RunTweens);
+    if (!s.hook.Connected())
+        s.hook = FrameHooks::Add(FramePhase::Tweens, HookPriority::kTweens, RunTweens);
     auto t = std::make_shared<TweenState>();
     t->duration = duration;
     t->kind = kind;

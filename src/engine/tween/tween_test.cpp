@@ -101,7 +101,7 @@ TEST_F(TweenTest, RunsFromToAndCompletesOnce) {
 
 TEST_F(TweenTest, TweenMadeDuringAFrameFirstMovesInTheNextOne) {
     Tween made;
-    ScopedConnection maker = FrameHooks::Add(FramePhase::Update, [&] {
+    ScopedConnection maker = FrameHooks::Add(FramePhase::Update, HookPriority::kGameHooks, [&] {
         if (!made.IsActive() && value < 0)
             made = Tween::To(0, 1, 1.0, [&](float v) { value = v; }).SetEase(Ease::Linear);
     });

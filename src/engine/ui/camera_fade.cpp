@@ -49,7 +49,8 @@ void CameraFade::Fade(float fromAlpha, float toAlpha, float seconds, Color color
     s.seconds = std::max(seconds, 0.0f);
     s.elapsed = 0;
     s.alpha = s.seconds > 0 ? fromAlpha : toAlpha;
-    if (!s.tick.Connected()) s.tick = FrameHooks::Add(FramePhase::Tweens, &Advance);
+    if (!s.tick.Connected())
+        s.tick = FrameHooks::Add(FramePhase::Tweens, HookPriority::kCameraFade, &Advance);
     if (!s.draw.Connected()) s.draw = Graphics::onUnderOverlayPages().Connect(&Draw);
 }
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/render/screen.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/screen.h"
 #include "engine/ui/ui_system.h"
 
 namespace ashvale::engine {

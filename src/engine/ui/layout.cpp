@@ -12,12 +12,10 @@ enum class Prop { Min, Preferred, Flexible };
 float Query(RectTransform* rt, int axis, Prop prop) {
     float best = -1;
     int bestPriority = -1000000;
-    GameObject* go = rt->gameObject();
-    for (std::size_t i = 0; i < go->ComponentCount(); ++i) {
-        Component* c = go->ComponentAt(i);
-        auto* e = dynamic_cast<ILayoutElement*>(c);
-        if (!e || !c->enabled()) continue;
-        if (auto* le = dynamic_cast<LayoutElement*>(c); le && le->ignoreLayout) continue;
+    for (const RectTransform::LayoutSource& source : rt->LayoutSources()) {
+        ILayoutElement* e = source.element;
+        if (!source.component->enabled()) continue;
+        if (source.own && source.own->ignoreLayout) continue;
         float v = prop == Prop::Min ? (axis == 0 ? e->minWidth() : e->minHeight())
                   : prop == Prop::Preferred
                       ? (axis == 0 ? e->preferredWidth() : e->preferredHeight())
@@ -46,8 +44,24 @@ float LayoutUtility::GetFlexibleSize(RectTransform* rt, int axis) {
     return Query(rt, axis, Prop::Flexible);
 }
 bool LayoutUtility::IgnoresLayout(RectTransform* rt) {
-    auto* le = rt->gameObject()->GetComponent<LayoutElement>();
-    return le && le->enabled() && le->ignoreLayout;
+    for (const RectTransform::LayoutSource& source : rt->LayoutSources())
+        if (source.own) return source.own->enabled() && source.own->ignoreLayout;
+    return false;
+}
+
+const std::vector<RectTransform::LayoutSource>& RectTransform::LayoutSources() const {
+    LayoutSourceList& list = *layoutSources_;
+    if (list.builtFor != detail::StructureVersion()) {
+        list.items.clear();
+        if (GameObject* go = gameObject())
+            for (std::size_t i = 0; i < go->ComponentCount(); ++i) {
+                Component* c = go->ComponentAt(i);
+                if (auto* e = dynamic_cast<ILayoutElement*>(c))
+                    list.items.push_back({c, e, dynamic_cast<LayoutElement*>(c)});
+            }
+        list.builtFor = detail::StructureVersion();
+    }
+    return list.items;
 }
 
 std::vector<RectTransform*> HorizontalOrVerticalLayoutGroup::Children() const {

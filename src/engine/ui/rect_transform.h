@@ -5,6 +5,7 @@
 // transform's local position is kept in step, so world positions of UI objects are screen
 // pixels (origin bottom-left), the same space as touches.
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/transform.h"
 #include "engine/core/vector.h"
@@ -26,6 +27,8 @@ struct Rect {
 };
 
 class RectTransform;
+class ILayoutElement;
+class LayoutElement;
 // The rect transform of a transform, or null: a flag test, not a cast.
 RectTransform* AsRect(Transform* t);
 const RectTransform* AsRect(const Transform* t);
@@ -74,6 +77,15 @@ class RectTransform : public Transform {
     // Refreshes every UI descendant after this rectangle changed.
     void RefreshChildren();
 
+    // The object's layout elements (what the layout asks for sizes), kept until the tree's
+    // structure changes, so the layout asks them without a cast per component (layout.cpp).
+    struct LayoutSource {
+        Component* component;
+        ILayoutElement* element;
+        LayoutElement* own;  // the component as a LayoutElement, or null
+    };
+    const std::vector<LayoutSource>& LayoutSources() const;
+
   protected:
     void OnParentChanged() override;
     void OnTransformChanged() override;
@@ -93,6 +105,11 @@ class RectTransform : public Transform {
     // rect() and WorldRect() as of a transform version (any transform change moves it).
     mutable std::uint64_t rectStamp_ = 0, worldRectStamp_ = 0;
     mutable Rect rectCache_, worldRectCache_;
+    struct LayoutSourceList {
+        std::uint64_t builtFor = 0;
+        std::vector<LayoutSource> items;
+    };
+    mutable CopyAsEmpty<LayoutSourceList> layoutSources_;
 };
 
 inline RectTransform* AsRect(Transform* t) {

@@ -77,7 +77,7 @@ void ScrollRect::SetNormalizedPosition(Vector2 p) {
     RectTransform* c = content.Get();
     RectTransform* v = View();
     if (!c || !v) return;
-    Canvas::ForceUpdateCanvases();
+    UiSystem::UpdateLayoutIfChanged();  // the content's size as laid out
     Rect cr = c->WorldRect(), vr = v->WorldRect();
     Vector2 delta{0, 0};
     if (cr.width > vr.width)

@@ -8,13 +8,14 @@
 #include "engine/core/game_object.h"
 #include "engine/frame_hooks.h"
 #include "engine/input/input.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/static_state.h"
+#include "engine/text/text_render.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout.h"
-#include "engine/ui/screen.h"
 
 namespace ashvale::engine {
 namespace {
@@ -63,7 +64,8 @@ struct Caches {
     std::vector<LayoutElement*> elements;
 
     // What the last layout pass saw; the pass is skipped while all of it is unchanged.
-    std::uint64_t laidStructure = 0, laidTransforms = 0, laidContent = 0;
+    // Positions are no input: moving a list's content (scrolling) lays nothing out.
+    std::uint64_t laidStructure = 0, laidShapes = 0, laidContent = 0;
     std::size_t laidParameters = 0;
     std::uint64_t contentVersion = 1;  // texts and sprites that change preferred sizes
 
@@ -189,14 +191,14 @@ void LayoutPass(bool force) {
     Caches& c = C();
     const std::size_t parameters = LayoutParameters();
     if (!force && c.laidStructure == detail::StructureVersion() &&
-        c.laidTransforms == detail::TransformVersion() && c.laidContent == c.contentVersion &&
+        c.laidShapes == detail::ShapeVersion() && c.laidContent == c.contentVersion &&
         c.laidParameters == parameters)
         return;
     // Twice: a text's preferred height needs the width its group gave it first.
     RunPlan();
     RunPlan();
     c.laidStructure = detail::StructureVersion();
-    c.laidTransforms = detail::TransformVersion();
+    c.laidShapes = detail::ShapeVersion();
     c.laidContent = c.contentVersion;
     c.laidParameters = parameters;
 }
@@ -268,12 +270,15 @@ RectF ToTarget(const Rect& r, float targetHeight) {
 
 void UiSystem::Install() {
     State& s = S();
+    InstallPlaceholderLabels();
     if (!s.inputHook.Connected()) {
         Input::InstallHook();
-        s.inputHook = FrameHooks::Add(FramePhase::Input, [] { EventSystem::Process(); });
+        s.inputHook = FrameHooks::Add(FramePhase::Input, HookPriority::kUiPointerEvents,
+                                      [] { EventSystem::Process(); });
     }
     if (!s.renderHook.Connected())
-        s.renderHook = FrameHooks::Add(FramePhase::Render, [] { Graphics::RenderFrame(); });
+        s.renderHook = FrameHooks::Add(FramePhase::Render, HookPriority::kDrawFrame,
+                                       [] { Graphics::RenderFrame(); });
 }
 
 void UiSystem::UpdateLayout() {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/renderer.h"
+#include "engine/render/screen.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/layout.h"
-#include "engine/ui/screen.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
@@ -462,6 +462,42 @@ TEST_F(LayoutTest, EachKindOfChangeIsLaidOutInTheNextFrame) {
     static_cast<RectTransform*>(list->transform())->SetSizeDelta({300, 500});
     Frames(1);
     EXPECT_FLOAT_EQ(top(), 500);
+    Graphics::SetRenderer(nullptr);
+}
+
+// A row that counts how often the layout asks it for its height.
+class CountedRow : public Component, public ILayoutElement {
+  public:
+    mutable int asked = 0;
+    float preferredHeight() const override {
+        ++asked;
+        return 50;
+    }
+};
+
+// Moving a list (scrolling its content) lays nothing out again; resizing it does.
+TEST_F(LayoutTest, MovingAListLaysNothingOutResizingItDoes) {
+    NullRenderer renderer;
+    Graphics::SetRenderer(&renderer);
+    GameObject* list = Box("List", canvas->transform(), 0, 0, 300, 1000, false);
+    list->AddComponent<VerticalLayoutGroup>()->childForceExpandHeight = false;
+    auto* row = CreateUiObject("Row", list->transform())->AddComponent<CountedRow>();
+    auto* rowRect = static_cast<RectTransform*>(row->transform());
+    auto* listRect = static_cast<RectTransform*>(list->transform());
+    Frames(2);
+    const int laidOut = row->asked;
+    ASSERT_GT(laidOut, 0);
+    EXPECT_EQ(rowRect->WorldRect(), (Rect{0, 950, 300, 50}));
+
+    listRect->SetAnchoredPosition(listRect->anchoredPosition() + Vector2{0, 200});
+    Frames(1);
+    EXPECT_EQ(row->asked, laidOut) << "a move is no layout input";
+    EXPECT_EQ(rowRect->WorldRect(), (Rect{0, 1150, 300, 50})) << "the row moved with its list";
+
+    listRect->SetSizeDelta({400, 1000});
+    Frames(1);
+    EXPECT_GT(row->asked, laidOut);
+    EXPECT_EQ(rowRect->WorldRect(), (Rect{0, 1150, 400, 50}));
     Graphics::SetRenderer(nullptr);
 }
 

@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "battle/hero.h"
+#include "engine/analytics/engine_analytics.h"
 #include "engine/core/engine.h"
+#include "engine/time.h"
+#include "engine/time/clock.h"
 #include "foundation/game/game_stage.h"
 #include "foundation/save/counter_store.h"
 #include "foundation/save/save_version.h"
@@ -110,6 +115,36 @@ TEST_F(GameManagerTest, QuitBeforeTheClockSyncedNeitherSavesNorStoresTheQuitTime
     engine::Application::SetPaused(true);
     EXPECT_TRUE(savedReasons->empty());
     EXPECT_FALSE(SaveManager::data().KeyExists("Time/GameQuitTime"));
+}
+
+TEST_F(GameManagerTest, PlayTimeIsReportedOncePerFullMinuteOfGameTime) {
+    EnterHome(true);
+    RunUntilStarted();
+    RunSeconds(59);
+    EXPECT_EQ(analytics->Count("act_gametime"), 0);
+    RunSeconds(66);  // two ticks of 60 s have passed
+    EXPECT_EQ(analytics->Count("act_gametime"), 2);
+    // Paused game time stands still: no tick, no report.
+    engine::Time::timeScale = 0;
+    RunSeconds(120);
+    EXPECT_EQ(analytics->Count("act_gametime"), 2);
+    engine::Time::timeScale = 1;
+}
+
+TEST_F(GameManagerTest, TheClockWaitIsReportedInItsBucket) {
+    const DateTime start(2026, 12, 30, 9, 0, 0);
+    engine::Clock::SetWallClock([this, start] { return start.AddSeconds(realNow); });
+    HoldClock();
+    EnterHome(true);
+    RunSeconds(4.2);
+    ReleaseClock();
+    RunUntilStarted();
+    engine::Clock::SetWallClock(nullptr);
+    std::ifstream journal(engine::EngineAnalytics::JournalPath());
+    std::string line, found;
+    while (std::getline(journal, line))
+        if (line.find("TimeSyncTime") != std::string::npos) found = line;
+    EXPECT_NE(found.find("\"<5\""), std::string::npos) << found;
 }
 
 TEST(GameManagerBuckets, LoadTimesFallInTheFirstBucketThatHolds) {

@@ -96,7 +96,8 @@ void ScheduleRetry() {
     Log::Warningf("[TimeSync](Sync) no time server answered; asking again in {} s", s.nextRetry);
     s.nextRetry = std::min(s.nextRetry * 2, TimeSync::kMaxRetrySeconds);
     if (!s.retryHook.Connected()) {
-        s.retryHook = engine::FrameHooks::Add(engine::FramePhase::Routines, &RetryTick);
+        s.retryHook = engine::FrameHooks::Add(engine::FramePhase::Routines,
+                                              engine::HookPriority::kGameHooks, &RetryTick);
     }
 }
 

@@ -198,7 +198,8 @@ void WebServerManager::StartPolling(const std::string& fileName, int intervalSec
     auto& s = S();
     s.polls[fileName] = Poll{static_cast<double>(intervalSec), Clock::SteadySeconds()};
     if (!s.pollHook.Connected()) {
-        s.pollHook = engine::FrameHooks::Add(engine::FramePhase::Routines, &PollTick);
+        s.pollHook = engine::FrameHooks::Add(engine::FramePhase::Routines,
+                                             engine::HookPriority::kGameHooks + 10, &PollTick);
     }
     PollTick();
 }

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/hero.h"
-#include "engine/ui/screen.h"
+#include "engine/render/screen.h"
 #include "foundation/localization/localize.h"
 #include "foundation/screens/testing/game_fixture.h"
 #include "foundation/text/math_helper.h"

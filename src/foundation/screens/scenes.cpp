@@ -27,6 +27,7 @@
 #include "foundation/shell/audio_manager.h"
 #include "foundation/shell/navigation_manager.h"
 #include "foundation/shell/sound_paths.h"
+#include "foundation/shell/title_art.h"
 #include "foundation/shell/ui_kit.h"
 #include "foundation/shell/window_templates.h"
 #include "services/notification_manager.h"
@@ -120,69 +121,29 @@ GameObject* InactiveCanvas(const std::string& name, int sortingOrder) {
 
 // ---- the first scene ----
 
-// The game's name on the logo sign, in the current language's letters, as large as fits one line.
-class LogoName : public Component {
-  public:
-    static constexpr float kMaxSize = 128;
-    static constexpr float kWidth = 800;
-    Ref<Text> name, shadow;
+// The logo of the current language (Russian shows the English one).
+std::string CurrentLogo() {
+    const auto* l = LocalizationManager::Instance();
+    const std::string logo = TitlePageUiController::ShippedLogo(l ? l->language : std::string());
+    return logo.empty() ? TitleArt::kLogoEn : logo;
+}
 
-    // About the width of a letter in ems: Latin and Cyrillic are narrow, the CJK scripts square.
-    static float FitSize(const std::string& text) {
-        float ems = 0;
-        for (std::size_t i = 0; i < text.size();) {
-            const auto c = static_cast<unsigned char>(text[i]);
-            const std::size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-            ems += n >= 3 ? 1.0f : 0.64f;
-            i += n;
-        }
-        return ems <= 0 ? kMaxSize : std::min(kMaxSize, kWidth / ems);
-    }
-    void Refresh() {
-        const std::string title = Localize::Txt("TitlePageUi_GameName");
-        for (Text* t : {name.Get(), shadow.Get()}) {
-            if (!t) continue;
-            t->SetText(title);
-            t->SetFontSize(FitSize(title));
-        }
-    }
-
-  protected:
-    void Awake() override {
-        changed_ = LocalizationManager::OnLanguageChange.Connect(this, [this] { Refresh(); });
-    }
-    void Start() override { Refresh(); }
-    void OnDestroy() override { changed_.Disconnect(); }
-
-  private:
-    Connection changed_;
-};
-
-// A wooden sign with the name in the language's own letters, a gold crest on its top edge and
-// the kit's ribbon under it. Returns the crest's emblem (the title page's logo image).
-Image* BuildLogo(GameObject* page) {
-    GameObject* sign = At("Logo", page, {0.5f, 1}, 0, -400, 900, 380);
-    UiKit::Panel(sign);
-    GameObject* crest = At("Crest", sign, {0.5f, 1}, 0, -6, 150, 150);
-    Paint(Fill("Rim", crest), Hex(0x7A5512), 75);
-    Paint(Fill("Face", crest, 8), Hex(0xF2C14E), 67);
-    Image* emblem = Picture(Fill("Emblem", crest, 26), "UI/TabIcon/Battle");
-    auto* logo = sign->AddComponent<LogoName>();
-    logo->shadow = Ref<Text>(
-        UiKit::Label(Child("Name Shadow", sign, {0, 0}, {1, 1}, 30, 76, 24, 104),
-                     LogoName::kMaxSize, Hex(0x5B3A29, 0.55f), TextAnchor::MiddleCenter, true));
-    logo->name =
-        Ref<Text>(UiKit::Label(Child("Name", sign, {0, 0}, {1, 1}, 24, 82, 30, 98),
-                               LogoName::kMaxSize, Hex(0x8A3B1E), TextAnchor::MiddleCenter, true));
-    GameObject* ribbon = At("Ribbon", sign, {0.5f, 0}, 0, 4, 700, 120);
-    UiKit::Ribbon(ribbon, 52)->SetText(Localize::Txt("TitlePageUi_Subtitle"));
-    return emblem;
+Image* LogoImage(GameObject* page) {
+    // The upper third of the canvas, over the background's sky.
+    auto* logo =
+        Picture(At("Logo", page, {0.5f, 1}, 0, -410, TitleArt::kLogoWidth, TitleArt::kLogoHeight),
+                CurrentLogo(), TitleArt::kLogoWidth, TitleArt::kLogoHeight);
+    logo->preserveAspect = true;
+    return logo;
 }
 
 void BuildTitleLogo(GameObject* page, TitlePageUiController* c) {
-    c->logo = Ref<Image>(BuildLogo(page));
-    const std::string logo = "UI/TabIcon/Battle";
-    c->logoSc = c->logoTc = c->logoJp = c->logoEn = c->logoKr = logo;
+    c->logo = Ref<Image>(LogoImage(page));
+    c->logoSc = TitleArt::kLogoSc;
+    c->logoTc = TitleArt::kLogoTc;
+    c->logoJp = TitleArt::kLogoJp;
+    c->logoEn = TitleArt::kLogoEn;
+    c->logoKr = TitleArt::kLogoKr;
 }
 
 void BuildCredits(GameObject* page, TitlePageUiController* c) {
@@ -251,8 +212,8 @@ GameObject* Notice(const std::string& name, const std::string& plate, GameObject
 
 GameObject* BuildTitlePage(GameObject* canvas) {
     GameObject* page = Fill("Title Page", canvas);
-    // The first stage's landscape, filling the screen's height, a soft dim over it.
-    Picture(At("Backdrop", page, {0.5f, 0.5f}, 0, 0, 1920, 1920), Scenes::kBackdrop, 1920, 1920);
+    Picture(Fill("Backdrop", page), TitleArt::kBackground, TitleArt::kBackgroundWidth,
+            TitleArt::kBackgroundHeight);
 
     auto* source = page->AddComponent<AudioSource>();
     source->playOnAwake = false;
@@ -290,9 +251,10 @@ LoadingPageUiController* BuildLoadingPage() {
     GameObject* root = InactiveCanvas("Loading Page", Graphics::overlayPageOrder);
     DontDestroyOnLoad(root);
     GameObject* page = Fill("Page", root);
-    Picture(At("Backdrop", page, {0.5f, 0.5f}, 0, 0, 1920, 1920), Scenes::kBackdrop, 1920, 1920);
-    Paint(Fill("Shade", page), Hex(0x1B2433, 0.45f));
-    BuildLogo(page);
+    Picture(Fill("Backdrop", page), TitleArt::kBackground, TitleArt::kBackgroundWidth,
+            TitleArt::kBackgroundHeight);
+    Paint(Fill("Shade", page), Hex(0x1B2433, 0.35f));
+    LogoImage(page);
     GameObject* panel = Child("Panel", root, {0, 0}, {1, 0}, 90, 200, 90, -560);
     UiKit::Panel(panel);
     UiKit::Label(Child("Loading Txt", panel, {0, 1}, {1, 1}, 50, -150, 50, 40), 58,

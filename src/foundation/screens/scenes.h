@@ -15,8 +15,6 @@ class Scenes {
   public:
     static constexpr const char* kFirstScene = "Title";
     static constexpr const char* kHomeScene = "Home";
-    // Sprite of the title and loading backdrops.
-    static constexpr const char* kBackdrop = "Stages/Forest";
 
     // Registers both scene builders with the scene manager.
     static void Register();

@@ -9,6 +9,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/ui/ui_system.h"
+#include "foundation/screens/main_shell.h"
 #include "foundation/screens/scenes.h"
 #include "foundation/screens/testing/game_fixture.h"
 #include "foundation/screens/title_page.h"
@@ -75,6 +76,10 @@ TEST_F(ScreensRender, TitleLoadingAndHome) {
     // The battle area between the bars shows the stage and the hero, never the clear colour.
     EXPECT_GT(Colours(*home, 200, 1700), 20);
     EXPECT_LT(BlackShare(*home, 200, 1700), 5);
+
+    // A currency's hint opens under the top bar.
+    FindObjectOfType<TopBarUiController>()->ShowHint(TopBarUiController::ResourceType::Soul);
+    (void)Shot("screen_hint.png");
 
     // A tab whose page is not built yet shows its panel empty, titled with the tab's name.
     UiManager::SwitchPanel(UiManager::MainPanel::Status);

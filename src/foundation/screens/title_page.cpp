@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/log.h"
+#include "engine/render/sprite.h"
 #include "engine/static_state.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
@@ -11,6 +12,7 @@
 #include "foundation/save/save_version.h"
 #include "foundation/screens/view_manager.h"
 #include "foundation/shell/audio_manager.h"
+#include "foundation/shell/title_art.h"
 
 namespace ashvale {
 using engine::GameObject;
@@ -114,6 +116,16 @@ void TitlePageUiController::SetFixedText(GameObject* root, const char* path, con
         text->SetText(Localize::Txt(key));
 }
 
+std::string TitlePageUiController::ShippedLogo(const std::string& language) {
+    if (language == LocalizationManager::SimplifiedChinese) return TitleArt::kLogoSc;
+    if (language == LocalizationManager::TraditionalChinese) return TitleArt::kLogoTc;
+    if (language == LocalizationManager::Japanese) return TitleArt::kLogoJp;
+    if (language == LocalizationManager::English) return TitleArt::kLogoEn;
+    if (language == LocalizationManager::Korean) return TitleArt::kLogoKr;
+    if (language == LocalizationManager::Russian) return TitleArt::kLogoEn;
+    return {};
+}
+
 std::string TitlePageUiController::LogoFor(const std::string& language) const {
     if (language == LocalizationManager::SimplifiedChinese) return logoSc;
     if (language == LocalizationManager::TraditionalChinese) return logoTc;
@@ -137,7 +149,9 @@ void TitlePageUiController::UpdateUi() {
         Log::Error("没有找到该语言的对应数据：" + language);
         return;
     }
-    if (logo) logo->SetSprite(path);
+    // At the logo's own size; its pixels are made when it is first drawn.
+    if (logo)
+        logo->SetSprite(engine::Sprites::Load(path, TitleArt::kLogoWidth, TitleArt::kLogoHeight));
 }
 
 void TitlePageUiController::RefreshButtons() {

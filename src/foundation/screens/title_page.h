@@ -43,6 +43,8 @@ class TitlePageUiController : public engine::Component {
     void ShowNetworkError();
     // The logo for a language name; empty for a language without one.
     std::string LogoFor(const std::string& language) const;
+    // The shipped logo pictures by language (TitleArt); empty for a language without one.
+    static std::string ShippedLogo(const std::string& language);
     // The notice text key for the save manager's recovery, or empty.
     static std::string RecoveryNoticeKey();
 

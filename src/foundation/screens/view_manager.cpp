@@ -241,6 +241,10 @@ engine::Routine ViewManager::ChangeScene(bool isNewGame) {
     AnalyticsManager::AddLoadTimeTrack("SumTime", SecondsSince(start));
     AnalyticsManager::TrackLoadTime();
     if (Instance && Instance->titlePage) Instance->titlePage->SetActive(false);
+    // The game manager fades in once the stage is entered; when the battle never came (the
+    // deadline above), the screen must still not stay black.
+    if (engine::CameraFade::alpha() > 0 && !engine::CameraFade::IsFading())
+        engine::CameraFade::FadeIn(kFadeInSeconds);
     S().changeDone = true;
 }
 

@@ -63,6 +63,7 @@ class ViewManager : public engine::Component {
     static constexpr const char* kHomeScene = "Home";
     // After the clock is synced, how long the change waits for the hero and the stage.
     static constexpr double kBattleDeadlineSeconds = 10;
+    static constexpr float kFadeInSeconds = 0.6f;
 
     static engine::Ref<ViewManager> Instance;
 

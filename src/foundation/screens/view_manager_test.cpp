@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/hero.h"
 #include "engine/core/scene_manager.h"
 #include "engine/testing/probe.h"
+#include "engine/ui/camera_fade.h"
+#include "foundation/game/game_stage.h"
 #include "foundation/localization/localize.h"
 #include "foundation/save/save_version.h"
+#include "foundation/screens/battle_area.h"
 #include "foundation/screens/scenes.h"
 #include "foundation/screens/testing/game_fixture.h"
 #include "foundation/screens/title_page.h"
@@ -142,6 +146,32 @@ TEST_F(ViewManagerTest, TheChangeRunsOncePerRun) {
     title->NewGame();
     ASSERT_TRUE(RunChange(5));
     EXPECT_EQ(analytics->Count("act_loadtime"), 1);
+}
+
+// The stage host's registration: its builder makes the battlefield, and the start-up enters
+// the stage through it (a fake host here).
+TEST_F(ViewManagerTest, ARegisteredStageHostBuildsTheBattleAndEntersTheStage) {
+    auto entered = std::make_shared<std::vector<std::string>>();
+    GameStage::buildBattleArea = [entered](GameObject* root) {
+        GameObject::Create(Hero::kObjectName, root->transform())->AddComponent<Hero>();
+        GameStage::enter = [entered](const std::string& id) { entered->push_back(id); };
+        GameStage::hasCurrentStage = [entered] { return !entered->empty(); };
+    };
+    title->NewGame();
+    ASSERT_TRUE(RunChange(5));
+    ASSERT_EQ(entered->size(), 1u);
+    EXPECT_EQ(entered->front(), "Forest_1");
+    EXPECT_EQ(engine::FindObjectOfType<DisplayBattleArea>(), nullptr);
+}
+
+TEST_F(ViewManagerTest, ABattleThatNeverComesIsNamedAtItsDeadlineAndTheScreenIsNotLeftBlack) {
+    GameStage::buildBattleArea = [](GameObject*) {};  // no hero, no stage
+    title->NewGame();
+    EXPECT_FALSE(RunChange(ViewManager::kBattleDeadlineSeconds - 1));
+    ASSERT_TRUE(RunChange(3));
+    EXPECT_TRUE(Logged("the battle is not ready"));
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(engine::CameraFade::alpha(), 0);
 }
 
 }  // namespace

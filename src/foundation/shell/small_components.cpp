@@ -1,8 +1,8 @@
 #include "foundation/shell/small_components.h"
 
 #include "engine/core/game_object.h"
+#include "engine/render/screen.h"
 #include "engine/static_state.h"
-#include "engine/ui/screen.h"
 
 namespace ashvale {
 namespace {

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "engine/core/resources.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/time.h"
-#include "engine/ui/screen.h"
 #include "foundation/config/table_registry.h"
 #include "foundation/localization/localize.h"
 #include "foundation/save/counter_store.h"

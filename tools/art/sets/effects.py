@@ -122,6 +122,58 @@ def text_styles():
     }
 
 
+CLEAR = "#FFFFFF00"
+PPU = 568.42  # the battle art's pixels per unit (1080 / 1.9)
+
+
+def picture_look(name, variants, hold, grow, start_color=None, prewarm=0):
+    """One picture per type, held, grown from grow[0] to grow[1] and faded out."""
+    look = {"name": name, "variants": [[v] for v in variants], "fps": 30, "hold": hold,
+            "bodyStartScale": grow[0], "bodyEndScale": grow[1], "bodyEndColor": CLEAR,
+            "pixelsPerUnit": PPU}
+    if start_color:
+        look["bodyStartColor"] = start_color
+    if prewarm:
+        look["prewarm"] = prewarm
+    return look
+
+
+def particle_burst(sprite, count, lifetime, speed, gravity, scale, angles=None):
+    """Particles thrown from the point, fading out and shrinking over their life."""
+    look = {"particleCount": count, "particleSprite": sprite, "lifetime": lifetime,
+            "speedMin": speed[0], "speedMax": speed[1], "gravity": gravity,
+            "endColor": CLEAR, "startScale": scale[0], "endScale": scale[1],
+            "pixelsPerUnit": PPU}
+    if angles:
+        look["angleMin"], look["angleMax"] = angles
+    return look
+
+
+def effect_looks():
+    """The effects kit's looks over the pictures above (EffectDef::FromJson reads them): the
+    tap slashes, the bullet hits ("Box") and explosions by type, the level-up sparks and glow
+    ("Consume"), rebirth, learning and talent bursts. Speeds and gravity are world units at
+    the battle's pixels per unit; the caller's scale (the stage scale) multiplies them."""
+    types = range(len(TYPES))
+    return [
+        picture_look("Slash", [f"Effects/Slash/{i}" for i in range(3)], 0.18, (0.8, 1.15),
+                     prewarm=3),
+        picture_look("Box", [f"Effects/Hit/{i}" for i in types], 0.22, (0.6, 1.2), prewarm=2),
+        picture_look("Explosion", [f"Effects/Explosion/{i}" for i in types], 0.35, (0.5, 1.5),
+                     prewarm=2),
+        {"name": "Sparks", **particle_burst("Effects/LevelUp/Spark", 14, 0.9, (0.25, 0.55), 0.45,
+                                   (0.9, 0.3), angles=(20, 160))},
+        picture_look("Consume", ["Effects/LevelUp/Glow"], 0.7, (0.4, 1.6),
+                     start_color="#FFFFFFE0"),
+        {**picture_look("Rebirth", ["Effects/Rebirth/Burst"], 1.0, (0.3, 2.2)),
+         **particle_burst("Effects/Talent/Particle", 18, 1.1, (0.3, 0.7), 0, (1, 0.4))},
+        {"name": "Learn", **particle_burst("Effects/Learn/Particle", 12, 0.7, (0.15, 0.4), -0.2,
+                                  (1, 0.5), angles=(45, 135))},
+        {"name": "Talent", **particle_burst("Effects/Talent/Particle", 12, 0.8, (0.2, 0.45), 0.3,
+                                   (1, 0.3))},
+    ]
+
+
 def build(out):
     out.own("sprites/Effects")
     for i in range(3):
@@ -141,3 +193,4 @@ def build(out):
         # Each style's text sits at child "Inner" of the bubble; the clip pops the bubble,
         # raises the text and fades it (colour curves act on the whole bubble).
         "styles": text_styles()})
+    out.json("art/effects", {"looks": effect_looks()})

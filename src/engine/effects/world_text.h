@@ -16,13 +16,14 @@
 #include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/text/fonts.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/layout.h"
 
 namespace ashvale::engine {
 
-class WorldText : public Component {
+class WorldText : public WorldGraphic {
   public:
     const std::string& text() const { return text_; }
     void SetText(std::string value);
@@ -48,9 +49,6 @@ class WorldText : public Component {
     std::optional<TextLanguage> language() const { return language_; }
     void SetLanguage(std::optional<TextLanguage> l);
 
-    std::string sortingLayerName = "Default";
-    int sortingOrder = 0;
-
     // Lays the text out now if anything changed since the last layout.
     void ForceMeshUpdate();
     // The block's size in the object's space (units before the transform's scale).
@@ -59,8 +57,9 @@ class WorldText : public Component {
     // empty text.
     Bounds bounds();
 
+    bool HasContent() const override { return !text_.empty(); }
     // Draws through the battlefield camera's view (DrawWorld calls it).
-    void Draw(Renderer& renderer, const Camera2D& view);
+    void Draw(Renderer& renderer, const Camera2D& view) override;
 
     // Layouts and renders made so far (tests of the caches).
     int layoutCount() const { return layoutCount_; }

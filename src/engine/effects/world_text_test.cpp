@@ -1,6 +1,6 @@
 // World texts: bounds that follow the text at once (the floating numbers' overlap test), the
 // layout made again only on change, and drawing among the sprites by sorting layer and order.
-#include "engine/render/world_text.h"
+#include "engine/effects/world_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/render/world_text.h"
+#include "engine/effects/world_text.h"
 
 #include <SDL.h>
 
