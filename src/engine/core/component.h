@@ -95,6 +95,10 @@ class Component : public Object {
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
+    // The runtime's own: told when the component starts (before OnEnable) or stops (before
+    // OnDisable) being enabled on an active object. Engine types keep their registries by it
+    // (ActiveSet); game code uses OnEnable and OnDisable.
+    virtual void OnActiveStateChanged(bool /*active*/) {}
 
   private:
     template <typename T>

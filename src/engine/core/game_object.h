@@ -71,6 +71,10 @@ class GameObject final : public Object {
 
     // Hierarchy access for Transform and the runtime.
     GameObject* parentObject() const { return parent_; }
+    // The structure version of the last change in this object's subtree (itself included):
+    // caches over one subtree (a canvas's draw list) compare it, so a change elsewhere in the
+    // world (a coin spawned on the battlefield) keeps them.
+    std::uint64_t SubtreeVersion() const { return subtreeVersion_; }
     std::size_t ChildCount() const { return children_.size(); }
     GameObject* ChildAt(std::size_t i) const { return children_.at(i).get(); }
 
@@ -82,6 +86,7 @@ class GameObject final : public Object {
     void Visit(bool includeInactive, Fn&& fn) const;
 
     GameObject* parent_ = nullptr;
+    std::uint64_t subtreeVersion_ = 0;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
@@ -139,7 +144,8 @@ namespace detail {
 // caches over the tree (frame lists, draw lists, layouts) compare them to know they are stale.
 std::uint64_t StructureVersion();
 std::uint64_t TransformVersion();
-void TouchStructure();
+// `at`: the object whose subtree changed (it and its parents get the new SubtreeVersion).
+void TouchStructure(GameObject* at);
 void TouchTransforms();
 // Moves with every transform change except a plain move (a local or anchored position):
 // sizes, anchors, pivots, scales, rotations. What the UI's layout reads, so moving a list's
@@ -151,6 +157,10 @@ void TouchShape();
 // first; inactive subtrees are skipped unless includeInactive. Objects being destroyed are skipped.
 void ForEachWorldObject(bool includeInactive, const std::function<void(GameObject*)>& fn);
 std::string TypeName(const std::type_info& t);
+// Sibling indices from the root down, the never-destroyed roots after the scene's: compares as
+// hierarchy (drawing) order. For the few things sorted by it (cameras, canvases, sprites on a
+// tie), computed when their set or the tree changed.
+std::vector<int> HierarchyPath(const GameObject* go);
 }  // namespace detail
 
 template <typename T>

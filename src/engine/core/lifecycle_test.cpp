@@ -3,7 +3,10 @@
 
 #include <functional>
 #include <stdexcept>
+#include <vector>
 
+#include "engine/core/active_set.h"
+#include "engine/static_state.h"
 #include "engine/testing/probe.h"
 #include "engine/testing/world_fixture.h"
 
@@ -405,6 +408,42 @@ TEST_F(Lifecycle, ExceptionInAwakeStillEnables) {
     go->SetActive(true);
     EXPECT_EQ(trace, (Trace{"Awake", "OnEnable"}));
     EXPECT_EQ(Errors().size(), 1u);
+}
+
+// A type's active set holds its components while they are enabled on active objects, in the
+// order they became so, across every way in and out.
+class Tracked : public Component {
+  protected:
+    void OnActiveStateChanged(bool active) override { ActiveSet<Tracked>::Update(this, active); }
+};
+
+TEST_F(Lifecycle, ActiveSetsFollowEnablingActivatingAndDestroying) {
+    auto items = [] { return ActiveSet<Tracked>::Items(); };
+    auto* a = GameObject::Create("A")->AddComponent<Tracked>();
+    GameObject* parent = GameObject::Create("Parent");
+    auto* b = GameObject::Create("B", parent->transform())->AddComponent<Tracked>();
+    EXPECT_EQ(items(), (std::vector<Tracked*>{a, b}));
+    const auto version = ActiveSet<Tracked>::Version();
+    a->SetEnabled(false);
+    EXPECT_EQ(items(), (std::vector<Tracked*>{b}));
+    EXPECT_NE(ActiveSet<Tracked>::Version(), version);
+    a->SetEnabled(true);
+    EXPECT_EQ(items(), (std::vector<Tracked*>{b, a})) << "in the order they became active";
+    parent->SetActive(false);
+    EXPECT_EQ(items(), (std::vector<Tracked*>{a}));
+    parent->SetActive(true);
+    Destroy(a->gameObject());
+    Frames(1);
+    EXPECT_EQ(items(), (std::vector<Tracked*>{b}));
+    auto* hidden = GameObject::Create("Hidden");
+    hidden->SetActive(false);
+    hidden->AddComponent<Tracked>();
+    EXPECT_EQ(items(), (std::vector<Tracked*>{b})) << "not on an active object";
+    DestroyImmediate(b);
+    EXPECT_TRUE(items().empty());
+    GameObject::Create("C")->AddComponent<Tracked>();
+    StaticState::ResetAll();
+    EXPECT_TRUE(items().empty()) << "the world's reset empties every set";
 }
 
 }  // namespace

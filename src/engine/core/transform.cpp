@@ -208,7 +208,7 @@ void Transform::SetSiblingIndex(int index) {
     list.erase(it);
     std::size_t at = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(list.size())));
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), std::move(owned));
-    ++World::Get().structureVersion;
+    detail::TouchStructure(o);
     if (o->parent_) o->parent_->transform()->OnChildrenChanged();
 }
 

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "engine/core/active_set.h"
 #include "engine/core/routine.h"
 #include "engine/log.h"
 #include "engine/static_state.h"
@@ -44,7 +45,27 @@ std::string Describe(const Component* c) {
 
 namespace {
 const StaticReset reset{"World", [] { World::Reset(); }};
+// Never destroyed, like the world: the sets registered here live as long.
+std::vector<std::function<void()>>& WorldResetHooks() {
+    static auto* hooks = new std::vector<std::function<void()>>;
+    return *hooks;
 }
+}  // namespace
+
+std::vector<int> HierarchyPath(const GameObject* go) {
+    std::vector<int> path;
+    for (const GameObject* o = go; o; o = o->parentObject())
+        path.push_back(o->transform()->GetSiblingIndex());
+    path.push_back(go->IsDontDestroyOnLoad() ? 1 : 0);
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+void OnWorldReset(std::function<void()> clear) {
+    WorldResetHooks().push_back(std::move(clear));
+}
+
+namespace {}
 
 World& World::Get() {
     // Never destroyed: at program exit, component destructors must not run after the statics
@@ -73,6 +94,7 @@ void World::Reset() {
     w.templateBuildDepth = 0;
     w.frameLists = {};
     w.frameScratch.clear();
+    for (auto& clear : WorldResetHooks()) clear();
     ++w.structureVersion;
     ++w.transformVersion;
     ++w.shapeVersion;
@@ -85,8 +107,13 @@ std::uint64_t StructureVersion() {
 std::uint64_t TransformVersion() {
     return World::Get().transformVersion;
 }
-void TouchStructure() {
-    ++World::Get().structureVersion;
+void TouchStructure(GameObject* at) {
+    World::Get().MarkStructure(at);
+}
+
+void World::MarkStructure(GameObject* at) {
+    const std::uint64_t version = ++structureVersion;
+    for (GameObject* o = at; o; o = o->parent_) o->subtreeVersion_ = version;
 }
 void TouchTransforms() {
     ++World::Get().transformVersion;
@@ -156,9 +183,9 @@ std::unique_ptr<GameObject> World::Detach(GameObject* o) {
     RootList& list = o->parent_ ? o->parent_->children_ : List(o->space_);
     auto it = std::find_if(list.begin(), list.end(), [o](auto& p) { return p.get() == o; });
     if (it == list.end()) throw std::logic_error("World::Detach: object not in its container");
+    TouchStructure(o);  // while the old parents are still above it
     std::unique_ptr<GameObject> owned = std::move(*it);
     list.erase(it);
-    ++structureVersion;
     ++transformVersion;
     GameObject* parent = o->parent_;
     if (parent) o->space_ = SpaceOf(parent);
@@ -177,7 +204,7 @@ void World::Attach(std::unique_ptr<GameObject> o, GameObject* parent, RootSpace 
         list.push_back(std::move(o));
     else
         list.insert(list.begin() + index, std::move(o));
-    ++structureVersion;
+    TouchStructure(raw);
     ++transformVersion;
     if (parent) parent->transform()->OnChildrenChanged();
 }
@@ -227,7 +254,8 @@ void World::AwakeAndEnable(Component* c) {
     }
     if (!c->enabledState_) {
         c->enabledState_ = true;
-        TouchStructure();
+        TouchStructure(c->gameObject_);
+        c->OnActiveStateChanged(true);
         Guard(c, "OnEnable", [c] { c->OnEnable(); });
     }
 }
@@ -235,7 +263,8 @@ void World::AwakeAndEnable(Component* c) {
 void World::Disable(Component* c) {
     if (!c->enabledState_) return;
     c->enabledState_ = false;
-    TouchStructure();
+    TouchStructure(c->gameObject_);
+    c->OnActiveStateChanged(false);
     RoutineScheduler::StopAll(c);
     Guard(c, "OnDisable", [c] { c->OnDisable(); });
 }
@@ -370,7 +399,7 @@ void World::DestroyComponentNow(Component* c) {
     if (it != list.end()) {
         componentGraveyard.push_back(std::move(*it));
         list.erase(it);
-        ++structureVersion;
+        TouchStructure(o);
     }
 }
 
@@ -496,7 +525,7 @@ bool Component::IsDestroyPending() const {
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
-    detail::TouchStructure();
+    detail::TouchStructure(gameObject_);
     if (destroying_ || !gameObject_ || !World::IsLive(gameObject_)) return;
     if (value)
         World::AwakeAndEnable(this);
@@ -558,7 +587,7 @@ bool GameObject::IsDestroyPending() const {
 
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
-    detail::TouchStructure();
+    detail::TouchStructure(this);
     if (destroying_) {
         activeSelf_ = value;
         return;
@@ -579,7 +608,7 @@ void GameObject::AddComponentInternal(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     c->gameObject_ = this;
     components_.push_back(std::move(c));
-    detail::TouchStructure();
+    detail::TouchStructure(this);
     if (World::IsLive(this)) World::AwakeAndEnable(raw);
 }
 
@@ -593,7 +622,7 @@ Transform* GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
     raw->CopyTransformFrom(*old);
     std::unique_ptr<Component> oldOwned = std::move(components_.front());
     components_.front() = std::move(t);
-    detail::TouchStructure();
+    detail::TouchStructure(this);
     detail::TouchTransforms();
     old->destroying_ = true;
     World::Disable(old);

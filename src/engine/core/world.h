@@ -74,6 +74,8 @@ struct World {
     FrameLists frameLists;
     std::vector<Component*> frameScratch;  // the list a phase walks, reused every frame
     const FrameLists& EnsureFrameLists();
+    // Moves the structure version, stamping `at` and its parents (GameObject::SubtreeVersion).
+    void MarkStructure(GameObject* at);
 
     static World& Get();
     static void Reset();

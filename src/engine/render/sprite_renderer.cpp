@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/active_set.h"
 #include "engine/core/game_object.h"
 #include "engine/render/screen.h"
 #include "engine/static_state.h"
@@ -19,16 +20,6 @@ std::vector<std::string>& Layers() {
     return layers;
 }
 const StaticReset reset{"SortingLayers", [] { Layers() = ProjectLayers(); }};
-// Sibling indices from the root down, the never-destroyed roots after the scene's: compares as
-// hierarchy (drawing) order.
-std::vector<int> HierarchyPath(const GameObject* go) {
-    std::vector<int> path;
-    for (const GameObject* o = go; o; o = o->parentObject())
-        path.push_back(o->transform()->GetSiblingIndex());
-    path.push_back(go->IsDontDestroyOnLoad() ? 1 : 0);
-    std::reverse(path.begin(), path.end());
-    return path;
-}
 }  // namespace
 
 void SortingLayers::Set(std::vector<std::string> names) {
@@ -45,10 +36,46 @@ int SortingLayers::IndexOf(const std::string& name) {
     return d != l.end() ? static_cast<int>(d - l.begin()) : 0;
 }
 
+namespace {
+// The members of an active set in hierarchy order, kept until the set or the tree changes: the
+// order the battlefield draws ties in, without a scan of the world.
+template <typename T>
+const std::vector<T*>& InHierarchyOrder() {
+    struct Cache {
+        std::uint64_t setFor = 0, treeFor = 0;
+        std::vector<T*> items;
+        std::vector<std::pair<std::vector<int>, T*>> keyed;
+    };
+    static Cache c;
+    if (c.setFor != ActiveSet<T>::Version() || c.treeFor != detail::StructureVersion()) {
+        c.keyed.clear();
+        for (T* item : ActiveSet<T>::Items())
+            c.keyed.emplace_back(detail::HierarchyPath(item->gameObject()), item);
+        std::sort(c.keyed.begin(), c.keyed.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        c.items.clear();
+        for (auto& [path, item] : c.keyed) c.items.push_back(item);
+        c.setFor = ActiveSet<T>::Version();
+        c.treeFor = detail::StructureVersion();
+    }
+    return c.items;
+}
+}  // namespace
+
+void Camera::OnActiveStateChanged(bool active) {
+    ActiveSet<Camera>::Update(this, active);
+}
+void SpriteRenderer::OnActiveStateChanged(bool active) {
+    ActiveSet<SpriteRenderer>::Update(this, active);
+}
+void WorldGraphic::OnActiveStateChanged(bool active) {
+    ActiveSet<WorldGraphic>::Update(this, active);
+}
+
 Camera* Camera::main() {
     Camera* best = nullptr;
-    for (Camera* c : LiveObjectsOfType<Camera>())
-        if (c->isActiveAndEnabled() && (!best || c->depth < best->depth)) best = c;
+    for (Camera* c : InHierarchyOrder<Camera>())
+        if (!best || c->depth < best->depth) best = c;
     return best;
 }
 
@@ -100,9 +127,10 @@ void DrawWorld(Renderer& renderer) {
     view.screenWidth = static_cast<float>(renderer.Width());
     view.screenHeight = static_cast<float>(renderer.Height());
     renderer.FillRect({0, 0, view.screenWidth, view.screenHeight}, cam->backgroundColor);
-    std::vector<SpriteRenderer*> list;
-    for (SpriteRenderer* r : LiveObjectsOfType<SpriteRenderer>())
-        if (r->isActiveAndEnabled() && r->sprite) list.push_back(r);
+    static std::vector<SpriteRenderer*> list;  // reused from frame to frame
+    list.clear();
+    for (SpriteRenderer* r : InHierarchyOrder<SpriteRenderer>())
+        if (r->sprite) list.push_back(r);
     auto before = [](const auto* a, const auto* b) {
         int la = SortingLayers::IndexOf(a->sortingLayerName),
             lb = SortingLayers::IndexOf(b->sortingLayerName);
@@ -111,14 +139,15 @@ void DrawWorld(Renderer& renderer) {
     };
     std::stable_sort(list.begin(), list.end(), before);
     // World graphics draw among the sprites; on a tie of layer and order, hierarchy order decides.
-    std::vector<WorldGraphic*> texts;
-    for (WorldGraphic* t : LiveObjectsOfType<WorldGraphic>())
-        if (t->isActiveAndEnabled() && t->HasContent()) texts.push_back(t);
+    static std::vector<WorldGraphic*> texts;
+    texts.clear();
+    for (WorldGraphic* t : InHierarchyOrder<WorldGraphic>())
+        if (t->HasContent()) texts.push_back(t);
     std::stable_sort(texts.begin(), texts.end(), before);
     auto textFirst = [&](const WorldGraphic* t, const SpriteRenderer* r) {
         if (before(t, r)) return true;
         if (before(r, t)) return false;
-        return HierarchyPath(t->gameObject()) < HierarchyPath(r->gameObject());
+        return detail::HierarchyPath(t->gameObject()) < detail::HierarchyPath(r->gameObject());
     };
     std::size_t nextText = 0;
     auto drawTextsBefore = [&](const SpriteRenderer* r) {

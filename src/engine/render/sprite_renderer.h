@@ -30,6 +30,9 @@ class Camera : public Component {
     Vector3 ViewportToScreenPoint(Vector3 viewport) const;
     Vector3 WorldToViewportPoint(Vector3 world) const;
     Camera2D View() const;  // the camera as a value at its current position
+
+  protected:
+    void OnActiveStateChanged(bool active) override;
 };
 
 // Drawn by the battlefield camera among the sprite renderers, by sorting layer, sorting order,
@@ -44,6 +47,9 @@ class WorldGraphic : public Component {
     virtual bool HasContent() const = 0;
     // Draws through the battlefield camera's view (DrawWorld calls it).
     virtual void Draw(Renderer& renderer, const Camera2D& view) = 0;
+
+  protected:
+    void OnActiveStateChanged(bool active) override;
 };
 
 class SortingLayers {
@@ -71,6 +77,9 @@ class SpriteRenderer : public Component {
     void SetSprite(const std::string& path) { sprite = Sprites::Load(path); }
     // World-space size of the drawn sprite (units).
     Vector2 WorldSize() const;
+
+  protected:
+    void OnActiveStateChanged(bool active) override;
 };
 
 // Draws every active sprite renderer and world graphic through the main camera (nothing without

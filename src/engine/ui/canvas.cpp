@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/active_set.h"
 #include "engine/core/game_object.h"
 #include "engine/render/screen.h"
 #include "engine/ui/graphic.h"
@@ -31,6 +32,10 @@ float Canvas::scaleFactor() const {
         return scaler->ComputeScale(static_cast<float>(Screen::width()),
                                     static_cast<float>(Screen::height()));
     return 1;
+}
+
+void Canvas::OnActiveStateChanged(bool active) {
+    ActiveSet<Canvas>::Update(this, active);
 }
 
 void Canvas::ForceUpdateCanvases() {

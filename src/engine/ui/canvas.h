@@ -27,6 +27,7 @@ class Canvas : public Component {
 
   protected:
     void OnEnable() override;
+    void OnActiveStateChanged(bool active) override;
 };
 
 class CanvasScaler : public Component {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "engine/core/active_set.h"
 #include "engine/core/game_object.h"
 #include "engine/frame_hooks.h"
 #include "engine/input/input.h"
@@ -55,9 +56,15 @@ struct ClipNode {
 
 // What the UI derives from the tree, kept until the tree's structure or its transforms change.
 struct Caches {
-    std::uint64_t canvasesFor = 0;
+    // The enabled canvases' roots in hierarchy order, with their subtrees' versions as last
+    // seen: `uiVersion` moves when any of them changed, and the caches below compare it, so a
+    // change outside every canvas (a coin spawned on the battlefield) keeps them all.
+    std::uint64_t canvasesFor = 0, canvasSetFor = 0;
     std::vector<Canvas*> canvases;  // every enabled canvas of a live object
-    std::vector<Canvas*> roots;
+    std::vector<Canvas*> roots;     // in hierarchy order
+    std::vector<Canvas*> sortedRoots;
+    std::vector<std::pair<Canvas*, std::uint64_t>> seen;
+    std::uint64_t uiVersion = 1;
 
     std::uint64_t planFor = 0;
     std::vector<LayoutStep> plan;
@@ -91,25 +98,51 @@ void MixFloat(std::size_t& h, float v) {
 
 const std::vector<Canvas*>& Canvases() {
     Caches& c = C();
-    if (c.canvasesFor != detail::StructureVersion()) {
+    if (c.canvasesFor != detail::StructureVersion() ||
+        c.canvasSetFor != ActiveSet<Canvas>::Version()) {
+        std::vector<std::pair<std::vector<int>, Canvas*>> keyed;
+        for (Canvas* canvas : ActiveSet<Canvas>::Items())
+            keyed.emplace_back(detail::HierarchyPath(canvas->gameObject()), canvas);
+        std::sort(keyed.begin(), keyed.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
         c.canvases.clear();
         c.roots.clear();
-        for (Canvas* canvas : LiveObjectsOfType<Canvas>()) {
+        for (auto& [path, canvas] : keyed) {
             c.canvases.push_back(canvas);
             if (canvas->isRootCanvas()) c.roots.push_back(canvas);
         }
         c.canvasesFor = detail::StructureVersion();
+        c.canvasSetFor = ActiveSet<Canvas>::Version();
     }
     return c.canvases;
 }
 
-// Root canvases in drawing order (their sorting order is a plain field: sorted on each use).
-const std::vector<Canvas*>& RootCanvases() {
+// Moves `uiVersion` when a root canvas came, went or changed anything in its subtree.
+std::uint64_t UiVersion() {
+    Caches& c = C();
     Canvases();
-    auto& roots = C().roots;
-    std::stable_sort(roots.begin(), roots.end(),
+    bool same = c.seen.size() == c.roots.size();
+    for (std::size_t i = 0; same && i < c.roots.size(); ++i)
+        same = c.seen[i].first == c.roots[i] &&
+               c.seen[i].second == c.roots[i]->gameObject()->SubtreeVersion();
+    if (!same) {
+        c.seen.clear();
+        for (Canvas* root : c.roots)
+            c.seen.emplace_back(root, root->gameObject()->SubtreeVersion());
+        ++c.uiVersion;
+    }
+    return c.uiVersion;
+}
+
+// Root canvases in drawing order (their sorting order is a plain field: sorted on each use,
+// ties in hierarchy order).
+const std::vector<Canvas*>& RootCanvases() {
+    Caches& c = C();
+    Canvases();
+    c.sortedRoots = c.roots;
+    std::stable_sort(c.sortedRoots.begin(), c.sortedRoots.end(),
                      [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    return roots;
+    return c.sortedRoots;
 }
 
 void PlanNode(GameObject* go, Caches& c) {
@@ -129,11 +162,11 @@ void PlanNode(GameObject* go, Caches& c) {
 
 void EnsurePlan(const std::vector<Canvas*>& roots) {
     Caches& c = C();
-    if (c.planFor == detail::StructureVersion()) return;
+    if (c.planFor == UiVersion()) return;
     c.plan.clear();
     c.elements.clear();
     for (Canvas* root : roots) PlanNode(root->gameObject(), c);
-    c.planFor = detail::StructureVersion();
+    c.planFor = UiVersion();
 }
 
 // The layout settings are plain fields: the pass compares a digest of them.
@@ -190,14 +223,13 @@ void LayoutPass(bool force) {
     EnsurePlan(roots);
     Caches& c = C();
     const std::size_t parameters = LayoutParameters();
-    if (!force && c.laidStructure == detail::StructureVersion() &&
-        c.laidShapes == detail::ShapeVersion() && c.laidContent == c.contentVersion &&
-        c.laidParameters == parameters)
+    if (!force && c.laidStructure == UiVersion() && c.laidShapes == detail::ShapeVersion() &&
+        c.laidContent == c.contentVersion && c.laidParameters == parameters)
         return;
     // Twice: a text's preferred height needs the width its group gave it first.
     RunPlan();
     RunPlan();
-    c.laidStructure = detail::StructureVersion();
+    c.laidStructure = UiVersion();
     c.laidShapes = detail::ShapeVersion();
     c.laidContent = c.contentVersion;
     c.laidParameters = parameters;
@@ -296,13 +328,13 @@ void UiSystem::SetLayoutDirty() {
 const std::vector<UiDrawItem>& UiSystem::DrawList() {
     Caches& c = C();
     const std::size_t order = CanvasOrder();
-    if (c.drawFor != detail::StructureVersion() || c.drawOrder != order) {
+    if (c.drawFor != UiVersion() || c.drawOrder != order) {
         c.items.clear();
         c.itemClips.clear();
         c.clips.clear();
         Collector collect{c};
         for (Canvas* root : RootCanvases()) collect.Canvas(root, -1);
-        c.drawFor = detail::StructureVersion();
+        c.drawFor = UiVersion();
         c.drawOrder = order;
         c.clipsFor = 0;
     }

@@ -501,6 +501,30 @@ TEST_F(LayoutTest, MovingAListLaysNothingOutResizingItDoes) {
     Graphics::SetRenderer(nullptr);
 }
 
+// What changes outside every canvas (a coin spawned and cleared on the battlefield) lays no
+// page out again; a change inside the page does.
+TEST_F(LayoutTest, ChangesOutsideTheCanvasesLayNothingOut) {
+    NullRenderer renderer;
+    Graphics::SetRenderer(&renderer);
+    GameObject* list = Box("List", canvas->transform(), 0, 0, 300, 1000, false);
+    list->AddComponent<VerticalLayoutGroup>()->childForceExpandHeight = false;
+    auto* row = CreateUiObject("Row", list->transform())->AddComponent<CountedRow>();
+    GameObject* field = GameObject::Create("Battlefield");
+    Frames(2);
+    const int laidOut = row->asked;
+    GameObject* coin = GameObject::Create("Coin", field->transform());
+    Frames(1);
+    Destroy(coin);
+    Frames(1);
+    field->SetActive(false);
+    Frames(1);
+    EXPECT_EQ(row->asked, laidOut);
+    CreateUiObject("Second", list->transform())->AddComponent<CountedRow>();
+    Frames(1);
+    EXPECT_GT(row->asked, laidOut);
+    Graphics::SetRenderer(nullptr);
+}
+
 TEST_F(LayoutTest, DrawListFollowsEnablingSortingAndScrolledMasks) {
     GameObject* view = Box("View", canvas->transform(), 0, 0, 500, 500, false);
     view->AddComponent<RectMask2D>();
