@@ -53,7 +53,6 @@ class ActiveSkillShow : public engine::Component, public ISkillShow {
     engine::Ref<CharacterSprite> owner_;
     engine::Ref<BaseSkill> logic_;
     engine::Ref<engine::AudioSource> sound_;
-    bool soundLooked_ = false;
 };
 
 class MeleeAttackASS final : public ActiveSkillShow {
