@@ -5,6 +5,7 @@
 #include <SDL2/SDL_image.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/animation/rig.h"
@@ -25,7 +26,8 @@ std::vector<std::string> Sprites(const char* folder) {
     return out;
 }
 
-int LoadAll() {
+// Every rig and the sprites its parts and clips name.
+int LoadRigs() {
     int loaded = 0;
     for (auto& e : fs::directory_iterator(AssetPaths::In("art", "rigs"))) {
         auto rig = Rigs::Load(e.path().stem().string());
@@ -34,6 +36,11 @@ int LoadAll() {
         for (const auto& c : rig->clips)
             for (const auto& f : c->frames) loaded += !Sprites::Load(f.sprite)->IsPlaceholder();
     }
+    return loaded;
+}
+
+int LoadAll() {
+    int loaded = LoadRigs();
     for (const char* folder : {"Bullets", "Battle", "Stages", "Effects", "Map"})
         for (auto& s : Sprites(folder)) loaded += !Sprites::Load(s)->IsPlaceholder();
     return loaded;
@@ -71,6 +78,33 @@ void BM_LoadStageBackgroundsCold(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadStageBackgroundsCold)->Unit(benchmark::kMillisecond);
+
+// What entering one stage loads: every creature (an upper bound: a stage uses a few kinds),
+// the shots, the battle marks, the effects and that area's background alone; not the map page.
+// The second argument is the background's raster width: 1080 (the art's size, a 1080-pixel
+// wide screen) or 540 (its size on the screen of the default 540 x 960 window).
+void BM_EnterStageArtCold(benchmark::State& state) {
+    Setup();
+    auto stages = Sprites("Stages");
+    std::sort(stages.begin(), stages.end());
+    const std::string& background = stages.at(static_cast<size_t>(state.range(0)));
+    const int side = static_cast<int>(state.range(1));
+    int n = 0;
+    for (auto _ : state) {
+        Sprites::Clear();
+        Rigs::Clear();
+        n = LoadRigs();
+        for (const char* folder : {"Bullets", "Battle", "Effects"})
+            for (auto& s : Sprites(folder)) n += !Sprites::Load(s)->IsPlaceholder();
+        n += !Sprites::Load(background, side, side)->IsPlaceholder();
+        benchmark::DoNotOptimize(n);
+    }
+    state.SetLabel(background);
+    state.counters["sprites"] = n;
+}
+BENCHMARK(BM_EnterStageArtCold)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 11, 1), {1080, 540}})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_LoadBattleArtWarm(benchmark::State& state) {
     Setup();

@@ -362,10 +362,6 @@ void BattleTemplates::SetUpLayers() {
 
 void BattleTemplates::Register() {
     SetUpLayers();
-    // The hero's mass follows its mastered skills.
-    Hero::bodyMassSink = [](Hero& hero, float mass) {
-        if (auto* body = hero.GetComponent<engine::Rigidbody2D>()) body->SetMass(mass);
-    };
     engine::Resources::Register(kCoinPath, [] { return BuildCoin(); });
     engine::Resources::Register(kBubbleTextPath, [] { return BuildBubbleText(); });
     engine::Resources::Register(HeroPath(), [] { return BuildHero(); });

@@ -1,38 +1,36 @@
 #include "battle/hero.h"
 
 #include <algorithm>
+#include <set>
 #include <stdexcept>
 
 #include "battle/hero_persistence.h"
+#include "economy/hero_wallet.h"
+#include "economy/sub_bonus.h"
 #include "engine/analytics/engine_analytics.h"
 #include "engine/log.h"
+#include "engine/physics/rigidbody2d.h"
 #include "engine/random/random.h"
 #include "engine/static_state.h"
 #include "foundation/config/table_registry.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/save/stage_save_store.h"
+#include "progression/stats_manager.h"
 #include "services/analytics_manager.h"
 #include "village/equip_item_model.h"
 #include "village/equipment_manager.h"
+#include "village/scroll_model.h"
 #include "village/village_links.h"
 
 namespace ashvale {
 
 engine::Ref<Hero> Hero::Instance;
 engine::Slot<bool()> Hero::isNewGameSource;
-engine::Slot<std::int32_t()> Hero::staySkpSource;
-engine::Slot<bool(const std::string&)> Hero::isSkillLockedByScroll;
-engine::Slot<std::int32_t()> Hero::rebornCountSource;
-engine::Slot<void(Hero&, float)> Hero::bodyMassSink;
 
 namespace {
 const engine::StaticReset reset{"Hero", [] {
                                     Hero::Instance.Reset();
                                     Hero::isNewGameSource.Reset();
-                                    Hero::staySkpSource.Reset();
-                                    Hero::isSkillLockedByScroll.Reset();
-                                    Hero::rebornCountSource.Reset();
-                                    Hero::bodyMassSink.Reset();
                                 }};
 
 constexpr float kSoulIntHealChance = 25;
@@ -43,8 +41,38 @@ engine::SaveFile& Data() {
     return SaveManager::data();
 }
 
-std::int32_t StaySkp() {
-    return Hero::staySkpSource ? Hero::staySkpSource() : 0;
+constexpr const char* kRebornCountStat = "Stats_28";
+
+// The hero's wallet as the economy's grants reach it: forwards to the hero of the moment.
+class RewardWallet final : public IHeroWallet {
+  public:
+    void AddGold(std::int32_t amount) override { Instance().AddGold(amount); }
+    void AddSoul(std::int32_t amount, const std::string& reason) override {
+        Instance().AddSoul(amount, reason);
+    }
+    void AddCrystal(std::int32_t amount, const std::string& reason) override {
+        Instance().AddCrystal(amount, reason);
+    }
+    void AddLeaf(std::int32_t amount, const std::string& reason) override {
+        Instance().AddLeaf(amount, reason);
+    }
+    std::int32_t Skp() const override { return Instance().Skp(); }
+    void SetSkp(std::int32_t value) override { Instance().SetSkp(value); }
+    float GetTalentValue(const std::string& key, int effect, int levelOffset) override {
+        return Instance().GetTalentValue(key, effect, levelOffset);
+    }
+
+  private:
+    // Registered only while a hero is the instance.
+    static Hero& Instance() {
+        if (!Hero::Instance) throw NoRewardReceiverError("the hero is gone");
+        return *Hero::Instance;
+    }
+};
+
+RewardWallet& TheRewardWallet() {
+    static RewardWallet wallet;
+    return wallet;
 }
 
 template <typename... Args>
@@ -166,7 +194,7 @@ void Hero::MasterSkill(const std::string& key) {
         "act_skill_learn",
         ServiceData{{"skill", key},
                     {"number", n},
-                    {"reborn", rebornCountSource ? rebornCountSource() : 0},
+                    {"reborn", StatsManager::Get(kRebornCountStat)},
                     {"lastClearedStage", StageSaveStore::GetLastClearedStage()}});
 }
 
@@ -180,8 +208,9 @@ engine::OrderedSet<std::string> Hero::GetUnlockedSkills() const {
     if (!table && TableRegistry::IsPublished())
         table = &TableRegistry::Current().SkillBattleDataArray();
     if (!table) return out;
+    const std::set<std::string> locked = ScrollManager::LockedScrollSkills();
     for (const SkillBattleData& row : *table)
-        if (!isSkillLockedByScroll || !isSkillLockedByScroll(row.Key())) out.Add(row.Key());
+        if (!locked.contains(row.Key())) out.Add(row.Key());
     return out;
 }
 
@@ -198,7 +227,7 @@ float Hero::BodyMass() const {
 }
 
 void Hero::SetMassForSkill() {
-    if (bodyMassSink) bodyMassSink(*this, BodyMass());
+    if (auto* body = GetComponent<engine::Rigidbody2D>()) body->SetMass(BodyMass());
 }
 
 // ---- equipment ---------------------------------------------------------------------------
@@ -223,7 +252,7 @@ bool Hero::IsItemEquipped(ItemType kind, EquipEffectType type) const {
     return item && item->Ef3Type() == type;
 }
 
-void Hero::CopyEquippedEffects() {
+void Hero::CopyEquippedEffects(HeroStats& stats) {
     auto copy = [](ItemType kind, HeroEffectArray& out) {
         const EquipItemModel* item = Equipped(kind);
         if (!item) {
@@ -233,9 +262,9 @@ void Hero::CopyEquippedEffects() {
         const auto& efs = item->Efs31();
         std::copy_n(efs.begin(), out.size(), out.begin());
     };
-    copy(ItemType::Weapon, model_.stats.WeaponEffectValues);
-    copy(ItemType::Armor, model_.stats.ArmorEffectValues);
-    copy(ItemType::Accessory, model_.stats.AccessoryEffectValues);
+    copy(ItemType::Weapon, stats.WeaponEffectValues);
+    copy(ItemType::Armor, stats.ArmorEffectValues);
+    copy(ItemType::Accessory, stats.AccessoryEffectValues);
 }
 
 void Hero::InstallVillageLinks() {
@@ -253,6 +282,10 @@ void Hero::InstallVillageLinks() {
         }});
 }
 
+void Hero::InstallRewardWallet() {
+    RewardReceivers::SetHeroWallet(&TheRewardWallet());
+}
+
 // ---- life, persistence and rebirth ---------------------------------------------------------
 
 void Hero::Awake() {
@@ -263,6 +296,7 @@ void Hero::Awake() {
     Instance = engine::Ref<Hero>(this);
     isInitialized = false;
     InstallVillageLinks();
+    InstallRewardWallet();
     // The base initialisation waits for the start, when the hero has its level.
 }
 
@@ -309,7 +343,7 @@ void Hero::Load() {
 
 void Hero::Born() {
     model_.Born(
-        StaySkp(), [] { Raise(OnBattleIconsReset); }, [] { Raise(OnSkillIconsRefresh); });
+        SubBonus::StaySkp(), [] { Raise(OnBattleIconsReset); }, [] { Raise(OnSkillIconsRefresh); });
     Data().Save(kFirstMasteredSkillKey, std::string());
 }
 
@@ -351,6 +385,8 @@ void Hero::OnDestroy() {
     if (Instance.Get() != this) return;
     Instance.Reset();
     VillageLinks::InstallHero({});
+    if (RewardReceivers::HeroWallet() == &TheRewardWallet())
+        RewardReceivers::SetHeroWallet(nullptr);
 }
 
 }  // namespace ashvale

@@ -3,10 +3,11 @@
 // skills live in a plain HeroModel, plus what needs the scene and the save file (start-up,
 // save and load, the rebirth reset, the per-frame copy of the equipped items' effects).
 //
-// The hero reads the equipped items from the equipment manager and installs its wallet and
-// talents into the village's links when it becomes the hero. Inputs from subsystems built
-// later are registrations (Slots) filled by their owners; each works without its owner
-// with the stated default.
+// The hero reads the equipped items from the equipment manager, the scroll locks from the
+// scroll manager, the rebirth count from the statistics and the kept skill points from the
+// purchase registry; it installs its wallet and talents into the village's links and the
+// economy's reward receivers while it is the hero. The game manager, built later, fills
+// the one registration (isNewGameSource).
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -42,14 +43,6 @@ class Hero : public Character, public HeroEvents {
     // Whether the game is new (the game manager). Without it: new when the save file holds
     // no hero level.
     static engine::Slot<bool()> isNewGameSource;
-    // Skill points kept on rebirth by the VIP cards and the first top-up. Without it: 0.
-    static engine::Slot<std::int32_t()> staySkpSource;
-    // Whether a battle skill is still behind an unread scroll. Without it none is.
-    static engine::Slot<bool(const std::string&)> isSkillLockedByScroll;
-    // The number of rebirths (the statistics' "Stats_28"). Without it: 0.
-    static engine::Slot<std::int32_t()> rebornCountSource;
-    // Applies the body mass the mastered skills give (the hero's rigid body).
-    static engine::Slot<void(Hero&, float)> bodyMassSink;
 
     Hero();
     Hero(const Hero& o);
@@ -145,6 +138,7 @@ class Hero : public Character, public HeroEvents {
     void UnlockSkill(const std::string& key, bool on);
     // 20, plus 40 with "no-knock-back".
     float BodyMass() const;
+    // Gives the hero's rigid body (when it has one) that mass.
     void SetMassForSkill();
     // The battle-skill component on the hero's child object of that name, or null.
     template <typename Skill>
@@ -159,7 +153,9 @@ class Hero : public Character, public HeroEvents {
     std::int32_t GetEquippedItemEf3(ItemType kind) const;
     bool IsItemEquipped(ItemType kind, EquipEffectType type) const;
     // Copies the equipped items' first 29 effect values (zeros for an empty kind).
-    void CopyEquippedEffects();
+    void CopyEquippedEffects() { CopyEquippedEffects(model_.stats); }
+    // The same into any stat sheet's arrays.
+    static void CopyEquippedEffects(HeroStats& stats);
 
     // ---- wallet, experience and level ----
     std::int32_t Gold() const { return model_.wallet.Gold(); }
@@ -268,6 +264,7 @@ class Hero : public Character, public HeroEvents {
     void BindModel();
     static const EquipItemModel* Equipped(ItemType kind);
     void InstallVillageLinks();
+    void InstallRewardWallet();
 
     HeroModel model_;
 };

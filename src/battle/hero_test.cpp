@@ -9,10 +9,18 @@
 
 #include "battle/hero_persistence.h"
 #include "battle/testing/hero_fixture.h"
+#include "economy/hero_wallet.h"
+#include "economy/offer_records.h"
+#include "economy/sub_bonus.h"
+#include "engine/physics/rigidbody2d.h"
 #include "foundation/config/table_registry.h"
+#include "foundation/save/general_save_store.h"
 #include "foundation/save/save_manager.h"
+#include "services/service_interfaces.h"
+#include "services/service_resolver.h"
 #include "village/equip_item_model.h"
 #include "village/equipment_manager.h"
+#include "village/scroll_model.h"
 #include "village/village_links.h"
 
 namespace ashvale {
@@ -23,8 +31,36 @@ using P = HeroPersistence;
 
 class HeroTest : public testing::HeroFixture {};
 
+// An analytics service that keeps what it is sent.
+class RecordingAnalytics : public IAnalyticsService, public IExternalService {
+  public:
+    std::string Name() const override { return "RecordingAnalytics"; }
+    void Initialize() override {}
+    void TrackEvent(const std::string& name, const ServiceData* data) override {
+        events.emplace_back(name, data ? *data : ServiceData{});
+    }
+    std::vector<std::pair<std::string, ServiceData>> events;
+};
+
+class OneServiceResolver : public ServiceResolverBase {
+  public:
+    bool TryGetServiceObject(std::type_index type, const std::string&, std::string_view,
+                             std::shared_ptr<IExternalService>& service) override {
+        if (type != typeid(IAnalyticsService) || !analytics) return false;
+        service = analytics;
+        return true;
+    }
+    std::shared_ptr<RecordingAnalytics> analytics;
+};
+
 TEST_F(HeroTest, NewGameStartsAtLevelOneWithFullHitPoints) {
-    Hero::staySkpSource = [] { return 4; };
+    // Kept skill points: the left VIP card's 2 and two claimed first top-up days.
+    PayPackData vip;
+    vip.PACKTYPE() = PayPackType::Vip;
+    vip.Stayskill() = 2;
+    tables->config.payPack.dataArray.push_back(vip);
+    SubBonus::SetVip(true, true);
+    for (int day : {1, 2}) SaveManager::data().Save(FirstPay::DayKey(day), true);
     Hero* hero = MakeHero();
     EXPECT_TRUE(hero->isInitialized);
     EXPECT_EQ(Hero::Instance.Get(), hero);
@@ -48,7 +84,7 @@ TEST_F(HeroTest, ASecondHeroIsDestroyedAtCreation) {
 }
 
 TEST_F(HeroTest, RebirthKeepsTheTalentShareOfTheLevel) {
-    Hero::staySkpSource = [] { return 3; };
+    for (int day : {1, 2, 3}) SaveManager::data().Save(FirstPay::DayKey(day), true);
     Hero* hero = MakeHero();
     hero->model().experience.Level = 87;
     hero->model().talents.SetLevel("tl-defalt-lv", 10);  // keeps 20 %
@@ -291,23 +327,76 @@ TEST_F(HeroTest, TalentLookupErrors) {
     EXPECT_THROW(hero->UnlockTalent("tl-gold"), std::logic_error);
 }
 
-TEST_F(HeroTest, UnlockedSkillsLeaveOutScrollLockedOnes) {
+TEST_F(HeroTest, UnlockedSkillsLeaveOutTheSkillsOfUnreadScrolls) {
+    // The scroll manager's real models: "ball2" waits behind an unread scroll.
+    ItemData scroll;
+    scroll.Key() = "sc-ball2";
+    scroll.ITEMTYPE() = ItemType::Scroll;
+    scroll.UgGold() = "100";
+    scroll.UgTime() = "1";
+    scroll.Scroll() = "ball2";
+    tables->config.item.dataArray.push_back(scroll);
     Hero* hero = MakeHero();
-    Hero::isSkillLockedByScroll = [](const std::string& key) { return key == "ball2"; };
     EXPECT_FALSE(hero->IsSkillUnlocked("ball2"));
     EXPECT_TRUE(hero->IsSkillUnlocked("ball1"));
     hero->UnlockSkill("ball2", true);  // leaves no trace
     EXPECT_FALSE(hero->IsSkillUnlocked("ball2"));
+    ScrollManager::CheatUnlockAll = true;
+    EXPECT_TRUE(hero->IsSkillUnlocked("ball2"));
+}
+
+TEST_F(HeroTest, LearningASkillReportsTheRebirthCountOfTheStatistics) {
+    auto analytics = std::make_shared<RecordingAnalytics>();
+    auto resolver = std::make_unique<OneServiceResolver>();
+    resolver->analytics = analytics;
+    ServiceResolver::SetDefaultResolver(std::move(resolver));
+    StatsData reborn;
+    reborn.Key() = "Stats_28";
+    reborn.Type() = "GrandTotal";
+    tables->config.stats.dataArray.push_back(reborn);
+    GeneralSaveStore::SetStats({{"Stats_28", 3}});
+    Hero* hero = MakeHero();
+    hero->MasterSkill("mee2");
+    ASSERT_EQ(analytics->events.size(), 1u);
+    EXPECT_EQ(analytics->events[0].first, "act_skill_learn");
+    const ServiceData& data = analytics->events[0].second;
+    EXPECT_EQ(std::get<std::int32_t>(*data.Find("reborn")), 3);
+    EXPECT_EQ(std::get<std::int32_t>(*data.Find("number")), 1);
+    EXPECT_EQ(hero->GetFirstMasteredSkill(), "mee2");
 }
 
 TEST_F(HeroTest, BodyMassFollowsTheNoKnockBackNode) {
-    float mass = 0;
-    Hero::bodyMassSink = [&](Hero&, float m) { mass = m; };
-    Hero* hero = MakeHero();
-    EXPECT_EQ(mass, 20.0f);
+    auto* go = GameObject::Create(Hero::kObjectName);
+    auto* body = go->AddComponent<engine::Rigidbody2D>();
+    auto* hero = go->AddComponent<Hero>();
+    hero->skillTalentAsset = &talentTable;
+    hero->skillBattleAsset = &skillTable;
+    TableRegistry::Publish(tables);
+    Frames(1);
+    EXPECT_EQ(body->mass(), 20.0f);
     hero->MasterSkill("no-knock-back");
     hero->SetMassForSkill();
-    EXPECT_EQ(mass, 60.0f);
+    EXPECT_EQ(body->mass(), 60.0f);
+}
+
+TEST_F(HeroTest, EconomyGrantsReachTheHerosWallet) {
+    Hero* hero = MakeHero();
+    IHeroWallet* wallet = RewardReceivers::HeroWallet();
+    ASSERT_NE(wallet, nullptr);
+    wallet->AddGold(70);
+    wallet->AddSoul(5, "礼包");
+    wallet->AddCrystal(6, "礼包");
+    wallet->AddLeaf(2, "礼包");
+    wallet->SetSkp(wallet->Skp() + 4);
+    EXPECT_EQ(hero->Gold(), 70);
+    EXPECT_EQ(hero->Soul(), 5);
+    EXPECT_EQ(hero->Crystal(), 6);
+    EXPECT_EQ(hero->Leaf(), 2);
+    EXPECT_EQ(hero->Skp(), 4);
+    EXPECT_FLOAT_EQ(wallet->GetTalentValue("tl-level", 1, 0), 40.0f);
+    engine::DestroyImmediate(hero->gameObject());
+    EXPECT_EQ(RewardReceivers::HeroWallet(), nullptr);
+    EXPECT_THROW(RewardReceivers::RequireHeroWallet("gold"), NoRewardReceiverError);
 }
 
 TEST_F(HeroTest, FallingHeroIsPutBackOnTheGround) {

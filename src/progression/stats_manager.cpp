@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "battle/character.h"
+#include "battle/hero.h"
 #include "engine/log.h"
 #include "engine/reactive/observable.h"
 #include "engine/savefile/save_types.h"
@@ -29,6 +31,7 @@ struct State {
     bool loaded = false;
     bool started = false;
     engine::ConnectionBag village;
+    engine::ConnectionBag battle;
 };
 State& S() {
     static State s;
@@ -170,6 +173,28 @@ void StatsManager::Begin() {
         AddStat("Stats_50", 1);
         if (lines >= 1 && lines <= 3) AddStat("Stats_" + std::to_string(50 + lines), 1);
     });
+    // The battle's events: the characters' deaths, regeneration and damage over time, the
+    // hero's spending, experience and stat getters.
+    s.battle.Clear();
+    s.battle += Character::OnDieString.Connect(&StatsManager::OnDieString);
+    s.battle += Character::OnGetHpRec.Connect(&StatsManager::OnGetHpRec);
+    s.battle += Character::OnDotDamage.Connect(&StatsManager::UpdateDotDamage);
+    s.battle += Hero::OnGoldReduce.Connect(&StatsManager::OnGoldReduce);
+    s.battle += Hero::OnSoulReduce.Connect(&StatsManager::OnSoulReduce);
+    s.battle += Hero::OnCrystalReduce.Connect(&StatsManager::OnCrystalReduce);
+    s.battle += Hero::OnLevelUpInt.Connect(&StatsManager::OnLevelUpInt);
+    s.battle += Hero::OnAddExpInt.Connect(&StatsManager::OnAddExpInt);
+    s.battle += Hero::OnGetAtk.Connect(&StatsManager::OnGetAtk);
+    s.battle += Hero::OnGetMag.Connect(&StatsManager::OnGetMag);
+    s.battle += Hero::OnGetDef.Connect(&StatsManager::OnGetDef);
+    s.battle += Hero::OnGetMad.Connect(&StatsManager::OnGetMad);
+    s.battle += Hero::OnGetCrt.Connect(&StatsManager::OnGetCrt);
+    s.battle += Hero::OnGetAmr.Connect(&StatsManager::OnGetAmr);
+    s.battle += Hero::OnGetPen.Connect(&StatsManager::OnGetPen);
+    s.battle += Hero::OnGetHit.Connect(&StatsManager::OnGetHit);
+    s.battle += Hero::OnGetAvd.Connect(&StatsManager::OnGetAvd);
+    s.battle += Hero::OnGetRes.Connect(&StatsManager::OnGetRes);
+    s.battle += Hero::OnGetCdRed.Connect(&StatsManager::OnGetCdRed);
     s.started = true;
 }
 

@@ -5,9 +5,11 @@
 // 0 .. 999999999. The dictionary lives in the cached save file under "Stats".
 //
 // The component's start loads the counters, starts the one-second play-time tick and follows
-// the village's events. The battle's, skills' and other subsystems' events reach the
-// counters through the handlers below, which their sources connect (or call) when they land;
-// a handler called before the start counts nothing.
+// the events that exist: the village's (equipment, scrolls, spirits) and the battle's
+// (`Character::OnDieString`, `OnGetHpRec`, `OnDotDamage`; the hero's spending, experience and
+// stat-getter events). Sources built later (the game manager, stages, exception stages, skills,
+// the status page, achievements, the spirit merge window) call the handlers below, or connect
+// them to their events, when they land; a handler called before the start counts nothing.
 #include <cstdint>
 #include <map>
 #include <string>

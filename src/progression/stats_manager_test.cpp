@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "battle/character.h"
+#include "battle/hero.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "foundation/save/general_save_store.h"
@@ -133,6 +137,62 @@ TEST_F(StatsTest, BattleHandlersCountWhatTheirEventsSay) {
                                         {21, 0},   {8, 1},  {29, 1}, {28, 1}, {26, 14},
                                         {30, 120}, {23, 2}, {25, 7}, {54, 0}, {55, 1}};
     for (auto [key, value] : want) EXPECT_EQ(Stat(key), value) << "Stats_" << key;
+}
+
+TEST_F(StatsTest, TheBattlesEventsReachTheirCounters) {
+    Start();
+    struct Case {
+        std::function<void()> raise;
+        int key;
+        std::int32_t value;
+    };
+    const Case cases[] = {
+        {[] { Character::OnDieString.Invoke("Hero"); }, 12, 1},
+        {[] { Character::OnDieString.Invoke("Slime"); }, 12, 1},
+        {[] { Character::OnGetHpRec.Invoke(40); }, 40, 40},
+        {[] { Character::OnDotDamage.Invoke(9); }, 57, 9},
+        {[] { Hero::OnGoldReduce.Invoke(300); }, 4, 300},
+        {[] { Hero::OnSoulReduce.Invoke(20); }, 5, 20},
+        {[] { Hero::OnCrystalReduce.Invoke(7); }, 6, 7},
+        {[] { Hero::OnLevelUpInt.Invoke(12); }, 26, 12},
+        {[] { Hero::OnAddExpInt.Invoke(55); }, 27, 55},
+        {[] { Hero::OnGetAtk.Invoke(101); }, 30, 101},
+        {[] { Hero::OnGetMag.Invoke(102); }, 31, 102},
+        {[] { Hero::OnGetDef.Invoke(103); }, 32, 103},
+        {[] { Hero::OnGetMad.Invoke(104); }, 33, 104},
+        {[] { Hero::OnGetCrt.Invoke(105); }, 34, 105},
+        {[] { Hero::OnGetAmr.Invoke(106); }, 35, 106},
+        {[] { Hero::OnGetPen.Invoke(107); }, 36, 107},
+        {[] { Hero::OnGetHit.Invoke(108); }, 37, 108},
+        {[] { Hero::OnGetAvd.Invoke(109); }, 38, 109},
+        {[] { Hero::OnGetRes.Invoke(110); }, 39, 110},
+        {[] { Hero::OnGetCdRed.Invoke(11); }, 41, 11},
+    };
+    for (const Case& c : cases) {
+        c.raise();
+        EXPECT_EQ(Stat(c.key), c.value) << "Stats_" << c.key;
+    }
+    EXPECT_EQ(Stat(14), 9);  // the damage over time is also damage in all
+}
+
+TEST_F(StatsTest, ATickOnAMonsterIsCountedAndOneOnTheHeroIsNot) {
+    Start();
+    struct Target : Character {
+        std::int32_t HpRec() override { return 0; }
+        std::int32_t MaxHp() override { return 100; }
+        std::int32_t Hit() override { return 0; }
+        std::int32_t Avd() override { return 0; }
+        std::int32_t CdRed() override { return 0; }
+        std::int32_t Res() override { return 0; }
+    };
+    auto* monster = engine::GameObject::Create("Slime")->AddComponent<Target>();
+    auto* hero = engine::GameObject::Create("Hero")->AddComponent<Target>();
+    engine::Engine::Step(0.1);
+    monster->dot = 6;
+    monster->DotTick();
+    hero->dot = 50;
+    hero->DotTick();
+    EXPECT_EQ(Stat(57), 6);
 }
 
 TEST_F(StatsTest, NothingCountsBeforeTheStart) {

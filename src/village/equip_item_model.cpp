@@ -356,7 +356,7 @@ bool EquipItemModel::IsLock() const {
 
 SpiritModel* EquipItemModel::Spirit() const {
     if (spiritKey.empty()) return nullptr;
-    return SpiritsController::GetModel(spiritKey);
+    return SpiritsController::GetModel(spiritKey, spiritHint_);
 }
 
 std::int32_t EquipItemModel::SpiritValue(int slot) const {

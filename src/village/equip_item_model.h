@@ -234,6 +234,8 @@ class EquipItemModel : public TimerItemModel {
     std::map<std::string, std::int32_t> _preItems;
     std::string _ef3Info;
     mutable std::array<std::int32_t, kEquipEffectTypeCount> _efs31{};
+    // Where the linked spirit stood in the collection at the last lookup.
+    mutable std::size_t spiritHint_ = 0;
 };
 
 }  // namespace ashvale

@@ -50,8 +50,20 @@ bool SpiritsController::isFull() {
 }
 
 SpiritModel* SpiritsController::GetModel(const std::string& key) {
-    for (auto& m : S().models) {
-        if (m->Key() == key) return m.get();
+    std::size_t hint = 0;
+    return GetModel(key, hint);
+}
+
+SpiritModel* SpiritsController::GetModel(const std::string& key, std::size_t& hint) {
+    auto& models = S().models;
+    // The hint is only a position: the model is read from the live list, so a list changed
+    // since (spirits released or eaten) gives a miss, never a stale model.
+    if (hint < models.size() && models[hint]->Key() == key) return models[hint].get();
+    for (std::size_t i = 0; i < models.size(); ++i) {
+        if (models[i]->Key() == key) {
+            hint = i;
+            return models[i].get();
+        }
     }
     return nullptr;
 }

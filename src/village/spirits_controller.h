@@ -41,6 +41,9 @@ class SpiritsController : public engine::Component {
     static std::int32_t maxAmount();
     static bool isFull();
     static SpiritModel* GetModel(const std::string& key);
+    // The same, trying the position `hint` first and leaving the found position there: a
+    // reader that asks for the same spirit every frame finds it at once.
+    static SpiritModel* GetModel(const std::string& key, std::size_t& hint);
 
     // Replaces the collection with every stored "Spirit/" record, in the file's key order,
     // and follows talent level-ups. The component's start runs it.

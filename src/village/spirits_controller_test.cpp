@@ -44,6 +44,22 @@ TEST_F(SpiritsControllerTest, CapacityComesFromTheTalent) {
     EXPECT_EQ(SpiritsController::hasAmount(), 40);
 }
 
+TEST_F(SpiritsControllerTest, AHintedLookupFollowsTheListAsItChanges) {
+    for (int i = 0; i < 4; ++i) SpiritsController::AddCheatSpirit(0, i);
+    auto& models = SpiritsController::models();
+    const std::string third = models[2]->Key();
+    std::size_t hint = 0;
+    EXPECT_EQ(SpiritsController::GetModel(third, hint), models[2].get());
+    EXPECT_EQ(hint, 2u);
+    models.erase(models.begin());  // released: the spirit moves up one place
+    EXPECT_EQ(SpiritsController::GetModel(third, hint), models[1].get());
+    EXPECT_EQ(hint, 1u);
+    models.erase(models.begin() + 1);  // and is gone
+    EXPECT_EQ(SpiritsController::GetModel(third, hint), nullptr);
+    hint = 99;
+    EXPECT_EQ(SpiritsController::GetModel(models[0]->Key(), hint), models[0].get());
+}
+
 TEST_F(SpiritsControllerTest, NewSpiritsJoinWhenTheirWindowCloses) {
     UseWindow();
     int joined = 0;

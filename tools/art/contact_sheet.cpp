@@ -67,21 +67,28 @@ std::vector<float> KeyTimes(const AnimationClip& c) {
 
 void Creatures(const std::string& out) {
     auto rigs = Files(AssetPaths::In("art", "rigs"), ".json");
-    const int cell = 420, labelH = 30;
+    const int minCell = 420, labelH = 30;
     std::vector<std::shared_ptr<const Rig>> loaded;
-    std::size_t columns = 0;
-    int maxCell = cell;
+    int maxCell = minCell, sheetW = 0;
+    // Cells of a row are wide enough for the rig's widest pose: a weapon held out, or the
+    // body lying on the ground after its fall (about its height, to the left of its place).
+    auto cellWidth = [&](const Rig& rig) {
+        float px = rig.pixelsPerUnit;
+        return std::max(minCell,
+                        static_cast<int>(std::max(rig.size.x * 1.9f, rig.size.y * 2.1f) * px));
+    };
     for (auto& path : rigs) {
         loaded.push_back(Rigs::Load(path));
-        columns = std::max(columns, loaded.back()->clips.size() * 3);
-        maxCell = std::max(maxCell, static_cast<int>(loaded.back()->size.y *
-                                                     loaded.back()->pixelsPerUnit * 1.25f));
+        const Rig& rig = *loaded.back();
+        maxCell = std::max(maxCell, static_cast<int>(rig.size.y * rig.pixelsPerUnit * 1.25f));
+        sheetW = std::max(sheetW, 160 + static_cast<int>(rig.clips.size()) * 3 * cellWidth(rig));
     }
     const int rowH = maxCell + labelH;
-    SDL_Surface* sheet = NewSheet(static_cast<int>(columns) * cell + 160,
-                                  static_cast<int>(loaded.size()) * rowH, {46, 52, 70, 255});
+    SDL_Surface* sheet =
+        NewSheet(sheetW, static_cast<int>(loaded.size()) * rowH, {46, 52, 70, 255});
     for (std::size_t r = 0; r < loaded.size(); ++r) {
         const Rig& rig = *loaded[r];
+        const int cell = cellWidth(rig);
         Label(sheet, rig.name, 8, static_cast<int>(r) * rowH + rowH / 2);
         SdlRenderer renderer(cell, maxCell);
         auto* camGo = GameObject::Create("Camera");
@@ -172,7 +179,7 @@ int main(int argc, char** argv) {
         for (const char* folder : {"Battle", "Bullets", "Effects", "Map"})
             for (auto& s : Files(AssetPaths::In("sprites", folder), ".svg"))
                 pictures.push_back(std::string(folder) + "/" + s);
-        Grid(out + "-pictures.png", pictures, 260, 200, 6, false);
+        Grid(out + "-pictures.png", pictures, 330, 200, 6, false);
     } catch (const std::exception& e) {
         std::cerr << "art_contact_sheet: " << e.what() << "\n";
         return 1;

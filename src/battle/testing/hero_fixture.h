@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include "engine/savefile/save_file.h"
 #include "engine/testing/temp_data_dir.h"
 #include "engine/testing/world_fixture.h"
+#include "foundation/config/table_registry.h"
+#include "foundation/config/table_set.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/text/rich_text_formatter.h"
 #include "foundation/trusted_clock.h"
@@ -81,8 +84,10 @@ class HeroFixture : public engine::testing::WorldFixture {
         WorldFixture::TearDown();
     }
 
-    // A hero on an object named "Hero", started (one frame run).
+    // A hero on an object named "Hero", started (one frame run). Publishes `tables` unless
+    // the test published its own.
     Hero* MakeHero() {
+        if (!TableRegistry::IsPublished()) TableRegistry::Publish(tables);
         auto* go = engine::GameObject::Create(Hero::kObjectName);
         auto* hero = go->AddComponent<Hero>();
         hero->skillTalentAsset = &talentTable;
@@ -108,6 +113,8 @@ class HeroFixture : public engine::testing::WorldFixture {
     engine::ConnectionBag listeners;
     std::vector<SkillTalentData> talentTable = HeroTalentTable();
     std::vector<SkillBattleData> skillTable = HeroSkillTable();
+    // The neighbours' tables (scrolls, statistics, packs), empty unless a test fills them.
+    std::shared_ptr<TableSet> tables = std::make_shared<TableSet>();
 };
 
 }  // namespace ashvale::testing

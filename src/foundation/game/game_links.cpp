@@ -1,9 +1,7 @@
 #include "foundation/game/game_links.h"
 
-#include "battle/hero.h"
 #include "economy/ads_manager.h"
 #include "economy/bonus_pop_up.h"
-#include "economy/hero_wallet.h"
 #include "economy/pay_manager.h"
 #include "economy/sub_bonus.h"
 #include "engine/core/game_object.h"
@@ -18,36 +16,9 @@
 namespace ashvale {
 namespace {
 
-// The hero as the economy's receiver of rewards (purchases, ads, bonus packs).
-class HeroRewardWallet final : public IHeroWallet {
-  public:
-    void AddGold(std::int32_t amount) override { Require().AddGold(amount); }
-    void AddSoul(std::int32_t amount, const std::string& reason) override {
-        Require().AddSoul(amount, reason);
-    }
-    void AddCrystal(std::int32_t amount, const std::string& reason) override {
-        Require().AddCrystal(amount, reason);
-    }
-    void AddLeaf(std::int32_t amount, const std::string& reason) override {
-        Require().AddLeaf(amount, reason);
-    }
-    std::int32_t Skp() const override { return Require().Skp(); }
-    void SetSkp(std::int32_t value) override { Require().SetSkp(value); }
-    float GetTalentValue(const std::string& key, int effect, int levelOffset) override {
-        return Require().GetTalentValue(key, effect, levelOffset);
-    }
-
-  private:
-    static Hero& Require() {
-        if (!Hero::Instance) throw NoRewardReceiverError("the hero is not in the game");
-        return *Hero::Instance;
-    }
-};
-
 struct State {
     bool installed = false;
     engine::Connection sceneLoaded, gameStarted, statsStarted;
-    HeroRewardWallet wallet;
 };
 State& S() {
     static State s;
@@ -65,7 +36,7 @@ void OnSceneBuilt(const engine::Scene& scene) {
         engine::GameObject::Create("PayManager")->AddComponent<PayManager>();
         engine::GameObject::Create("AdsManager")->AddComponent<AdsManager>();
         engine::GameObject::Create("StatsManager")->AddComponent<StatsManager>();
-        RewardReceivers::SetHeroWallet(&S().wallet);
+        // The hero registers itself as the receiver of rewards while it is the hero.
     }
 }
 }  // namespace
@@ -89,8 +60,6 @@ void GameLinks::Reset() {
     s.sceneLoaded.Disconnect();
     s.gameStarted.Disconnect();
     s.statsStarted.Disconnect();
-    if (s.installed && RewardReceivers::HeroWallet() == &s.wallet)
-        RewardReceivers::SetHeroWallet(nullptr);
     s.installed = false;
 }
 

@@ -159,6 +159,8 @@ def humanoid_clips(c, melee=True, length=0.7):
         motion.attack(c, limbs=(("ArmFront", 150, -20), ("ArmBack", -30, 20)), eyes="Eyes",
                       length=length)
     else:
-        motion.attack(c, limbs=(("ArmFront", 70, 95), ("ArmBack", 60, 90)), lunge=-10, lean=-6,
-                      melee=False, eyes="Eyes", length=length)
+        # The bow arm comes up level with the target; the bow turns against it and stays
+        # upright, as a bow is drawn.
+        motion.attack(c, limbs=(("ArmFront", 70, 95), ("ArmBack", 60, 90), ("Weapon", -70, -95)),
+                      lunge=-10, lean=-6, melee=False, eyes="Eyes", length=length)
     motion.dead(c, eyes="Eyes")

@@ -57,15 +57,31 @@ def hit(colour, core):
 
 
 def explosion(colour, core):
+    """A cartoon blast: smoke puffs round the rim, a spiky fireball in the type's colour, a
+    hot core, and sparks flying out (light from the upper left as everywhere)."""
     s = Svg(192, 192)
-    sh.glow(s, 96, 96, 94, colour, 0.8)
-    sh.shaded(s, sh.blob(96, 96, 64, 60, n=10, wobble=lambda i: 1 + 0.18 * ((i * 7) % 3 - 1)),
-              colour, light=0.5)
-    s.path(sh.blob(90, 90, 34, 30, n=8), fill=core, opacity=0.9)
-    for ang in range(0, 360, 60):
-        x = 96 + math.cos(math.radians(ang)) * 78
-        y = 96 + math.sin(math.radians(ang)) * 78
-        s.circle(x, y, 9, fill=core, stroke=pal.outline(colour), width=3)
+    c = 96
+    smoke = pal.mix(colour, "#6A6A7A", 0.55)
+    puffs = "".join(str(sh.blob(c + math.cos(math.radians(a)) * 54, c + math.sin(math.radians(a)) * 50,
+                                22 + 6 * (i % 2), 20 + 6 * (i % 2), n=8))
+                    for i, a in enumerate(range(15, 375, 45)))
+    s.path(puffs, fill=pal.outline(smoke), stroke=pal.outline(smoke), width=2 * pal.OUTLINE_SMALL)
+    s.path(puffs, fill=sh.shade(s, smoke, light=0.35))
+    # The fireball: a star with uneven points.
+    pts = []
+    for i in range(20):
+        a = math.radians(-90 + 18 * i)
+        r = (70 if i % 2 == 0 else 42) * (1 + 0.12 * ((i * 7) % 3 - 1))
+        pts.append((c + math.cos(a) * r, c + math.sin(a) * r))
+    s.path(sh.smooth(pts, tension=0.5), fill=sh.shade(s, colour, light=0.55, dark=0.2),
+           stroke=pal.outline(colour), width=pal.OUTLINE_SMALL)
+    inner = [(c - 6 + (x - c) * 0.55, c - 6 + (y - c) * 0.55) for x, y in pts]
+    s.path(sh.smooth(inner, tension=0.5), fill=core)
+    s.circle(c - 10, c - 10, 16, fill="#FFFFFF", opacity=0.85)
+    for i, a in enumerate(range(-60, 300, 72)):
+        x = c + math.cos(math.radians(a)) * 84
+        y = c + math.sin(math.radians(a)) * 84
+        s.path(sh.star(x, y, 9, 3.5, 4, rotation=a), fill=core, stroke=pal.outline(colour), width=2)
     return s
 
 

@@ -59,12 +59,16 @@ def body_extra(s, k):
     s.path(Path().M(-30, -100).L(28, -58), stroke="#7A4A2E", width=7)
 
 
-def orb(colour, core, x, y):
+def cast_glow(x, y):
+    """The spell gathering in front of the hero: a soft glow, a ring of sparks and a bright
+    orb (neutral white-violet, since both magic shots use the same clip)."""
     def draw(s):
-        sh.glow(s, x, y, 34, colour, 0.9)
-        s.circle(x, y, 14, fill=sh.shade(s, core, light=0.7, dark=0.1), stroke=pal.outline(colour),
-                 width=3)
-        s.circle(x - 4, y - 5, 4, fill="#FFFFFF")
+        sh.glow(s, x, y, 44, pal.MAGIC, 0.9)
+        s.path(sh.rays(x, y, 24, 40, 8, 14, rotation=22.5), fill="#F3E8FF",
+               stroke=pal.outline(pal.MAGIC), width=2)
+        s.circle(x, y, 16, fill=sh.shade(s, "#E6E0FF", light=0.7, dark=0.1),
+                 stroke=pal.outline(pal.MAGIC), width=3)
+        s.circle(x - 5, y - 6, 5, fill="#FFFFFF")
     return draw
 
 
@@ -90,8 +94,9 @@ def build(out):
               back_extra=dict(box=(-60, -118, 24, -18), joint=(0, -108), draw=cape),
               weapon=dict(box=(14, -150, 150, -30), draw=sword))
     humanoid(c, st)
-    c.part("Orb", "ArmBack", (-70, -90, 2, -18), (-34, -54), orb(pal.MAGIC, "#C9C2FF", -34, -54),
-           active=False)  # shown by the spell clip only
+    # Drawn over the whole hero (the last part), in front of the raised sword hand; shown by
+    # the spell clip only.
+    c.part("Cast", "Hips", (36, -146, 136, -46), (86, -96), cast_glow(86, -96), active=False)
     build_clips(c)
     c.write(out)
     out.svg("Bullets/HeroBall1", bullet(pal.MAGIC, "#D8D2FF", "#9C8CFF"))
@@ -114,11 +119,13 @@ def build_clips(c):
                       extra=lambda k, w, s, r, l: k.scale("Hips", [(0, 1, 1), (w, 1.08, 0.9),
                                                                     (s, 0.96, 1.06), (r, 1, 1),
                                                                     (l, 1, 1)]))
-    # Casting: the off hand pushes forward and the orb glows while the shot leaves.
+    # Casting: the sword hand comes up in front with the blade upright, the spell gathers
+    # before it, swells as the shot leaves and fades.
     k = c.clip("MagicBallAttack", 0.6, False)
-    k.rot("ArmBack", [(0, 0), (0.15, 70), (0.25, 100), (0.45, 95), (0.6, 0)])
-    k.rot("ArmFront", [(0, 0), (0.2, -20), (0.5, -15), (0.6, 0)])
-    k.rot("Hips", [(0, 0), (0.15, 6), (0.25, -6), (0.5, -3), (0.6, 0)])
-    k.active("Orb", [(0, 0), (0.08, 1), (0.42, 0)])
+    k.rot("ArmFront", [(0, 0), (0.12, 100), (0.22, 75), (0.45, 75), (0.6, 0)])
+    k.rot("ArmBack", [(0, 0), (0.15, 40), (0.45, 40), (0.6, 0)])
+    k.rot("Hips", [(0, 0), (0.12, 6), (0.22, -6), (0.45, -3), (0.6, 0)])
+    k.active("Cast", [(0, 0), (0.08, 1), (0.46, 0)])
+    k.scale("Cast", [(0.08, 0.3, 0.3), (0.2, 1.25, 1.25), (0.3, 1, 1), (0.46, 0.7, 0.7)])
     k.sprites("Eyes", [(0, "Angry"), (0.5, None)])
     k.event(0.58, motion.END)

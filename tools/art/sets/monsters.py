@@ -435,9 +435,11 @@ def people(out):
     # Archer
     def bow(s):
         wood = "#A0703E"
-        s.path(Path().M(40, -140).Q(86, -56, 40, 28), stroke=pal.outline(wood), width=11)
-        s.path(Path().M(40, -140).Q(86, -56, 40, 28), stroke=wood, width=6)
-        s.path(Path().M(40, -140).L(40, 28), stroke="#F3E3C3", width=2.5)
+        # Gripped at its middle in the front hand (34, -55); short enough to stay above the
+        # ground the archer stands on.
+        s.path(Path().M(40, -116).Q(84, -55, 40, 4), stroke=pal.outline(wood), width=11)
+        s.path(Path().M(40, -116).Q(84, -55, 40, 4), stroke=wood, width=6)
+        s.path(Path().M(40, -116).L(40, 4), stroke="#F3E3C3", width=2.5)
 
     def hood(s, k, hy, hr):
         d = sh.smooth([(-hr * 1.1, hy + hr * 0.3), (-hr * 0.95, hy - hr * 0.8), (0, hy - hr * 1.2),
@@ -454,7 +456,7 @@ def people(out):
     humanoid(c, dict(skin="#F5CDA8", cloth="#6AAE4F", pants="#6B4A3A", boots="#5B3A29",
                      belt="#8A5A3B", iris="#2E7A3A", head_extra=hood,
                      back_extra=dict(box=(-56, -154, -12, -48), joint=(-30, -100), draw=quiver),
-                     weapon=dict(box=(20, -150, 100, 38), draw=bow)))
+                     weapon=dict(box=(20, -126, 100, 14), draw=bow)))
     humanoid_clips(c, melee=False)
     c.write(out)
 

@@ -10,6 +10,7 @@ import random
 from artkit import palette as pal, shapes as sh
 from artkit.rig import PPU
 from artkit.svg import Svg, Path
+from icons import glyphs
 
 W, H = 1080, 1080
 GROUND = round(H * 0.745)
@@ -131,13 +132,18 @@ def relic(s, a, rnd):
 def bridge(s, a, rnd):
     cloud(s, 200, 160, 1.3)
     cloud(s, 820, 240)
+    # Far hills and the river below them, seen through the gorge; the cliffs hide its sides.
+    ridge(s, rnd, 660, 150, a.far, outline=False)
+    s.rect(-10, 640, W + 20, H - 630, fill=s.linear([(0, pal.highlight(a.accent, 0.35)),
+                                                     (0.25, a.accent), (1, pal.shadow(a.accent, 0.3))]))
+    s.path(Path().M(-10, 640).L(W + 10, 640), stroke="#FFFFFF", width=6, opacity=0.7)
+    for y, x0, x1 in ((680, 330, 520), (700, 560, 760), (740, 300, 470), (770, 600, 790),
+                      (830, 380, 620)):
+        s.path(Path().M(x0, y).Q((x0 + x1) / 2, y - 8, x1, y), stroke="#FFFFFF", width=4, opacity=0.55)
     for x0, x1 in ((-40, 300), (780, 1120)):  # cliffs either side
         s.path(Path().M(x0, H).L(x0, 380).Q((x0 + x1) / 2, 330, x1, 420).L(x1 - 40, H).Z(),
                fill=s.linear([(0, pal.highlight(a.near, 0.15)), (1, pal.shadow(a.near, 0.25))]),
                stroke=pal.outline(a.near), width=5)
-    s.rect(260, 700, 560, 400, fill=s.linear([(0, a.accent), (1, pal.shadow(a.accent, 0.3))]))
-    for y in (740, 780, 830):
-        s.path(Path().M(300, y).Q(540, y - 10, 780, y), stroke="#FFFFFF", width=4, opacity=0.5)
     s.rect(-10, GROUND, W + 20, 40, fill=a.ground, stroke=pal.outline(a.ground), width=5)
     for x in range(0, W, 60):
         s.path(Path().M(x, GROUND + 2).L(x, GROUND + 38), stroke=pal.outline(a.ground), width=3)
@@ -337,6 +343,17 @@ MAP_SPOTS = {  # picture pixels, from the bottom (the start) winding up to the d
 }
 
 
+# A landmark beside each area's spot, so the map reads as places (drawn with the icon glyphs).
+MAP_LANDMARKS = {
+    "Forest": lambda s: glyphs.tree(s), "Relic": lambda s: glyphs.rune(s),
+    "Bridge": lambda s: glyphs.shield(s), "Village": lambda s: glyphs.house(s),
+    "Mine": lambda s: glyphs.hammer(s), "Hill": lambda s: glyphs.flag(s),
+    "Planum": lambda s: glyphs.sun(s), "Oasis": lambda s: glyphs.drop(s),
+    "Swamp": lambda s: glyphs.potion(s), "Island": lambda s: glyphs.leaf(s, "#3FC2A5"),
+    "IceCave": lambda s: glyphs.gem(s), "DragonCave": lambda s: glyphs.flame(s, "#F2613D", eyes=True),
+}
+
+
 def map_picture():
     s = Svg(MAP_W, MAP_H)
     s.rect(0, 0, MAP_W, MAP_H, fill=s.linear([(0, "#6A3A3A"), (0.3, "#CFEAF7"), (0.6, "#F2DFA0"),
@@ -364,6 +381,11 @@ def map_picture():
         s.circle(x, y, 46, fill=sh.shade(s, a.accent), stroke=pal.outline(a.accent), width=6)
         s.circle(x, y, 30, fill=sh.shade(s, a.sky_top), stroke=pal.outline(a.accent), width=4)
         sh.gloss(s, x - 14, y - 16, 10, 5)
+    for key in keys:
+        x, y = MAP_SPOTS[key]
+        lx = x - 170 if x < MAP_W / 2 else x + 165
+        with s.group(transform=f"translate({lx - 62:.1f} {y - 92:.1f}) scale(0.97)"):
+            MAP_LANDMARKS[key](s)
     for _ in range(14):
         cloud(s, rnd.uniform(0, MAP_W), rnd.uniform(0, MAP_H), rnd.uniform(0.6, 1.1), opacity=0.55)
     return s
