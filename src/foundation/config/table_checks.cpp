@@ -36,6 +36,7 @@ std::vector<TableCheck> ReferenceTableChecks() {
 std::vector<TableCheck> CompletenessTableChecks() {
     return {
         {"required keys", table_checks::RequiredKeys},
+        {"stages have enemies", table_checks::StagesHaveEnemies},
         {"area achievements", table_checks::AreaAchievements},
         {"pay pack rows", table_checks::PayPackRows},
         {"tutorial steps", table_checks::TutorialSteps},
@@ -134,6 +135,19 @@ void StageGroupsNameMonsters(const TableSet& set) {
     const auto& levels = set.config.exceptionLevel.dataArray;
     for (std::size_t r = 0; r < levels.size(); ++r) {
         CheckGroup(set, "ExceptionLevel", r, "monster", levels[r].Monster(), monsters);
+    }
+}
+
+void StagesHaveEnemies(const TableSet& set) {
+    const auto& stages = set.config.stage.dataArray;
+    for (std::size_t r = 0; r < stages.size(); ++r) {
+        const StageData& s = stages[r];
+        // A stage without any group would wait for monsters forever.
+        if (s.MonsterGroup1().empty() && s.MonsterGroup2().empty() && s.MonsterGroup3().empty() &&
+            s.MonsterGroup4().empty() && s.BossGroup().empty()) {
+            set.Fail("Stage", r, "monsterGroup1",
+                     "stage '" + s.Key() + "' has no enemy group (all five lists are empty)");
+        }
     }
 }
 

@@ -25,6 +25,7 @@ std::vector<TableCheck> DefaultTableChecks();
 namespace table_checks {
 void StageGroupsNameMonsters(const TableSet& set);
 void StageReferences(const TableSet& set);
+void StagesHaveEnemies(const TableSet& set);  // every stage has at least one enemy group
 void ExceptionStageReferences(const TableSet& set);
 void ItemReferences(const TableSet& set);
 void SkillTreeReferences(const TableSet& set);
