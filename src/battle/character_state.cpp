@@ -229,6 +229,20 @@ void AttackState::OnActivate() {
     CrossFade(skill_->Animation());
 }
 
+void AttackState::Update() {
+    engine::Animator* a = Animator.Get();
+    if (!a) return;
+    const std::string name = skill_->Animation();
+    if (!a->HasState(name)) {
+        StateMachine->Delete(CharacterStateCode::Attack);
+        return;
+    }
+    if (a->IsInTransition()) return;
+    const auto info = a->GetCurrentAnimatorStateInfo();
+    if (info.IsName(name) && !info.loop && info.normalizedTime >= 1)
+        StateMachine->Delete(CharacterStateCode::Attack);
+}
+
 void AttackState::OnSkillEvent(const std::string& name) {
     skill_->OnSkillEvent(name);
 }

@@ -134,6 +134,9 @@ class AttackState final : public CharacterState {
     explicit AttackState(ISkillShow* skill) : skill_(skill) {}
     CharacterStateCode Code() const override { return CharacterStateCode::Attack; }
     void OnActivate() override;
+    // Ends the attack at the end of its clip when the clip has no end event of its own (or the
+    // animator has no such state), so a character is never stuck attacking.
+    void Update() override;
     void OnDeactivate() override;
     void OnSkillEvent(const std::string& name);
     ISkillShow* Skill() const { return skill_; }

@@ -33,7 +33,7 @@ class StateMachineTest : public engine::testing::WorldFixture {
         machine = &view->StateMachine();
     }
     // Pushes a probe of each code, one update each.
-    void PushProbes(const std::vector<C>& codes) {
+    void PushEach(const std::vector<C>& codes) {
         for (C c : codes) {
             machine->Push(std::make_unique<Probe>(c));
             machine->Update();
@@ -86,7 +86,7 @@ TEST_F(StateMachineTest, TheTransitionTableDecidesAgainstEveryActiveState) {
     for (const auto& c : cases) {
         view = MakeView("Case", {0, 5, 0});
         machine = &view->StateMachine();
-        PushProbes(c.active);
+        PushEach(c.active);
         CharacterState* before = machine->GetState(c.pushed);
         machine->Push(std::make_unique<Probe>(c.pushed));
         EXPECT_TRUE(machine->IsStateActive(c.pushed) == (before != nullptr));  // queued only
@@ -103,7 +103,7 @@ TEST_F(StateMachineTest, TheTransitionTableDecidesAgainstEveryActiveState) {
 TEST_F(StateMachineTest, WithNothingActiveTheCharacterScoutsInTheSameUpdate) {
     machine->Update();
     EXPECT_EQ(Active(*machine), std::set<C>{C::Scout});
-    PushProbes({C::Move});
+    PushEach({C::Move});
     machine->Delete(C::Scout);
     machine->Delete(C::Move);
     EXPECT_TRUE(Active(*machine).empty());
