@@ -24,6 +24,21 @@ State& S() {
 }
 const StaticReset reset{"Sprites", [] { S() = State{}; }};
 Sprites::Labeler labeler = nullptr;
+
+// Rasterises an SVG file to fit the asked size; null with the error set when it cannot.
+// SDL_image 2.6 leaks its parsed picture when a file yields none, so a file that is not
+// SVG text at all is refused here, before it reaches that parser.
+SDL_Surface* LoadSizedSvg(const std::string& file, int width, int height) {
+    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    if (!rw) return nullptr;
+    SDL_Surface* surface = nullptr;
+    if (IMG_isSVG(rw))
+        surface = IMG_LoadSizedSVG_RW(rw, width, height);
+    else
+        IMG_SetError("not an SVG file");
+    SDL_RWclose(rw);
+    return surface;
+}
 }  // namespace
 
 std::shared_ptr<Sprite> Sprite::FromBitmap(std::string name, std::shared_ptr<Bitmap> bitmap) {
@@ -72,11 +87,7 @@ std::shared_ptr<Sprite> Sprites::Load(const std::string& path, int width, int he
             sprite->width_ = static_cast<float>(width);
             sprite->height_ = static_cast<float>(height);
             sprite->pending_ = [path, svg, width, height]() -> std::shared_ptr<Bitmap> {
-                SDL_Surface* surface = nullptr;
-                if (SDL_RWops* rw = SDL_RWFromFile(svg.c_str(), "rb")) {
-                    surface = IMG_LoadSizedSVG_RW(rw, width, height);
-                    SDL_RWclose(rw);
-                }
+                SDL_Surface* surface = LoadSizedSvg(svg, width, height);
                 if (!surface) {
                     if (S().reported.insert(path).second)
                         Log::Errorf(
@@ -97,10 +108,7 @@ std::shared_ptr<Sprite> Sprites::Load(const std::string& path, int width, int he
         if (!std::filesystem::exists(file)) continue;
         SDL_Surface* surface = nullptr;
         if (sized && std::string_view(ext) == ".svg") {
-            if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
-                surface = IMG_LoadSizedSVG_RW(rw, width, height);
-                SDL_RWclose(rw);
-            }
+            surface = LoadSizedSvg(file, width, height);
         } else {
             surface = IMG_Load(file.c_str());
         }

@@ -100,9 +100,17 @@ TTF_Font* Open(const FontFace& face, int size, bool italic) {
     auto key = std::make_tuple(face.file, face.index, size, italic ? 1 : 0);
     auto it = S().open.find(key);
     if (it != S().open.end()) return it->second;
-    if (!TTF_WasInit() && TTF_Init() != 0) {
-        Log::Errorf("[Fonts] TTF_Init failed: {}", TTF_GetError());
-        return S().open[key] = nullptr;
+    if (!TTF_WasInit()) {
+        if (TTF_Init() != 0) {
+            Log::Errorf("[Fonts] TTF_Init failed: {}", TTF_GetError());
+            return S().open[key] = nullptr;
+        }
+        // The open fonts are closed at exit, before the table that holds them goes, so leak
+        // checks stay clean; this runs before that table's destructor, which was built first.
+        std::atexit([] {
+            CloseAll();
+            TTF_Quit();
+        });
     }
     TTF_Font* f = TTF_OpenFontIndex(face.file.c_str(), size, face.index);
     if (!f) {
