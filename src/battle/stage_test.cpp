@@ -533,13 +533,7 @@ TEST_F(StageTest, ProgressIsSavedAndAStageEnteredAfterARestartIsTheSavedOne) {
 
     // A restart: the process's state is gone, the save file stays.
     engine::StaticState::ResetAll();
-    engine::SaveFileSettings s;
-    s.folder = dataDir.Path();
-    s.flushToDisk = false;
-    engine::SaveFile::SetDefaultSettings(s);
-    TrustedClock::Install([this] { return trustedNow; }, [this] { return synced; });
-    RichTextFormatter::InitEngine();
-    RichTextFormatter::SetLevelVariable();
+    InstallHeroServices();
     engine::Clock::SetWallClock([this] { return wallNow; });
     engine::Clock::SetSteadyClock([this] { return realNow; });
     BuildBattle();

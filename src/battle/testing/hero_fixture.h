@@ -71,6 +71,11 @@ class HeroFixture : public engine::testing::WorldFixture {
   protected:
     void SetUp() override {
         WorldFixture::SetUp();
+        InstallHeroServices();
+    }
+    // The save folder, the trusted clock and the formula variables the hero reads; again after
+    // a test's simulated restart has reset the process's state.
+    void InstallHeroServices() {
         engine::SaveFileSettings s;
         s.folder = dataDir.Path();
         s.flushToDisk = false;
