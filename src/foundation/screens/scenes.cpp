@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/resources.h"
@@ -40,6 +41,10 @@ using Panel = UiManager::MainPanel;
 std::array<Scenes::PanelBuilder, UiManager::kPanelCount>& Builders() {
     static std::array<Scenes::PanelBuilder, UiManager::kPanelCount> builders;
     return builders;
+}
+std::array<std::vector<Scenes::PanelBuilder>, UiManager::kPanelCount>& Parts() {
+    static std::array<std::vector<Scenes::PanelBuilder>, UiManager::kPanelCount> parts;
+    return parts;
 }
 const StaticReset reset{"Scenes", [] { Scenes::Reset(); }};
 
@@ -357,6 +362,7 @@ GameObject* BuildPanel(Panel which, GameObject* contents, const char* labelKey) 
         Fill("Content", frame, 60);
     }
     if (auto& build = Builders()[static_cast<int>(which)]) build(panel);
+    for (auto& part : Parts()[static_cast<int>(which)]) part(panel);
     return panel;
 }
 
@@ -457,6 +463,14 @@ void BuildMainShell() {
 
 void Scenes::Reset() {
     for (auto& b : Builders()) b = nullptr;
+    for (auto& p : Parts()) p.clear();
+}
+
+void Scenes::AddPanelPart(UiManager::MainPanel panel, PanelBuilder part) {
+    const int i = static_cast<int>(panel);
+    if (i < 0 || i >= UiManager::kPanelCount)
+        throw std::out_of_range("Scenes::AddPanelPart: panel is out of range");
+    Parts()[i].push_back(std::move(part));
 }
 
 void Scenes::SetPanelBuilder(UiManager::MainPanel panel, PanelBuilder builder) {
