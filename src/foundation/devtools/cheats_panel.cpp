@@ -137,7 +137,7 @@ GameObject* DevTools::BuildPanel() {
         Button* b = UiKit::MakeButton(At(all[i].name, buttons, {0.5f, 1}, x, y, kW, kH),
                                       hero ? UiKit::ButtonStyle::Gold : UiKit::ButtonStyle::Neutral,
                                       30);
-        if (auto* t = b->GetComponentInChildren<Text>()) t->SetText(all[i].label);
+        if (auto* t = b->GetComponentInChildren<Text>(true)) t->SetText(all[i].label);
     }
     // The clock shift: hours typed in, the trusted clock's time beside it.
     GameObject* shift = At("Clock Shift", panel, {0.5f, 0}, 0, 250, 900, 120);
@@ -152,7 +152,7 @@ GameObject* DevTools::BuildPanel() {
     c->passHours = Ref<InputField>(input);
     c->toFurture = Ref<Button>(UiKit::MakeButton(At("toFurture", shift, {0, 0.5f}, 470, 0, 260, 96),
                                                  UiKit::ButtonStyle::Blue, 32));
-    c->toFurture->GetComponentInChildren<Text>()->SetText("Hours on");
+    c->toFurture->GetComponentInChildren<Text>(true)->SetText("Hours on");
     c->cheatNowTime = Ref<Text>(UiKit::Label(At("Now", shift, {1, 0.5f}, -130, 0, 240, 100), 26,
                                              UiKit::Ink::Dark, TextAnchor::MiddleCenter, false));
     // The auto-close switch and the close button.

@@ -103,7 +103,7 @@ TEST_F(DevToolsTest, ThePanelClosesAfterACommandOnlyWhenTheCommandSaysSo) {
     engine::CreateRootCanvas("Canvas");
     auto* panel = CheatsManager::OpenPanel()->GetComponent<CheatsPanelUiController>();
     Frames(1);
-    panel->RunCommand("addSpirit12");
+    panel->RunCommand("backNow");  // a command that leaves the panel open
     Frames(1);
     EXPECT_EQ(Panels(), 1);
     panel->RunCommand("addGoldX10");

@@ -54,11 +54,16 @@ class SettingsPanelUiController : public engine::Component, public INavigationWi
     void OnLoginClicked();
     void ShowCloudState(CloudSaveState state);
     void OpenSaveList();
+    // Builds the window (hidden) under `parent`: the main screen's variant with the bar
+    // sliders, or the title page's with the save list.
+    static SettingsPanelUiController* Build(engine::Transform* parent, bool mainScreen);
+
     // The shared message window of the cloud operations (empty until the first state).
     CommonConfirmWindow* CloudWindow() const { return cloudWindow_.Get(); }
 
   protected:
     void Start() override;
+    void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
