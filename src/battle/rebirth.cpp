@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "battle/base_stage.h"
+#include "battle/exception_stages.h"
 #include "battle/hero.h"
 #include "battle/hero_math.h"
 #include "battle/loop_stage.h"
@@ -26,8 +27,6 @@ namespace ashvale {
 
 engine::Event<> Rebirth::OnReborn;
 engine::Slot<void()> Rebirth::RefreshAction;
-engine::Slot<bool()> Rebirth::isInExStage;
-engine::Slot<void()> Rebirth::returnToNormalStage;
 engine::Slot<void(const std::string&)> Rebirth::openFirstPay;
 engine::Slot<void()> Rebirth::showBattlePage;
 engine::Slot<void()> Rebirth::beginEffect;
@@ -150,8 +149,8 @@ void Rebirth::Perform(bool adRebirth) {
     (void)RollRates();  // the next life's offer
 
     if (showBattlePage) showBattlePage();
-    if (isInExStage && isInExStage()) {
-        if (returnToNormalStage) returnToNormalStage();
+    if (ExStage::IsInExStage()) {
+        ExStage::ReturnToNormalStage();
     } else if (const std::string stage = BaseStage::CurrentStageId(); !stage.empty()) {
         LoopStage::Enter(stage);
     }
@@ -167,8 +166,6 @@ void Rebirth::Perform(bool adRebirth) {
 void Rebirth::Reset() {
     Locks() = {};
     RefreshAction.Reset();
-    isInExStage.Reset();
-    returnToNormalStage.Reset();
     openFirstPay.Reset();
     showBattlePage.Reset();
     beginEffect.Reset();

@@ -38,10 +38,6 @@ class Rebirth {
     static engine::Slot<void()> RefreshAction;
 
     // ---- what the rebirth needs of its neighbours (each filled by the one that owns it) ----
-    // Whether the hero is in an exception stage, and the way back to the normal stage (the
-    // exception stages). Without them the current stage is entered again.
-    static engine::Slot<bool()> isInExStage;
-    static engine::Slot<void()> returnToNormalStage;
     // The first top-up offer (the offers).
     static engine::Slot<void(const std::string& source)> openFirstPay;
     // Shows the battle page (the status page, through the bottom bar).

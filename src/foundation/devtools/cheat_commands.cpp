@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/base_stage.h"
+#include "battle/exception_stages.h"
 #include "battle/hero.h"
 #include "battle/hero_math.h"
 #include "engine/log.h"
@@ -18,9 +19,6 @@
 namespace ashvale {
 
 engine::Slot<void()> CheatCommands::skipTutorial;
-engine::Slot<void()> CheatCommands::openExStage;
-engine::Slot<void()> CheatCommands::reduceExStageAppearTime;
-engine::Slot<void()> CheatCommands::reduceExStageDisappearTime;
 engine::Slot<void()> CheatCommands::clearCurrentQuest;
 engine::Slot<void()> CheatCommands::toNextQuest;
 engine::Slot<void()> CheatCommands::showDebugViewer;
@@ -55,8 +53,7 @@ std::vector<CheatCommands::Command> Build() {
     const char* r = C::kReason;
     std::vector<C::Command> all = {
         {"skipTutorial", "Skip tutorials", true, Filled(C::skipTutorial), Call(C::skipTutorial)},
-        {"openExStage", "Open exception stage", true, Filled(C::openExStage),
-         Call(C::openExStage)},
+        {"openExStage", "Open exception stage", true, Always(), [] { ExStage::OpenExStage(); }},
         {"clearAllStages", "Clear all stages", true, Always(), [] { BaseStage::UnlockAllStage(); }},
         {"unlockSkill", "Unlock scroll skills", true, Always(),
          [] { ScrollManager::CheatUnlockAll = !ScrollManager::CheatUnlockAll; }},
@@ -87,10 +84,10 @@ std::vector<CheatCommands::Command> Build() {
                  for (int level = 0; level < 4; ++level)
                      SpiritsController::AddCheatSpirit(kind, level);
          }},
-        {"reduceExStageAppearTime", "Ex stage appears sooner", true,
-         Filled(C::reduceExStageAppearTime), Call(C::reduceExStageAppearTime)},
-        {"reduceExStageDisappearTime", "Ex stage ends sooner", true,
-         Filled(C::reduceExStageDisappearTime), Call(C::reduceExStageDisappearTime)},
+        {"reduceExStageAppearTime", "Ex stage appears sooner", true, Always(),
+         [] { ExStage::ReduceExStageAppearTime(); }},
+        {"reduceExStageDisappearTime", "Ex stage ends sooner", true, Always(),
+         [] { ExStage::ReduceExStageDisappearTime(); }},
         {"backNow", "Back to now", false, Always(), [] { C::BackToNow(); }},
         {"clearCurrentQuest", "Complete quest", false, Filled(C::clearCurrentQuest),
          Call(C::clearCurrentQuest)},
@@ -137,9 +134,6 @@ void CheatCommands::BackToNow() {
 
 void CheatCommands::Reset() {
     skipTutorial.Reset();
-    openExStage.Reset();
-    reduceExStageAppearTime.Reset();
-    reduceExStageDisappearTime.Reset();
     clearCurrentQuest.Reset();
     toNextQuest.Reset();
     showDebugViewer.Reset();
