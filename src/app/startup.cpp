@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "battle/battle_game_link.h"
+#include "battle/battle_pages.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
@@ -107,6 +108,7 @@ void StartUp(const AppOptions& o) {
 
     GameLinks::Install();
     BattleGameLink::Install();
+    BattlePages::Install();
     Scenes::Register();
     (void)SceneManager::LoadSceneAsync(Scenes::kFirstScene);
 }
