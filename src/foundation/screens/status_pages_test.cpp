@@ -21,6 +21,7 @@
 #include "foundation/shell/audio_manager.h"
 #include "foundation/shell/modal.h"
 #include "services/device_code.h"
+#include "economy/sub_bonus.h"
 #include "foundation/screens/hero_skill_ui.h"
 #include "battle/battle_game_link.h"
 #include "progression/stats_manager.h"
@@ -87,8 +88,13 @@ TEST_F(StatusPagesTest, TheStatusPageShowsTheHeroAndLocksRebirthBelowItsLevel) {
     ASSERT_GE(hero->Level(), hero->MinRebornLv());
     EXPECT_TRUE(status->rebornWndBtn->interactable());
     EXPECT_EQ(status->levelValue->text(), std::to_string(hero->Level()));
+    // With the VIP card R the locks show beside the rates.
+    SubBonus::SetVip(false, true);
+    UiManager::SwitchPanel(Panel::Battle);
+    UiManager::SwitchPanel(Panel::Status);
     status->OpenRebirthWindow();
     Frames(2);
+    EXPECT_TRUE(status->rollLocks[0]->gameObject()->activeInHierarchy());
     EXPECT_TRUE(status->rebornWindow->activeInHierarchy());
     EXPECT_EQ(status->defaltLvValue->text(), std::to_string(Rebirth::KeptLevel(*hero)));
     const auto rolled = RolledRates::Current();
@@ -98,7 +104,10 @@ TEST_F(StatusPagesTest, TheStatusPageShowsTheHeroAndLocksRebirthBelowItsLevel) {
 
     // The rebirth returns to the battle with the hero reset.
     status->StartRebirth();
-    RunSeconds(3.2);
+    RunSeconds(0.5);
+    EXPECT_TRUE(Rebirth::InProgress());
+    Shot("page_rebirth_effect.png");
+    RunSeconds(2.7);
     EXPECT_EQ(UiManager::CurrentActivePanel(), "Battle");
     EXPECT_LT(hero->Level(), hero->MinRebornLv());
     // The first rebirth asks for a review, with the soul it would pay.
