@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "battle/battle_game_link.h"
+#include "battle/battle_pages.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
@@ -27,7 +28,11 @@
 #include "foundation/save/save_manager.h"
 #include "foundation/save/save_version.h"
 #include "foundation/screens/scenes.h"
+#include "foundation/screens/status_page.h"
 #include "foundation/screens/title_page.h"
+#ifdef ASHVALE_DEVELOPER
+#include "foundation/devtools/cheats_panel.h"
+#endif
 #include "foundation/screens/view_manager.h"
 #include "platform/desktop_platform.h"
 
@@ -107,6 +112,11 @@ void StartUp(const AppOptions& o) {
 
     GameLinks::Install();
     BattleGameLink::Install();
+    BattlePages::Install();
+    StatusPage::Install();
+#ifdef ASHVALE_DEVELOPER
+    DevTools::Install();
+#endif
     Scenes::Register();
     (void)SceneManager::LoadSceneAsync(Scenes::kFirstScene);
 }

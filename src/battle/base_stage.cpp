@@ -185,6 +185,7 @@ void BaseStage::OnApplicationQuit() {
 }
 
 void BaseStage::OnHeroDie(Character* character) {
+    if (IsFightOver()) return;
     HandleHeroDeath(dynamic_cast<Hero*>(character));
     TrackStageLost();
 }

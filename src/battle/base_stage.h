@@ -91,6 +91,9 @@ class BaseStage : public engine::Component, public StageEvents {
     // Refuses, before anything is replaced, a stage whose enemy data would build no group or
     // name a monster without a row or template (StageDataError). Nothing to check by default.
     virtual void CheckEnemyData(const std::string& /*stageId*/) const {}
+    // The stage's fight has already ended (an exception level won): a later death of the hero
+    // changes nothing and is not reported as a loss.
+    virtual bool IsFightOver() const { return false; }
 
     // Builds one group from a flat list of (monster key, count, appear second) triples as the
     // last child of "Monster Spawners". Throws StageDataError with the two messages above.

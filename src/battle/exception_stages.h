@@ -1,0 +1,162 @@
+#pragma once
+// Exception stages: timed extra stages attached to fully cleared areas. A list of slots, one
+// per exception stage in play, lives in the save file; every second due slots appear, expired
+// ones disappear and new ones are scheduled hours ahead until the player's progress allows no
+// more. An open slot is played level by level: each level is one boss group carrying the
+// level's bonuses, its win pays crystal, gold, soul and spirits scaled by a random multiplier,
+// its loss a smaller share.
+//
+// `ExStage` is both the stage kind of the exception-stage objects ("<area>_Ex") and the static
+// keeper of the slot list. The map page and the exception-stage windows show the slots and
+// call the operations below; the windows fill `showEndPopup`.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "battle/base_stage.h"
+#include "engine/event.h"
+#include "engine/savefile/save_types.h"
+#include "engine/time/datetime.h"
+
+namespace ashvale {
+
+class ExceptionLevelData;
+class ExceptionStageData;
+
+// One exception-stage slot, stored field by field in this order.
+struct ExStageProgress {
+    std::string stageKey;  // the row's exceptionStageKey; begins with the area key and "_"
+    std::int32_t clearedLevel = 0;
+    bool clicked = false;  // the info window was opened since the slot was scheduled
+    bool hasAppeared = false;
+    engine::DateTime AppearTime = engine::DateTime::MaxValue;
+    bool appearActionInvoked = false;
+    engine::DateTime DisappearTime = engine::DateTime::MaxValue;  // the largest until it appears
+    bool disappearActionInvoked = false;
+
+    ASHVALE_SAVE_RECORD(ExStageProgress, "ExStage.Progress", stageKey, clearedLevel, clicked,
+                        hasAppeared, AppearTime, appearActionInvoked, DisappearTime,
+                        disappearActionInvoked)
+
+    // The derived states read the trusted clock; all but Cleared are false while it is not
+    // synced.
+    std::int32_t MaxLevel() const;
+    bool Cleared() const;
+    bool Appeared() const;
+    bool Disappeared() const;
+    bool WillAppear() const;
+    bool AppearedOrWillAppear() const;
+    // The area key (the key up to its first "_").
+    std::string Area() const;
+    const ExceptionStageData* CurrentStageData() const;
+    const ExceptionLevelData* CurrentLevelData() const;
+};
+
+class ExStage : public BaseStage {
+  public:
+    using Progress = ExStageProgress;
+
+    static constexpr const char* kStorySaveKey = "Story/Exception-1";
+    static constexpr const char* kOpenCounter = "ExStageOpen";
+    static constexpr const char* kBonusReason = "异常地区战斗";
+    static constexpr const char* kOpenReason = "探知异常区域";
+
+    // ---- static state ----
+    static std::vector<Progress> ProgressList;
+    static std::string AreaId;       // area of the exception stage last entered
+    static std::string ReturnStage;  // the loop stage to return to
+    static bool isLose;
+    static std::int32_t BonusCrystal, BonusGold, BonusSoul, BonusSpiritNum;
+    static std::string BonusSpiritDrop;   // empty after a loss
+    static std::string BonusSpiritPlace;  // exceptionStageName of the last win
+
+    static engine::Event<Progress&> OnExStageAppear;
+    static engine::Event<Progress&> OnExStageDisappear;
+    static engine::Event<> OnExStageEnter;
+    static engine::Event<const std::string&> OnExStageWin;  // the level's key
+    static engine::Event<> OnExStageLose;
+
+    // ---- registrations ----
+    // The end popups of a level (filled by the exception-stage windows); without them the
+    // level's end is only logged and the player returns through the map.
+    enum class EndPopup { Win, Lose, Complete };
+    static engine::Slot<void(EndPopup)> showEndPopup;
+
+    // Fills the stage templates' exception kind, the game manager's one-second update, the
+    // monsters' exception level, the stage analytics' name part and the statistics.
+    static void Install();
+
+    // ---- slots ----
+    static void LoadStages();  // once; a later call does nothing
+    static void SaveStages();
+    // The per-second update (the game manager calls it while the clock is synced).
+    static void UpdateStages();
+    // 0 before the exception story; else 1, 2, 3, 4, 5 for 1, 2-3, 4-6, 7-9, 10+ cleared areas.
+    static std::int32_t GetTargetExStageCount();
+    // Schedules a slot in a random fully cleared area that has exception rows and no slot
+    // open or waiting; none when there is no such area.
+    static Progress* PrepareNewExStage();
+    // Appends a slot for the area's first row no slot holds (else its last row again).
+    static Progress* NewExStage(const std::string& area);
+    static void ResetAppearTime(Progress& slot);
+    // The areas PrepareNewExStage may pick, in table order.
+    static std::vector<std::string> CandidateAreas();
+
+    // The first slot of the area (default AreaId) that is not cleared; none when none.
+    static Progress* GetProgress(const std::string& area = {});
+    static bool HasException(const std::string& area = {});
+    static bool IsExStage(const std::string& stageId);
+    static bool IsInExStage();
+    static std::int32_t GetWillAppearExstageCount();
+    // The first waiting slot opens now (else a new one is scheduled); it appears at the next
+    // per-second update.
+    static void OpenNewExstageByForce();
+
+    // "hh:mm:ss" to the slot's disappearance (all zero once due; "??:??:??" before the sync).
+    static std::string RemainTimeText(const Progress& slot);
+
+    // ---- entering and leaving ----
+    // Enters the area's exception stage; throws StageLoadError when the area has no open level.
+    static void Enter(const std::string& area);
+    static void ObtainBonus(bool doubled);
+    static void PopupWinNextOrComplete();
+    static void StageLevelUp();
+    static void ReturnToNormalStage();
+
+    // ---- forced opening (the map page's window) ----
+    // Offered with the exception story and a waiting slot.
+    static bool IsForcedOpenOffered();
+    static std::int32_t ForcedOpensToday();
+    // The crystal price of the open after `opensToday` others: 20, 30, 50, 100 for 2 to 5,
+    // 200 otherwise (the first two of a day are paid by an ad).
+    static std::int32_t GetExstageOpenCost(std::int32_t opensToday);
+    // Pays today's crystal price and opens; false (nothing happens) while the open is an ad's
+    // or the hero does not hold the price at this moment.
+    static bool OpenByCrystal();
+    // Shows the "refresh" ad; its reward opens. Only an ad asked for here pays.
+    static void OpenByAd();
+
+    // ---- developer operations ----
+    static void OpenExStage();
+    static void ReduceExStageAppearTime();
+    static void ReduceExStageDisappearTime();
+
+    static void Reset();
+
+    // ---- the stage kind ----
+    void PrepareEnemy() override;
+    std::int32_t ChooseNextGroup() override { return 0; }
+    void OnBossGroupCleared() override;
+    void HandleHeroDeath(Hero* hero) override;
+    void CheckEnemyData(const std::string& stageId) const override;
+    bool IsFightOver() const override { return levelOver_; }
+    // The level has ended (won or lost); its first outcome stands.
+    bool LevelOver() const { return levelOver_; }
+
+  private:
+    static void OpenForced();
+    bool levelOver_ = false;
+};
+
+}  // namespace ashvale
