@@ -50,8 +50,9 @@ CharacterSprite* ActiveSkillShow::OwnerView() {
     return owner_.Get();
 }
 
-std::string ActiveSkillShow::SkillObjectName() const {
-    return gameObject() ? gameObject()->name : std::string();
+const std::string& ActiveSkillShow::SkillObjectName() const {
+    static const std::string none;
+    return gameObject() ? gameObject()->name : none;
 }
 
 void ActiveSkillShow::Start() {

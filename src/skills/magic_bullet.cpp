@@ -34,6 +34,7 @@ constexpr float kMargin = 10;
 }  // namespace
 
 void MagicBullet::Awake() {
+    camera_ = engine::Camera::main();
     body_ = GetComponent<engine::Rigidbody2D>();
     renderer_ = GetComponent<engine::SpriteRenderer>();
     collider_ = GetComponent<engine::Collider2D>();
@@ -79,7 +80,8 @@ void MagicBullet::Update() {
         engine::Destroy(gameObject());
         return;
     }
-    engine::Camera* camera = engine::Camera::main();
+    if (!camera_) camera_ = engine::Camera::main();
+    engine::Camera* camera = camera_.Get();
     if (!camera) {
         engine::Destroy(gameObject());
         return;

@@ -15,6 +15,7 @@
 
 namespace ashvale::engine {
 class AudioSource;
+class Camera;
 class Collider2D;
 class EffectsKit;
 class Rigidbody2D;
@@ -51,6 +52,7 @@ class MagicBullet : public engine::Component, public engine::IContactHandler2D {
   private:
     void Explode(bool atMonster);
 
+    engine::Ref<engine::Camera> camera_;  // the main camera, taken once (a lookup per frame costs)
     engine::Ref<engine::Rigidbody2D> body_;
     engine::Ref<engine::SpriteRenderer> renderer_;
     engine::Ref<engine::Collider2D> collider_;
