@@ -31,6 +31,7 @@
 #include "foundation/screens/title_page.h"
 #include "foundation/screens/view_manager.h"
 #include "platform/desktop_platform.h"
+#include "skills/skill_page.h"
 
 namespace ashvale {
 
@@ -109,6 +110,7 @@ void StartUp(const AppOptions& o) {
     GameLinks::Install();
     BattleGameLink::Install();
     BattlePages::Install();
+    SkillManager::Install();
     Scenes::Register();
     (void)SceneManager::LoadSceneAsync(Scenes::kFirstScene);
 }
