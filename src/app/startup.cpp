@@ -35,6 +35,7 @@
 #endif
 #include "foundation/screens/view_manager.h"
 #include "platform/desktop_platform.h"
+#include "skills/click_skill_links.h"
 #include "skills/skill_page.h"
 
 namespace ashvale {
@@ -116,6 +117,7 @@ void StartUp(const AppOptions& o) {
     BattlePages::Install();
     SkillManager::Install();
     StatusPage::Install();
+    ClickSkillLinks::Install();
 #ifdef ASHVALE_DEVELOPER
     DevTools::Install();
 #endif

@@ -29,6 +29,7 @@
 #include "foundation/shell/ui_kit.h"
 #include "foundation/text/math_helper.h"
 #include "foundation/text/rich_text_formatter.h"
+#include "skills/click_page.h"
 #include "skills/skill_tree_zoom.h"
 
 namespace ashvale {
@@ -1048,6 +1049,8 @@ SkillManager* SkillManager::Build(GameObject* panel) {
 
 void SkillManager::Install() {
     Scenes::SetPanelBuilder(UiManager::MainPanel::Skill, [](GameObject* panel) { Build(panel); });
+    // The click tab hosts the click-skill page.
+    clickPageBuilder = [](GameObject* area) { ClickPage::Build(area); };
 }
 
 }  // namespace ashvale
