@@ -269,6 +269,12 @@ TEST_F(SkillPageTest, Screenshot) {
     page->Check(Icon("tl-soul"));
     Frames(1);
     EXPECT_TRUE(renderer.SavePng("skill_page_talents.png"));
+
+    page->clickToggle->SetIsOn(true);
+    Frames(2);
+    EXPECT_TRUE(page->clickUiGo->activeSelf());
+    EXPECT_FALSE(page->treeArea->activeSelf());
+    EXPECT_TRUE(renderer.SavePng("skill_page_clicks.png"));
     Graphics::SetRenderer(nullptr);
 }
 
