@@ -415,7 +415,13 @@ void BattleLoseWnd::Start() {
             if (self) self->Hide();
         });
     if (packBtn) {
-        packBtn->gameObject()->SetActive(static_cast<bool>(BattlePageUiController::openOffer));
+        const bool offers = static_cast<bool>(BattlePageUiController::openOffer);
+        packBtn->gameObject()->SetActive(offers);
+        // Without the packs the map's choice takes the middle of its row.
+        if (!offers && mapBtn) {
+            auto* rt = static_cast<RectTransform*>(mapBtn->gameObject()->transform());
+            rt->SetAnchoredPosition({0, rt->anchoredPosition().y});
+        }
         (void)packBtn->onClick.AddListener([self] {
             if (self) self->Hide();
             if (BattlePageUiController::openOffer)
@@ -565,10 +571,12 @@ void BuildStageStatus(GameObject* panel) {
     GameObject* plate = Child("Stage Status", panel, {0, 1}, {1, 1}, 16, -226, 16, 14);
     Plate(plate);
     auto* s = plate->AddComponent<StageStatusUi>();
-    s->stageTitle = Ref<Text>(Label(Child("Title", plate, {0, 1}, {1, 1}, 34, -92, 240, 18), 44,
+    s->stageTitle = Ref<Text>(Label(Child("Title", plate, {0, 1}, {1, 1}, 34, -92, 240, 18), 36,
                                     UiKit::Ink::Light, TextAnchor::MiddleLeft, true));
-    GameObject* search = Child("Search", plate, {0, 1}, {1, 1}, 34, -176, 240, 114);
-    s->searchBar = Ref<UiKit::ProgressBar>(Bar(search, UiKit::BarStyle::Gold, s->searchPoint, 34));
+    s->searchPoint = Ref<Text>(Label(Child("Search Text", plate, {0, 1}, {0, 1}, 34, -184, -330, 110),
+                                     34, UiKit::Ink::Gold, TextAnchor::MiddleLeft, true));
+    GameObject* search = Child("Search", plate, {0, 1}, {1, 1}, 330, -166, 240, 128);
+    s->searchBar = Ref<UiKit::ProgressBar>(UiKit::MakeProgressBar(search, UiKit::BarStyle::Gold));
     Button* map = UiKit::MakeButton(At("Map Button", plate, {1, 0.5f}, -118, 0, 196, 176),
                                     UiKit::ButtonStyle::Blue, 36);
     Icon(At("Icon", map->gameObject(), {0.5f, 1}, 0, -60, 88, 88), "UI/TabIcon/Map", 88);
@@ -634,11 +642,11 @@ void BuildBossAndAutoBoss(GameObject* panel, BattlePageUiController* c) {
     c->bossBtn = Ref<Button>(bossBtn);
     GameObject* info = At("Info Area", panel, {0.5f, 1}, -170, -330, 600, 110);
     Plate(info);
-    c->bossTxt = Ref<Text>(Label(Fill("Text", info, 16), 48, UiKit::Ink::Gold,
+    c->bossTxt = Ref<Text>(Label(Fill("Text", info, 12), 40, UiKit::Ink::Gold,
                                  TextAnchor::MiddleCenter, true));
     c->infoArea = Ref<GameObject>(info);
 
-    GameObject* autoBoss = At("Auto Boss", panel, {1, 1}, -184, -330, 336, 130);
+    GameObject* autoBoss = At("Auto Boss", panel, {1, 1}, -196, -330, 364, 130);
     Plate(autoBoss)->SetRaycastTarget(true);
     Toggle* toggle = UiKit::MakeToggle(At("Switch", autoBoss, {1, 0.5f}, -78, 8, 120, 64));
     (void)toggle;
@@ -647,8 +655,8 @@ void BuildBossAndAutoBoss(GameObject* panel, BattlePageUiController* c) {
     DestroyImmediate(toggle);
     Transform* knob = autoBoss->transform()->Find("Switch/On");
     if (knob) c->autoBossBtn->graphic = Ref<Graphic>(knob->gameObject()->GetComponent<Graphic>());
-    c->autoBossLabel = Ref<Text>(Label(Child("Label", autoBoss, {0, 0.5f}, {1, 1}, 20, 0, 150, 6),
-                                       36, UiKit::Ink::Light, TextAnchor::MiddleLeft, true));
+    c->autoBossLabel = Ref<Text>(Label(Child("Label", autoBoss, {0, 0.5f}, {1, 1}, 22, 0, 146, 6),
+                                       32, UiKit::Ink::Light, TextAnchor::MiddleLeft, true));
     c->autoBossTimerTxt = Ref<Text>(Label(Child("Timer", autoBoss, {0, 0}, {1, 0.5f}, 20, 8, 150, 0),
                                           36, UiKit::Ink::Gold, TextAnchor::MiddleLeft, true));
     autoBoss->SetActive(false);
@@ -700,7 +708,7 @@ GameObject* BuildLoseWindow() {
         {"Stay Btn", UiKit::ButtonStyle::Cancel, 0, -860, w->stayBtn, w->stayTxt},
     };
     for (auto& c : choices) {
-        Button* b = UiKit::MakeButton(At(c.name, root, {0.5f, 1}, c.x, c.y, 370, 132), c.style, 44);
+        Button* b = UiKit::MakeButton(At(c.name, root, {0.5f, 1}, c.x, c.y, 390, 132), c.style, 40);
         c.button = Ref<Button>(b);
         c.text = Ref<Text>(ButtonLabel(b));
     }

@@ -573,7 +573,7 @@ Text* Reward(GameObject* parent, const char* name, float x, float y, const std::
 
 GameObject* BuildInfo() {
     Ref<Text> title;
-    GameObject* root = Frame("ExStageInfo", 960, 1660, title);
+    GameObject* root = Frame("ExStageInfo", 960, 1700, title);
     auto* w = root->AddComponent<ExStageInfo>();
     w->titleText = title;
     w->closeButton = Ref<Button>(UiKit::CloseButton(At("Close", root, {1, 1}, -34, -34, 104, 104)));
@@ -630,9 +630,9 @@ GameObject* BuildInfo() {
     }
     w->monsterProperties = Ref<GameObject>(props);
 
-    GameObject* leaves = Child("Leaves", root, {0, 0}, {1, 0}, 50, 170, 50, -250);
+    GameObject* leaves = Child("Leaves", root, {0, 0}, {1, 0}, 50, 214, 50, -300);
     UiKit::Card(leaves)->SetRaycastTarget(false);
-    w->enterdescText = Ref<Text>(Label(Child("Enter Desc", leaves, {0, 0}, {0.45f, 1}, 36, 0, 0, 0), 36,
+    w->enterdescText = Ref<Text>(Label(Child("Enter Desc", leaves, {0, 0}, {0.45f, 1}, 30, 0, 0, 0), 30,
                                        UiKit::Ink::Dark, TextAnchor::MiddleLeft, false));
     Icon(At("Leaf", leaves, {0.45f, 0.5f}, 36, 0, 64, 64), "UI/Source/top_bar_leaf", 64);
     w->leavesNow = Ref<Text>(Label(At("Now", leaves, {0.45f, 0.5f}, 126, 0, 100, 70), 44,
@@ -643,13 +643,13 @@ GameObject* BuildInfo() {
     w->leavesAfter = Ref<Text>(Label(At("After", leaves, {0.45f, 0.5f}, 286, 0, 100, 70), 44,
                                      UiKit::Ink::Dark, TextAnchor::MiddleCenter, true));
 
-    Button* get = UiKit::MakeButton(At("Get Leaves Btn", root, {0.5f, 0}, -220, 98, 380, 120),
+    Button* get = UiKit::MakeButton(At("Get Leaves Btn", root, {0.5f, 0}, -220, 136, 380, 120),
                                     UiKit::ButtonStyle::Blue, 40);
     w->getLeavesBtn = Ref<Button>(get);
     w->getText = Ref<Text>(ButtonText(get));
-    w->adToGetLeavesTimesTxt = Ref<Text>(Label(At("Ad Times", root, {0.5f, 0}, -220, 22, 420, 40), 28,
+    w->adToGetLeavesTimesTxt = Ref<Text>(Label(At("Ad Times", root, {0.5f, 0}, -220, 52, 420, 40), 28,
                                                UiKit::Ink::Soft, TextAnchor::MiddleCenter, false));
-    Button* enter = UiKit::MakeButton(At("Enter Btn", root, {0.5f, 0}, 220, 90, 380, 132),
+    Button* enter = UiKit::MakeButton(At("Enter Btn", root, {0.5f, 0}, 220, 128, 380, 132),
                                       UiKit::ButtonStyle::Confirm, 50);
     w->enterButton = Ref<Button>(enter);
     w->enterText = Ref<Text>(ButtonText(enter));
@@ -678,12 +678,12 @@ GameObject* BuildCancel() {
 
 GameObject* BuildEnd(const std::string& name, bool win) {
     Ref<Text> title;
-    GameObject* root = Frame(name, 940, 1100, title);
+    GameObject* root = Frame(name, 940, 980, title);
     auto* w = root->AddComponent<ExStageEndPopupWithBonus>();
     w->titleTxt = title;
     if (win) {
         // A warm glow behind the rewards of a won fight.
-        Image* glow = Icon(At("Glow", root, {0.5f, 1}, 0, -560, 760, 760), "Effects/LevelUp/Glow", 380);
+        Image* glow = Icon(At("Glow", root, {0.5f, 1}, 0, -500, 720, 720), "Effects/LevelUp/Glow", 360);
         glow->SetColor(Color{1, 0.85f, 0.45f, 0.55f});
     }
     w->descTxt = Ref<Text>(Label(Child("Desc", root, {0, 1}, {1, 1}, 70, -300, 70, 140), 44,
@@ -694,13 +694,13 @@ GameObject* BuildEnd(const std::string& name, bool win) {
     w->soul = Ref<Text>(Reward(root, "Soul", 100, -500, "UI/Source/top_bar_soul"));
     w->spirit = Ref<Text>(Reward(root, "Spirit", 300, -500, "UI/ItemIcon/Spirit-A1-1"));
     w->spiritRow = Ref<GameObject>(w->spirit->gameObject()->transform()->parent()->parent()->gameObject());
-    Button* ret = UiKit::MakeButton(At("Return Btn", root, {0.5f, 0}, win ? 200.0f : 0.0f, 130, 360, 140),
-                                    UiKit::ButtonStyle::Confirm, 48);
+    Button* ret = UiKit::MakeButton(At("Return Btn", root, {0.5f, 0}, win ? 200.0f : 0.0f, 130, 380, 140),
+                                    UiKit::ButtonStyle::Confirm, 42);
     w->returnBtn = Ref<Button>(ret);
     w->returnTxt = Ref<Text>(ButtonText(ret));
     if (win) {
-        Button* ad = UiKit::MakeButton(At("Ads Btn", root, {0.5f, 0}, -200, 130, 360, 140),
-                                       UiKit::ButtonStyle::Gold, 44);
+        Button* ad = UiKit::MakeButton(At("Ads Btn", root, {0.5f, 0}, -200, 130, 380, 140),
+                                       UiKit::ButtonStyle::Gold, 40);
         Icon(At("Icon", ad->gameObject(), {0, 0.5f}, 56, 6, 64, 64), "UI/ButtonIcon/btnRow", 64);
         if (Text* t = ButtonText(ad)) {
             RT(t->gameObject())->SetOffsetMin({80, 0});

@@ -92,6 +92,13 @@ const MapArt& Art() {
     return art;
 }
 
+// The picture's position for an area, kept so that the picture covers the whole view.
+Vector2 Clamped(Vector2 p, Vector2 view) {
+    const Vector2 size = Art().size;
+    const float mx = std::max(0.0f, (size.x - view.x) / 2), my = std::max(0.0f, (size.y - view.y) / 2);
+    return {std::clamp(p.x, -mx, mx), std::clamp(p.y, -my, my)};
+}
+
 float Ease(float t) {
     return 1 - (1 - t) * (1 - t) * (1 - t);
 }
@@ -202,7 +209,7 @@ void Map::Start() {
     }
     started = true;
     SelectArea(area);
-    if (_map && areaPositions.count(area)) _map->SetAnchoredPosition(areaPositions[area]);
+    if (_map && areaPositions.count(area)) _map->SetAnchoredPosition(moveTo_);
     moveTime_ = -1;
     Refresh();
 }
@@ -240,7 +247,8 @@ void Map::SelectArea(const std::string& area) {
     selectedArea = area;
     if (_map && areaPositions.count(area)) {
         moveFrom_ = _map->anchoredPosition();
-        moveTo_ = areaPositions[area];
+        auto* view = static_cast<RectTransform*>(_map->parent());
+        moveTo_ = Clamped(areaPositions[area], view ? view->rect().size() : Vector2{});
         moveTime_ = 0;
     }
     if (marker && areaSpots.count(area)) {
@@ -348,6 +356,7 @@ void Map::RefreshStage() {
         b.ShowHintPoint(s.neverVisited, hintPoint.Get());
         Show(b.recommendIcon.Get(), s.recommended);
     }
+    Show(ex.recommendIcon.Get(), false);
 }
 
 void Map::RefreshMap() {
@@ -546,7 +555,7 @@ constexpr Color kExTint{0.86f, 0.70f, 1.0f, 1};   // the anomaly's violet over t
 constexpr Color kGreen{0.27f, 0.55f, 0.25f, 1};
 
 void BuildView(GameObject* page, Map* map) {
-    GameObject* view = Child("View", page, {0, 1}, {1, 1}, 0, -640, 0, 0);
+    GameObject* view = Child("View", page, {0, 1}, {1, 1}, 0, -660, 0, 64);
     UiKit::Slot(view)->SetRaycastTarget(false);
     GameObject* clip = Fill("Clip", view, 10);
     clip->AddComponent<RectMask2D>();
@@ -612,9 +621,9 @@ void BuildAreaTabs(GameObject* page, Map* map) {
         GameObject* check = Fill("Check", tile);
         Image* on = UiKit::SlicedImage(check, "UI/Kit/Tab/Selected");
         on->SetRaycastTarget(false);
-        Label(Child("Name", tile, {0, 0.45f}, {1, 1}, 10, 0, 10, 10), 32, UiKit::Ink::Dark,
+        Label(Child("Name", tile, {0, 0.45f}, {1, 1}, 8, 0, 8, 10), 28, UiKit::Ink::Dark,
               TextAnchor::MiddleCenter, true);
-        Label(Child("Progress", tile, {0, 0}, {1, 0.45f}, 10, 10, 10, 0), 30, UiKit::Ink::Soft,
+        Label(Child("Progress", tile, {0, 0}, {1, 0.45f}, 8, 10, 8, 0), 28, UiKit::Ink::Soft,
               TextAnchor::MiddleCenter, false);
         Picture(At("Recommend", tile, {1, 1}, -24, -24, 48, 48), "UI/Source/top_bar_skp", 48, 48);
         auto* toggle = tile->AddComponent<Toggle>();
@@ -652,10 +661,10 @@ void BuildStageList(GameObject* page, Map* map) {
         stripe->SetColor(UiKit::Ink::Gold);
         stripe->cornerRadius = 6;
         stripe->SetRaycastTarget(false);
-        b.stageName = Ref<Text>(Label(Child("Name", go, {0, 0}, {0.62f, 1}, 44, 0, 0, 0), i == 0 ? 42 : 40,
+        b.stageName = Ref<Text>(Label(Child("Name", go, {0, 0}, {i == 0 ? 0.8f : 0.62f, 1}, 44, 0, 0, 0), i == 0 ? 36 : 40,
                                       i == 0 ? Color{0.45f, 0.16f, 0.55f, 1} : UiKit::Ink::Dark,
                                       TextAnchor::MiddleLeft, true));
-        b.status = Ref<Text>(Label(Child("Status", go, {0.62f, 0}, {1, 1}, 0, 0, 100, 0), 34,
+        b.status = Ref<Text>(Label(Child("Status", go, {i == 0 ? 0.8f : 0.62f, 0}, {1, 1}, 0, 0, i == 0 ? 36.0f : 100.0f, 0), 34,
                                    i == 0 ? Color{0.45f, 0.16f, 0.55f, 1} : kGreen,
                                    TextAnchor::MiddleRight, true));
         GameObject* rec = At("Recommend", go, {1, 0.5f}, -56, 0, 56, 56);
