@@ -257,10 +257,14 @@ void BattlePageUiController::Update() {
         Show(autoBossTimerTxt->gameObject(), false);
         return;
     }
-    const std::int32_t left = std::max(0, AutoBossController::GetTimeLeft());
-    char text[16];
+    autoBossTimerTxt->SetText(CountdownText(AutoBossController::GetTimeLeft()));
+}
+
+std::string BattlePageUiController::CountdownText(std::int32_t seconds) {
+    const std::int32_t left = std::max(0, seconds);
+    char text[24];
     std::snprintf(text, sizeof text, "%02d:%02d", left / 60, left % 60);
-    autoBossTimerTxt->SetText(text);
+    return text;
 }
 
 void BattlePageUiController::ShowLoseWindow() {

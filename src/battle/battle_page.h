@@ -5,6 +5,7 @@
 // points) and the window after a lost fight (BattleLoseWnd). They read the stage, the hero and
 // the auto-boss and follow their events; the rules are in the models (BossChallenge,
 // AutoBossController, the stages).
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -50,6 +51,9 @@ class BattlePageUiController : public engine::Component {
     void UpdateUi();
     // The lose window, when the hero dies on a loop stage while the battle page is shown.
     void ShowLoseWindow();
+
+    // The auto-boss countdown: minutes and seconds, "02:59" for 179 s.
+    static std::string CountdownText(std::int32_t seconds);
 
     static void Reset();
 

@@ -66,6 +66,11 @@ void ExStageInfo::Open(const std::string& area) {
         Log::Warning("[ExStageInfo](Open) no window to open");
         return;
     }
+    // The slot counts as seen from the tap on: the map's button shows its name at once.
+    if (ExStageProgress* slot = ExStage::GetProgress(key)) {
+        slot->clicked = true;
+        ExStage::SaveStages();
+    }
     GameObject* go = Instantiate(Resources::Load(kPath));
     go->name = "ExStageInfo";
     if (auto* w = go->GetComponent<ExStageInfo>()) w->area_ = key;
