@@ -1,16 +1,39 @@
-// Loading the battle art: every rig file and the sprites its parts and clips name, the
-// bullets, the stage backgrounds, the effects and the map, from cold caches (what entering
-// the battle costs once), and the same loads from warm caches.
+// Loading the battle art. BM_EnterStage is what the game does to enter a stage: build the
+// battlefield and its templates, load the stage and draw its first frame on a screen of the
+// given width, then rasterise what the stage can show later too (its monsters, the hero's
+// marks and shots); effects wait for their first play and are not counted. The others are the
+// raw operation it is measured against: rasterising every rig's sprites, the bullets, the
+// backgrounds, the effects and the map from cold caches, and the same from warm caches.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
+#include "battle/battle_scene.h"
+#include "battle/loop_stage.h"
+#include "battle/monster_spawn.h"
+#include "battle/stage_manager.h"
+#include "battle/bubble_text.h"
 #include "engine/animation/rig.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/effects/effects_kit.h"
 #include "engine/render/asset_paths.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/savefile/save_file.h"
+#include "engine/static_state.h"
+#include "engine/testing/temp_data_dir.h"
+#include "engine/ui/ui_system.h"
+#include "foundation/config/config_loader.h"
+#include "foundation/config/table_registry.h"
+#include "foundation/text/rich_text_formatter.h"
+#include "foundation/trusted_clock.h"
+#include "skills/skill_templates.h"
 
 using namespace ashvale::engine;
 namespace fs = std::filesystem;
@@ -37,6 +60,11 @@ int LoadRigs() {
             for (const auto& f : c->frames) loaded += !Sprites::Load(f.sprite)->IsPlaceholder();
     }
     return loaded;
+}
+
+// Sprites load lazily; asking whether one is a placeholder rasterises it.
+int Rasterise(const std::string& path, int w = 0, int h = 0) {
+    return !(w > 0 ? Sprites::Load(path, w, h) : Sprites::Load(path))->IsPlaceholder();
 }
 
 int LoadAll() {
@@ -74,15 +102,16 @@ void BM_LoadStageBackgroundsCold(benchmark::State& state) {
     auto stages = Sprites("Stages");
     for (auto _ : state) {
         Sprites::Clear();
-        for (auto& s : stages) benchmark::DoNotOptimize(Sprites::Load(s));
+        for (auto& s : stages) benchmark::DoNotOptimize(Rasterise(s));
     }
 }
 BENCHMARK(BM_LoadStageBackgroundsCold)->Unit(benchmark::kMillisecond);
 
-// What entering one stage loads: every creature (an upper bound: a stage uses a few kinds),
-// the shots, the battle marks, the effects and that area's background alone; not the map page.
-// The second argument is the background's raster width: 1080 (the art's size, a 1080-pixel
-// wide screen) or 540 (its size on the screen of the default 540 x 960 window).
+// The raw operation of entering one stage, rasterising everything at once: every creature
+// (a stage uses a few kinds), the shots, the battle marks, the effects and that area's
+// background alone; not the map page. The second argument is the background's raster width:
+// 1080 (the art's size, a 1080-pixel wide screen) or 540 (its size on the screen of the
+// default 540 x 960 window).
 void BM_EnterStageArtCold(benchmark::State& state) {
     Setup();
     auto stages = Sprites("Stages");
@@ -96,7 +125,7 @@ void BM_EnterStageArtCold(benchmark::State& state) {
         n = LoadRigs();
         for (const char* folder : {"Bullets", "Battle", "Effects"})
             for (auto& s : Sprites(folder)) n += !Sprites::Load(s)->IsPlaceholder();
-        n += !Sprites::Load(background, side, side)->IsPlaceholder();
+        n += Rasterise(background, side, side);
         benchmark::DoNotOptimize(n);
     }
     state.SetLabel(background);
@@ -104,6 +133,92 @@ void BM_EnterStageArtCold(benchmark::State& state) {
 }
 BENCHMARK(BM_EnterStageArtCold)
     ->ArgsProduct({benchmark::CreateDenseRange(0, 11, 1), {1080, 540}})
+    ->Unit(benchmark::kMillisecond);
+
+// Draws nothing, on a window `width` real pixels wide showing the 1080 x 1920 canvas; drawing
+// still asks every shown sprite for its pixels.
+class Screen final : public Renderer {
+  public:
+    explicit Screen(int width) : scale_(static_cast<float>(width) / 1080) {}
+    int Width() const override { return 1080; }
+    int Height() const override { return 1920; }
+    float OutputScale() const override { return scale_; }
+    void BeginFrame(Color) override {}
+    void EndFrame() override {}
+    void FillRect(const RectF&, Color) override {}
+    void FillRoundedRect(const RectF&, float, Color) override {}
+    void DrawRectOutline(const RectF&, Color) override {}
+    void DrawBitmap(const Bitmap&, const RectF*, const RectF&, const DrawOptions&) override {}
+    void PushClip(const RectF&) override {}
+    void PopClip() override {}
+    std::shared_ptr<Bitmap> ReadPixels() override { return nullptr; }
+
+  private:
+    float scale_;
+};
+
+// Everything the current stage can show besides effects: the renderers of the battlefield
+// and of the stage's monster templates, without the effects kits' and floating texts' looks
+// (made at their first play). Returns how many different pictures that is.
+int RasteriseTheStage() {
+    std::set<const Sprite*> seen;
+    auto take = [&](SpriteRenderer* r) {
+        if (!r->sprite || r->GetComponentInParent<EffectsKit>(true) ||
+            r->GetComponentInParent<ashvale::BubbleTextManager>(true))
+            return;
+        if (seen.insert(r->sprite.get()).second) benchmark::DoNotOptimize(r->sprite->Image());
+    };
+    for (auto* r : FindObjectsOfType<SpriteRenderer>(true)) take(r);
+    for (auto* spawn : FindObjectsOfType<ashvale::MonsterSpawn>(true))
+        if (GameObject* t = spawn->monsterTemplate.Get())
+            for (auto* r : t->GetComponentsInChildren<SpriteRenderer>(true)) take(r);
+    return static_cast<int>(seen.size());
+}
+
+void BM_EnterStage(benchmark::State& state) {
+    Setup();
+    static const auto tables = ashvale::ConfigLoader::Load(ashvale::ConfigLoader::DefaultFolder());
+    const auto& areas = tables->config.area.dataArray;
+    const std::string stage = areas.at(static_cast<std::size_t>(state.range(0))).Stages().at(0);
+    // 0: nothing draws (a headless run): the objects and templates alone, no pixels.
+    const int width = static_cast<int>(state.range(1));
+    Screen screen(width);
+    testing::TempDataDir data;
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Engine::Shutdown();
+        StaticState::ResetAll();
+        AssetPaths::SetRoot(std::string(ASHVALE_SOURCE_DIR) + "/assets");
+        SaveFileSettings save;
+        save.folder = data.Path();
+        save.flushToDisk = false;
+        SaveFile::SetDefaultSettings(save);
+        ashvale::TrustedClock::Install([] { return DateTime{2026, 12, 30, 12, 0, 0}; },
+                                       [] { return true; });
+        ashvale::RichTextFormatter::InitEngine();
+        ashvale::RichTextFormatter::SetLevelVariable();
+        ashvale::TableRegistry::Publish(tables);
+        ashvale::SkillTemplates::Install();
+        Graphics::SetRenderer(width > 0 ? &screen : nullptr);
+        state.ResumeTiming();
+
+        auto battle = ashvale::BattleScene::Build();
+        battle.host->CaptureScene();
+        ashvale::LoopStage::Enter(stage);
+        Engine::Step(1.0 / 60);  // the first frame, drawn
+        if (width > 0) n = RasteriseTheStage();
+
+        state.PauseTiming();
+        Graphics::SetRenderer(nullptr);
+        ashvale::TrustedClock::Uninstall();
+        state.ResumeTiming();
+    }
+    state.SetLabel(stage);
+    state.counters["sprites"] = n;
+}
+BENCHMARK(BM_EnterStage)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 11, 1), {1080, 540, 0}})
     ->Unit(benchmark::kMillisecond);
 
 void BM_LoadBattleArtWarm(benchmark::State& state) {

@@ -3,6 +3,7 @@
 #   cmake -DPROGRAM=... -DWORK=<folder> [-DPNG=<file>] [-DEXPECT=<line>]
 #         [-DEXPECT_REGEX=<regex the output must match>] [-DEXPECT_FAIL=<regex>]
 #         [-DBROKEN_TABLE=<file> -DASSETS_FROM=<assets>] -DARGS=<;-list>
+#         [-DPNG_PROBE=<png_probe> -DPNG_REGION=<x0;y0;x1;y1;RRGGBB letterbox colour>]
 #         -P SmokeTest.cmake
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data")
@@ -38,4 +39,13 @@ if(EXPECT_REGEX AND NOT out MATCHES "${EXPECT_REGEX}")
 endif()
 if(PNG AND NOT EXISTS "${PNG}")
   message(FATAL_ERROR "no screenshot at ${PNG}")
+endif()
+if(PNG AND PNG_PROBE)
+  # Not one flat colour, and the region shows the game rather than the letterbox colour.
+  execute_process(COMMAND "${PNG_PROBE}" "${PNG}" ${PNG_REGION}
+    RESULT_VARIABLE probe OUTPUT_VARIABLE seen ERROR_VARIABLE seen)
+  message("${seen}")
+  if(NOT probe EQUAL 0)
+    message(FATAL_ERROR "the screenshot does not show the game")
+  endif()
 endif()

@@ -1,6 +1,7 @@
 // The battle's art is complete: every monster key and the hero have a rig with the clips and
 // events their skills need, every area has its background and map spot, every floating-text
-// style has a look, and every battle sprite renders (not blank, at the size its file gives).
+// style has a look, and every battle sprite renders (not blank, at the size its file gives,
+// which is known before it is rasterised).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -177,9 +178,15 @@ TEST_F(BattleArt, EveryBattleSpriteRendersAtItsSize) {
             std::smatch m;
             ASSERT_TRUE(std::regex_search(head, m, size));
             auto sprite = Sprites::Load(path);
+            // Its size is known before it is rasterised (templates read it) and is the size
+            // it is drawn at.
+            EXPECT_FALSE(sprite->IsRasterised());
+            const float known[] = {sprite->Width(), sprite->Height()};
             ASSERT_FALSE(sprite->IsPlaceholder());
             EXPECT_EQ(sprite->Width(), std::ceil(std::stof(m[1].str())));
             EXPECT_EQ(sprite->Height(), std::ceil(std::stof(m[2].str())));
+            EXPECT_EQ(sprite->Width(), known[0]);
+            EXPECT_EQ(sprite->Height(), known[1]);
             bool lit = false;
             const auto& bmp = *sprite->Image();
             for (int y = 0; y < bmp.Height() && !lit; y += 2)

@@ -23,6 +23,8 @@
 #include "engine/render/asset_paths.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/effects/world_text.h"
+#include "engine/io/json_file.h"
+#include "engine/log.h"
 #include "engine/static_state.h"
 #include "foundation/config/table_registry.h"
 #include "foundation/config/table_set.h"
@@ -325,6 +327,24 @@ void BattleTemplates::DefineBattleLooks(engine::EffectsKit& kit) {
     slash.fps = 6;
     slash.prewarm = 2;
     kit.Define(slash);
+    // The bullets' hit and explosion, as the art's effects file draws them. Without them a
+    // bullet still hits and sounds; only its picture is missing, so this is logged, not fatal.
+    const std::string file = engine::AssetPaths::In("art", "effects") + ".json";
+    const engine::JsonFileRead read = engine::ReadJsonObjectFile(file);
+    const bool readable = read.status == engine::JsonFileStatus::Ok &&
+                          read.value.contains("looks") && read.value["looks"].is_array();
+    for (const char* name : {kBulletHitLook, kBulletExplosionLook}) {
+        bool found = false;
+        if (readable)
+            for (const auto& look : read.value["looks"])
+                if (look.is_object() && look.value("name", "") == name) {
+                    kit.Define(engine::EffectDef::FromJson(look));
+                    found = true;
+                }
+        if (!found)
+            engine::Log::Errorf("[BattleTemplates](DefineBattleLooks) no look \"{}\" in {}", name,
+                                file);
+    }
 }
 
 void BattleTemplates::DefineLevelUpLooks(engine::EffectsKit& kit) {

@@ -63,7 +63,12 @@ class BattleTemplates {
     static engine::GameObject* BuildCoin();
     static engine::GameObject* BuildBubbleText();
 
-    // The looks the battle plays on the shared kit ("Slash") and on the hero's own kit.
+    // The looks of the art's effects file that bullets play: a hero's first bullet its hit, the
+    // others their explosion (types 0 to 3).
+    static constexpr const char* kBulletHitLook = "Box";
+    static constexpr const char* kBulletExplosionLook = "Explosion";
+    // The looks the battle plays on the shared kit ("Slash", the bullets' two) and on the hero's
+    // own kit.
     static void DefineBattleLooks(engine::EffectsKit& kit);
     static void DefineLevelUpLooks(engine::EffectsKit& kit);
     // The battlefield's collision rules: monsters pass through each other, coins only meet the

@@ -180,8 +180,10 @@ void CharacterSprite::OnDestroy() {
 }
 
 void CharacterSprite::Start() {
-    skills_ = gameObject()->GetComponentsInChildren<ISkillShow>();
-    standRange_ = skills_.empty() ? nullptr : skills_.front()->StandRange();
+    skills_.clear();
+    for (ISkillShow* show : gameObject()->GetComponentsInChildren<ISkillShow>())
+        skills_.emplace_back(show);
+    standRange_ = TriggerRangeRef(skills_.empty() ? nullptr : skills_.front().Get()->StandRange());
     character_ = GetComponent<Character>();
     if (character_) {
         hpConnection_ = character_->OnHpUpdate.Connect(

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "battle/character_state.h"
+#include "battle/skill_show.h"
 #include "engine/animation/animator.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
@@ -73,10 +74,11 @@ class CharacterSprite : public engine::Component,
     engine::Animator* GetAnimator() const { return animator_.Get(); }
     engine::Rigidbody2D* RigidBody() const { return body_.Get(); }
     engine::Collider2D* GetCollider() const { return collider_.Get(); }
-    // The skill shows among the children (found at start). The scout state shuffles it.
-    std::vector<ISkillShow*>& Skills() { return skills_; }
-    // The trigger range of the first skill show when that one is a shooter's.
-    ITriggerRange* StandTriggerRange() const { return standRange_; }
+    // The skill shows among the children (found at start); an entry reads as null once its
+    // show is destroyed. The scout state shuffles it.
+    std::vector<SkillShowRef>& Skills() { return skills_; }
+    // The trigger range of the first skill show when that one is a shooter's (null once gone).
+    ITriggerRange* StandTriggerRange() const { return standRange_.Get(); }
     engine::Transform* HpBarTransform() const;
     // The world centre of the whole bar (the "HP" fill is drawn from its left end): where the
     // floating numbers over the view start.
@@ -133,8 +135,8 @@ class CharacterSprite : public engine::Component,
     engine::Ref<engine::Rigidbody2D> body_;
     engine::Ref<engine::Collider2D> collider_;
     engine::Ref<engine::Transform> hpBar_;
-    std::vector<ISkillShow*> skills_;
-    ITriggerRange* standRange_ = nullptr;
+    std::vector<SkillShowRef> skills_;
+    TriggerRangeRef standRange_;
 };
 
 class HeroSprite : public CharacterSprite {

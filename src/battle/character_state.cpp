@@ -178,7 +178,6 @@ void MoveState::OnDeactivate() {
 
 void ScoutState::OnActivate() {
     hasSkills_ = !Sprite->Skills().empty();
-    standRange_ = hasSkills_ ? Sprite->StandTriggerRange() : nullptr;
 }
 
 void ScoutState::Update() {
@@ -201,7 +200,8 @@ void ScoutState::Update() {
     }
     // Movement: stand while a target is in the stand range, else walk.
     if (!StateMachine->IsStateActive(CharacterStateCode::KnockBack) && self.IsOnGround()) {
-        if (standRange_ && standRange_->HasLivingTarget())
+        ITriggerRange* stand = hasSkills_ ? self.StandTriggerRange() : nullptr;
+        if (stand && stand->HasLivingTarget())
             StateMachine->Delete(CharacterStateCode::Move);
         else
             self.Move();
@@ -212,9 +212,10 @@ void ScoutState::Update() {
     for (int i = 0; i < count; ++i) {
         const int j = engine::Random::Range(i, count);
         std::swap(skills[static_cast<std::size_t>(i)], skills[static_cast<std::size_t>(j)]);
-        ISkillShow* skill = skills[static_cast<std::size_t>(i)];
+        const SkillShowRef& entry = skills[static_cast<std::size_t>(i)];
+        ISkillShow* skill = entry.Get();
         if (skill && skill->CanUse()) {
-            StateMachine->Push(std::make_unique<AttackState>(skill));
+            StateMachine->Push(std::make_unique<AttackState>(entry));
             break;
         }
     }
@@ -223,16 +224,27 @@ void ScoutState::Update() {
 // ---- AttackState ----
 
 void AttackState::OnActivate() {
-    skill_->Use();
-    HeroEvents::Raise(OnSkillUsed, skill_->SkillObjectName());
+    ISkillShow* skill = skill_.Get();
+    if (!skill) {
+        StateMachine->Delete(CharacterStateCode::Attack);
+        return;
+    }
+    skill->Use();
+    HeroEvents::Raise(OnSkillUsed, skill->SkillObjectName());
     SetVelocity({0, 0});
-    CrossFade(skill_->Animation());
+    CrossFade(skill->Animation());
 }
 
 void AttackState::Update() {
+    ISkillShow* skill = skill_.Get();
     engine::Animator* a = Animator.Get();
+    // A skill destroyed in the middle of its use ends the attack.
+    if (!skill) {
+        StateMachine->Delete(CharacterStateCode::Attack);
+        return;
+    }
     if (!a) return;
-    const std::string name = skill_->Animation();
+    const std::string name = skill->Animation();
     if (!a->HasState(name)) {
         StateMachine->Delete(CharacterStateCode::Attack);
         return;
@@ -244,7 +256,7 @@ void AttackState::Update() {
 }
 
 void AttackState::OnSkillEvent(const std::string& name) {
-    skill_->OnSkillEvent(name);
+    if (ISkillShow* skill = skill_.Get()) skill->OnSkillEvent(name);
 }
 
 void AttackState::OnDeactivate() {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/skill_show.h"
 #include "engine/core/object.h"
 #include "engine/core/vector.h"
 #include "engine/event.h"
@@ -123,7 +124,6 @@ class ScoutState final : public CharacterState {
 
   private:
     bool hasSkills_ = false;
-    ITriggerRange* standRange_ = nullptr;
 };
 
 class AttackState final : public CharacterState {
@@ -132,6 +132,7 @@ class AttackState final : public CharacterState {
     static engine::Event<const std::string&> OnSkillUsed;
 
     explicit AttackState(ISkillShow* skill) : skill_(skill) {}
+    explicit AttackState(SkillShowRef skill) : skill_(std::move(skill)) {}
     CharacterStateCode Code() const override { return CharacterStateCode::Attack; }
     void OnActivate() override;
     // Ends the attack at the end of its clip when the clip has no end event of its own (or the
@@ -139,10 +140,10 @@ class AttackState final : public CharacterState {
     void Update() override;
     void OnDeactivate() override;
     void OnSkillEvent(const std::string& name);
-    ISkillShow* Skill() const { return skill_; }
+    ISkillShow* Skill() const { return skill_.Get(); }
 
   private:
-    ISkillShow* skill_;
+    SkillShowRef skill_;
 };
 
 class KnockBackState final : public CharacterState {

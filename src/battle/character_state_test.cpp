@@ -177,6 +177,51 @@ TEST_F(StateMachineTest, ScoutingPicksTheFirstUsableSkillInAShuffledOrder) {
     EXPECT_EQ(skills[0]->uses + skills[2]->uses, 0);
 }
 
+TEST_F(StateMachineTest, AnAttackWhoseClipHasNoEndEventEndsWithTheClip) {
+    // The view's "Attack" clip lasts 1 s and carries no events at all.
+    auto* skill = engine::GameObject::Create("Bite", view->transform())->AddComponent<FakeSkill>();
+    Frames(1);
+    machine->Push(std::make_unique<AttackState>(skill));
+    Frames(1);
+    ASSERT_TRUE(machine->IsStateActive(C::Attack));
+    RunSeconds(0.8);
+    EXPECT_TRUE(machine->IsStateActive(C::Attack));
+    RunSeconds(0.4);
+    EXPECT_FALSE(machine->IsStateActive(C::Attack));
+    EXPECT_TRUE(machine->IsStateActive(C::Scout));
+
+    // An animation the animator does not have ends the attack at its first update.
+    skill->animation = "Cast";
+    machine->Push(std::make_unique<AttackState>(skill));
+    Frames(2);
+    EXPECT_EQ(skill->uses, 2);
+    EXPECT_FALSE(machine->IsStateActive(C::Attack));
+}
+
+TEST_F(StateMachineTest, ASkillDestroyedOnItsOwnEndsItsAttackAndLeavesTheList) {
+    auto* bite = engine::GameObject::Create("Bite", view->transform())->AddComponent<FakeSkill>();
+    auto* claw = engine::GameObject::Create("Claw", view->transform())->AddComponent<FakeSkill>();
+    Frames(1);
+    ASSERT_EQ(view->Skills().size(), 2u);
+    bite->ready = true;
+    Frames(2);
+    ASSERT_TRUE(machine->IsStateActive(C::Attack));
+    ASSERT_EQ(machine->GetState(C::Attack)->Code(), C::Attack);
+    EXPECT_EQ(bite->uses, 1);
+    engine::DestroyImmediate(bite->gameObject());
+    // The attack of the gone skill ends, its entry reads empty, the other skill serves on.
+    view->OnSkillEvent("Hit");
+    Frames(2);
+    EXPECT_FALSE(machine->IsStateActive(C::Attack));
+    int empty = 0;
+    for (const SkillShowRef& s : view->Skills()) empty += s.Get() == nullptr;
+    EXPECT_EQ(empty, 1);
+    claw->ready = true;
+    Frames(2);
+    EXPECT_EQ(claw->uses, 1);
+    EXPECT_TRUE(machine->IsStateActive(C::Attack));
+}
+
 class StateTimingTest : public engine::testing::WorldFixture {
   protected:
     void SetUp() override {

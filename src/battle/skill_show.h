@@ -5,6 +5,9 @@
 // and the attack state uses it.
 #include <string>
 
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+
 namespace ashvale {
 
 // A trigger area that finds living characters of the other side.
@@ -31,5 +34,25 @@ class ISkillShow {
     // The name of the skill's scene object (the statistics count uses by it).
     virtual std::string SkillObjectName() const = 0;
 };
+
+// A skill show (or range) held through the component that implements it: it reads as null once
+// that component is destroyed, so a skill object destroyed on its own never leaves a view, a
+// scout or an attack holding a dangling pointer.
+template <typename I>
+class InterfaceRef {
+  public:
+    InterfaceRef() = default;
+    explicit InterfaceRef(I* p)
+        : holder_(dynamic_cast<engine::Component*>(p)), raw_(holder_ ? p : nullptr) {}
+    I* Get() const { return holder_ ? raw_ : nullptr; }
+    explicit operator bool() const { return Get() != nullptr; }
+
+  private:
+    engine::Ref<engine::Component> holder_;
+    I* raw_ = nullptr;
+};
+
+using SkillShowRef = InterfaceRef<ISkillShow>;
+using TriggerRangeRef = InterfaceRef<ITriggerRange>;
 
 }  // namespace ashvale

@@ -10,6 +10,7 @@
 #include "battle/loop_stage.h"
 #include "battle/monster.h"
 #include "battle/monster_spawn.h"
+#include "battle/stage_art.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
@@ -358,6 +359,7 @@ GameObject* StageManager::LoadStage(const std::string& path) {
     if (GameObject* ui = GameObject::Find(kUiPath); ui && ui->ChildCount() > 0)
         ui->ChildAt(0)->SetActive(false);
     FitStage(stage);
+    StageArt::FitBackgroundToScreen(*stage, StageCamera.Get());
 
     Income.Reset();
     updateStageSize();

@@ -9,6 +9,7 @@
 #include "services/notification_manager.h"
 #include "services/quillmarsh_integration.h"
 #include "services/service_resolver.h"
+#include "skills/build_plan_manager.h"
 
 namespace ashvale {
 namespace {
@@ -19,6 +20,7 @@ const engine::StaticReset startedReset{"ServiceManager", [] { ServiceManager::Re
 }  // namespace
 
 engine::Ref<NotificationManager> ServiceManager::NotificationManager;
+engine::Ref<BuildPlanManager> ServiceManager::BuildPlanManager;
 
 bool ServiceManager::IsStarted() {
     return started;
@@ -28,6 +30,7 @@ void ServiceManager::Reset() {
     started = false;
     published = false;
     NotificationManager.Reset();
+    BuildPlanManager.Reset();
 }
 
 void ServiceManager::StartServices() {

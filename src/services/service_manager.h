@@ -7,6 +7,8 @@
 
 namespace ashvale {
 
+class BuildPlanManager;
+
 class ServiceManager : public engine::Component {
   public:
     // Set on the scene before it wakes. The ads, login-bonus, build-plan and purchase managers
@@ -15,6 +17,9 @@ class ServiceManager : public engine::Component {
 
     // Published from the scene's references when the component is created.
     static engine::Ref<ashvale::NotificationManager> NotificationManager;
+    // The build-plan manager of "Home", published by the manager itself when it is created
+    // (it lives in a later scene than this one).
+    static engine::Ref<ashvale::BuildPlanManager> BuildPlanManager;
 
     // The service start-up: the default domain, the bootstrapper, analytics and the
     // activation event. Runs once per process; later calls do nothing.

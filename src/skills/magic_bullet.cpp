@@ -1,5 +1,6 @@
 #include "skills/magic_bullet.h"
 
+#include "battle/battle_templates.h"
 #include "battle/battlefield_frame.h"
 #include "battle/character.h"
 #include "battle/character_sprite.h"
@@ -120,7 +121,9 @@ void MagicBullet::Explode(bool atMonster) {
             if (auto* r = renderer_.Get()) p.sortingLayerName = r->sortingLayerName;
             p.type = engine::Random::Range(0, 4);
             BaseSkill* logic = skill ? skill->Logic() : nullptr;
-            const char* look = dynamic_cast<HeroMagicBulletAsl*>(logic) ? kBoxLook : kExplosionLook;
+            const char* look = dynamic_cast<HeroMagicBulletAsl*>(logic)
+                                   ? BattleTemplates::kBulletHitLook
+                                   : BattleTemplates::kBulletExplosionLook;
             if (kit->Has(look)) kit->Play(look, p);
         }
     }

@@ -29,8 +29,6 @@ class SkillRange;
 class MagicBullet : public engine::Component, public engine::IContactHandler2D {
   public:
     static constexpr const char* kEffectsName = "Visual Effects";
-    static constexpr const char* kBoxLook = "BulletBox";
-    static constexpr const char* kExplosionLook = "BulletExplosion";
 
     MagicBullet() = default;
     MagicBullet(const MagicBullet& o) : Component(o), direction(o.direction), speed(o.speed) {}

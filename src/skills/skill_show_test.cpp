@@ -10,9 +10,14 @@
 #include "battle/monster.h"
 #include "battle/stage_events.h"
 #include "battle/testing/battle_fixture.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
+#include "engine/effects/effects_kit.h"
+#include "engine/physics/collider2d.h"
+#include "engine/pool/object_pool.h"
 #include "engine/core/transform.h"
 #include "engine/render/sprite_renderer.h"
+#include "foundation/shell/singleton.h"
 #include "skills/active_skill_show.h"
 #include "skills/base_skill.h"
 #include "skills/magic_bullet.h"
@@ -160,6 +165,64 @@ TEST_F(SkillShowTest, ABulletFliesHitsTheFirstLivingTargetAndExplodes) {
     EXPECT_LT(m->Hp(), before);
     EXPECT_TRUE(explodedAlive);
     EXPECT_FALSE(bullet);  // without a sound it is gone at once
+}
+
+TEST_F(SkillShowTest, ABulletExplodesWithItsLookAndSoundAndGoesWhenTheSoundEnds) {
+    // The shared effects kit as the battlefield builds it, with the art's bullet looks.
+    auto* fx = engine::GameObject::Create(MagicBullet::kEffectsName);
+    auto* kit = fx->AddComponent<engine::EffectsKit>();
+    BattleTemplates::DefineBattleLooks(*kit);
+    fx->AddComponent<SingletonObject>();
+    ASSERT_TRUE(kit->Has(BattleTemplates::kBulletHitLook));
+    ASSERT_TRUE(kit->Has(BattleTemplates::kBulletExplosionLook));
+
+    hero->MasterSkill("ball1");
+    Monster* m = PlaceMonster("Slime", 0.5f);
+    Frames(40);
+    m->avd = -1000;
+    m->maxHp = 1000;
+    m->SetHp(1000);
+    auto* show = SkillOf<MagicBulletASS>(hero, "Magic Bullet Asl");
+    ASSERT_NE(show->GetComponent<engine::AudioSource>(), nullptr);  // the cast's own sound
+    auto* blast = show->bulletTemplate->GetComponent<engine::AudioSource>();
+    ASSERT_NE(blast, nullptr);
+    EXPECT_NE(blast->clip, nullptr);  // the art's explosion sound
+    blast->clip = engine::AudioClip::Silent("blast", 0.5);
+    View(hero)->SetDirection(1);
+    show->Use();
+    Frames(1);
+    engine::Ref<MagicBullet> bullet = Bullets().front();
+    for (int i = 0; i < 200 && bullet && !bullet->HasExploded(); ++i) Frames(1);
+    ASSERT_TRUE(bullet);
+    ASSERT_TRUE(bullet->HasExploded());
+    EXPECT_LT(m->Hp(), 1000);
+    // Stopped and hidden while its sound plays, and the hit's look is shown at the monster.
+    EXPECT_FALSE(bullet->GetComponent<engine::SpriteRenderer>()->enabled());
+    EXPECT_FALSE(bullet->GetComponent<engine::Collider2D>()->enabled());
+    EXPECT_TRUE(bullet->GetComponent<engine::AudioSource>()->isPlaying());
+    engine::ObjectPool* looks = kit->PoolOf(BattleTemplates::kBulletHitLook);
+    ASSERT_NE(looks, nullptr);
+    EXPECT_EQ(looks->CountAll() - looks->CountInactive(), 1);
+    RunSeconds(0.3);
+    EXPECT_TRUE(bullet);
+    RunSeconds(0.3);
+    EXPECT_FALSE(bullet);
+}
+
+TEST_F(SkillShowTest, ACrowdBeyondTheBufferIsCutAndLoggedOnce) {
+    hero->model().isAutoSkillMee1 = false;  // the hero only looks
+    std::vector<Monster*> crowd;
+    const int buffer = static_cast<int>(SkillRange::kBufferSize);
+    for (int i = 0; i < buffer + 6; ++i) crowd.push_back(PlaceMonster("Slime", -0.45f));
+    Frames(1);
+    // The crowd only stands there: no bite knocks the hero out of its place.
+    for (Monster* m : crowd) SkillOf<BaseSkill>(m, "Attack Asl")->CoolDownRemained = 1e9f;
+    Frames(40);
+    SkillRange* range = SkillOf<ActiveSkillShow>(hero, "Melee Attack Asl")->TriggerRange();
+    const std::string cut = "more than 32 colliders";
+    EXPECT_EQ(LiveTargets(range), buffer);
+    EXPECT_EQ(LiveTargets(range), buffer);
+    EXPECT_EQ(CountWarningsContaining(cut), 1);
 }
 
 TEST_F(SkillShowTest, ABulletOutlivingItsShooterVanishesWithoutHitting) {

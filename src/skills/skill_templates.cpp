@@ -6,6 +6,7 @@
 #include "battle/hero.h"
 #include "data/records.h"
 #include "engine/animation/rig.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider2d.h"
@@ -14,6 +15,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "foundation/shell/game_layers.h"
+#include "foundation/shell/sound_paths.h"
 #include "skills/active_skill_show.h"
 #include "skills/base_skill.h"
 #include "skills/magic_bullet.h"
@@ -58,6 +60,8 @@ void AddBullet(GameObject& skill, const engine::Rig& rig, const std::string& spr
     auto* circle = bullet->AddComponent<engine::CircleCollider2D>();
     circle->SetRadius(SkillTemplates::kBulletRadius);
     circle->SetIsTrigger(true);
+    // The blast's sound: the bullet stays (hidden, still) until it has played out.
+    bullet->AddComponent<engine::AudioSource>()->SetClip(SoundPaths::kExplosion);
     bullet->AddComponent<MagicBullet>();
     // The blast: everything living within a small box around the bullet.
     auto* blast = GameObject::Create("Range", bullet->transform());
@@ -67,6 +71,11 @@ void AddBullet(GameObject& skill, const engine::Rig& rig, const std::string& spr
     blast->AddComponent<SkillRange>();
     // The template stays hidden; each shot is an active copy.
     bullet->SetActive(false);
+}
+
+// The sound a use of the skill plays.
+void AddSkillSound(GameObject& skill, const char* key) {
+    skill.AddComponent<engine::AudioSource>()->SetClip(SoundPaths::HeroSkill(key));
 }
 
 template <typename Logic, typename Show>
@@ -103,17 +112,21 @@ void SkillTemplates::BuildHeroSkills(GameObject& hero, const engine::Rig& rig) {
     GameObject* mee1 = ChildNamed(hero, "Melee Attack Asl");
     AddSkill<HeroMeleeAttackAsl, MeleeAttackASS>(*mee1, 1.5f, 0.25f, {12, 10});
     AddTriggerRange(*mee1, rig, kMeleeReach);
+    AddSkillSound(*mee1, "mee1");
     GameObject* mee2 = ChildNamed(hero, "Melee Attack Asl 2");
     AddSkill<HeroMeleeAttackAsl2, MeleeAttackASS>(*mee2, 4, 1, {30, 25});
     AddTriggerRange(*mee2, rig, kMeleeReach);
+    AddSkillSound(*mee2, "mee2");
     GameObject* ball1 = ChildNamed(hero, "Magic Bullet Asl");
     AddSkill<HeroMagicBulletAsl, MagicBulletASS>(*ball1, 2.5f, 0.2f, {10, 8});
     AddTriggerRange(*ball1, rig, kBulletReach);
     AddBullet(*ball1, rig, "Bullets/HeroBall1", layer);
+    AddSkillSound(*ball1, "ball1");
     GameObject* ball2 = ChildNamed(hero, "Magic Bullet Asl 2");
     AddSkill<HeroMagicBulletAsl2, MagicBulletASS>(*ball2, 4.5f, 0.2f, {10, 8});
     AddTriggerRange(*ball2, rig, kBulletReach);
     AddBullet(*ball2, rig, "Bullets/HeroBall2", layer);
+    AddSkillSound(*ball2, "ball2");
 }
 
 void SkillTemplates::BuildMonsterSkill(GameObject& root, const engine::Rig& rig,

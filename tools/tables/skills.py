@@ -190,32 +190,92 @@ def node_text(key):
     return name, desc, stem, int(number or 0)
 
 
+# The battle tree's grid (cells 1 .. 32 each way; the page maps a cell to its place). The four
+# skills stand round the middle, each ringed by its own branches; the four soul skills, which
+# exclude one another, sit between them.
+GRID = 32
+ANCHOR_CELLS = {"mee1": (12, 20), "mee2": (20, 20), "ball1": (12, 12), "ball2": (20, 12)}
+ANCHOR_LINKS = [("mee1", "mee2"), ("mee1", "ball1"), ("mee2", "ball2"), ("ball1", "ball2")]
+SOUL_CELLS = {"soul-atk": ("mee1", (14, 18)), "soul-crt": ("mee2", (18, 18)),
+              "soul-int": ("ball1", (14, 14)), "soul-mag": ("ball2", (18, 14))}
+
+
+def place_branches(anchor, cell, branches, taken):
+    """Lays an anchor's branches out as spokes leaving it away from the middle: each branch's
+    first node on a ring, the rest further out, every node on a free cell."""
+    ax, ay = cell
+    away = math.atan2(ay - 16, ax - 16)
+    spread = math.radians(270)
+    # Long branches point away from the middle, where there is room.
+    order = sorted(range(len(branches)), key=lambda i: -len(branches[i][1]))
+    slots = sorted(range(len(branches)), key=lambda k: abs(k - (len(branches) - 1) / 2))
+    angle_of = {}
+    for i, k in zip(order, slots):
+        angle_of[i] = away - spread / 2 + spread * (k + 0.5) / len(branches)
+    placed = {}
+    for i, (stem, nodes) in enumerate(branches):
+        a = angle_of[i]
+        base = 3.6 + 1.6 * (i % 3)
+        for j, key in enumerate(nodes):
+            r = base + 1.5 * j
+            ix, iy = ax + r * math.cos(a), ay + r * math.sin(a)
+            best = None
+            for x in range(2, GRID):
+                for y in range(2, GRID):
+                    if (x, y) in taken:
+                        continue
+                    d = (x - ix) ** 2 + (y - iy) ** 2
+                    if best is None or d < best[0]:
+                        best = (d, (x, y))
+            taken.add(best[1])
+            placed[key] = best[1]
+    return placed
+
+
 def build_skill_battle():
     rows = {}
-    for key, name, desc, (x, y) in SKILLS:
+    for key, name, desc, _ in SKILLS:
         rows[key] = {"key": key, **run("name", name), **run("desc", desc), "link": [],
-                     "iconSizeType": "Large", "coordinate": [x, y], "sprite": key,
+                     "iconSizeType": "Large", "coordinate": list(ANCHOR_CELLS[key]), "sprite": key,
                      "preSkill": "" if key == "mee1" else key, "power": 50}
+    for a, b in ANCHOR_LINKS:
+        rows[a]["link"].append(b)
+        rows[b]["link"].append(a)
     groups = {}
     for key in NODE_KEYS:
+        if key in SOUL_CELLS:
+            continue
         name, desc, stem, number = node_text(key)
         groups.setdefault(stem, []).append((number, key, name, desc))
     anchors = ["mee1", "mee2", "ball1", "ball2"]
+    taken = set(ANCHOR_CELLS.values()) | {c for _, c in SOUL_CELLS.values()}
+    branches = {a: [] for a in anchors}
     for g, (stem, nodes) in enumerate(sorted(groups.items())):
         nodes.sort()
         anchor = next((a for a in anchors if stem.startswith(a + "-")), anchors[g % 4])
-        ax, ay = rows[anchor]["coordinate"]
-        direction = stem.split("-")[-1] if stem.split("-")[-1] in DIRS else None
-        dx, dy = DIRS.get(direction, (math.cos(g), math.sin(g)))
-        previous = anchor
-        for i, (number, key, name, desc) in enumerate(nodes):
-            radius = 140 * (i + 1) + 20 * (g % 5)
-            rows[key] = {"key": key, **run("name", name), **run("desc", desc), "link": [previous],
-                         "iconSizeType": "Small" if i < len(nodes) - 1 else "Medium",
-                         "coordinate": [int(ax + dx * radius), int(ay + dy * radius)], "sprite": stem.split("-")[0],
-                         "preSkill": "", "power": 10 + 5 * (i + 1)}
-            rows[previous]["link"].append(key)
-            previous = key
+        branches[anchor].append((stem, nodes))
+    for anchor in anchors:
+        cells = place_branches(anchor, ANCHOR_CELLS[anchor],
+                               [(stem, [n[1] for n in nodes]) for stem, nodes in branches[anchor]], taken)
+        for stem, nodes in branches[anchor]:
+            previous = anchor
+            for i, (number, key, name, desc) in enumerate(nodes):
+                rows[key] = {"key": key, **run("name", name), **run("desc", desc), "link": [previous],
+                             "iconSizeType": "Small" if i < len(nodes) - 1 else "Medium",
+                             "coordinate": list(cells[key]), "sprite": stem.split("-")[0],
+                             "preSkill": "", "power": 10 + 5 * (i + 1)}
+                rows[previous]["link"].append(key)
+                previous = key
+    # The soul skills exclude one another: each hangs alone off its own skill.
+    for key, (anchor, cell) in SOUL_CELLS.items():
+        name, desc, stem, number = node_text(key)
+        rows[key] = {"key": key, **run("name", name), **run("desc", desc), "link": [anchor],
+                     "iconSizeType": "Medium", "coordinate": list(cell), "sprite": "soul",
+                     "preSkill": "", "power": 30}
+        rows[anchor]["link"].append(key)
+    cells = [tuple(r["coordinate"]) for r in rows.values()]
+    assert len(set(cells)) == len(cells), "two skill-tree nodes share a cell"
+    assert all(1 <= c <= GRID for xy in cells for c in xy), "a skill-tree cell is off the grid"
     return list(rows.values())
 
 
@@ -313,20 +373,41 @@ COMBO_DESC = L("连续击中超过{n}次后，伤害提升<ef>{{0}}%</ef>。", "
                "{n}회 넘게 연속으로 맞히면 피해 +<ef>{{0}}%</ef>.", "После {n} попаданий подряд урон +<ef>{{0}}%</ef>.")
 
 
+NEXT_LEVEL = L("下一级：", "下一級：", "次のレベル：", "Next level: ", "다음 레벨: ", "Следующий уровень: ")
+
+
+def talent_desc(desc):
+    """A value in the text shows the current level's ("{ef1}") and, after the arrow that the page
+    cuts at the top level, the next level's ("{ef1+}")."""
+    if not any("{0}" in v for v in desc.values()):
+        return desc
+    return {k: v.replace("{0}", "{ef1}") + "\n⇒ " + NEXT_LEVEL[k] + v.replace("{0}", "{ef1+}")
+            for k, v in desc.items()}
+
+
 def build_talents():
     rows = []
     entries = [(k, n, d, ef, m, c) for k, n, d, ef, m, c in TALENTS]
     entries += [(k, n, fmt(RACE_DESC, r=RACE[race]), "2*Lv", 30, 5) for k, n, race in DMG]
     entries += [(k, n, fmt(COMBO_DESC, n=count), "3*Lv", 30, 6) for k, n, count in COMBO]
+    # The talent grid is 10 x 14 cells: "tl-level" in the middle, the others on two rings round it.
+    taken = {(5, 7)}
+    cells = {"tl-level": (5, 7)}
+    for i, entry in enumerate(entries[1:]):
+        angle = math.pi / 2 - 2 * math.pi * i / (len(entries) - 1)
+        rx, ry = (2.3, 2.6) if i % 2 == 0 else (4.0, 5.6)
+        ix, iy = 5 + rx * math.cos(angle), 7 + ry * math.sin(angle)
+        cell = min(((x, y) for x in range(1, 11) for y in range(1, 15) if (x, y) not in taken),
+                   key=lambda c: (c[0] - ix) ** 2 + (c[1] - iy) ** 2)
+        taken.add(cell)
+        cells[entry[0]] = cell
     for i, (key, name, desc, ef1, max_lv, cost) in enumerate(entries):
-        angle = 2 * math.pi * i / max(1, len(entries) - 1)
-        radius = 0 if key == "tl-level" else 260 + 120 * (i % 3)
-        rows.append({"key": key, **run("name", name), **run("desc", desc),
+        rows.append({"key": key, **run("name", name), **run("desc", talent_desc(desc)),
                      "preTalent": "" if key == "tl-level" else "tl-level",
                      "link": [] if key == "tl-level" else ["tl-level"],
                      "preTalentLv": 0 if key == "tl-level" else 1,
                      "iconSizeType": "Large" if key == "tl-level" else "Medium",
-                     "coordinate": [int(radius * math.cos(angle)), int(radius * math.sin(angle))],
+                     "coordinate": list(cells[key]),
                      "sprite": key, "defaultLv": 1 if key == "tl-level" else 0, "maxLv": max_lv,
                      "ef1": ef1, "ef2": "0", "ef3": "0", "ugSoul": f"ROUND({cost}*POWER(1.18,Lv),0)"})
     rows[0]["link"] = [r["key"] for r in rows[1:]]

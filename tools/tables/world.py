@@ -62,6 +62,11 @@ def stage_keys(area):
 
 # Monsters: key, kind, names, story, base stats. Later areas reuse the roster, stronger
 # per area through the stage groups' counts (balanced later).
+# The forest's roster is measured against a new hero: level 1 has 1 attack, 27 hit points and
+# no defence, and gains one of each attribute per level (the boss buff doubles the Treant's
+# hit points and adds 5 to its attack). So a slime falls to three strikes, a first-stage group
+# cannot kill a level-1 hero before its first kills have levelled it up (a level-up refills
+# the hit points), and the Treant is a fight for a hero of about level 5.
 M = {}
 
 
@@ -83,23 +88,23 @@ monster("Slime", "Plant", L("史莱姆", "史萊姆", "スライム", "Slime", "
         L("森林里最常见的软体生物，会吞下一切掉落的东西。", "森林裡最常見的軟體生物，會吞下一切掉落的東西。", "森で一番よく見る柔らかい生き物。落ちた物は何でも飲み込む。",
           "The commonest soft creature of the forest; it swallows whatever falls.", "숲에서 가장 흔한 말랑한 생물. 떨어진 것은 무엇이든 삼킨다.",
           "Самое обычное мягкое существо леса; глотает всё, что упадёт."),
-        power=5, hp=40, atk=6, mag=0, df=1, mad=1, exp=3, gold=2, speed=0.8)
+        power=5, hp=3, atk=1, mag=0, df=0, mad=0, exp=3, gold=2, speed=0.8)
 monster("Wolf", "Animal", L("灰狼", "灰狼", "ハイイロオオカミ", "Grey Wolf", "회색 늑대", "Серый волк"),
         L("成群狩猎的灰狼，嗅到陌生人的气味就会围上来。", "成群狩獵的灰狼，嗅到陌生人的氣味就會圍上來。", "群れで狩る灰色の狼。よそ者の匂いを嗅ぐと囲んでくる。",
           "Grey wolves hunt in packs and close in at a stranger's scent.", "무리 지어 사냥하는 늑대. 낯선 냄새를 맡으면 에워싼다.",
           "Серые волки охотятся стаями и окружают чужака по запаху."),
-        power=9, hp=60, atk=10, mag=0, df=2, mad=1, exp=5, gold=3, speed=1.6, cd=1.6)
+        power=9, hp=6, atk=2, mag=0, df=0, mad=0, exp=5, gold=3, speed=1.6, cd=1.6)
 monster("Mushroom", "Plant", L("毒蘑菇", "毒蘑菇", "毒キノコ", "Toadstool", "독버섯", "Поганка"),
         L("会走路的蘑菇，孢子能让人头晕目眩。", "會走路的蘑菇，孢子能讓人頭暈目眩。", "歩くキノコ。胞子を吸うと目が回る。",
           "A walking mushroom whose spores make your head spin.", "걸어 다니는 버섯. 포자를 마시면 어지럽다.",
           "Ходячий гриб, от спор которого кружится голова."),
-        power=12, hp=70, atk=4, mag=10, df=2, mad=3, exp=6, gold=4, speed=0.7, dotAtk=5)
+        power=12, hp=8, atk=1, mag=2, df=0, mad=0, exp=6, gold=4, speed=0.7, dotAtk=5)
 monster("Treant", "Plant", L("古树守卫", "古樹守衛", "古木の番人", "Treant Warden", "고목 파수꾼", "Древесный страж"),
         L("守护森林数百年的古树，愤怒时大地都会颤抖。", "守護森林數百年的古樹，憤怒時大地都會顫抖。", "数百年森を守る古木。怒ると大地が震える。",
           "An ancient tree that has guarded the forest for centuries; the earth shakes at its anger.",
           "수백 년 동안 숲을 지킨 고목. 분노하면 땅이 흔들린다.",
           "Древнее дерево, веками хранящее лес; от его гнева дрожит земля."),
-        power=40, hp=600, atk=22, mag=0, df=6, mad=4, exp=60, gold=40, speed=0.5, cd=3.0, search=0, coin=5,
+        power=40, hp=40, atk=3, mag=0, df=1, mad=0, exp=60, gold=40, speed=0.5, cd=3.0, search=0, coin=5,
         knockBackForceX=400, knockBackForceY=200)
 monster("Golem", "Matter", L("石像魔", "石像魔", "ストーンゴーレム", "Stone Golem", "스톤 골렘", "Каменный голем"),
         L("遗迹的守卫，由古老的符文驱动。", "遺跡的守衛，由古老的符文驅動。", "遺跡の番兵。古いルーンで動いている。",

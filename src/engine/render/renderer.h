@@ -25,6 +25,9 @@ class Renderer {
 
     virtual int Width() const = 0;  // logical size
     virtual int Height() const = 0;
+    // Real pixels per logical pixel: a 540 x 960 window shows the 1080 x 1920 canvas at 0.5, so
+    // a picture is rasterised no larger than it is shown. 1 for an offscreen target.
+    virtual float OutputScale() const { return 1; }
 
     virtual void BeginFrame(Color clear) = 0;
     virtual void EndFrame() = 0;

@@ -90,6 +90,15 @@ void SdlRenderer::EndFrame() {
     DropUnusedTextures();
 }
 
+float SdlRenderer::OutputScale() const {
+    if (target_) return 1;
+    // The logical size's letterbox scale, which SDL keeps up to date as the window resizes.
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    const float s = std::min(sx, sy);
+    return s > 0 ? s : 1;
+}
+
 std::shared_ptr<Bitmap> SdlRenderer::ReadPixels() {
     if (lastFrame_) return lastFrame_;
     if (target_) return nullptr;

@@ -24,6 +24,7 @@ class SdlRenderer final : public Renderer {
 
     int Width() const override { return width_; }
     int Height() const override { return height_; }
+    float OutputScale() const override;
     void BeginFrame(Color clear) override;
     void EndFrame() override;
     void FillRect(const RectF& rect, Color color) override;

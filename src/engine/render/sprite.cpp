@@ -2,7 +2,10 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <charconv>
+#include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string_view>
@@ -39,6 +42,70 @@ SDL_Surface* LoadSizedSvg(const std::string& file, int width, int height) {
     SDL_RWclose(rw);
     return surface;
 }
+
+// One number of a size attribute ("128", "62.7", "40px") of the root element; false for any
+// other unit, a percentage or a missing attribute, which only the SVG parser itself resolves.
+bool ReadSvgLength(std::string_view tag, std::string_view name, float& out) {
+    for (std::size_t at = tag.find(name); at != std::string_view::npos;
+         at = tag.find(name, at + 1)) {
+        // A whole attribute name: not the end of "stroke-width".
+        const char before = at > 0 ? tag[at - 1] : ' ';
+        if (!(before == ' ' || before == '\t' || before == '\n' || before == '\r')) continue;
+        std::size_t i = at + name.size();
+        while (i < tag.size() && tag[i] == ' ') ++i;
+        if (i >= tag.size() || tag[i] != '=') continue;
+        ++i;
+        while (i < tag.size() && tag[i] == ' ') ++i;
+        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) return false;
+        const char quote = tag[i++];
+        const std::size_t end = tag.find(quote, i);
+        if (end == std::string_view::npos) return false;
+        std::string_view value = tag.substr(i, end - i);
+        if (value.size() > 2 && value.substr(value.size() - 2) == "px")
+            value.remove_suffix(2);
+        float v = 0;
+        const auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
+        if (ec != std::errc() || ptr != value.data() + value.size() || !(v > 0)) return false;
+        out = v;
+        return true;
+    }
+    return false;
+}
+
+// The pixel size rasterising an SVG file at its own size gives (SDL_image rounds the
+// parsed size up), read from the root element without parsing the picture; false when the
+// file does not state it plainly in pixels.
+bool ReadSvgSize(const std::string& file, int& width, int& height) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    std::string head(4096, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(in.gcount()));
+    const std::size_t open = head.find("<svg");
+    if (open == std::string::npos) return false;
+    const std::size_t close = head.find('>', open);
+    if (close == std::string::npos) return false;
+    const std::string_view tag = std::string_view(head).substr(open, close - open);
+    float w = 0, h = 0;
+    if (!ReadSvgLength(tag, "width", w) || !ReadSvgLength(tag, "height", h)) return false;
+    width = static_cast<int>(std::ceil(w));
+    height = static_cast<int>(std::ceil(h));
+    return width > 0 && height > 0;
+}
+
+std::shared_ptr<Bitmap> Rasterise(const std::string& path, const std::string& file, int width,
+                                  int height) {
+    SDL_Surface* surface =
+        width > 0 ? LoadSizedSvg(file, width, height) : IMG_Load(file.c_str());
+    if (!surface) {
+        if (S().reported.insert(path).second)
+            Log::Errorf("[Sprites](Load) missing sprite '{}': {}; drawing a placeholder", path,
+                        IMG_GetError());
+        return nullptr;
+    }
+    return std::make_shared<Bitmap>(surface);
+}
+
 }  // namespace
 
 std::shared_ptr<Sprite> Sprite::FromBitmap(std::string name, std::shared_ptr<Bitmap> bitmap) {
@@ -77,25 +144,19 @@ std::shared_ptr<Sprite> Sprites::Load(const std::string& path, int width, int he
     const std::string key =
         sized ? path + "@" + std::to_string(width) + "x" + std::to_string(height) : path;
     if (auto it = s.cache.find(key); it != s.cache.end()) return it->second;
-    // A picture at an asked size is an SVG whose size is known without reading it: its
-    // rasterising waits until the pixels are needed.
-    if (sized && !std::filesystem::exists(AssetPaths::In("sprites", path) + ".png")) {
+    // An SVG whose size is known without reading the picture (asked for, or stated in pixels
+    // by the file) is rasterised when its pixels are first needed: templates, effects and
+    // clip frames cost nothing until they are drawn, and a run that never draws never pays.
+    if (!std::filesystem::exists(AssetPaths::In("sprites", path) + ".png")) {
         const std::string svg = AssetPaths::In("sprites", path) + ".svg";
-        if (std::filesystem::exists(svg)) {
+        int w = width, h = height;
+        if (std::filesystem::exists(svg) && (sized || ReadSvgSize(svg, w, h))) {
             auto sprite = std::make_shared<Sprite>();
             sprite->path_ = path;
-            sprite->width_ = static_cast<float>(width);
-            sprite->height_ = static_cast<float>(height);
-            sprite->pending_ = [path, svg, width, height]() -> std::shared_ptr<Bitmap> {
-                SDL_Surface* surface = LoadSizedSvg(svg, width, height);
-                if (!surface) {
-                    if (S().reported.insert(path).second)
-                        Log::Errorf(
-                            "[Sprites](Load) missing sprite '{}': {}; drawing a placeholder", path,
-                            IMG_GetError());
-                    return nullptr;
-                }
-                return std::make_shared<Bitmap>(surface);
+            sprite->width_ = static_cast<float>(w);
+            sprite->height_ = static_cast<float>(h);
+            sprite->pending_ = [path, svg, width, height] {
+                return Rasterise(path, svg, width, height);
             };
             s.cache[key] = sprite;
             return sprite;

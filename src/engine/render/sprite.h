@@ -15,12 +15,14 @@ class Sprite {
   public:
     const std::string& Path() const { return path_; }
     bool IsPlaceholder() const { return Image() == nullptr; }
-    // The pixels; a picture loaded at an asked size is rasterised here, when first needed
-    // (a run that never draws never pays for it).
+    // The pixels; an SVG is rasterised here, when first needed (a run that never draws never
+    // pays for it, and a picture shown late, an effect or a clip's frame, is paid for then).
     const std::shared_ptr<Bitmap>& Image() const {
         if (pending_) Resolve();
         return bitmap_;
     }
+    // Whether the pixels are made (or the picture turned out unreadable) already.
+    bool IsRasterised() const { return !pending_; }
     // Size in pixels (a placeholder reports 100 x 100).
     float Width() const { return width_; }
     float Height() const { return height_; }
@@ -45,7 +47,9 @@ class Sprite {
 class Sprites {
   public:
     // Never null. Cached by path; a missing sprite logs "[Sprites](Load)" once. An SVG is
-    // rasterised once, at the size its file gives.
+    // rasterised once, at the size its file gives, when its pixels are first asked for (its
+    // size is read from the file's root element; a file that does not state it in pixels is
+    // rasterised at once).
     static std::shared_ptr<Sprite> Load(const std::string& path);
     // The same picture rasterised at width x height pixels (an SVG drawn sharp at the size a
     // page shows it), once per size, when its pixels are first asked for; a PNG is not

@@ -64,5 +64,62 @@ TEST_F(SpriteSizes, APictureAtAnAskedSizeIsRasterisedWhenFirstNeeded) {
     EXPECT_EQ(broken->Width(), 64);
 }
 
+// A picture at its own size is rasterised when first drawn too, when its file states that size
+// in pixels; otherwise only the SVG parser knows the size and it is rasterised at once.
+// Either way the size it reports before drawing is the size it is drawn at.
+TEST_F(SpriteSizes, APictureAtItsOwnSizeIsRasterisedWhenFirstDrawnWhenItsFileStatesTheSize) {
+    struct Case {
+        const char* name;
+        const char* root;  // the root element's attributes
+        bool deferred;
+        int width, height;
+    };
+    const Case cases[] = {
+        {"Whole", R"(width="40" height="20")", true, 40, 20},
+        {"Fraction", R"(width='62.7' height='35.8')", true, 63, 36},
+        {"Pixels", R"(width="40px" height = "20px")", true, 40, 20},
+        {"StrokeWidthFirst", R"(stroke-width="3" width="40" height="20")", true, 40, 20},
+        {"OtherUnit", R"(width="4mm" height="2mm")", false, 0, 0},
+        {"ViewBoxOnly", R"(viewBox="0 0 40 20")", false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(temp / "assets/sprites/UI" / (std::string(c.name) + ".svg"))
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" )" << c.root
+            << R"(><rect width="40" height="20" fill="#00FF00"/></svg>)";
+        auto sprite = Sprites::Load(std::string("UI/") + c.name);
+        EXPECT_EQ(sprite->IsRasterised(), !c.deferred);
+        const float w = sprite->Width(), h = sprite->Height();
+        if (c.deferred) {
+            EXPECT_EQ(w, c.width);
+            EXPECT_EQ(h, c.height);
+        }
+        ASSERT_NE(sprite->Image(), nullptr);
+        EXPECT_TRUE(sprite->IsRasterised());
+        EXPECT_EQ(sprite->Width(), w) << "the size before drawing is the drawn size";
+        EXPECT_EQ(sprite->Height(), h);
+        EXPECT_EQ(sprite->Image()->Width(), static_cast<int>(w));
+        EXPECT_EQ(Sprites::Load(std::string("UI/") + c.name), sprite);
+    }
+}
+
+// A picture whose file is gone by the time it is first drawn is a placeholder at its size,
+// logged once.
+TEST_F(SpriteSizes, APictureGoneBeforeItIsDrawnIsAPlaceholderLoggedOnce) {
+    std::ofstream(temp / "assets/sprites/UI/Cut.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20"></svg>)";
+    auto sprite = Sprites::Load("UI/Cut");
+    auto sized = Sprites::Load("UI/Cut", 80, 40);
+    EXPECT_FALSE(sprite->IsRasterised());
+    std::filesystem::remove(temp / "assets/sprites/UI/Cut.svg");
+    EXPECT_TRUE(sprite->IsPlaceholder());
+    EXPECT_EQ(sprite->Width(), 40);
+    EXPECT_TRUE(sprite->IsPlaceholder());
+    EXPECT_TRUE(sized->IsPlaceholder());
+    int logged = 0;
+    for (const auto& e : Errors()) logged += e.find("'UI/Cut'") != std::string::npos;
+    EXPECT_EQ(logged, 1);
+}
+
 }  // namespace
 }  // namespace ashvale::engine

@@ -271,9 +271,23 @@ TEST_F(ConfigLoaderTest, BrokenInputsNameFileLineAndColumn) {
         {"skill behind a scroll that no item teaches",
          [](auto& f) {
              f.AddRow("SkillBattle",
-                      {{"key", "mee2"}, {"preSkill", "mee2"}, {"coordinate", "0,0"}});
+                      {{"key", "mee2"}, {"preSkill", "mee2"}, {"coordinate", "1,1"}});
          },
          "SkillBattle", 2, "preSkill", 0, "no scroll item teaches 'mee2'"},
+        {"skill-tree cell beyond the 32 x 32 grid",
+         [](auto& f) {
+             f.AddRow("SkillBattle", {{"key", "mee1"}, {"coordinate", "16,16"}});
+             f.AddRow("SkillBattle", {{"key", "mee2"}, {"coordinate", "33,1"}});
+         },
+         "SkillBattle", 3, "coordinate", 0, "(33, 1) is outside the 32 x 32 grid"},
+        {"skill-tree cell 0 is before the grid",
+         [](auto& f) { f.AddRow("SkillBattle", {{"key", "mee1"}, {"coordinate", "0,5"}}); },
+         "SkillBattle", 2, "coordinate", 0, "(0, 5) is outside"},
+        {"talent cell beyond the 10 x 14 grid",
+         [](auto& f) {
+             f.AddRow("SkillTalent", {{"key", "tl-level"}, {"coordinate", "10,15"}});
+         },
+         "SkillTalent", 2, "coordinate", 0, "(10, 15) is outside the 10 x 14 grid"},
         {"gap in the spirit name parts",
          [](auto& f) {
              f.AddRow("SpiritName", {{"key", "1"}, {"type", "1"}});

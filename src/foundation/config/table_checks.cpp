@@ -12,6 +12,7 @@
 #include "battle/battle_templates.h"
 #include "engine/formula/formula_engine.h"
 #include "foundation/config/required_keys.h"
+#include "skills/skill_tree_layout.h"
 
 namespace ashvale {
 
@@ -222,6 +223,22 @@ void ItemReferences(const TableSet& set) {
     }
 }
 
+// A node's cell is two numbers inside its tree's grid; the page maps it to the node's place.
+void CheckTreeCell(const TableSet& set, const char* table, std::size_t r,
+                   const std::vector<std::int32_t>& coordinate, SkillKind kind) {
+    if (coordinate.size() != 2) {
+        set.Fail(table, r, "coordinate", "a tree position is two numbers, x and y");
+    }
+    if (!SkillTreeLayout::IsCellInGrid(kind, SkillTreeLayout::CellOf(coordinate))) {
+        const auto& spec = SkillTreeLayout::GridOf(kind).spec;
+        set.Fail(table, r, "coordinate",
+                 "the cell (" + std::to_string(coordinate[0]) + ", " +
+                     std::to_string(coordinate[1]) + ") is outside the " +
+                     std::to_string(static_cast<int>(spec.x)) + " x " +
+                     std::to_string(static_cast<int>(spec.y)) + " grid of the tree");
+    }
+}
+
 void SkillTreeReferences(const TableSet& set) {
     const auto skills = KeysOf(set.config.skillBattle.dataArray);
     std::set<std::string, std::less<>> taught;
@@ -238,9 +255,7 @@ void SkillTreeReferences(const TableSet& set) {
             set.Fail("SkillBattle", r, "preSkill",
                      "no scroll item teaches '" + battle[r].PreSkill() + "'");
         }
-        if (battle[r].Coordinate().size() != 2) {
-            set.Fail("SkillBattle", r, "coordinate", "a tree position is two numbers, x and y");
-        }
+        CheckTreeCell(set, "SkillBattle", r, battle[r].Coordinate(), SkillKind::Battle);
     }
     const auto talents = KeysOf(set.config.skillTalent.dataArray);
     const auto& talentRows = set.config.skillTalent.dataArray;
@@ -251,9 +266,7 @@ void SkillTreeReferences(const TableSet& set) {
         }
         CheckKeys(set, "SkillTalent", r, "link", t.Link(), talents, "talent");
         CheckKey(set, "SkillTalent", r, "preTalent", t.PreTalent(), talents, "talent");
-        if (t.Coordinate().size() != 2) {
-            set.Fail("SkillTalent", r, "coordinate", "a tree position is two numbers, x and y");
-        }
+        CheckTreeCell(set, "SkillTalent", r, t.Coordinate(), SkillKind::Talent);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "foundation/game/game_links.h"
 
+#include "battle/hero.h"
 #include "economy/ads_manager.h"
 #include "economy/bonus_pop_up.h"
 #include "economy/pay_manager.h"
@@ -12,13 +13,16 @@
 #include "progression/stats_manager.h"
 #include "services/analytics_manager.h"
 #include "services/service_manager.h"
+#include "skills/awakening.h"
+#include "skills/awakening_page.h"
+#include "skills/build_plan_manager.h"
 
 namespace ashvale {
 namespace {
 
 struct State {
     bool installed = false;
-    engine::Connection sceneLoaded, gameStarted, statsStarted;
+    engine::Connection sceneLoaded, gameStarted, statsStarted, rebirth;
 };
 State& S() {
     static State s;
@@ -36,6 +40,7 @@ void OnSceneBuilt(const engine::Scene& scene) {
         engine::GameObject::Create("PayManager")->AddComponent<PayManager>();
         engine::GameObject::Create("AdsManager")->AddComponent<AdsManager>();
         engine::GameObject::Create("StatsManager")->AddComponent<StatsManager>();
+        engine::GameObject::Create("BuildPlanManager")->AddComponent<BuildPlanManager>();
         // The hero registers itself as the receiver of rewards while it is the hero.
     }
 }
@@ -46,9 +51,13 @@ void GameLinks::Install() {
     if (s.installed) return;
     s.installed = true;
     EconomyTemplates::Register();
+    AwakeningTemplates::Register();
     s.sceneLoaded = engine::SceneManager::sceneLoaded().Connect(&OnSceneBuilt);
     s.gameStarted = GameManager::OnGameStart.Connect([] { PayManager::RestorePendingPurchases(); });
     s.statsStarted = GameManager::OnGameStart.Connect([] { StatsManager::OnGameStart(); });
+    // The hero's reset (a rebirth, or a new game) empties the mastered skills and raises this;
+    // the awakened abilities go with them.
+    s.rebirth = Hero::OnBattleIconsReset.Connect([] { Awakening::ResetForRebirth(); });
 }
 
 bool GameLinks::Installed() {
@@ -60,6 +69,7 @@ void GameLinks::Reset() {
     s.sceneLoaded.Disconnect();
     s.gameStarted.Disconnect();
     s.statsStarted.Disconnect();
+    s.rebirth.Disconnect();
     s.installed = false;
 }
 

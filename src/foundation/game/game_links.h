@@ -1,7 +1,8 @@
 #pragma once
 // The connections between the start-up and the subsystems built so far: the services and
-// analytics in the first scene, the purchase and ad managers in "Home", the purchases still
-// owed delivered and the statistics told when the game starts. (The hero registers itself as
+// analytics in the first scene, the purchase, ad and build-plan managers in "Home", the
+// purchases still owed delivered and the statistics told when the game starts, the awakened
+// abilities emptied by the hero's rebirth reset. (The hero registers itself as
 // the receiver of rewards while it is the hero.)
 #include "engine/event.h"
 

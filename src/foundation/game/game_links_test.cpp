@@ -14,6 +14,8 @@
 #include "foundation/screens/title_page.h"
 #include "progression/stats_manager.h"
 #include "services/service_manager.h"
+#include "skills/awakening.h"
+#include "skills/build_plan_manager.h"
 
 namespace ashvale {
 namespace {
@@ -40,6 +42,16 @@ TEST_F(GameLinksTest, ARunHasTheServicesThePurchaseAndAdManagersAndTheHerosWalle
     EXPECT_EQ(Hero::Instance->Gold(), gold + 250);
     wallet.AddCrystal(3, "test");
     EXPECT_EQ(Hero::Instance->Crystal(), 3);
+    // The build plans are loaded and reachable through the service manager.
+    ASSERT_TRUE(ServiceManager::BuildPlanManager);
+    EXPECT_EQ(ServiceManager::BuildPlanManager->plans().GetPlanList(1),
+              std::vector<std::string>{"mee1"});
+    // A rebirth reset takes the awakened abilities with it.
+    SaveManager::data().Save(Awakening::kSaveKey, std::map<std::int32_t, std::string>{{50, "x"}});
+    Awakening::Load();
+    Hero::Instance->Born();
+    EXPECT_TRUE(Awakening::MasteredAbilities().empty());
+    EXPECT_FALSE(SaveManager::data().KeyExists(Awakening::kSaveKey));
 }
 
 }  // namespace

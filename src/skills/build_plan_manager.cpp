@@ -1,0 +1,58 @@
+#include "skills/build_plan_manager.h"
+
+#include "battle/hero.h"
+#include "engine/core/game_object.h"
+#include "engine/log.h"
+#include "engine/static_state.h"
+#include "foundation/save/save_manager.h"
+#include "services/service_manager.h"
+
+namespace ashvale {
+
+engine::Slot<bool(const std::string&)> BuildPlanManager::learnSkill;
+
+namespace {
+const engine::StaticReset reset{"BuildPlanManager", [] { BuildPlanManager::learnSkill.Reset(); }};
+
+BuildPlans MakePlans() {
+    return BuildPlans(
+        []() -> HeroModel* { return Hero::Instance ? &Hero::Instance->model() : nullptr; },
+        [](const std::string& key) {
+            if (!BuildPlanManager::learnSkill) {
+                engine::Log::Warningf(
+                    "[BuildPlanManager](AutoLearnSkills) no learning operation for {}", key);
+                return false;
+            }
+            return BuildPlanManager::learnSkill(key);
+        });
+}
+}  // namespace
+
+BuildPlanManager::BuildPlanManager() : plans_(MakePlans()) {}
+
+BuildPlanManager::BuildPlanManager(const BuildPlanManager& o) : Component(o), plans_(o.plans_) {}
+
+void BuildPlanManager::Awake() {
+    if (ServiceManager::BuildPlanManager && ServiceManager::BuildPlanManager.Get() != this) {
+        // There is one; a second copy goes at once.
+        engine::Log::Warning("[BuildPlanManager](Awake) a second manager is destroyed");
+        engine::Destroy(this);
+        return;
+    }
+    ServiceManager::BuildPlanManager = engine::Ref<BuildPlanManager>(this);
+    plans_.Load();
+    connections_ += Hero::OnLevelUp.Connect(this, [this] { plans_.AutoLearnSkills(); });
+}
+
+void BuildPlanManager::OnDestroy() {
+    connections_ = engine::ConnectionBag{};
+    if (ServiceManager::BuildPlanManager.Get() == this) ServiceManager::BuildPlanManager.Reset();
+}
+
+bool BuildPlanManager::SavePlans() {
+    if (SaveManager::Save(kSaveReason)) return true;
+    engine::Log::Warning("[BuildPlanManager](SavePlans) the plans wait for the next save");
+    return false;
+}
+
+}  // namespace ashvale
