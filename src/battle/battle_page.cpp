@@ -600,26 +600,26 @@ void BuildHeroStatus(GameObject* panel) {
     GameObject* board = Child("Hero Status", panel, {0, 0}, {1, 0}, 8, 4, 8, -700);
     UiKit::Panel(board)->SetRaycastTarget(true);
     auto* s = panel->transform()->Find("Stage Status")->gameObject()->GetComponent<StageStatusUi>();
-    GameObject* portrait = At("Portrait", board, {0, 1}, 130, -126, 160, 160);
+    GameObject* portrait = At("Portrait", board, {0, 1}, 124, -112, 140, 140);
     UiKit::Slot(portrait)->SetRaycastTarget(false);
     Icon(Fill("Icon", portrait, 18), "UI/TabIcon/Status", 124);
-    s->lvTitle = Ref<Text>(Label(Child("Lv Title", board, {0, 1}, {0, 1}, 236, -100, -520, 50), 34,
+    s->lvTitle = Ref<Text>(Label(Child("Lv Title", board, {0, 1}, {0, 1}, 226, -86, -520, 40), 34,
                                  UiKit::Ink::Soft, TextAnchor::MiddleLeft, true));
-    s->lvValue = Ref<Text>(Label(Child("Lv", board, {0, 1}, {0, 1}, 236, -190, -360, 100), 64,
+    s->lvValue = Ref<Text>(Label(Child("Lv", board, {0, 1}, {0, 1}, 226, -170, -350, 86), 60,
                                  UiKit::Ink::Dark, TextAnchor::MiddleLeft, true));
-    s->maxLvValue = Ref<Text>(Label(Child("Max Lv", board, {0, 1}, {0, 1}, 360, -182, -540, 110), 40,
+    s->maxLvValue = Ref<Text>(Label(Child("Max Lv", board, {0, 1}, {0, 1}, 350, -164, -540, 94), 40,
                                     UiKit::Ink::Soft, TextAnchor::MiddleLeft, false));
-    s->powerTitle = Ref<Text>(Label(Child("Power Title", board, {1, 1}, {1, 1}, -470, -100, 50, 50),
+    s->powerTitle = Ref<Text>(Label(Child("Power Title", board, {1, 1}, {1, 1}, -470, -86, 50, 40),
                                     34, UiKit::Ink::Soft, TextAnchor::MiddleRight, true));
-    s->powerValue = Ref<Text>(Label(Child("Power", board, {1, 1}, {1, 1}, -470, -190, 50, 100), 64,
+    s->powerValue = Ref<Text>(Label(Child("Power", board, {1, 1}, {1, 1}, -470, -170, 50, 86), 60,
                                     Color{0.62f, 0.22f, 0.16f, 1}, TextAnchor::MiddleRight, true));
-    s->expTitle = Ref<Text>(Label(Child("Exp Title", board, {0, 1}, {0, 1}, 56, -296, -280, 236),
+    s->expTitle = Ref<Text>(Label(Child("Exp Title", board, {0, 1}, {0, 1}, 56, -260, -280, 200),
                                   32, UiKit::Ink::Dark, TextAnchor::MiddleLeft, true));
-    s->expSlider = Ref<UiKit::ProgressBar>(Bar(Child("Exp Bar", board, {0, 1}, {1, 1}, 290, -294, 56, 238),
+    s->expSlider = Ref<UiKit::ProgressBar>(Bar(Child("Exp Bar", board, {0, 1}, {1, 1}, 290, -256, 56, 204),
                                                UiKit::BarStyle::Blue, s->expValue, 32));
-    s->hpTitle = Ref<Text>(Label(Child("Hp Title", board, {0, 1}, {0, 1}, 56, -386, -280, 326), 32,
+    s->hpTitle = Ref<Text>(Label(Child("Hp Title", board, {0, 1}, {0, 1}, 56, -334, -280, 274), 32,
                                  UiKit::Ink::Dark, TextAnchor::MiddleLeft, true));
-    s->hpSlider = Ref<UiKit::ProgressBar>(Bar(Child("Hp Bar", board, {0, 1}, {1, 1}, 290, -384, 56, 328),
+    s->hpSlider = Ref<UiKit::ProgressBar>(Bar(Child("Hp Bar", board, {0, 1}, {1, 1}, 290, -330, 56, 278),
                                               UiKit::BarStyle::Green, s->hpValue, 32));
     struct Income {
         const char* name;
@@ -632,7 +632,7 @@ void BuildHeroStatus(GameObject* panel) {
     for (auto& in : incomes) {
         const bool left = in.from.x == 0;
         GameObject* card = Child(std::string(in.name) + " Income", board, in.from, in.to,
-                                 left ? 50.0f : 12.0f, -540, left ? 12.0f : 50.0f, 430);
+                                 left ? 50.0f : 12.0f, -456, left ? 12.0f : 50.0f, 364);
         UiKit::Card(card)->SetRaycastTarget(false);
         Icon(At("Icon", card, {0, 0.5f}, 60, 0, 72, 72), in.icon, 72);
         in.text = Ref<Text>(Label(Child("Text", card, {0, 0}, {1, 1}, 110, 0, 20, 0), 36,
@@ -674,17 +674,17 @@ void BuildBossAndAutoBoss(GameObject* panel, BattlePageUiController* c) {
                             {"Login Bonus Btn", "UI/ButtonIcon/LoginBonus", c->LoginBonusBtn},
                             {"Vip Btn", "UI/ButtonIcon/LimitPack", c->vipBtn},
                             {"Spirits Gacha Btn", "UI/ButtonIcon/btnNew", c->spiritsGachaBtn}};
-    Transform* board = panel->transform()->Find("Hero Status");
-    float x = 110;
+    // Down the left edge of the battlefield, under the boss button.
+    float y = -470;
     for (auto& s : shortcuts) {
-        GameObject* go = At(s.name, board ? board->gameObject() : panel, {0, 0}, x, 110, 124, 124);
+        GameObject* go = At(s.name, panel, {0, 1}, 76, y, 112, 112);
         Image* back = UiKit::Slot(go);
         back->SetRaycastTarget(true);
         Icon(Fill("Icon", go, 10), s.icon, 104);
         auto* b = go->AddComponent<Button>();
         b->targetGraphic = Ref<Graphic>(back);
         s.slot = Ref<Button>(b);
-        x += 150;
+        y -= 126;
     }
 }
 

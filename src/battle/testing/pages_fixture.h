@@ -1,7 +1,7 @@
 #pragma once
 // The game as a player starts it, headless: the game's own tables, the title page's New Game,
-// "Home" with the real battle, the shell and the battle's pages (battle page, map page,
-// exception-stage windows). The trusted clock is the device clock (offline).
+// "Home" with the real battle, the shell and the pages the start-up installs (the battle page,
+// the map page, the exception-stage windows, the status page and the skill bar). The trusted clock is the device clock (offline).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,6 +19,7 @@
 #include "foundation/game/game_links.h"
 #include "foundation/screens/main_shell.h"
 #include "foundation/screens/scenes.h"
+#include "foundation/screens/status_page.h"
 #include "foundation/screens/testing/game_fixture.h"
 #include "foundation/screens/title_page.h"
 #include "foundation/screens/view_manager.h"
@@ -39,6 +40,7 @@ class PagesFixture : public GameFixture {
         GameLinks::Install();
         BattleGameLink::Install();
         BattlePages::Install();
+        StatusPage::Install();
         Scenes::Register();
         (void)engine::SceneManager::LoadSceneAsync(Scenes::kFirstScene);
         Frames(engine::SceneManager::kLoadFrames + 1);
