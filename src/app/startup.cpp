@@ -35,6 +35,7 @@
 #endif
 #include "foundation/screens/view_manager.h"
 #include "platform/desktop_platform.h"
+#include "skills/click_skill_links.h"
 
 namespace ashvale {
 
@@ -114,6 +115,7 @@ void StartUp(const AppOptions& o) {
     BattleGameLink::Install();
     BattlePages::Install();
     StatusPage::Install();
+    ClickSkillLinks::Install();
 #ifdef ASHVALE_DEVELOPER
     DevTools::Install();
 #endif
