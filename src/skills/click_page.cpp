@@ -299,6 +299,8 @@ SkillLineView* ClickSkillUiControllers::LineView(int line) {
 }
 
 void ClickSkillUiControllers::Start() {
+    // Line 0 is open at every start, also when the page starts before the battle's controller.
+    ClickSkillController::Init();
     if (Hero::Instance) Hero::Instance->UpdateHighestPowerInHistory();
     UpdateUi();
     BuildLineViews();

@@ -28,7 +28,6 @@ class ClickPageTest : public ashvale::testing::ClickFixture {
         ClickFixture::SetUp();
         Publish();
         hero = StartHero();
-        ClickSkillController::Init();
         ShellTemplates::Register();
         ClickDrawTemplates::Register();
         canvas = CreateRootCanvas("Canvas");
