@@ -28,9 +28,14 @@
 #include "foundation/save/save_manager.h"
 #include "foundation/save/save_version.h"
 #include "foundation/screens/scenes.h"
+#include "foundation/screens/status_page.h"
 #include "foundation/screens/title_page.h"
+#ifdef ASHVALE_DEVELOPER
+#include "foundation/devtools/cheats_panel.h"
+#endif
 #include "foundation/screens/view_manager.h"
 #include "platform/desktop_platform.h"
+#include "skills/click_skill_links.h"
 
 namespace ashvale {
 
@@ -109,6 +114,11 @@ void StartUp(const AppOptions& o) {
     GameLinks::Install();
     BattleGameLink::Install();
     BattlePages::Install();
+    StatusPage::Install();
+    ClickSkillLinks::Install();
+#ifdef ASHVALE_DEVELOPER
+    DevTools::Install();
+#endif
     Scenes::Register();
     (void)SceneManager::LoadSceneAsync(Scenes::kFirstScene);
 }

@@ -4,26 +4,55 @@
 #include "engine/core/game_object.h"
 #include "engine/log.h"
 #include "engine/static_state.h"
+#include "foundation/config/table_registry.h"
 #include "foundation/save/save_manager.h"
 #include "services/service_manager.h"
+#include "skills/plan_panel.h"
+#include "skills/skill_tree_model.h"
 
 namespace ashvale {
 
 engine::Slot<bool(const std::string&)> BuildPlanManager::learnSkill;
 
 namespace {
-const engine::StaticReset reset{"BuildPlanManager", [] { BuildPlanManager::learnSkill.Reset(); }};
+// The tree the default learning uses, built once from the published table (which never
+// changes in a run; tests publish theirs anew, so the reset forgets it).
+struct LearnTree {
+    const std::vector<SkillBattleData>* builtFrom = nullptr;
+    BattleSkillTree tree;
+};
+LearnTree& TheLearnTree() {
+    static LearnTree t;
+    return t;
+}
+const engine::StaticReset reset{"BuildPlanManager", [] {
+                                    BuildPlanManager::learnSkill.Reset();
+                                    TheLearnTree() = LearnTree{};
+                                }};
+
+// The skill tree's learning operation over the published battle-skill table: the same rule
+// and the same effects as the learn button of the skill page.
+bool LearnOnTheSkillTree(const std::string& key) {
+    if (!TableRegistry::IsPublished()) return false;
+    const auto& rows = TableRegistry::Current().SkillBattleDataArray();
+    LearnTree& t = TheLearnTree();
+    if (t.builtFrom != &rows) {
+        t.tree = BattleSkillTree(rows);
+        t.builtFrom = &rows;
+    }
+    HeroSkillTreeAccess hero;
+    const LearnOutcome outcome = t.tree.Learn(key, hero);
+    if (outcome != LearnOutcome::Learned)
+        engine::Log::Infof("[BuildPlanManager](AutoLearnSkills) {}: {}", key, ToString(outcome));
+    return outcome == LearnOutcome::Learned;
+}
 
 BuildPlans MakePlans() {
     return BuildPlans(
         []() -> HeroModel* { return Hero::Instance ? &Hero::Instance->model() : nullptr; },
         [](const std::string& key) {
-            if (!BuildPlanManager::learnSkill) {
-                engine::Log::Warningf(
-                    "[BuildPlanManager](AutoLearnSkills) no learning operation for {}", key);
-                return false;
-            }
-            return BuildPlanManager::learnSkill(key);
+            return BuildPlanManager::learnSkill ? BuildPlanManager::learnSkill(key)
+                                                : LearnOnTheSkillTree(key);
         });
 }
 }  // namespace
@@ -42,6 +71,7 @@ void BuildPlanManager::Awake() {
     ServiceManager::BuildPlanManager = engine::Ref<BuildPlanManager>(this);
     plans_.Load();
     connections_ += Hero::OnLevelUp.Connect(this, [this] { plans_.AutoLearnSkills(); });
+    connections_ += MainPanelController::onClose.Connect(this, [this] { SavePlans(); });
 }
 
 void BuildPlanManager::OnDestroy() {

@@ -17,9 +17,9 @@ class BuildPlanManager : public engine::Component {
     // The reason of the save written when the plan panel closes.
     static constexpr const char* kSaveReason = "Build plan";
 
-    // The skill page's learning operation (true only when the skill was learned), assigned
-    // by the skill page. Without it nothing is learned automatically and the plan's next
-    // skill is marked as blocked.
+    // The learning operation (true only when the skill was learned). Without an assignment
+    // it is the battle-skill tree's learn (skill_tree_model.h) over the published table, the
+    // rule and effects of the skill page's learn button; tests assign fakes.
     static engine::Slot<bool(const std::string& key)> learnSkill;
 
     BuildPlanManager();

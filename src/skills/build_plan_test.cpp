@@ -334,12 +334,17 @@ class BuildPlanManagerTest : public testing::HeroFixture {
   protected:
     void SetUp() override {
         HeroFixture::SetUp();
+        // mee1 - mee2 - ball1 in a line; ball2 stands apart.
         skillTable.clear();
-        for (const char* key : {"mee1", "mee2", "ball1", "ball2"}) {
+        const std::vector<std::pair<const char*, std::vector<std::string>>> rows = {
+            {"mee1", {"mee2"}}, {"mee2", {"mee1", "ball1"}}, {"ball1", {"mee2"}}, {"ball2", {}}};
+        for (const auto& [key, links] : rows) {
             SkillBattleData row;
             row.Key() = key;
+            row.Link() = links;
             skillTable.push_back(row);
         }
+        tables->config.skillBattle.dataArray = skillTable;
         hero = MakeHero();
         BuildPlanManager::learnSkill = [this](const std::string& key) {
             if (hero->Skp() < 1) return false;
@@ -371,15 +376,19 @@ TEST_F(BuildPlanManagerTest, LevelUpsLearnAlongTheSelectedPlan) {
     EXPECT_EQ(plans.GetNextAutoLearnSkillKey(), "ball2");
 }
 
-TEST_F(BuildPlanManagerTest, WithoutTheSkillPageNothingIsLearnedAndTheSkillIsMarked) {
+TEST_F(BuildPlanManagerTest, TheSkillTreesLearnIsTheDefault) {
     BuildPlanManager::learnSkill.Reset();
     BuildPlans& plans = manager->plans();
     plans.UnlockPlan();
-    plans.AddSkillTtoPlan("mee2", 1);
-    hero->SetSkp(1);
+    for (const char* k : {"mee2", "ball2", "ball1"}) plans.AddSkillTtoPlan(k, 1);
+    hero->SetSkp(3);
     plans.SetSelectPlan(1);
-    EXPECT_FALSE(hero->IsSkillMastered("mee2"));
-    EXPECT_EQ(plans.errorSkillKey(), "mee2");
+    // mee2 is learned next to mee1; ball2 has no learned neighbour, so the plan waits there.
+    EXPECT_TRUE(hero->IsSkillMastered("mee2"));
+    EXPECT_FALSE(hero->IsSkillMastered("ball2"));
+    EXPECT_FALSE(hero->IsSkillMastered("ball1"));
+    EXPECT_EQ(plans.errorSkillKey(), "ball2");
+    EXPECT_EQ(hero->Skp(), 2);
 }
 
 TEST_F(BuildPlanManagerTest, SavingGoesThroughTheSaveManager) {

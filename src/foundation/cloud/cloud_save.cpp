@@ -7,6 +7,7 @@
 #include "engine/static_state.h"
 #include "engine/time/clock.h"
 #include "foundation/cloud/cloud_storage_service.h"
+#include "foundation/save/save_list_manager.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/save/save_version.h"
 #include "foundation/trusted_clock.h"
@@ -182,6 +183,13 @@ void CloudSaveManager::CloudLoad() {
 
 void CloudSaveManager::CloudReload() {
     if (!S().pending) return;
+    // The copy is read and its version checked on its own before anything is replaced, and
+    // the save as it is now is kept in the save list, so the player can go back to it.
+    if (!Acceptable(*S().pending)) return;
+    if (!SaveListManager::KeepCurrentSave()) {
+        engine::Log::Error("CloudReload failed :the current save could not be kept");
+        return;
+    }
     try {
         // Merged into a copy first: bytes that do not read leave the cached save untouched.
         auto merged = SaveManager::data();

@@ -7,6 +7,7 @@
 #include "engine/prefs/preferences.h"
 #include "engine/settings/paths.h"
 #include "foundation/cloud/cloud_storage_service.h"
+#include "foundation/save/save_list_manager.h"
 #include "foundation/save/save_version.h"
 #include "foundation/save/testing/save_fixture.h"
 #include "services/service_resolver.h"
@@ -229,6 +230,10 @@ TEST_F(CloudSaveTest, ConfirmingALoadMergesTheCopyIntoTheLocalSave) {
     EXPECT_TRUE(disk.Load<bool>("OnlyCloud"));
     EXPECT_EQ(disk.Load<std::string>("OnlyLocal"), "kept");
     EXPECT_EQ(SaveManager::data().Load<int>("Hero/Gold"), 900);
+    // The save as it was before the reload is kept in the save list.
+    const auto list = SaveListManager::GetSaveList();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(SaveFile("SaveList/" + list.back()).Load<int>("Hero/Gold"), 5);
 }
 
 TEST_F(CloudSaveTest, ACopyThatCannotBeLoadedIsRefusedAndTheSaveStaysAsItWas) {

@@ -16,6 +16,7 @@
 #include "skills/awakening.h"
 #include "skills/awakening_page.h"
 #include "skills/build_plan_manager.h"
+#include "skills/plan_panel.h"
 
 namespace ashvale {
 namespace {
@@ -52,6 +53,7 @@ void GameLinks::Install() {
     s.installed = true;
     EconomyTemplates::Register();
     AwakeningTemplates::Register();
+    BuildPlanPanelTemplates::Register();
     s.sceneLoaded = engine::SceneManager::sceneLoaded().Connect(&OnSceneBuilt);
     s.gameStarted = GameManager::OnGameStart.Connect([] { PayManager::RestorePendingPurchases(); });
     s.statsStarted = GameManager::OnGameStart.Connect([] { StatsManager::OnGameStart(); });

@@ -136,7 +136,25 @@ std::vector<std::string> SaveListManager::GetSaveList() {
 }
 
 bool SaveListManager::LoadSaveData(SaveFile file) {
+    if (!KeepCurrentSave()) return false;
     return SaveManager::LoadSaveData(std::move(file));
+}
+
+bool SaveListManager::KeepCurrentSave() {
+    auto name = engine::Clock::Now().ToString("yyMMddHHmmss") + ".es3";
+    try {
+        SaveFile copy = SaveManager::data();
+        copy.SetPath(PathOf(name));
+        copy.SetSettings(SaveFile::DefaultSettings());
+        copy.Sync();
+    } catch (const std::exception& e) {
+        Log::Errorf("[SLM] cannot keep the current save before loading another: {}", e.what());
+        return false;
+    }
+    auto& list = S().list;
+    if (std::find(list.begin(), list.end(), name) == list.end()) list.push_back(name);
+    TrimSnapshots();
+    return true;
 }
 
 std::vector<std::string> SaveListManager::RowNames() {

@@ -32,7 +32,13 @@ class SaveListManager : public engine::Component {
     // Drops the oldest names beyond 60: the list is written first, then their files go.
     static void TrimSnapshots();
     static std::vector<std::string> GetSaveList();
+    // Makes the snapshot the save file, after the current save (the cached object, as the
+    // game holds it now) was kept as the newest snapshot, so a wrong choice can be undone from
+    // the list. Without that copy nothing is replaced (false).
     static bool LoadSaveData(engine::SaveFile file);
+    // Writes the cached save object as a new snapshot at the head of the list; false (logged)
+    // when it cannot be written. The cloud reload keeps its backup through it too.
+    static bool KeepCurrentSave();
 
     // A snapshot name: twelve digits and ".es3". Only such names become paths.
     static bool IsSnapshotName(const std::string& name);

@@ -178,5 +178,18 @@ TEST_F(SaveListTest, LoadingASnapshotMakesItTheSave) {
     EXPECT_EQ(SaveManager::data().Load<std::int32_t>("n"), 1);
 }
 
+TEST_F(SaveListTest, LoadingASnapshotKeepsTheCurrentSaveFirstSoItCanBeUndone) {
+    SaveListManager::Init();
+    SaveAt("auto");  // snapshot with n = 1
+    SaveManager::data().Save("n", 7);  // the game's state, not yet on disk
+    ASSERT_TRUE(SaveListManager::LoadSaveData(SaveFile("SaveList/261230183005.es3")));
+    EXPECT_EQ(SaveManager::data().Load<std::int32_t>("n"), 1);
+    const auto list = SaveListManager::GetSaveList();
+    ASSERT_EQ(list.size(), 2u);
+    // The newest snapshot holds what was replaced; loading it goes back.
+    EXPECT_EQ(SaveFile("SaveList/" + list.back()).Load<std::int32_t>("n"), 7);
+    EXPECT_EQ(SaveListManager::RowNames().front(), list.back());
+}
+
 }  // namespace
 }  // namespace ashvale

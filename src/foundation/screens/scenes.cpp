@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/resources.h"
@@ -22,6 +23,8 @@
 #include "foundation/net/web_server_manager.h"
 #include "foundation/save/save_list_manager.h"
 #include "foundation/screens/battle_area.h"
+#include "foundation/screens/save_list_window.h"
+#include "foundation/screens/settings_panel.h"
 #include "foundation/screens/title_page.h"
 #include "foundation/screens/view_manager.h"
 #include "foundation/shell/audio_manager.h"
@@ -40,6 +43,10 @@ using Panel = UiManager::MainPanel;
 std::array<Scenes::PanelBuilder, UiManager::kPanelCount>& Builders() {
     static std::array<Scenes::PanelBuilder, UiManager::kPanelCount> builders;
     return builders;
+}
+std::array<std::vector<Scenes::PanelBuilder>, UiManager::kPanelCount>& Parts() {
+    static std::array<std::vector<Scenes::PanelBuilder>, UiManager::kPanelCount> parts;
+    return parts;
 }
 const StaticReset reset{"Scenes", [] { Scenes::Reset(); }};
 
@@ -210,6 +217,26 @@ GameObject* Notice(const std::string& name, const std::string& plate, GameObject
     return root;
 }
 
+// The settings window (the title page's variant, with the save list) and the save list.
+void BuildTitleSettings(GameObject* page, TitlePageUiController* c) {
+    Button* gear = KitButton("Settings Btn", page, {1, 1}, -96, -96, 124, 124,
+                             UiKit::ButtonStyle::Neutral, 30);
+    Picture(At("Icon", gear->gameObject(), {0.5f, 0.5f}, 0, 4, 84, 84), "UI/ButtonIcon/Settings",
+            84, 84)
+        ->preserveAspect = true;
+    c->settingsBtn = Ref<Button>(gear);
+    c->saveListBtn = Ref<Button>(KitButton("Save List Btn", page, {0.5f, 0}, 0, 236, 400, 112,
+                                           UiKit::ButtonStyle::Neutral, 44));
+    SaveListController* list = SaveListController::Build(page->transform());
+    Ref<GameObject> listRef(list->gameObject());
+    list->onLoaded = [listRef] { ViewManager::Close(listRef.Get()); };
+    SettingsPanelUiController* settings = SettingsPanelUiController::Build(page->transform(), false);
+    settings->saveListPanel = listRef;
+    list->transform()->SetAsLastSibling();  // the list opens over the settings
+    c->settingsPanel = Ref<GameObject>(settings->gameObject());
+    c->saveListPanel = listRef;
+}
+
 GameObject* BuildTitlePage(GameObject* canvas) {
     GameObject* page = Fill("Title Page", canvas);
     Picture(Fill("Backdrop", page), TitleArt::kBackground, TitleArt::kBackgroundWidth,
@@ -242,6 +269,7 @@ GameObject* BuildTitlePage(GameObject* canvas) {
     BuildCredits(page, c);
     BuildRestartNotice(page, c);
     BuildAnnouncement(page, c);
+    BuildTitleSettings(page, c);
     return page;
 }
 
@@ -357,6 +385,7 @@ GameObject* BuildPanel(Panel which, GameObject* contents, const char* labelKey) 
         Fill("Content", frame, 60);
     }
     if (auto& build = Builders()[static_cast<int>(which)]) build(panel);
+    for (auto& part : Parts()[static_cast<int>(which)]) part(panel);
     return panel;
 }
 
@@ -457,6 +486,14 @@ void BuildMainShell() {
 
 void Scenes::Reset() {
     for (auto& b : Builders()) b = nullptr;
+    for (auto& p : Parts()) p.clear();
+}
+
+void Scenes::AddPanelPart(UiManager::MainPanel panel, PanelBuilder part) {
+    const int i = static_cast<int>(panel);
+    if (i < 0 || i >= UiManager::kPanelCount)
+        throw std::out_of_range("Scenes::AddPanelPart: panel is out of range");
+    Parts()[i].push_back(std::move(part));
 }
 
 void Scenes::SetPanelBuilder(UiManager::MainPanel panel, PanelBuilder builder) {

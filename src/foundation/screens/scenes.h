@@ -27,6 +27,9 @@ class Scenes {
     using PanelBuilder = std::function<void(engine::GameObject* panel)>;
     static void SetPanelBuilder(UiManager::MainPanel panel, PanelBuilder builder);
     static bool HasPanelBuilder(UiManager::MainPanel panel);
+    // A part another page adds to a panel it shares (the skill bar on the battle page, beside
+    // the page's own builder). Parts run after the builder, in the order they were added.
+    static void AddPanelPart(UiManager::MainPanel panel, PanelBuilder part);
     static void Reset();
 };
 

@@ -1,0 +1,115 @@
+// The developer build's tools: the commands, the clock shift, the gesture and the panel.
+#include <gtest/gtest.h>
+
+#include "battle/hero.h"
+#include "battle/testing/hero_fixture.h"
+#include "engine/core/resources.h"
+#include "engine/input/input.h"
+#include "engine/time.h"
+#include "engine/ui/canvas.h"
+#include "foundation/devtools/cheat_commands.h"
+#include "foundation/devtools/cheats_panel.h"
+#include "foundation/net/time_sync.h"
+#include "foundation/shell/window_templates.h"
+#include "village/scroll_model.h"
+
+namespace ashvale {
+namespace {
+using engine::FindObjectsOfType;
+using engine::GameObject;
+using engine::Input;
+using engine::Time;
+namespace input_events = engine::input_events;
+
+class DevToolsTest : public ashvale::testing::HeroFixture {
+  protected:
+    void SetUp() override {
+        HeroFixture::SetUp();
+        ShellTemplates::Register();
+        DevTools::Install();
+    }
+    int Panels() const {
+        int n = 0;
+        for (auto* p : FindObjectsOfType<CheatsPanelUiController>()) n += p->gameObject() != nullptr;
+        return n;
+    }
+    void Press() {
+        Input::Feed(input_events::PointerDown{0, {500, 900}});
+        Frames(1);
+        Input::Feed(input_events::PointerUp{0, {500, 900}});
+        Frames(1);
+    }
+};
+
+TEST_F(DevToolsTest, CurrencyAndStrengthCommandsReachTheHero) {
+    Hero* hero = MakeHero();
+    const struct {
+        const char* name;
+        std::int32_t (Hero::*balance)() const;
+        std::int32_t gain;
+    } cases[] = {{"addGoldX10", &Hero::Gold, 100000},     {"addGoldX1000", &Hero::Gold, 10000000},
+                 {"addCrystalX1", &Hero::Crystal, 10000}, {"addSoulX100", &Hero::Soul, 1000000},
+                 {"addLeaf", &Hero::Leaf, 30},            {"addExpX1", &Hero::Level, 0}};
+    for (const auto& c : cases) {
+        const std::int32_t before = (hero->*c.balance)();
+        ASSERT_TRUE(CheatCommands::Run(c.name)) << c.name;
+        if (c.gain > 0) {
+            EXPECT_EQ((hero->*c.balance)(), before + c.gain) << c.name;
+        } else {
+            EXPECT_GT((hero->*c.balance)(), before) << c.name;
+        }
+    }
+    ASSERT_TRUE(CheatCommands::Run("beStrong"));
+    EXPECT_EQ(hero->SkillPower(), 999);
+    EXPECT_FLOAT_EQ(hero->dexRate(), 999.0f);
+    ASSERT_TRUE(CheatCommands::Run("timeScaleX100"));
+    EXPECT_EQ(Time::timeScale, 100);
+    ASSERT_TRUE(CheatCommands::Run("unlockSkill"));
+    EXPECT_TRUE(ScrollManager::CheatUnlockAll);
+}
+
+TEST_F(DevToolsTest, CommandsOfSubsystemsNotBuiltYetWaitForTheirRegistration) {
+    EXPECT_FALSE(CheatCommands::Run("skipTutorial"));
+    EXPECT_FALSE(CheatCommands::Run("noSuchCommand"));
+    int skipped = 0;
+    CheatCommands::skipTutorial = [&] { ++skipped; };
+    EXPECT_TRUE(CheatCommands::Run("skipTutorial"));
+    EXPECT_EQ(skipped, 1);
+}
+
+TEST_F(DevToolsTest, ClockShiftTakesDecimalHoursAndRefusesOtherText) {
+    EXPECT_TRUE(CheatCommands::ShiftClock("1.5"));
+    EXPECT_EQ(TimeSync::cheatTime, 5400);
+    EXPECT_FALSE(CheatCommands::ShiftClock("soon"));
+    EXPECT_EQ(TimeSync::cheatTime, 5400);
+    CheatCommands::BackToNow();
+    EXPECT_EQ(TimeSync::cheatTime, 0);
+}
+
+TEST_F(DevToolsTest, FivePressesInABurstOpenThePanelFourDoNot) {
+    engine::CreateRootCanvas("Canvas");  // the input goes through the UI's hook
+    GameObject* go = GameObject::Create("CheatsManager");
+    go->AddComponent<CheatsManager>()->SubscribeScreenClick(300, 5);
+    for (int i = 0; i < 4; ++i) Press();
+    RunSeconds(0.5);
+    EXPECT_EQ(Panels(), 0);
+    for (int i = 0; i < 5; ++i) Press();
+    RunSeconds(0.5);
+    EXPECT_EQ(Panels(), 1);
+}
+
+TEST_F(DevToolsTest, ThePanelClosesAfterACommandOnlyWhenTheCommandSaysSo) {
+    MakeHero();
+    engine::CreateRootCanvas("Canvas");
+    auto* panel = CheatsManager::OpenPanel()->GetComponent<CheatsPanelUiController>();
+    Frames(1);
+    panel->RunCommand("backNow");  // a command that leaves the panel open
+    Frames(1);
+    EXPECT_EQ(Panels(), 1);
+    panel->RunCommand("addGoldX10");
+    Frames(1);
+    EXPECT_EQ(Panels(), 0);
+}
+
+}  // namespace
+}  // namespace ashvale

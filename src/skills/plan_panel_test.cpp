@@ -1,0 +1,183 @@
+#include "skills/plan_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/resources.h"
+#include "engine/savefile/save_file.h"
+#include "foundation/save/save_manager.h"
+#include "foundation/shell/common_confirm_window.h"
+#include "foundation/shell/navigation_manager.h"
+#include "services/service_manager.h"
+#include "skills/build_plan.h"
+#include "skills/build_plan_manager.h"
+#include "skills/plan_tree.h"
+#include "skills/testing/skills_ui_fixture.h"
+
+namespace ashvale {
+namespace {
+
+// The panel over the game's own battle-skill table, with a new hero and the run's manager.
+class PlanPanelTest : public testing::SkillsUiFixture {
+  protected:
+    void SetUp() override {
+        SkillsUiFixture::SetUp();
+        BuildPlanPanelTemplates::Register();
+        hero = MakeHero();
+        manager = engine::GameObject::Create("BuildPlanManager")->AddComponent<BuildPlanManager>();
+        Frames(1);
+    }
+    // The panel fills the skill page's area, between the top and the bottom bars.
+    MainPanelController* OpenPanel() {
+        engine::GameObject* page = Box("2 Skill", canvas->transform(), 0, 170, 1080, 1620, false);
+        auto* go = engine::Instantiate(engine::Resources::Load(MainPanelController::kTemplatePath),
+                                       page->transform());
+        canvas->transform()->Find("Modal")->SetAsLastSibling();
+        Frames(2);
+        return go->GetComponent<MainPanelController>();
+    }
+    BuildPlans& Plans() { return manager->plans(); }
+    // The confirm window on top of the modal layer, its apply pressed.
+    static void Apply(CommonConfirmWindow* w) {
+        ASSERT_NE(w, nullptr);
+        w->applyButton->onClick.Invoke();
+    }
+    static std::string TextOf(const engine::Ref<engine::Text>& t) { return t ? t->text() : ""; }
+
+    Hero* hero = nullptr;
+    BuildPlanManager* manager = nullptr;
+};
+
+TEST_F(PlanPanelTest, OpensOnPlanOneWithNoPlanSelected) {
+    Plans().UnlockPlan();
+    MainPanelController* panel = OpenPanel();
+    EXPECT_EQ(panel->ShownPlan(), 1);
+    EXPECT_EQ(Plans().showingPlan, 1);
+    EXPECT_TRUE(panel->planTgl[0]->isOn());
+    const std::string info = TextOf(panel->infoTxt);
+    EXPECT_NE(info.find("No plan in use"), std::string::npos) << info;
+    EXPECT_EQ(info.find("Next skill"), std::string::npos) << info;
+    EXPECT_EQ(TextOf(panel->needSkpTxt), "Skill points needed: 0");
+    EXPECT_TRUE(panel->buildPlanTree->Built());
+}
+
+TEST_F(PlanPanelTest, LockedPlansOfferTheirUnlockAtThePrice) {
+    Plans().UnlockPlan();
+    MainPanelController* panel = OpenPanel();
+    for (int n = 2; n <= 5; ++n) {
+        EXPECT_FALSE(panel->planTgl[n - 1]->interactable()) << n;
+        EXPECT_TRUE(panel->planUnlockBtn[n - 1]->gameObject()->activeSelf()) << n;
+    }
+    // The fifth tab's button unlocks the next plan in order, plan 2, for more than 100.
+    hero->model().wallet.SetCrystal(100);
+    Apply(panel->ShowUnlockPlanConfirm());
+    EXPECT_EQ(Plans().PlanUnlockCount(), 1);
+    EXPECT_EQ(hero->Crystal(), 100);
+    hero->model().wallet.SetCrystal(101);
+    panel->planUnlockBtn[4]->onClick.Invoke();
+    CommonConfirmWindow* ask = engine::FindObjectsOfType<CommonConfirmWindow>().back();
+    EXPECT_NE(ask->descText->text().find("100"), std::string::npos);
+    Apply(ask);
+    EXPECT_EQ(Plans().PlanUnlockCount(), 2);
+    EXPECT_EQ(hero->Crystal(), 1);
+    EXPECT_TRUE(panel->planTgl[1]->interactable());
+    EXPECT_FALSE(panel->planUnlockBtn[1]->gameObject()->activeSelf());
+    EXPECT_TRUE(panel->planUnlockBtn[2]->gameObject()->activeSelf());
+}
+
+TEST_F(PlanPanelTest, RecordingOnTheTreeAndUndoingTheLastSkill) {
+    Plans().UnlockPlan();
+    MainPanelController* panel = OpenPanel();
+    BuildPlanTreeController* tree = panel->buildPlanTree.Get();
+    for (const char* key : {"arm-low-1", "arm-low-2", "arm-low-3"}) {
+        tree->Check(key);
+        ASSERT_TRUE(tree->buildPlanInfo->button->activeSelf()) << key;
+        EXPECT_EQ(TextOf(tree->buildPlanInfo->btnActive), "Record");
+        tree->buildPlanInfo->actionButton->onClick.Invoke();
+    }
+    EXPECT_EQ(Plans().GetPlanList(1),
+              (std::vector<std::string>{"mee1", "arm-low-1", "arm-low-2", "arm-low-3"}));
+    EXPECT_EQ(TextOf(panel->needSkpTxt), "Skill points needed: 3");
+    EXPECT_EQ(TextOf(tree->Icon("arm-low-3")->numText), "3");
+    EXPECT_TRUE(tree->Icon("arm-low-2")->numBg->activeSelf());
+    EXPECT_FALSE(tree->Icon("arm-low-4")->numBg->activeSelf());
+    EXPECT_EQ(TextOf(tree->buildPlanInfo->btnActive), "Undo");
+
+    // Only the last skill offers the undo.
+    tree->Check("arm-low-2");
+    EXPECT_FALSE(tree->buildPlanInfo->button->activeSelf());
+    tree->Check("arm-low-3");
+    tree->buildPlanInfo->actionButton->onClick.Invoke();
+    EXPECT_EQ(Plans().GetPlanList(1).size(), 3u);
+    EXPECT_EQ(TextOf(panel->needSkpTxt), "Skill points needed: 2");
+
+    // A node with no neighbour in the plan says why it cannot be recorded.
+    tree->Check("arm-low-4");
+    EXPECT_FALSE(tree->buildPlanInfo->button->activeSelf());
+    EXPECT_EQ(TextOf(tree->buildPlanInfo->subText), "Learn a neighbouring skill first");
+}
+
+TEST_F(PlanPanelTest, UsingAPlanLearnsAtOnceAndStoppingEndsIt) {
+    Plans().UnlockPlan();
+    for (const char* k : {"arm-low-1", "arm-low-2", "arm-low-3"}) Plans().AddSkillTtoPlan(k, 1);
+    hero->SetSkp(2);
+    MainPanelController* panel = OpenPanel();
+    EXPECT_EQ(TextOf(panel->useBtn->GetComponentInChildren<engine::Text>(true)), "Use");
+    Apply(panel->ConfirmUseOrStopPlan());
+    EXPECT_EQ(Plans().GetSelectPlan(), 1);
+    EXPECT_TRUE(hero->IsSkillMastered("arm-low-1"));
+    EXPECT_TRUE(hero->IsSkillMastered("arm-low-2"));
+    EXPECT_EQ(hero->Skp(), 0);
+    EXPECT_NE(TextOf(panel->infoTxt).find("Next skill:"), std::string::npos);
+    EXPECT_EQ(TextOf(panel->useBtn->GetComponentInChildren<engine::Text>(true)), "Stop");
+    EXPECT_TRUE(panel->buildPlanTree->Icon("arm-low-3")->outline->gameObject()->activeSelf());
+
+    Apply(panel->ConfirmUseOrStopPlan());
+    EXPECT_EQ(Plans().GetSelectPlan(), 0);
+
+    // Clearing leaves the default skill.
+    Apply(panel->ConfirmClearPlan());
+    EXPECT_EQ(Plans().GetPlanList(1), std::vector<std::string>{"mee1"});
+}
+
+TEST_F(PlanPanelTest, TheBackKeyClosesThePanelAndSavesThroughTheSaveManager) {
+    std::vector<std::string> reasons;
+    engine::ConnectionBag bag;
+    bag += SaveManager::OnSaveSucceeded += [&](const std::string& r) { reasons.push_back(r); };
+    Plans().UnlockPlan();
+    MainPanelController* panel = OpenPanel();
+    Plans().AddSkillTtoPlan("arm-low-1", 1);
+    ASSERT_EQ(NavigationManager::Top(), panel);
+    NavigationManager::Back();
+    EXPECT_FALSE(panel->gameObject()->activeSelf());
+    EXPECT_EQ(reasons, std::vector<std::string>{BuildPlanManager::kSaveReason});
+    engine::SaveFile disk(SaveManager::kSaveFileName);
+    EXPECT_EQ(disk.Load<std::vector<std::string>>("BuildPlan_0"),
+              (std::vector<std::string>{"mee1", "arm-low-1"}));
+}
+
+TEST_F(PlanPanelTest, ThePlanTreeWithARecordedPlanRenders) {
+    StartRendering();
+    hero->model().wallet.SetCrystal(600);
+    Plans().UnlockPlan();
+    Plans().UnlockPlan();
+    for (const char* k : {"arm-low-1", "arm-low-2", "arm-low-3", "arm-low-4"})
+        Plans().AddSkillTtoPlan(k, 2);
+    hero->SetSkp(2);
+    Plans().SetSelectPlan(2);
+    MainPanelController* panel = OpenPanel();
+    BuildPlanTreeController* tree = panel->buildPlanTree.Get();
+    tree->Check("arm-low-4");
+    tree->CenterOn("arm-low-2");
+    Frames(3);
+    ASSERT_TRUE(renderer.SavePng("plan_tree.png"));
+    EXPECT_EQ(panel->ShownPlan(), 2);
+    EXPECT_EQ(TextOf(tree->buildPlanInfo->btnActive), "Undo");
+    EXPECT_TRUE(tree->Icon("arm-low-4")->chosenMark->activeSelf());
+}
+
+}  // namespace
+}  // namespace ashvale
