@@ -10,6 +10,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/ui/ui_system.h"
+#include "engine/time.h"
 #include "engine/time/clock.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/save/save_list_manager.h"
@@ -111,8 +112,11 @@ TEST_F(StatusPagesTest, TheStatusPageShowsTheHeroAndLocksRebirthBelowItsLevel) {
     status->StartRebirth();
     RunSeconds(0.5);
     EXPECT_TRUE(Rebirth::InProgress());
+    EXPECT_EQ(Time::timeScale, 0);
+    EXPECT_NE(GameObject::Find("UI/Rebirth Effect"), nullptr) << "the effect shows during the pause";
     Shot("page_rebirth_effect.png");
     RunSeconds(2.7);
+    EXPECT_EQ(GameObject::Find("UI/Rebirth Effect"), nullptr);
     EXPECT_EQ(UiManager::CurrentActivePanel(), "Battle");
     EXPECT_LT(hero->Level(), hero->MinRebornLv());
     // The first rebirth asks for a review, with the soul it would pay.
