@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <ctime>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -102,16 +103,18 @@ void BM_RawRead(benchmark::State& state) {
 }
 BENCHMARK(BM_RawRead)->Unit(benchmark::kMicrosecond);
 
-// The TSV reader alone over the bytes of every table file (read once, before).
+// The TSV reader alone over the bytes of every table file (read once, before), in the row
+// by row form the loader uses: the UTF-8 check and the split into cells.
 void BM_ReadTsvOnly(benchmark::State& state) {
     std::vector<std::string> texts;
     for (const auto& f : ConfigFiles())
         if (f.extension() == ".tsv") texts.push_back(ReadAll(f));
     CompareWithRawRead(state, [&] {
-        std::vector<TsvTable> tables;
-        tables.reserve(texts.size());
-        for (const auto& t : texts) tables.push_back(ReadTsv(t, "bench.tsv"));
-        return tables;
+        std::size_t cells = 0;
+        std::deque<std::string> unquoted;
+        for (const auto& t : texts)
+            ReadTsvRows(t, "bench.tsv", unquoted, [&](const TsvRow& row) { cells += row.cells.size(); });
+        return cells;
     });
 }
 BENCHMARK(BM_ReadTsvOnly)->Unit(benchmark::kMicrosecond);
@@ -127,6 +130,7 @@ void BM_LoadTables(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_LoadTables)->Unit(benchmark::kMicrosecond);
+
 
 }  // namespace
 

@@ -4,7 +4,6 @@
 // so the header check, the cell parsing and the tests all come from one place.
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -146,27 +145,45 @@ constexpr ColumnKind KindOf() {
 
 // One column of a record: its name in the header, its kind, and how a cell reaches the
 // member. The default of every column is the member's value in a new record (empty text
-// and lists, 0, false, the enumeration's first value).
+// and lists, 0, false, the enumeration's first value). The functions are plain pointers,
+// one instantiation per member: the loader calls one for every cell of every table.
 template <typename R>
 struct Column {
     std::string_view name;
     ColumnKind kind;
     // Parses a non-empty cell into the row; returns the reason on failure.
-    std::function<std::string(R&, std::string_view)> parse;
+    std::string (*parse)(R&, std::string_view);
     // Whether the row's value equals a new record's.
-    std::function<bool(const R&)> isDefault;
+    bool (*isDefault)(const R&);
     // The row's value written as a cell.
-    std::function<std::string(const R&)> format;
+    std::string (*format)(const R&);
+    // The row's text of a text column, read in place; nullptr for other kinds.
+    const std::string* (*text)(const R&);
 };
 
-template <typename R, typename T>
-Column<R> MakeColumn(std::string_view name, T R::*member) {
+template <auto Member>
+struct MemberOf;
+template <typename R, typename T, T R::*Member>
+struct MemberOf<Member> {
+    using Record = R;
+    using Type = T;
+};
+
+template <typename R, auto Member>
+Column<R> MakeColumn(std::string_view name) {
+    using T = typename MemberOf<Member>::Type;
+    static_assert(std::is_same_v<typename MemberOf<Member>::Record, R>);
+    const std::string* (*text)(const R&) = nullptr;
+    if constexpr (std::is_same_v<T, std::string>) {
+        text = [](const R& row) -> const std::string* { return &(row.*Member); };
+    }
     return Column<R>{
         name,
         KindOf<T>(),
-        [member](R& row, std::string_view cell) { return cells::Parse(cell, row.*member); },
-        [member](const R& row) { return row.*member == T{}; },
-        [member](const R& row) { return cells::Format(row.*member); },
+        [](R& row, std::string_view cell) { return cells::Parse(cell, row.*Member); },
+        [](const R& row) { return row.*Member == T{}; },
+        [](const R& row) { return cells::Format(row.*Member); },
+        text,
     };
 }
 
@@ -232,7 +249,7 @@ struct TableSchema {
         return f;                        \
     }
 #define ASHVALE_RECORD_FIELD(T, f, P) T f{};
-#define ASHVALE_RECORD_SCHEMA_COLUMN(T, f, P) ::ashvale::MakeColumn<Self>(#f, &Self::f),
+#define ASHVALE_RECORD_SCHEMA_COLUMN(T, f, P) ::ashvale::MakeColumn<Self, &Self::f>(#f),
 
 // Declares a record's properties (public), its schema and its fields (private).
 // Use inside the class body; anything after it that must be public repeats `public:`.

@@ -1,15 +1,21 @@
 #include "foundation/config/config_loader.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <deque>
 #include <map>
-#include <unordered_map>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <variant>
 
+#include "engine/io/unique_fd.h"
 #include "engine/log.h"
+#include "foundation/config/key_index.h"
 #include "foundation/config/table_load_error.h"
 #include "foundation/config/tsv.h"
 
@@ -21,18 +27,25 @@ using engine::Log;
 
 constexpr const char* kConfigFile = "config.json";
 
-// Reads the whole file in one piece: its size first, then one read into the string.
+// Reads the whole of a regular file in one piece: its size first, then reads into the string.
+// System calls only: start-up reads 27 files, and a stream costs more than the read itself.
+// Non-blocking, so that a FIFO put in place of a table fails instead of waiting.
 bool ReadFile(const std::filesystem::path& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return false;
-    const auto size = in.tellg();
-    if (size < 0) return false;
-    out.resize(static_cast<std::size_t>(size));
-    in.seekg(0);
-    in.read(out.data(), size);
-    // A file that shrank while being read keeps what was there.
-    out.resize(static_cast<std::size_t>(in.gcount()));
-    return !in.bad();
+    const engine::UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (fd.get() < 0) return false;
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    out.resize(static_cast<std::size_t>(st.st_size));
+    std::size_t done = 0;
+    while (done < out.size()) {
+        const ssize_t n = ::read(fd.get(), out.data() + done, out.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;  // a file that shrank while being read keeps what was there
+        done += static_cast<std::size_t>(n);
+    }
+    out.resize(done);
+    return true;
 }
 
 void CheckHeader(const std::string& file, const TsvRow& header, const auto& schema) {
@@ -70,33 +83,54 @@ void LoadTable(const std::filesystem::path& folder, TableEntry<Container> entry,
     source.file = path.string();
 
     std::string text;
-    if (!std::filesystem::is_regular_file(path) || !ReadFile(path, text)) {
+    if (!ReadFile(path, text)) {
         throw TableLoadError(source.file, 0, 0, "required table file is missing or unreadable");
     }
-    const TsvTable table = ReadTsv(text, source.file);
-    const std::vector<TsvRow>& rows = table.rows;
-    if (rows.empty()) throw TableLoadError(source.file, 1, 1, "the header row is missing");
-    CheckHeader(source.file, rows.front(), schema);
-    source.header.assign(rows.front().cells.begin(), rows.front().cells.end());
-
     const int keyIndex = entry.keyColumn.empty() ? -1 : schema.IndexOf(entry.keyColumn);
-    std::unordered_map<std::string, int> keyLines;
-    if (keyIndex >= 0) keyLines.reserve(rows.size());
+    const auto* keyColumn = keyIndex >= 0 ? &schema.columns[keyIndex] : nullptr;
+    // Every line but the header may be a row: reserving that many keeps the records from
+    // moving as the array grows.
+    std::size_t lines = 1;
+    for (const char* q = text.data(); (q = static_cast<const char*>(std::memchr(
+                                           q, '\n', static_cast<std::size_t>(text.data() + text.size() - q))));
+         ++q)
+        ++lines;
+    // Keys seen so far, as views: of the cells (a text key is its cell as it stands), or of
+    // the written forms of other kinds of key.
+    std::vector<std::string_view> keys;
+    std::deque<std::string> writtenKeys;
+    KeyIndex keyPositions;
+    if (keyColumn) {
+        keys.reserve(lines);
+        keyPositions.Reserve(lines);
+    }
 
     entry.table.SheetName = fileName;
     entry.table.WorksheetName = std::string(entry.name);
-    entry.table.dataArray.clear();
-    entry.table.dataArray.reserve(rows.size() - 1);
-    for (std::size_t r = 1; r < rows.size(); ++r) {
-        const TsvRow& tsv = rows[r];
-        const std::size_t expected = schema.columns.size();
+    auto& data = entry.table.dataArray;
+    data.clear();
+    data.reserve(lines);
+    source.rowLines.reserve(lines);
+    const std::size_t expected = schema.columns.size();
+    bool header = true;
+    std::deque<std::string> unquoted;
+    // Each row is parsed as the reader splits it, while its bytes are still in the cache.
+    ReadTsvRows(text, source.file, unquoted, [&](const TsvRow& tsv) {
+        if (header) {
+            CheckHeader(source.file, tsv, schema);
+            source.header.assign(tsv.cells.begin(), tsv.cells.end());
+            header = false;
+            return;
+        }
         if (tsv.cells.size() != expected) {
             const int column = static_cast<int>(std::min(tsv.cells.size(), expected)) + 1;
             throw TableLoadError(source.file, tsv.line, column,
                                  "row has " + std::to_string(tsv.cells.size()) +
                                      " cells, the header " + std::to_string(expected));
         }
-        Row row;
+        // Parsed in place; a fault throws and the whole set is dropped.
+        Row& row = data.emplace_back();
+        source.rowLines.push_back(tsv.line);
         for (std::size_t c = 0; c < expected; ++c) {
             const std::string_view cell = tsv.cells[c];
             if (cell.empty()) continue;  // the record's default
@@ -107,25 +141,27 @@ void LoadTable(const std::filesystem::path& folder, TableEntry<Container> entry,
                                          std::string(ColumnKindName(column.kind)) + "): " + reason);
             }
         }
-        if (keyIndex >= 0) {
-            const int keyColumn = keyIndex + 1;
-            if (tsv.cells[keyIndex].empty()) {
-                throw TableLoadError(
-                    source.file, tsv.line, keyColumn,
-                    "column '" + std::string(entry.keyColumn) + "': the key is empty");
-            }
-            const std::string key = schema.columns[keyIndex].format(row);
-            const auto [it, inserted] = keyLines.emplace(key, tsv.line);
-            if (!inserted) {
-                throw TableLoadError(source.file, tsv.line, keyColumn,
-                                     "column '" + std::string(entry.keyColumn) +
-                                         "': duplicate key '" + key + "' (first on line " +
-                                         std::to_string(it->second) + ")");
-            }
+        if (!keyColumn) return;
+        const int keyColumnNumber = keyIndex + 1;
+        const std::string_view keyCell = tsv.cells[keyIndex];
+        if (keyCell.empty()) {
+            throw TableLoadError(source.file, tsv.line, keyColumnNumber,
+                                 "column '" + std::string(entry.keyColumn) + "': the key is empty");
         }
-        entry.table.dataArray.push_back(std::move(row));
-        source.rowLines.push_back(tsv.line);
-    }
+        const std::string_view key =
+            keyColumn->text ? keyCell : std::string_view(writtenKeys.emplace_back(keyColumn->format(row)));
+        const auto position = static_cast<std::uint32_t>(keys.size());
+        const std::uint32_t first = keyPositions.Insert(
+            KeyHash(key), position, [&](std::uint32_t p) { return keys[p] == key; });
+        if (first != KeyIndex::kNone) {
+            throw TableLoadError(source.file, tsv.line, keyColumnNumber,
+                                 "column '" + std::string(entry.keyColumn) + "': duplicate key '" +
+                                     std::string(key) + "' (first on line " +
+                                     std::to_string(source.rowLines[first]) + ")");
+        }
+        keys.push_back(key);
+    });
+    if (header) throw TableLoadError(source.file, 1, 1, "the header row is missing");
 }
 
 // Line and column (1-based) of a key of the top-level JSON object, or {0, 0} when the
@@ -320,7 +356,7 @@ std::shared_ptr<const TableSet> ConfigLoader::Load(const std::filesystem::path& 
     auto set = std::make_shared<TableSet>();
     const std::filesystem::path configPath = folder / kConfigFile;
     std::string text;
-    if (!std::filesystem::is_regular_file(configPath) || !ReadFile(configPath, text)) {
+    if (!ReadFile(configPath, text)) {
         throw TableLoadError(configPath.string(), 0, 0,
                              "the configuration file is missing or unreadable");
     }

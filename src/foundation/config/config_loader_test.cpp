@@ -116,6 +116,19 @@ TEST_F(ConfigLoaderTest, BrokenInputsNameFileLineAndColumn) {
              f.AddRow("LoginBonus", {{"day", "1"}});
          },
          "LoginBonus", 3, "day", 0, "duplicate key '1'"},
+        {"duplicate login day written another way",
+         [](auto& f) {
+             f.AddRow("LoginBonus", {{"day", "2"}});
+             f.AddRow("LoginBonus", {{"day", "1"}});
+             f.AddRow("LoginBonus", {{"day", "01"}});
+         },
+         "LoginBonus", 4, "day", 0, "duplicate key '1' (first on line 3)"},
+        {"duplicate key in a quoted cell",
+         [](auto& f) {
+             f.AddRow("Stage", {{"key", "Forest_1"}});
+             f.AddRow("Stage", {{"key", "\"Forest_1\""}});
+         },
+         "Stage", 3, "key", 0, "duplicate key 'Forest_1' (first on line 2)"},
         {"empty key",
          [](auto& f) {
              f.AddRow("Item", {{"nameEn", "Sword"}});

@@ -3,11 +3,15 @@
 // entries plus an index, never a hash map's order) and hands out the rows of the table
 // itself, not copies. A lookup never inserts.
 #include <cstddef>
-#include <map>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
-#include <utility>
+#include <string_view>
+#include <type_traits>
+#include <utility>  // std::in_range
 #include <vector>
+
+#include "foundation/config/key_index.h"
 
 namespace ashvale {
 
@@ -35,9 +39,12 @@ class KeyedRows {
     template <typename KeyOf>
     KeyedRows(const std::vector<R>& rows, KeyOf keyOf, const std::string& tableName) {
         entries_.reserve(rows.size());
+        index_.Reserve(rows.size());
         for (const R& row : rows) {
             K key = keyOf(row);
-            if (!index_.emplace(key, entries_.size()).second) {
+            const auto position = static_cast<std::uint32_t>(entries_.size());
+            if (index_.Insert(KeyHash(AsLookup(key)), position, Matches(AsLookup(key))) !=
+                KeyIndex::kNone) {
                 throw DuplicateKeyError(tableName + ": duplicate key '" + KeyText(key) + "'");
             }
             entries_.emplace_back(std::move(key), &row);
@@ -52,14 +59,18 @@ class KeyedRows {
 
     template <typename Q>
     bool ContainsKey(const Q& key) const {
-        return index_.find(key) != index_.end();
+        return Find(key) != nullptr;
     }
 
-    // The row of the key, or nullptr.
+    // The row of the key, or nullptr. Texts are looked up as views: no key is built.
     template <typename Q>
     const R* Find(const Q& key) const {
-        const auto it = index_.find(key);
-        return it == index_.end() ? nullptr : entries_[it->second].second;
+        if constexpr (std::is_integral_v<K> && std::is_integral_v<Q>) {
+            if (!std::in_range<K>(key)) return nullptr;  // no row has a key beyond K
+        }
+        const auto lookup = AsLookup(key);
+        const std::uint32_t position = index_.Find(KeyHash(lookup), Matches(lookup));
+        return position == KeyIndex::kNone ? nullptr : entries_[position].second;
     }
 
     template <typename Q>
@@ -92,6 +103,21 @@ class KeyedRows {
     }
 
   private:
+    // The form a query is compared and hashed in: a view for text keys, the number itself
+    // for numeric ones.
+    template <typename Q>
+    static auto AsLookup(const Q& key) {
+        if constexpr (std::is_same_v<K, std::string>) {
+            return std::string_view(key);
+        } else {
+            return static_cast<K>(key);
+        }
+    }
+    template <typename L>
+    auto Matches(L lookup) const {
+        return [this, lookup](std::uint32_t p) { return entries_[p].first == lookup; };
+    }
+
     static std::string KeyText(const K& key) {
         if constexpr (std::is_same_v<K, std::string>) {
             return key;
@@ -101,7 +127,7 @@ class KeyedRows {
     }
 
     std::vector<Entry> entries_;
-    std::map<K, std::size_t, std::less<>> index_;
+    KeyIndex index_;
     std::string tableName_;
 };
 

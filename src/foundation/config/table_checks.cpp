@@ -11,6 +11,7 @@
 
 #include "battle/battle_templates.h"
 #include "engine/formula/formula_engine.h"
+#include "foundation/config/key_index.h"
 #include "foundation/config/required_keys.h"
 #include "skills/skill_tree_layout.h"
 
@@ -54,9 +55,10 @@ std::vector<TableCheck> DefaultTableChecks() {
 namespace table_checks {
 namespace {
 
+// The keys of a table's rows, viewed in place: the set lives only while the check runs.
 template <typename R>
-std::set<std::string, std::less<>> KeysOf(const std::vector<R>& rows) {
-    std::set<std::string, std::less<>> keys;
+KeyViewSet KeysOf(const std::vector<R>& rows) {
+    KeyViewSet keys(rows.size());
     for (const R& row : rows) keys.insert(row.Key());
     return keys;
 }
@@ -79,7 +81,7 @@ bool IsWholeNumber(std::string_view text, int minimum) {
 // An enemy group: a flat list of triples (monster key, count, appear second).
 void CheckGroup(const TableSet& set, std::string_view table, std::size_t row,
                 std::string_view column, const TextList& group,
-                const std::set<std::string, std::less<>>& monsters) {
+                const KeyViewSet& monsters) {
     if (group.size() % 3 != 0) {
         set.Fail(table, row, column,
                  "an enemy group is a list of triples (monster, count, appear second); it has " +
@@ -104,7 +106,7 @@ void CheckGroup(const TableSet& set, std::string_view table, std::size_t row,
 
 void CheckKeys(const TableSet& set, std::string_view table, std::size_t row,
                std::string_view column, const TextList& keys,
-               const std::set<std::string, std::less<>>& known, std::string_view what) {
+               const KeyViewSet& known, std::string_view what) {
     for (const std::string& key : keys) {
         if (!known.contains(key)) {
             set.Fail(table, row, column, "unknown " + std::string(what) + " '" + key + "'");
@@ -113,7 +115,7 @@ void CheckKeys(const TableSet& set, std::string_view table, std::size_t row,
 }
 
 void CheckKey(const TableSet& set, std::string_view table, std::size_t row, std::string_view column,
-              const std::string& key, const std::set<std::string, std::less<>>& known,
+              const std::string& key, const KeyViewSet& known,
               std::string_view what) {
     if (!key.empty() && !known.contains(key)) {
         set.Fail(table, row, column, "unknown " + std::string(what) + " '" + key + "'");
@@ -168,8 +170,8 @@ void StageReferences(const TableSet& set) {
 void ExceptionStageReferences(const TableSet& set) {
     const auto areaKeys = KeysOf(set.config.area.dataArray);
     const auto dropKeys = KeysOf(set.config.spiritDrop.dataArray);
-    std::set<std::string, std::less<>> exKeys;
     const auto& exStages = set.config.exceptionStage.dataArray;
+    KeyViewSet exKeys(exStages.size());
     for (std::size_t r = 0; r < exStages.size(); ++r) {
         const ExceptionStageData& e = exStages[r];
         if (!areaKeys.contains(e.BelongArea())) {
@@ -241,7 +243,7 @@ void CheckTreeCell(const TableSet& set, const char* table, std::size_t r,
 
 void SkillTreeReferences(const TableSet& set) {
     const auto skills = KeysOf(set.config.skillBattle.dataArray);
-    std::set<std::string, std::less<>> taught;
+    KeyViewSet taught;
     for (const ItemData& item : set.config.item.dataArray) {
         if (item.ITEMTYPE() == ItemType::Scroll && !item.Scroll().empty())
             taught.insert(item.Scroll());
@@ -405,7 +407,7 @@ void ProgressionReferences(const TableSet& set) {
         const std::string& command = fund[r].Command();
         const std::size_t bar = command.rfind('_');
         const bool number = IsWholeNumber(command, 0);
-        const bool areaCount = bar != std::string::npos && areas.contains(command.substr(0, bar)) &&
+        const bool areaCount = bar != std::string::npos && areas.contains(std::string_view(command).substr(0, bar)) &&
                                IsWholeNumber(std::string_view(command).substr(bar + 1), 1);
         if (!number && !areaCount) {
             set.Fail("Fund", r, "command",
@@ -465,7 +467,7 @@ void PayPackCatalogue(const TableSet& set) {
 }
 
 void AreaAchievements(const TableSet& set) {
-    std::set<std::string, std::less<>> targets;
+    KeyViewSet targets(set.config.achievement.dataArray.size());
     for (const AchievementData& a : set.config.achievement.dataArray) targets.insert(a.Target());
     // Every stage clear feeds the achievement of its area.
     const auto& areaRows = set.config.area.dataArray;
@@ -513,24 +515,38 @@ void TutorialSteps(const TableSet& set) {
 
 void RequiredKeys(const TableSet& set) {
     for (const RequiredKeyList& list : RequiredKeyLists()) {
-        // The keys still looked for: a few dozen, against tables of thousands of rows.
-        std::set<std::string_view> missing(list.keys.begin(), list.keys.end());
+        bool found = false;  // the list names a table and a column the set has
         ForEachTable(set, [&](auto entry) {
             if (entry.name != list.table) return;
             using Row = typename std::remove_cvref_t<decltype(entry.table)>::Row;
             const auto& schema = Row::Schema();
             const int index = schema.IndexOf(list.column);
             if (index < 0) return;
-            for (const auto& row : entry.table.dataArray) {
-                if (missing.empty()) break;
-                missing.erase(schema.columns[index].format(row));
+            found = true;
+            const auto& column = schema.columns[index];
+            const auto& rows = entry.table.dataArray;
+            // The column's values, hashed once; texts are viewed in place, other kinds are
+            // written as a cell would hold them.
+            std::vector<std::string> written;
+            if (!column.text) {
+                written.reserve(rows.size());
+                for (const auto& row : rows) written.push_back(column.format(row));
+            }
+            KeyViewSet present(rows.size());
+            for (std::size_t r = 0; r < rows.size(); ++r)
+                present.insert(column.text ? std::string_view(*column.text(rows[r]))
+                                           : std::string_view(written[r]));
+            for (const std::string_view key : list.keys) {
+                if (!present.contains(key)) {
+                    set.Fail(list.table, TableSet::kHeaderRow, list.column,
+                             "the game looks up '" + std::string(key) + "', which the table lacks");
+                }
             }
         });
-        for (const std::string_view key : list.keys) {
-            if (missing.contains(key)) {
-                set.Fail(list.table, TableSet::kHeaderRow, list.column,
-                         "the game looks up '" + std::string(key) + "', which the table lacks");
-            }
+        if (!found && !list.keys.empty()) {
+            set.Fail(list.table, TableSet::kHeaderRow, list.column,
+                     "the game looks up '" + std::string(list.keys.front()) +
+                         "', which the table lacks");
         }
     }
 }

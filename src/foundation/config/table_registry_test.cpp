@@ -91,6 +91,36 @@ TEST_F(TableRegistryTest, DuplicateKeysInAHandMadeSetStopTheBuild) {
     EXPECT_THROW(TableRegistry{set}, DuplicateKeyError);
 }
 
+TEST_F(TableRegistryTest, LargeTablesFindEveryKeyAndNoOther) {
+    // Thousands of keys, past any initial size of the index, text and numeric alike.
+    auto set = std::make_shared<TableSet>();
+    for (int i = 0; i < 3000; ++i) {
+        MonsterData monster;
+        monster.Key() = "monster-" + std::to_string(i * 7);
+        set->config.monster.dataArray.push_back(monster);
+        SpiritNameData name;
+        name.Key() = i * 7 - 1000;
+        set->config.spiritName.dataArray.push_back(name);
+    }
+    const TableRegistry registry(set);
+    const auto& monsters = registry.MonsterDataByKey();
+    const auto& names = registry.SpiritNameDataById();
+    ASSERT_EQ(monsters.size(), 3000u);
+    for (int i = 0; i < 3000; ++i) {
+        EXPECT_EQ(monsters.Find("monster-" + std::to_string(i * 7)),
+                  &set->config.monster.dataArray[i]);
+        EXPECT_EQ(names.Find(i * 7 - 1000), &set->config.spiritName.dataArray[i]);
+        EXPECT_FALSE(monsters.ContainsKey("monster-" + std::to_string(i * 7 + 1)));
+        EXPECT_FALSE(names.ContainsKey(i * 7 - 999));
+    }
+    // Looked up as a view or a literal, no key is built; a wider number never wraps onto a
+    // key that shares its low bits.
+    EXPECT_TRUE(monsters.ContainsKey(std::string_view("monster-0")));
+    EXPECT_EQ(names.Find((std::int64_t{1} << 32) - 1000), nullptr);
+    EXPECT_NE(names.Find(std::int64_t{-1000}), nullptr);
+    EXPECT_EQ(monsters.Keys().back(), "monster-20993");
+}
+
 TEST_F(TableRegistryTest, PublishedOnceAndClearedByTheStaticReset) {
     EXPECT_FALSE(TableRegistry::IsPublished());
     EXPECT_THROW(TableRegistry::Current(), std::logic_error);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
 #include <vector>
 
 #include "engine/text/utf8.h"
@@ -100,8 +102,8 @@ TEST(Tsv, BrokenTextNamesLineAndColumn) {
     }
 }
 
-// The reader checks UTF-8 with its own word-at-a-time scan; it must draw the line exactly
-// where the text module's strict check does, at every boundary and at every alignment.
+// The reader checks UTF-8 with its own sixteen-bytes-at-a-time scan; it must draw the line
+// exactly where the text module's strict check does, at every boundary and at every alignment.
 TEST(Tsv, AcceptsExactlyWellFormedUtf8) {
     const std::string sequences[] = {
         "\xC2\x80", "\xDF\xBF", "\xC1\xBF", "\xC0\x80", "\xE0\xA0\x80", "\xE0\x9F\xBF",
@@ -111,7 +113,7 @@ TEST(Tsv, AcceptsExactlyWellFormedUtf8) {
         "\xC3\x28", "\xE6\x28\xAE", "\xF0\x9F\x28\x80",
     };
     for (const auto& seq : sequences) {
-        for (std::size_t pad = 0; pad < 10; ++pad) {
+        for (std::size_t pad = 0; pad < 40; ++pad) {
             const std::string cell = std::string(pad, 'a') + seq + "z";
             bool read = true;
             try {
@@ -121,6 +123,32 @@ TEST(Tsv, AcceptsExactlyWellFormedUtf8) {
             }
             EXPECT_EQ(read, engine::IsValidUtf8(cell)) << testing::PrintToString(seq) << " pad " << pad;
         }
+    }
+}
+
+// Random mixes of the bytes that matter to UTF-8 (continuations of every range, every kind of
+// lead, the bytes that are never valid) across block boundaries: the reader refuses exactly
+// the texts the strict check refuses.
+TEST(Tsv, AcceptsExactlyWellFormedUtf8InRandomMixes) {
+    static constexpr unsigned char kBytes[] = {'a',  '\t', '\n', 0x80, 0x8F, 0x90, 0x9F, 0xA0,
+                                               0xBF, 0xC0, 0xC1, 0xC2, 0xDF, 0xE0, 0xE6, 0xED,
+                                               0xEF, 0xF0, 0xF3, 0xF4, 0xF5, 0xFF};
+    std::mt19937 random(13);
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(kBytes) - 1);
+    std::uniform_int_distribution<std::size_t> length(0, 70);
+    for (int trial = 0; trial < 20000; ++trial) {
+        std::string text(length(random), 'a');
+        for (char& c : text) c = static_cast<char>(kBytes[pick(random)]);
+        // An exact-size copy, so that a read past the end is caught under the sanitizers.
+        const std::vector<char> bytes(text.begin(), text.end());
+        bool read = true;
+        try {
+            ReadTsv(std::string_view(bytes.data(), bytes.size()), "t.tsv");
+        } catch (const TableLoadError& e) {
+            read = false;
+            EXPECT_EQ(e.Reason(), "invalid UTF-8") << testing::PrintToString(text);
+        }
+        ASSERT_EQ(read, engine::IsValidUtf8(text)) << testing::PrintToString(text);
     }
 }
 

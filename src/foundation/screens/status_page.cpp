@@ -7,6 +7,7 @@
 #include "economy/ads_manager.h"
 #include "economy/sub_bonus.h"
 #include "engine/core/game_object.h"
+#include "engine/log.h"
 #include "engine/time.h"
 #include "engine/ui/layout.h"
 #include "foundation/game/game_manager.h"
@@ -485,8 +486,14 @@ void StatusPage::Install() {
     StoreReviewManager::grantSatisfiedReward = [](int soul) {
         if (!Hero::Instance) return;
         Hero::Instance->AddSoul(soul, "评论满意");
-        if (GameObject* popup = BonusPopUp::CreateMini(0, soul, 0, 0, 0, false, false, ""))
-            Modal::Open(popup, false, true);
+        // The soul is paid: a popup that cannot show must not stop the answer being kept,
+        // or the review would be asked, and paid, again.
+        try {
+            if (GameObject* popup = BonusPopUp::CreateMini(0, soul, 0, 0, 0, false, false, ""))
+                Modal::Open(popup, false, true);
+        } catch (const std::exception& e) {
+            Log::Errorf("[StoreReviewManager](OnSatisfied) the reward popup failed: {}", e.what());
+        }
     };
 }
 

@@ -21,6 +21,12 @@
 #include "foundation/shell/audio_manager.h"
 #include "foundation/shell/modal.h"
 #include "services/device_code.h"
+#include "economy/sub_bonus.h"
+#include "foundation/screens/hero_skill_ui.h"
+#include "battle/battle_game_link.h"
+#include "progression/stats_manager.h"
+#include "services/store_review_manager.h"
+#include "foundation/shell/common_confirm_window.h"
 
 namespace ashvale {
 namespace {
@@ -62,6 +68,7 @@ class StatusPagesTest : public ashvale::testing::GameFixture {
 
 TEST_F(StatusPagesTest, TheStatusPageShowsTheHeroAndLocksRebirthBelowItsLevel) {
     Enter();
+    GameObject::Create("StatsManager")->AddComponent<StatsManager>();  // counts the rebirths
     Hero* hero = Hero::Instance.Get();
     UiManager::SwitchPanel(Panel::Status);
     Frames(2);
@@ -81,8 +88,13 @@ TEST_F(StatusPagesTest, TheStatusPageShowsTheHeroAndLocksRebirthBelowItsLevel) {
     ASSERT_GE(hero->Level(), hero->MinRebornLv());
     EXPECT_TRUE(status->rebornWndBtn->interactable());
     EXPECT_EQ(status->levelValue->text(), std::to_string(hero->Level()));
+    // With the VIP card R the locks show beside the rates.
+    SubBonus::SetVip(false, true);
+    UiManager::SwitchPanel(Panel::Battle);
+    UiManager::SwitchPanel(Panel::Status);
     status->OpenRebirthWindow();
     Frames(2);
+    EXPECT_TRUE(status->rollLocks[0]->gameObject()->activeInHierarchy());
     EXPECT_TRUE(status->rebornWindow->activeInHierarchy());
     EXPECT_EQ(status->defaltLvValue->text(), std::to_string(Rebirth::KeptLevel(*hero)));
     const auto rolled = RolledRates::Current();
@@ -92,9 +104,23 @@ TEST_F(StatusPagesTest, TheStatusPageShowsTheHeroAndLocksRebirthBelowItsLevel) {
 
     // The rebirth returns to the battle with the hero reset.
     status->StartRebirth();
-    RunSeconds(3.2);
+    RunSeconds(0.5);
+    EXPECT_TRUE(Rebirth::InProgress());
+    Shot("page_rebirth_effect.png");
+    RunSeconds(2.7);
     EXPECT_EQ(UiManager::CurrentActivePanel(), "Battle");
     EXPECT_LT(hero->Level(), hero->MinRebornLv());
+    // The first rebirth asks for a review, with the soul it would pay.
+    EXPECT_EQ(StatsManager::Get("Stats_28"), 1);
+    auto* review = FindObjectOfType<ReviewPopup>();
+    ASSERT_NE(review, nullptr);
+    EXPECT_EQ(review->resValueTxt->text(), "500");
+    const std::int32_t soul = hero->Soul();
+    // (The fixture has no reward popup template: the answer is kept all the same.)
+    review->applyButton->onClick.Invoke();
+    Frames(1);
+    EXPECT_EQ(hero->Soul(), soul + 500);
+    EXPECT_TRUE(StoreReviewManager::IsSatisfied());
 }
 
 TEST_F(StatusPagesTest, VolumesAndBarHeightsFollowTheSliders) {
@@ -191,6 +217,36 @@ TEST_F(StatusPagesTest, TheSaveListShowsEveryTenthSnapshotNewestFirst) {
         << newest->descTxt->text();
     Shot("page_save_list.png");
     Clock::SetWallClock(nullptr);
+}
+
+TEST_F(StatusPagesTest, SkillButtonsShowTheCoolDownTheBanAndTheDescription) {
+    BattleGameLink::Install();  // the real battlefield: the hero with its four skills
+    Enter();
+    HeroSkillUi* mee1 = nullptr;
+    for (auto* ui : FindObjectsOfType<HeroSkillUi>())
+        if (ui->gameObject()->name == "Melee Attack Asl") mee1 = ui;
+    ASSERT_NE(mee1, nullptr);
+    Frames(1);
+    ASSERT_NE(mee1->skill(), nullptr);
+    Hero* hero = Hero::Instance.Get();
+    mee1->skill()->coolDown = 2;
+    mee1->skill()->CoolDownRemained = 1.26f;
+    Frames(1);
+    EXPECT_TRUE(mee1->skillMask->gameObject()->activeSelf());
+    EXPECT_TRUE(mee1->skillText->gameObject()->activeSelf());
+    EXPECT_EQ(mee1->skillText->text().substr(0, 3), "1.2") << mee1->skillText->text();
+
+    // The description with the switch; switching it off bans the skill on the button.
+    mee1->BuildDescription();
+    EXPECT_TRUE(mee1->skillDesc->activeSelf());
+    EXPECT_TRUE(mee1->skillAutoToggle->isOn());
+    const auto* text = mee1->skillDesc->transform()->Find("Text")->gameObject()->GetComponent<Text>();
+    EXPECT_NE(text->text().find(std::to_string(hero->Atk())), std::string::npos) << text->text();
+    mee1->skillAutoToggle->SetIsOn(false);
+    EXPECT_FALSE(hero->model().isAutoSkillMee1);
+    EXPECT_TRUE(hero->model().isAutoSkillMee2) << "only this button's flag";
+    Frames(1);
+    EXPECT_EQ(mee1->skillText->text(), Txt("StageStatusUi_heroSkillBanned"));
 }
 
 }  // namespace
