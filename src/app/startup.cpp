@@ -36,6 +36,7 @@
 #include "foundation/screens/view_manager.h"
 #include "platform/desktop_platform.h"
 #include "skills/click_skill_links.h"
+#include "skills/skill_page.h"
 
 namespace ashvale {
 
@@ -114,6 +115,7 @@ void StartUp(const AppOptions& o) {
     GameLinks::Install();
     BattleGameLink::Install();
     BattlePages::Install();
+    SkillManager::Install();
     StatusPage::Install();
     ClickSkillLinks::Install();
 #ifdef ASHVALE_DEVELOPER

@@ -566,14 +566,15 @@ bool ExStage::OpenByCrystal() {
     return true;
 }
 
-void ExStage::OpenByAd() {
+void ExStage::OpenByAd(std::function<void()> opened) {
     AdsManager* ads = AdsManager::Instance();
     if (!ads) return;
     refreshAdPending = true;
-    refreshAd = ads->onAdsFinish.Connect([](const std::string& placement) {
+    refreshAd = ads->onAdsFinish.Connect([opened](const std::string& placement) {
         if (placement != "refresh" || !refreshAdPending) return;
         refreshAdPending = false;
         OpenForced();
+        if (opened) opened();
     });
     ads->ShowAds("refresh");
 }

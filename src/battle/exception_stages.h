@@ -10,6 +10,7 @@
 // keeper of the slot list. The map page and the exception-stage windows show the slots and
 // call the operations below; the windows fill `showEndPopup`.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -134,8 +135,9 @@ class ExStage : public BaseStage {
     // Pays today's crystal price and opens; false (nothing happens) while the open is an ad's
     // or the hero does not hold the price at this moment.
     static bool OpenByCrystal();
-    // Shows the "refresh" ad; its reward opens. Only an ad asked for here pays.
-    static void OpenByAd();
+    // Shows the "refresh" ad; its reward opens, then `opened` runs. Only an ad asked for here
+    // pays.
+    static void OpenByAd(std::function<void()> opened = {});
 
     // ---- developer operations ----
     static void OpenExStage();

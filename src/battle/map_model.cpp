@@ -43,7 +43,7 @@ MapModel::Recommendation MapModel::Recommend(std::int32_t rebirths, std::int32_t
 
 MapModel::Recommendation MapModel::Recommend() {
     Hero* hero = Hero::Instance.Get();
-    if (!hero) return {};
+    if (!hero || !hero->isInitialized) return {};
     return Recommend(StatsManager::Get("Stats_28"), hero->Level(),
                      hero->GetTalentValue("tl-level", 1, 0), hero->Power());
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -127,6 +128,8 @@ std::string ParseBool(std::string_view cell, bool& out) {
 
 std::string ParseTextList(std::string_view cell, TextList& out) {
     out.clear();
+    // One allocation for the list: enemy groups hold a dozen elements or more.
+    out.reserve(static_cast<std::size_t>(std::count(cell.begin(), cell.end(), ',')) + 1);
     return SplitList(cell, [&](std::string_view element) {
         out.emplace_back(element);
         return std::string{};
@@ -135,6 +138,7 @@ std::string ParseTextList(std::string_view cell, TextList& out) {
 
 std::string ParseInt32List(std::string_view cell, Int32List& out) {
     out.clear();
+    out.reserve(static_cast<std::size_t>(std::count(cell.begin(), cell.end(), ',')) + 1);
     return SplitList(cell, [&](std::string_view element) {
         std::int32_t value = 0;
         std::string reason = ParseInt32(element, value);

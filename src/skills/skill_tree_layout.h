@@ -43,7 +43,7 @@ class SkillTreeLayout {
     static constexpr Grid kBattleGrid{{5500, 5500}, {32, 32}};
     static constexpr Grid kTalentGrid{{2000, 2884}, {10, 14}};
     // The link lines' thickness and the colour a new line has before its first refresh.
-    static constexpr float kLineThickness = 26.88f;
+    static constexpr float kLineThickness = 14;
     static constexpr engine::Color kLineNewColor{0.28f, 0.24f, 0.2f, 1};
     static constexpr engine::Color kLineLitColor{0.94f, 0.92f, 0.84f, 1};
     static constexpr engine::Color kLineDarkColor{0.27f, 0.24f, 0.2f, 1};

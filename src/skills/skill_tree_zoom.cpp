@@ -75,6 +75,13 @@ void SkillTreeScale::Apply() {
     set(contentBuildPlanSkill.Get(), zoom_.planScale);
 }
 
+void SkillTreeScale::SetScales(float battle, float talent) {
+    zoom_.battleScale = battle;
+    zoom_.talentScale = talent;
+    zoom_.planScale = talent;
+    Apply();
+}
+
 void SkillTreeScale::Update() {
     const bool twoFingers = Input::touchCount() >= 2;
     // Two fingers zoom and never scroll; lifting one gives scrolling back.

@@ -41,6 +41,8 @@ class SkillTreeScale : public engine::Component {
     engine::Ref<engine::RectTransform> battleContent, talentContent, contentBuildPlanSkill;
 
     const SkillTreeZoom& zoom() const { return zoom_; }
+    // Sets the trees' scales (the page's first view); the plan tree follows the talent tree.
+    void SetScales(float battle, float talent);
 
   protected:
     void Update() override;

@@ -20,12 +20,21 @@ RectTransform* ScrollRect::View() const {
     return AsRect(transform());
 }
 
+namespace {
+Vector3 ParentScale(const RectTransform* c) {
+    const Transform* p = c->parent();
+    return p ? p->lossyScale() : Vector3{1, 1, 1};
+}
+}  // namespace
+
 void ScrollRect::MoveBy(Vector2 delta) {
     RectTransform* c = content.Get();
     if (!c) return;
     if (!horizontal) delta.x = 0;
     if (!vertical) delta.y = 0;
-    Vector3 s = c->lossyScale();
+    // The anchored position is in the parent's units, whatever the content's own scale (a
+    // zoomed tree).
+    Vector3 s = ParentScale(c);
     Vector2 local{s.x != 0 ? delta.x / s.x : 0, s.y != 0 ? delta.y / s.y : 0};
     c->SetAnchoredPosition(c->anchoredPosition() + local);
     Clamp();
@@ -48,7 +57,7 @@ void ScrollRect::Clamp() {
     if (!horizontal) fix.x = 0;
     if (!vertical) fix.y = 0;
     if (fix.x != 0 || fix.y != 0) {
-        Vector3 s = c->lossyScale();
+        Vector3 s = ParentScale(c);
         c->SetAnchoredPosition(c->anchoredPosition() +
                                Vector2{s.x != 0 ? fix.x / s.x : 0, s.y != 0 ? fix.y / s.y : 0});
         if (fix.x != 0) velocity_.x = 0;

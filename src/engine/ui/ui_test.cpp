@@ -266,6 +266,35 @@ TEST_F(PointerRouting, DraggingAScrollViewMovesItsContentAndDropsTheClick) {
     EXPECT_NEAR(sr->content->WorldRect().yMax(), 400, 0.01);
 }
 
+// A zoomed content (scaled below its viewport) follows the finger one to one and lands on
+// the asked position: moves are in the parent's units, not the content's.
+TEST_F(PointerRouting, AScaledContentScrollsOneToOne) {
+    ScrollRect* sr = CreateScrollView("Zoomed", canvas->transform());
+    auto* srt = static_cast<RectTransform*>(sr->transform());
+    srt->SetAnchors({0, 0}, {0, 0});
+    srt->SetPivot({0, 0});
+    srt->SetSizeDelta({400, 400});
+    sr->horizontal = true;
+    sr->content->SetAnchors({0, 0}, {0, 0});
+    sr->content->SetPivot({0, 0});
+    sr->content->SetSizeDelta({2000, 2000});
+    sr->content->SetLocalScale({0.5f, 0.5f, 1});
+    Canvas::ForceUpdateCanvases();
+    sr->SetNormalizedPosition({0.5f, 0.25f});
+    EXPECT_NEAR(sr->normalizedPosition().x, 0.5f, 1e-4);
+    EXPECT_NEAR(sr->normalizedPosition().y, 0.25f, 1e-4);
+    const float before = sr->content->WorldRect().x;
+    Input::Feed(ie::PointerDown{0, {200, 200}});
+    Frames(1);
+    for (int i = 1; i <= 4; ++i) {
+        Input::Feed(ie::PointerMove{0, {200.0f - 25 * static_cast<float>(i), 200}});
+        Frames(1);
+    }
+    EXPECT_NEAR(sr->content->WorldRect().x, before - 100, 0.01);
+    Input::Feed(ie::PointerUp{0, {100, 200}});
+    Frames(1);
+}
+
 TEST_F(PointerRouting, HorizontalScrollViewFillsItsHeightAndReportsOnlyChanges) {
     ScrollRect* sr = CreateScrollView("Row", canvas->transform(), false);
     auto* srt = static_cast<RectTransform*>(sr->transform());

@@ -5,17 +5,38 @@
 // registry build thousands of these lookups at every start-up.
 #include <cstddef>
 #include <cstdint>
-#include <functional>
+#include <cstring>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
 namespace ashvale {
 
-// The hash the index uses for a key: texts by their bytes, whole numbers mixed so that
-// consecutive numbers spread over the slots.
+// The hash the index uses for a key: texts by their bytes, eight at a time (the tables' keys
+// are short names such as "Forest_1" or "tl-leaf-get", for which a general string hash spends
+// more on set-up than on the bytes); whole numbers mixed so that consecutive numbers spread
+// over the slots.
 inline std::size_t KeyHash(std::string_view key) {
-    return std::hash<std::string_view>{}(key);
+    constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ull;
+    const char* p = key.data();
+    std::size_t n = key.size();
+    std::uint64_t h = (n + 1) * kMul;
+    const auto mix = [&h](std::uint64_t w) {
+        h = (h ^ w) * kMul;
+        h ^= h >> 32;
+    };
+    for (; n >= 8; p += 8, n -= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, sizeof w);
+        mix(w);
+    }
+    if (n > 0) {
+        std::uint64_t w = 0;
+        for (std::size_t i = 0; i < n; ++i)
+            w |= static_cast<std::uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
+        mix(w);
+    }
+    return static_cast<std::size_t>(h ^ (h >> 29));
 }
 template <typename I>
     requires std::is_integral_v<I>

@@ -1,0 +1,245 @@
+// The real battle, headless: the game's tables and art, the battlefield as "Home" builds it,
+// the first stage entered with a hero that has all four skills (two strikes, two bullets), and
+// monsters topped up to a fixed number alive (10: a typical stage; 30: the stress stage, whose
+// kills drop eight coins each). Monsters take several hits each, so floating numbers, knock-backs,
+// stuns, bullets, effects, coins and their texts are all running. No renderer. The bench keeps
+// the hero up (hit points refilled at half) and the crowd's knock-backs off, so the stage stays
+// at its size and the hero keeps fighting instead of being juggled out of its ranges.
+//
+// Each iteration is one 60 fps frame of the game (Engine::Step), timed on its own; beside it,
+// in the same run, the bare Box2D step of the same bodies: b2World::Step of the battle's own
+// world as Box2D times it (its profile), once per fixed step the frame ran. Counters: the frame
+// and the bare step in microseconds per 60 fps frame, their
+// ratio, simulated game seconds per wall second, heap allocations per warm frame (a global
+// operator new counter), and the average live monsters, coins and floating texts.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "battle/battle_scene.h"
+#include "battle/battle_templates.h"
+#include "battle/bubble_text.h"
+#include "battle/character_state.h"
+#include "battle/coin_sprite.h"
+#include "battle/hero.h"
+#include "battle/loop_stage.h"
+#include "battle/monster.h"
+#include "battle/stage_manager.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/resources.h"
+#include "engine/core/transform.h"
+#include "engine/time/clock.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/physics2d.h"
+#include "engine/physics/physics_world.h"
+#include "engine/random/random.h"
+#include "engine/render/asset_paths.h"
+#include "engine/settings/paths.h"
+#include "engine/static_state.h"
+#include "engine/testing/temp_data_dir.h"
+#include "engine/time.h"
+#include "foundation/config/config_loader.h"
+#include "foundation/config/table_registry.h"
+#include "foundation/save/save_manager.h"
+#include "foundation/text/rich_text_formatter.h"
+#include "foundation/trusted_clock.h"
+#include "skills/skill_templates.h"
+
+// ---- heap allocations, counted for the whole process ----
+// GCC pairs the library's inlined `new` expressions with these replacements and warns about a
+// mismatch that is not one: every replacement below allocates with malloc and frees with free.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+namespace {
+std::size_t g_allocations = 0;
+}  // namespace
+
+void* operator new(std::size_t n) {
+    ++g_allocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) {
+    ++g_allocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+    ++g_allocations;
+    return std::malloc(n ? n : 1);
+}
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
+    ++g_allocations;
+    return std::malloc(n ? n : 1);
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+using namespace ashvale;
+using namespace ashvale::engine;
+using Wall = std::chrono::steady_clock;
+
+constexpr double kFrame = 1.0 / 60;
+constexpr int kHeroLevel = 30;
+const char* const kRoster[] = {"Slime", "Wolf", "Mushroom"};
+
+double Micros(Wall::duration d) {
+    return std::chrono::duration<double, std::micro>(d).count();
+}
+
+class Battle {
+  public:
+    Battle(int alive, int coins) : alive_(alive), coins_(coins) {
+        StaticState::ResetAll();
+        Paths::SetDataDir(dir_.Path());
+        AssetPaths::SetRoot(Paths::AssetsDir().string());
+        SaveManager::ConfigureFromSettings();
+        TrustedClock::Install([] { return engine::Clock::Now(); }, [] { return true; });
+        RichTextFormatter::InitEngine();
+        RichTextFormatter::SetLevelVariable();
+        TableRegistry::Publish(ConfigLoader::Load(Paths::AssetsDir() / "config"));
+        SaveManager::DataCheck();
+        (void)SaveManager::data();
+        Random::InitState(7);
+        SkillTemplates::Install();
+        BattleScene::BuildAndEnter(/*isNewGame=*/true);
+        Engine::Step(kFrame);
+        hero_ = Hero::Instance.Get();
+        for (const char* key : {"mee2", "ball1", "ball2"}) hero_->MasterSkill(key);
+        hero_->model().experience.Level = kHeroLevel;
+        hero_->SetHp(hero_->MaxHp());
+        for (const char* key : kRoster)
+            templates_.push_back(Resources::Load(BattleTemplates::MonsterPath(key)));
+        removed_ = Monster::OnMonsterRemoved.Connect([this](Monster*) { ++kills_; });
+        used_ = AttackState::OnSkillUsed.Connect([this](const std::string& skill) {
+            if (skill.rfind("Melee Attack", 0) == 0 || skill.rfind("Magic Bullet", 0) == 0) ++heroUses_;
+        });
+    }
+    ~Battle() {
+        Engine::Shutdown();
+        StaticState::ResetAll();
+    }
+
+    // One 60 fps frame of the game, with the stage kept at its size and the hero kept up.
+    void Frame() {
+        TopUp();
+        if (hero_ && hero_->Hp() < hero_->MaxHp() / 2) hero_->SetHp(hero_->MaxHp());
+        Engine::Step(kFrame);
+    }
+    // How many fixed physics steps the frame just run took (the engine's accumulator rule).
+    int PhysicsStepsOfFrame() {
+        physicsDebt_ += kFrame;
+        int n = 0;
+        while (physicsDebt_ + Time::fixedDeltaTime * 1e-6 >= Time::fixedDeltaTime) {
+            physicsDebt_ -= Time::fixedDeltaTime;
+            ++n;
+        }
+        return n;
+    }
+    std::size_t Monsters() const { return StageManager::Monsters().size(); }
+    std::int64_t Kills() const { return kills_; }
+    std::int64_t HeroUses() const { return heroUses_; }
+    void ResetKills() { kills_ = heroUses_ = 0; }
+
+  private:
+    void TopUp() {
+        Transform* root = StageManager::CurrentStage ? StageManager::CurrentStage->transform()->parent()
+                                                     : nullptr;
+        if (!root) return;
+        // One a frame at most, at the field's edges, like a group's spawn.
+        if (static_cast<int>(Monsters()) >= alive_) return;
+        GameObject* t = templates_[static_cast<std::size_t>(next_++) % templates_.size()];
+        const float x = Random::Range(0, 2) == 0 ? -0.8f : 0.8f;
+        GameObject* m = Instantiate(t, root);
+        m->name = t->name;
+        m->transform()->SetLocalPosition({x, 0.4f, 0});
+        if (auto* monster = m->GetComponent<Monster>()) {
+            // Several hits each, and the stress stage's eight coins a kill.
+            monster->maxHp = 6 * kHeroLevel;
+            monster->SetHp(monster->maxHp);
+            monster->coin = coins_;
+            monster->gold = coins_ * 3;
+            // A crowd's knock-backs would juggle the hero in the air, out of every range: the
+            // bench keeps it on the ground, fighting.
+            monster->knockBackForceX = monster->knockBackForceY = 0;
+        }
+    }
+
+    engine::testing::TempDataDir dir_;
+    int alive_, coins_;
+    Hero* hero_ = nullptr;
+    std::vector<GameObject*> templates_;
+    int next_ = 0;
+    double physicsDebt_ = 0;
+    std::int64_t kills_ = 0, heroUses_ = 0;
+    ScopedConnection removed_, used_;
+};
+
+void BM_BattleFrame(benchmark::State& state) {
+    const int alive = static_cast<int>(state.range(0));
+    const int coins = static_cast<int>(state.range(1));
+    auto battle = std::make_unique<Battle>(alive, coins);
+    // Warm: the stage fills, every skill has been used, pools and lists have grown.
+    for (int i = 0; i < 60 * 20; ++i) battle->Frame();
+    battle->ResetKills();
+
+    double frameUs = 0, box2dUs = 0, monsters = 0, coinsLive = 0, texts = 0, samples = 0;
+    std::size_t allocations = 0;
+    std::int64_t frames = 0, allocatingFrames = 0;
+    for (auto _ : state) {
+        const std::size_t before = g_allocations;
+        const auto t0 = Wall::now();
+        battle->Frame();
+        const auto t1 = Wall::now();
+        const std::size_t made = g_allocations - before;
+        allocations += made;
+        allocatingFrames += made > 0;
+        // Box2D times each of its steps itself: the bare step of the battle's own bodies.
+        const int steps = battle->PhysicsStepsOfFrame();
+        if (steps > 0)
+            box2dUs += 1000.0 * static_cast<double>(PhysicsWorld::World().GetProfile().step) * steps;
+        frameUs += Micros(t1 - t0);
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        if (frames % 10 == 0) {
+            monsters += static_cast<double>(battle->Monsters());
+            coinsLive += static_cast<double>(FindObjectsOfType<CoinSprite>().size());
+            texts += static_cast<double>(
+                BubbleTextManager::HasInstance() ? BubbleTextManager::Instance()->LiveCount() : 0);
+            ++samples;
+        }
+        ++frames;
+    }
+    const double n = static_cast<double>(frames);
+    state.counters["frame_us"] = frameUs / n;
+    state.counters["box2d_us"] = box2dUs / n;
+    state.counters["ratio"] = box2dUs > 0 ? frameUs / box2dUs : 0;
+    state.counters["sim_s_per_s"] = frameUs > 0 ? n * kFrame / (frameUs * 1e-6) : 0;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / n;
+    state.counters["allocating_frames_pct"] = 100.0 * static_cast<double>(allocatingFrames) / n;
+    state.counters["monsters"] = monsters / samples;
+    state.counters["coins"] = coinsLive / samples;
+    state.counters["texts"] = texts / samples;
+    state.counters["hero_skills_per_s"] = static_cast<double>(battle->HeroUses()) / (n * kFrame);
+    state.counters["kills_per_s"] = static_cast<double>(battle->Kills()) / (n * kFrame);
+}
+BENCHMARK(BM_BattleFrame)
+    ->ArgNames({"alive", "coins"})
+    ->Args({10, 1})
+    ->Args({30, 8})
+    ->UseManualTime()
+    ->Iterations(3600)
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

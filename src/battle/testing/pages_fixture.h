@@ -1,0 +1,97 @@
+#pragma once
+// The game as a player starts it, headless: the game's own tables, the title page's New Game,
+// "Home" with the real battle, the shell and the pages the start-up installs (the battle page,
+// the map page, the exception-stage windows, the status page and the skill bar). The trusted clock is the device clock (offline).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "battle/base_stage.h"
+#include "battle/battle_game_link.h"
+#include "battle/battle_page.h"
+#include "battle/battle_pages.h"
+#include "battle/exception_stages.h"
+#include "battle/hero.h"
+#include "battle/map_page.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/ui/canvas.h"
+#include "foundation/game/game_links.h"
+#include "foundation/screens/main_shell.h"
+#include "foundation/screens/scenes.h"
+#include "foundation/screens/status_page.h"
+#include "foundation/screens/testing/game_fixture.h"
+#include "foundation/screens/title_page.h"
+#include "foundation/screens/view_manager.h"
+#include "foundation/trusted_clock.h"
+
+namespace ashvale::testing {
+
+class PagesFixture : public GameFixture {
+  protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        engine::DestroyImmediate(canvas);  // the fixture's own canvas is not part of the game
+        canvas = nullptr;
+    }
+
+    // New Game from the title page, until the battle runs behind the shell.
+    void StartGame() {
+        GameLinks::Install();
+        BattleGameLink::Install();
+        BattlePages::Install();
+        StatusPage::Install();
+        Scenes::Register();
+        (void)engine::SceneManager::LoadSceneAsync(Scenes::kFirstScene);
+        Frames(engine::SceneManager::kLoadFrames + 1);
+        engine::FindObjectOfType<TitlePageUiController>()->NewGame();
+        for (int i = 0; i < 600 && !ViewManager::SceneChangeDone(); ++i) Frames(1);
+        ASSERT_TRUE(ViewManager::SceneChangeDone());
+        ASSERT_TRUE(GameManager::IsGameStarted);
+        Frames(2);
+        page = engine::FindObjectOfType<BattlePageUiController>();
+        ASSERT_NE(page, nullptr);
+    }
+
+    // The stages of the first n areas of the game's table cleared.
+    static void ClearAreas(int n) {
+        engine::OrderedSet<std::string> set;
+        const auto& areas = TableRegistry::Current().AreaDataArray();
+        for (int i = 0; i < n && i < static_cast<int>(areas.size()); ++i)
+            for (const auto& id : areas[static_cast<std::size_t>(i)].Stages()) set.Add(id);
+        BaseStage::ReplaceClearedStages(set);
+    }
+
+    // An exception-stage slot open since a minute ago, for `hours` more.
+    static ExStageProgress& OpenSlot(const std::string& key, bool clicked = true, double hours = 2.5) {
+        ExStage::LoadStages();
+        const engine::DateTime now = TrustedClock::UtcNow();
+        ExStageProgress p;
+        p.stageKey = key;
+        p.clicked = clicked;
+        p.hasAppeared = true;
+        p.appearActionInvoked = true;
+        p.AppearTime = now.AddMinutes(-1);
+        p.DisappearTime = now.AddHours(hours);
+        ExStage::ProgressList.push_back(p);
+        return ExStage::ProgressList.back();
+    }
+
+    static bool Shown(const engine::Component* c) {
+        return c && c->gameObject()->activeInHierarchy();
+    }
+    static bool Shown(const engine::GameObject* go) { return go && go->activeInHierarchy(); }
+    static std::string TextOf(const engine::Ref<engine::Text>& t) { return t ? t->text() : ""; }
+
+    // The topmost window of the modal layer that carries T, if any.
+    template <typename T>
+    static T* OpenWindow() {
+        for (T* w : engine::FindObjectsOfType<T>())
+            if (w->gameObject()->activeInHierarchy()) return w;
+        return nullptr;
+    }
+
+    BattlePageUiController* page = nullptr;
+};
+
+}  // namespace ashvale::testing
