@@ -31,6 +31,7 @@
 #include "engine/ui/ui_system.h"
 #include "foundation/config/config_loader.h"
 #include "foundation/config/table_registry.h"
+#include "foundation/config/table_set.h"
 #include "foundation/text/rich_text_formatter.h"
 #include "foundation/trusted_clock.h"
 #include "skills/skill_templates.h"
@@ -175,43 +176,67 @@ int RasteriseTheStage() {
     return static_cast<int>(seen.size());
 }
 
+const std::shared_ptr<const ashvale::TableSet>& GameTables() {
+    static const auto tables = ashvale::ConfigLoader::Load(ashvale::ConfigLoader::DefaultFolder());
+    return tables;
+}
+
+// The n-th stage of an area of the game's tables.
+std::string StageOf(std::int64_t area, std::size_t n) {
+    return GameTables()->config.area.dataArray.at(static_cast<std::size_t>(area)).Stages().at(n);
+}
+
+// A fresh process's state with the hero's world (save folder, trusted clock, formulas), the
+// game's tables and the skills, drawing on `screen` (none: nothing draws).
+void FreshWorld(const std::filesystem::path& data, Renderer* screen) {
+    Engine::Shutdown();
+    StaticState::ResetAll();
+    AssetPaths::SetRoot(std::string(ASHVALE_SOURCE_DIR) + "/assets");
+    SaveFileSettings save;
+    save.folder = data;
+    save.flushToDisk = false;
+    SaveFile::SetDefaultSettings(save);
+    ashvale::TrustedClock::Install([] { return DateTime{2026, 12, 30, 12, 0, 0}; },
+                                   [] { return true; });
+    ashvale::RichTextFormatter::InitEngine();
+    ashvale::RichTextFormatter::SetLevelVariable();
+    ashvale::TableRegistry::Publish(GameTables());
+    ashvale::SkillTemplates::Install();
+    Graphics::SetRenderer(screen);
+}
+
+// Enters a stage and shows it: its first frame drawn, then what it shows later rasterised.
+int EnterAndShow(const std::string& stage, bool drawn) {
+    ashvale::LoopStage::Enter(stage);
+    Engine::Step(1.0 / 60);
+    return drawn ? RasteriseTheStage() : 0;
+}
+
+void EndWorld() {
+    Graphics::SetRenderer(nullptr);
+    ashvale::TrustedClock::Uninstall();
+}
+
+// The first stage of an area from cold caches, as a game that starts there: the battlefield
+// built, the stage entered and shown. The second argument is the window's width: 1080, 540
+// (the default 540 x 960 window), or 0 (nothing draws, a headless run: the objects and
+// templates alone, no pixels).
 void BM_EnterStage(benchmark::State& state) {
     Setup();
-    static const auto tables = ashvale::ConfigLoader::Load(ashvale::ConfigLoader::DefaultFolder());
-    const auto& areas = tables->config.area.dataArray;
-    const std::string stage = areas.at(static_cast<std::size_t>(state.range(0))).Stages().at(0);
-    // 0: nothing draws (a headless run): the objects and templates alone, no pixels.
+    const std::string stage = StageOf(state.range(0), 0);
     const int width = static_cast<int>(state.range(1));
     Screen screen(width);
     testing::TempDataDir data;
     int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        Engine::Shutdown();
-        StaticState::ResetAll();
-        AssetPaths::SetRoot(std::string(ASHVALE_SOURCE_DIR) + "/assets");
-        SaveFileSettings save;
-        save.folder = data.Path();
-        save.flushToDisk = false;
-        SaveFile::SetDefaultSettings(save);
-        ashvale::TrustedClock::Install([] { return DateTime{2026, 12, 30, 12, 0, 0}; },
-                                       [] { return true; });
-        ashvale::RichTextFormatter::InitEngine();
-        ashvale::RichTextFormatter::SetLevelVariable();
-        ashvale::TableRegistry::Publish(tables);
-        ashvale::SkillTemplates::Install();
-        Graphics::SetRenderer(width > 0 ? &screen : nullptr);
+        FreshWorld(data.Path(), width > 0 ? &screen : nullptr);
         state.ResumeTiming();
-
         auto battle = ashvale::BattleScene::Build();
         battle.host->CaptureScene();
-        ashvale::LoopStage::Enter(stage);
-        Engine::Step(1.0 / 60);  // the first frame, drawn
-        if (width > 0) n = RasteriseTheStage();
-
+        n = EnterAndShow(stage, width > 0);
         state.PauseTiming();
-        Graphics::SetRenderer(nullptr);
-        ashvale::TrustedClock::Uninstall();
+        EndWorld();
         state.ResumeTiming();
     }
     state.SetLabel(stage);
@@ -219,6 +244,36 @@ void BM_EnterStage(benchmark::State& state) {
 }
 BENCHMARK(BM_EnterStage)
     ->ArgsProduct({benchmark::CreateDenseRange(0, 11, 1), {1080, 540, 0}})
+    ->Unit(benchmark::kMillisecond);
+
+// The area's second stage after its first: the background at that size and the kinds the
+// first showed come from the caches; only the new stage's other kinds are rasterised.
+void BM_EnterNextStageOfTheArea(benchmark::State& state) {
+    Setup();
+    const std::string first = StageOf(state.range(0), 0), next = StageOf(state.range(0), 1);
+    const int width = static_cast<int>(state.range(1));
+    Screen screen(width);
+    testing::TempDataDir data;
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        FreshWorld(data.Path(), &screen);
+        auto battle = ashvale::BattleScene::Build();
+        battle.host->CaptureScene();
+        EnterAndShow(first, true);
+        state.ResumeTiming();
+        n = EnterAndShow(next, true);
+        state.PauseTiming();
+        EndWorld();
+        state.ResumeTiming();
+    }
+    state.SetLabel(next);
+    state.counters["sprites"] = n;
+}
+// A fixed count: each timed millisecond needs about a hundred untimed ones to set it up.
+BENCHMARK(BM_EnterNextStageOfTheArea)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 11, 1), {1080, 540}})
+    ->Iterations(20)
     ->Unit(benchmark::kMillisecond);
 
 void BM_LoadBattleArtWarm(benchmark::State& state) {

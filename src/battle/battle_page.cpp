@@ -171,8 +171,9 @@ void BattlePageUiController::OnDestroy() {
 }
 
 void BattlePageUiController::ShowBossBtn() {
-    const bool autoOn =
-        autoBossBtn && autoBossBtn->isOn() && autoBossBtn->gameObject()->activeInHierarchy();
+    // The switch is offered on cleared stages; it presses for the player also while another
+    // page is on top of the battle.
+    const bool autoOn = autoBossBtn && autoBossBtn->isOn() && autoBossBtn->gameObject()->activeSelf();
     if (autoOn) {
         (void)boss.OnBossReady(true);
         PushBossBtn();
@@ -791,7 +792,9 @@ void BattlePage::Build(GameObject* panel) {
     panel->SetActive(false);
     GameObject* page = Fill("Battle Page", panel);
     auto* c = page->AddComponent<BattlePageUiController>();
-    page->AddComponent<AutoBossController>();
+    // The auto-boss's end timer runs whichever page is shown, so it lives beside the shell.
+    if (!FindObjectOfType<AutoBossController>())
+        GameObject::Create("Auto Boss Controller")->AddComponent<AutoBossController>();
     BuildStageStatus(page);
     BuildHeroStatus(page);
     BuildBossAndAutoBoss(page, c);

@@ -120,6 +120,25 @@ TEST_F(BattlePagesTest, WithTheAutoBossOnTheBossIsPressedAtOnceAndTheCountdownRu
     KillUntil([&] { return Shown(page->bossBtn.Get()); });
 }
 
+// The auto-boss goes on pressing, and ends on time, while the player looks at another page.
+TEST_F(BattlePagesTest, TheAutoBossPressesAndEndsWhileAnotherPageIsShown) {
+    StartGame();
+    ClearAreas(1);
+    LoopStage::Enter("Forest_1");
+    Frames(2);
+    AutoBossController::SetFreeActive();
+    UiManager::SwitchPanel(Panel::Status);
+    Frames(1);
+    BaseStage::MapProgress = 100;
+    KillUntil([&] { return StageManager::IsBossButtonPressed(); });
+    ASSERT_TRUE(AutoBossController::TimerRemaining());
+    int over = 0;
+    ScopedConnection ended = AutoBossController::onActiveOver.Connect([&] { ++over; });
+    AdvanceRealTime(*AutoBossController::TimerRemaining() + 0.1);
+    Frames(1);
+    EXPECT_EQ(over, 1);
+}
+
 TEST_F(BattlePagesTest, SwitchingTheAutoBossOnWhileOffOpensTheOfferWhichActivates) {
     StartGame();
     ClearAreas(1);

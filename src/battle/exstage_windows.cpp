@@ -20,6 +20,7 @@
 #include "foundation/shell/modal.h"
 #include "foundation/shell/ui_kit.h"
 #include "foundation/text/math_helper.h"
+#include "progression/stats_manager.h"
 #include "village/spirits_controller.h"
 
 namespace ashvale {
@@ -31,6 +32,7 @@ engine::Event<> ExStageInfo::OnLeavesObtained;
 
 namespace {
 Ref<GameObject> openInfo;
+ScopedConnection statsLink;
 
 const StaticReset reset{"ExStageWindows", [] { ExStageInfo::Reset(); }};
 
@@ -55,6 +57,7 @@ constexpr Color kGreyText{0.62f, 0.62f, 0.62f, 1};
 
 void ExStageInfo::Reset() {
     openInfo.Reset();
+    statsLink = ScopedConnection{};
     OnLeavesUsed.Clear();
     OnLeavesObtained.Clear();
 }
@@ -499,6 +502,8 @@ GameObject* ExStageWindows::OpenEndPopup(ExStage::EndPopup which) {
 
 void ExStageWindows::Install() {
     ExStage::showEndPopup = [](ExStage::EndPopup which) { (void)OpenEndPopup(which); };
+    statsLink = ExStageInfo::OnLeavesUsed.Connect(
+        [](std::int32_t leaves) { StatsManager::OnLeavesUsed(leaves); });
 }
 
 }  // namespace ashvale

@@ -13,9 +13,11 @@
 #include "battle/testing/battle_fixture.h"
 #include "engine/effects/effects_kit.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sdl_renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui_system.h"
+#include "engine/window/window.h"
 #include "foundation/shell/singleton.h"
 
 namespace ashvale {
@@ -143,6 +145,47 @@ TEST_F(StageArtTest, TheSmallerRasterIsTheArtShownSmaller) {
     const double mean = total / (540.0 * 540 * 3);
     EXPECT_LT(mean, 1.0);
     EXPECT_LT(far, 540 * 540 * 3 / 1000) << "more than a thousandth of the values far off";
+}
+
+// What the default 540 x 960 window shows of the stage's picture: its background rasterised
+// at 540 pixels against the art's 1080-pixel picture scaled down by the renderer, the
+// characters hidden (they turn and breathe between frames).
+TEST_F(StageArtTest, TheDefaultWindowShowsTheSameStage) {
+    engine::WindowSettings settings;
+    settings.hidden = true;
+    engine::Window window(settings);
+    engine::SdlRenderer renderer(window.Native(), 1080, 1920, true);
+    ASSERT_NEAR(renderer.OutputScale(), 0.5f, 1e-6f);
+    std::shared_ptr<engine::Bitmap> shown;
+    listeners += engine::Graphics::onOverlay().Connect(
+        [&](engine::Renderer& r) { shown = r.ReadPixels(); });
+    PublishDefaultTables();
+    engine::Graphics::SetRenderer(&renderer);
+    BattleScene::BuildAndEnter(true);
+    engine::SpriteRenderer* bg = Background();
+    ASSERT_NE(bg, nullptr);
+    auto backgroundAlone = [bg] {
+        for (auto* r : engine::FindObjectsOfType<engine::SpriteRenderer>())
+            if (r != bg) r->SetEnabled(false);
+    };
+    backgroundAlone();
+    Frames(1);
+    ASSERT_EQ(bg->sprite->Width(), 540);
+    ASSERT_NE(shown, nullptr);
+    const auto small = shown;
+    bg->sprite = engine::Sprites::Load("Stages/Forest");  // the art's own size, as before
+    backgroundAlone();
+    Frames(1);
+    ASSERT_NE(shown, small);
+    ASSERT_EQ(shown->Width(), small->Width());
+    ASSERT_EQ(shown->Height(), small->Height());
+    double total = 0;
+    for (int y = 0; y < shown->Height(); ++y)
+        for (int x = 0; x < shown->Width(); ++x)
+            for (int shift : {24, 16, 8})
+                total += std::abs(static_cast<int>((shown->PixelRGBA(x, y) >> shift) & 0xFF) -
+                                  static_cast<int>((small->PixelRGBA(x, y) >> shift) & 0xFF));
+    EXPECT_LT(total / (shown->Width() * shown->Height() * 3.0), 1.0);
 }
 
 // Entering a stage rasterises what the first frame shows (the background at the screen's

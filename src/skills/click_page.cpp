@@ -33,7 +33,6 @@ using ui_place::Fill;
 const StaticReset reset{"ClickSkillUiControllers", [] { ClickSkillUiControllers::Reset(); }};
 
 constexpr Color kGrey{0.42f, 0.42f, 0.42f, 1};
-constexpr Color kGreen{0.16f, 0.55f, 0.2f, 1};
 constexpr const char* kCrystalIcon = "UI/Source/top_bar_crystal";
 
 RectTransform* RT(GameObject* go) {
@@ -300,6 +299,8 @@ SkillLineView* ClickSkillUiControllers::LineView(int line) {
 }
 
 void ClickSkillUiControllers::Start() {
+    // Line 0 is open at every start, also when the page starts before the battle's controller.
+    ClickSkillController::Init();
     if (Hero::Instance) Hero::Instance->UpdateHighestPowerInHistory();
     UpdateUi();
     BuildLineViews();
@@ -330,6 +331,7 @@ void ClickSkillUiControllers::OnEnable() {
     if (Hero::Instance) Hero::Instance->UpdateHighestPowerInHistory();
     UpdateUi();
     RefreshLineViews();
+    PlayPendingFreeDraw();
 }
 
 void ClickSkillUiControllers::OnDestroy() {
@@ -486,12 +488,20 @@ void ClickSkillUiControllers::OnAdsFinished(const std::string& placement) {
         return;
     }
     drawing_ = true;
+    pendingFree_ = std::move(*result);
     UpdateUi();
-    StartCoroutine(FreeDrawAfterAd(std::move(*result)));
+    if (gameObject()->activeInHierarchy()) StartCoroutine(FreeDrawAfterAd());
 }
 
-Routine ClickSkillUiControllers::FreeDrawAfterAd(ClickDrawResult result) {
+Routine ClickSkillUiControllers::FreeDrawAfterAd() {
     co_await WaitForSecondsRealtime(0.5);
+    PlayPendingFreeDraw();
+}
+
+void ClickSkillUiControllers::PlayPendingFreeDraw() {
+    if (!pendingFree_) return;
+    ClickDrawResult result = std::move(*pendingFree_);
+    pendingFree_.reset();
     StartDraw(result);
 }
 

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -137,9 +138,13 @@ class ClickSkillUiControllers : public engine::Component {
     void OnDestroy() override;
 
   private:
-    engine::Routine FreeDrawAfterAd(ClickDrawResult result);
+    engine::Routine FreeDrawAfterAd();
+    void PlayPendingFreeDraw();
     engine::ConnectionBag connections_;
     bool drawing_ = false;
+    // A free draw taken when its ad rewarded, waiting for its animation (kept when the page
+    // is hidden in the meantime, and played when it shows again).
+    std::optional<ClickDrawResult> pendingFree_;
     // Where the line panel sits in its home, to put it back after a draw.
     engine::Vector2 homeOffsetMin_, homeOffsetMax_;
 };

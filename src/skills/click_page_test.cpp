@@ -8,6 +8,7 @@
 #include "economy/ads_manager.h"
 #include "economy/sub_bonus.h"
 #include "engine/render/sdl_renderer.h"
+#include "engine/static_state.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_system.h"
 #include "foundation/shell/canvas_utils.h"
@@ -27,7 +28,6 @@ class ClickPageTest : public ashvale::testing::ClickFixture {
         ClickFixture::SetUp();
         Publish();
         hero = StartHero();
-        ClickSkillController::Init();
         ShellTemplates::Register();
         ClickDrawTemplates::Register();
         canvas = CreateRootCanvas("Canvas");
@@ -168,6 +168,26 @@ TEST_F(ClickPageTest, ADrawIsPaidAndAppliedOnThePressAndThePopupOnlyShowsIt) {
     EXPECT_EQ(page->sumLvValueTxt->text(), std::to_string(total + 5) + "/90");
 }
 
+TEST_F(ClickPageTest, QuittingDuringTheAnimationKeepsTheDrawOnceAndItsPriceSpent) {
+    hero->model().wallet.SetCrystal(100);
+    OpenPage();
+    Click(page->draw1Btn.Get());
+    RunSeconds(2);
+    ASSERT_NE(Open<ClickDrawController>(), nullptr);  // still rolling
+    std::vector<std::pair<std::string, std::int32_t>> levels;
+    for (auto& m : ClickSkillController::CurrentClickSkills()) levels.emplace_back(m->Key(), m->Lv);
+
+    // The program ends here: the scene and the process's state go, the save file stays.
+    DestroyImmediate(canvas);
+    engine::StaticState::ResetAll();
+    InstallHeroServices();
+    engine::Clock::SetWallClock([this] { return wallNow; });
+    Publish();
+    for (const auto& [key, lv] : levels) EXPECT_EQ(ClickSkillController::Find(key)->Lv, lv) << key;
+    EXPECT_EQ(ClickDraws::LevelTotals().first, 1 + 1);  // the default level and the drawn one
+    EXPECT_EQ(SaveManager::data().Load("Hero/Crystal", -1), 0);
+}
+
 TEST_F(ClickPageTest, TheAnimationTakesItsStepsWhateverTheDrawsCount) {
     EXPECT_NEAR(ClickDrawController::TotalSeconds(30), 31 * 0.07 + 4.2, 1e-4);
     EXPECT_NEAR(ClickDrawController::TotalSeconds(39), 40 * 0.07 + 4.2, 1e-4);
@@ -211,6 +231,20 @@ TEST_F(ClickPageTest, FreeDrawsComeAfterTheAdFiveADay) {
     trustedNow = trustedNow.AddDays(1);
     AdsManager::Instance()->onAdsFinish.Invoke("talentreset");
     EXPECT_EQ(ClickDraws::LevelTotals().first, total);
+
+    // A page left during the half second after the ad plays the draw when it shows again.
+    page->UpdateUi();  // the next day's free draws
+    Click(page->freeDrawBtn.Get());
+    EXPECT_EQ(ClickDraws::LevelTotals().first, total + 1);
+    page->gameObject()->SetActive(false);
+    Frames(60);
+    EXPECT_EQ(Open<ClickDrawController>(), nullptr);
+    page->gameObject()->SetActive(true);
+    Frames(1);
+    EXPECT_NE(Open<ClickDrawController>(), nullptr);
+    RunToPopup();
+    EXPECT_NE(Open<ClickDrawPopup>(), nullptr);
+    EXPECT_EQ(ClickDraws::LevelTotals().first, total + 1);
 }
 
 TEST_F(ClickPageTest, LinesOpenInOrderAboveTheirPowerAndThePaidLineWithItsPurchase) {
