@@ -53,7 +53,7 @@ std::vector<CheatCommands::Command> Build() {
     const char* r = C::kReason;
     std::vector<C::Command> all = {
         {"skipTutorial", "Skip tutorials", true, Filled(C::skipTutorial), Call(C::skipTutorial)},
-        {"openExStage", "Open exception stage", true, Always(), [] { ExStage::OpenExStage(); }},
+        {"openExStage", "Open ex stage", true, Always(), [] { ExStage::OpenExStage(); }},
         {"clearAllStages", "Clear all stages", true, Always(), [] { BaseStage::UnlockAllStage(); }},
         {"unlockSkill", "Unlock scroll skills", true, Always(),
          [] { ScrollManager::CheatUnlockAll = !ScrollManager::CheatUnlockAll; }},
@@ -84,9 +84,9 @@ std::vector<CheatCommands::Command> Build() {
                  for (int level = 0; level < 4; ++level)
                      SpiritsController::AddCheatSpirit(kind, level);
          }},
-        {"reduceExStageAppearTime", "Ex stage appears sooner", true, Always(),
+        {"reduceExStageAppearTime", "Ex stage sooner", true, Always(),
          [] { ExStage::ReduceExStageAppearTime(); }},
-        {"reduceExStageDisappearTime", "Ex stage ends sooner", true, Always(),
+        {"reduceExStageDisappearTime", "Ex ends sooner", true, Always(),
          [] { ExStage::ReduceExStageDisappearTime(); }},
         {"backNow", "Back to now", false, Always(), [] { C::BackToNow(); }},
         {"clearCurrentQuest", "Complete quest", false, Filled(C::clearCurrentQuest),

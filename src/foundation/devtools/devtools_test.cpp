@@ -4,6 +4,10 @@
 #include "battle/hero.h"
 #include "battle/testing/hero_fixture.h"
 #include "engine/core/resources.h"
+#include "engine/render/asset_paths.h"
+#include "engine/render/sdl_renderer.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/widgets.h"
 #include "engine/input/input.h"
 #include "engine/time.h"
 #include "engine/ui/canvas.h"
@@ -109,6 +113,26 @@ TEST_F(DevToolsTest, ThePanelClosesAfterACommandOnlyWhenTheCommandSaysSo) {
     panel->RunCommand("addGoldX10");
     Frames(1);
     EXPECT_EQ(Panels(), 0);
+}
+
+TEST_F(DevToolsTest, ThePanelDrawsEveryCommand) {
+    const std::string oldRoot = engine::AssetPaths::Root();
+    engine::AssetPaths::SetRoot(std::string(ASHVALE_SOURCE_DIR) + "/assets");
+    MakeHero();
+    GameObject* canvas = engine::CreateRootCanvas("Canvas");
+    GameObject* panel =
+        engine::Instantiate(engine::Resources::Load(CheatsManager::kPanelTemplate), canvas->transform());
+    panel->SetActive(true);
+    Frames(1);
+    // Commands whose subsystem is missing are greyed.
+    auto* skip = panel->transform()->Find("Panel/Buttons/skipTutorial")->gameObject();
+    EXPECT_FALSE(skip->GetComponent<engine::Button>()->interactable());
+    engine::SdlRenderer renderer{1080, 1920};
+    engine::Graphics::SetRenderer(&renderer);
+    Frames(1);
+    engine::Graphics::SetRenderer(nullptr);
+    EXPECT_TRUE(renderer.SavePng("page_cheats.png"));
+    engine::AssetPaths::SetRoot(oldRoot);
 }
 
 }  // namespace

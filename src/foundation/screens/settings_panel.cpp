@@ -321,7 +321,7 @@ SettingsPanelUiController* SettingsPanelUiController::Build(Transform* parent, b
     RT(root)->Stretch();
     root->SetActive(false);
     UiKit::Dim(root)->SetRaycastTarget(true);
-    const float h = mainScreen ? 1560 : 1540;
+    const float h = mainScreen ? 1560 : 1440;
     GameObject* w = At("Panel", root, {0.5f, 0.5f}, 0, 0, 960, h);
     UiKit::Panel(w)->SetRaycastTarget(true);
     auto* c = root->AddComponent<SettingsPanelUiController>();
@@ -358,7 +358,7 @@ SettingsPanelUiController* SettingsPanelUiController::Build(Transform* parent, b
                                               &c->englishText, &c->koreanText, &c->russianText};
     const auto toggles = c->LanguageToggles();
     for (int i = 0; i < 6; ++i) {
-        const float x = -210 + static_cast<float>(i % 2) * 420;
+        const float x = -205 + static_cast<float>(i % 2) * 400;
         const float y = -118 - static_cast<float>(i / 2) * 96;
         GameObject* cell = At(kLanguages[static_cast<std::size_t>(i)], lang, {0.5f, 1}, x, y, 400,
                               88);

@@ -10,6 +10,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/ui/ui_system.h"
+#include "engine/time.h"
 #include "engine/time/clock.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/save/save_list_manager.h"
@@ -17,13 +18,18 @@
 #include "foundation/screens/save_list_window.h"
 #include "foundation/screens/settings_panel.h"
 #include "foundation/screens/status_page.h"
+#include "foundation/screens/title_page.h"
+#include "engine/core/scene_manager.h"
 #include "foundation/screens/testing/game_fixture.h"
 #include "foundation/shell/audio_manager.h"
 #include "foundation/shell/modal.h"
 #include "services/device_code.h"
 #include "economy/sub_bonus.h"
 #include "foundation/screens/hero_skill_ui.h"
+#include "battle/base_stage.h"
 #include "battle/battle_game_link.h"
+#include "battle/battle_pages.h"
+#include "battle/exception_stages.h"
 #include "progression/stats_manager.h"
 #include "services/store_review_manager.h"
 #include "foundation/shell/common_confirm_window.h"
@@ -106,8 +112,11 @@ TEST_F(StatusPagesTest, TheStatusPageShowsTheHeroAndLocksRebirthBelowItsLevel) {
     status->StartRebirth();
     RunSeconds(0.5);
     EXPECT_TRUE(Rebirth::InProgress());
+    EXPECT_EQ(Time::timeScale, 0);
+    EXPECT_NE(GameObject::Find("UI/Rebirth Effect"), nullptr) << "the effect shows during the pause";
     Shot("page_rebirth_effect.png");
     RunSeconds(2.7);
+    EXPECT_EQ(GameObject::Find("UI/Rebirth Effect"), nullptr);
     EXPECT_EQ(UiManager::CurrentActivePanel(), "Battle");
     EXPECT_LT(hero->Level(), hero->MinRebornLv());
     // The first rebirth asks for a review, with the soul it would pay.
@@ -247,6 +256,47 @@ TEST_F(StatusPagesTest, SkillButtonsShowTheCoolDownTheBanAndTheDescription) {
     EXPECT_TRUE(hero->model().isAutoSkillMee2) << "only this button's flag";
     Frames(1);
     EXPECT_EQ(mee1->skillText->text(), Txt("StageStatusUi_heroSkillBanned"));
+}
+
+TEST_F(StatusPagesTest, ARebirthInAnExceptionStageReturnsToTheNormalStage) {
+    BattlePages::Install();
+    BattleGameLink::Install();
+    Enter();
+    GameObject::Create("StatsManager")->AddComponent<StatsManager>();
+    Frames(2);
+    ASSERT_EQ(BaseStage::CurrentStageId(), "Forest_1");
+    ASSERT_NE(ExStage::NewExStage("Forest"), nullptr);
+    ExStage::Enter("Forest");
+    Frames(2);
+    ASSERT_TRUE(ExStage::IsInExStage());
+    Hero::Instance->AddExp(50000000);
+    Rebirth::Perform(false);
+    Frames(2);
+    EXPECT_EQ(BaseStage::CurrentStageId(), "Forest_1");
+}
+
+TEST_F(StatusPagesTest, TheTitlePageOffersTheLoadsTheRunningGameDoesNot) {
+    DestroyImmediate(canvas);  // the fixture's own canvas is not part of the game
+    canvas = nullptr;
+    Scenes::Register();
+    (void)SceneManager::LoadSceneAsync(Scenes::kFirstScene);
+    Frames(SceneManager::kLoadFrames + 30);
+    auto* title = FindObjectOfType<TitlePageUiController>();
+    ASSERT_NE(title, nullptr);
+    title->settingsBtn->onClick.Invoke();
+    Frames(1);
+    auto* panel = title->settingsPanel->GetComponent<SettingsPanelUiController>();
+    ASSERT_TRUE(panel->IsShown());
+    EXPECT_TRUE(panel->cloudLoadBtn->gameObject()->activeSelf());
+    EXPECT_EQ(panel->topUi.Get(), nullptr) << "no bars on the title page";
+    Shot("page_settings_title.png");
+    panel->saveListBtn->onClick.Invoke();
+    Frames(1);
+    EXPECT_TRUE(title->saveListPanel->activeSelf());
+    // Closing the settings leaves the game where it was.
+    panel->Close();
+    Frames(1);
+    EXPECT_FALSE(panel->IsShown());
 }
 
 }  // namespace
