@@ -113,7 +113,8 @@ void BM_ReadTsvOnly(benchmark::State& state) {
         std::size_t cells = 0;
         std::deque<std::string> unquoted;
         for (const auto& t : texts)
-            ReadTsvRows(t, "bench.tsv", unquoted, [&](const TsvRow& row) { cells += row.cells.size(); });
+            ReadTsvRows(t, "bench.tsv", unquoted,
+                        [&](const TsvRow& row) { cells += row.cells.size(); });
         return cells;
     });
 }
@@ -130,7 +131,6 @@ void BM_LoadTables(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_LoadTables)->Unit(benchmark::kMicrosecond);
-
 
 }  // namespace
 

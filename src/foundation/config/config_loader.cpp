@@ -8,6 +8,7 @@
 #include <cstring>
 #include <deque>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
@@ -27,24 +28,33 @@ using engine::Log;
 
 constexpr const char* kConfigFile = "config.json";
 
-// Reads the whole of a regular file in one piece: its size first, then reads into the string.
+// The bytes of a file, in a buffer that is not cleared before the read fills it (a string
+// would write every byte twice).
+struct FileBytes {
+    std::unique_ptr<char[]> data;
+    std::size_t size = 0;
+    std::string_view View() const { return {data.get(), size}; }
+};
+
+// Reads the whole of a regular file in one piece: its size first, then reads into the buffer.
 // System calls only: start-up reads 27 files, and a stream costs more than the read itself.
 // Non-blocking, so that a FIFO put in place of a table fails instead of waiting.
-bool ReadFile(const std::filesystem::path& path, std::string& out) {
+bool ReadFile(const std::filesystem::path& path, FileBytes& out) {
     const engine::UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0) return false;
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    out.resize(static_cast<std::size_t>(st.st_size));
+    const auto capacity = static_cast<std::size_t>(st.st_size);
+    out.data = std::make_unique_for_overwrite<char[]>(capacity);
     std::size_t done = 0;
-    while (done < out.size()) {
-        const ssize_t n = ::read(fd.get(), out.data() + done, out.size() - done);
+    while (done < capacity) {
+        const ssize_t n = ::read(fd.get(), out.data.get() + done, capacity - done);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return false;
         if (n == 0) break;  // a file that shrank while being read keeps what was there
         done += static_cast<std::size_t>(n);
     }
-    out.resize(done);
+    out.size = done;
     return true;
 }
 
@@ -82,17 +92,19 @@ void LoadTable(const std::filesystem::path& folder, TableEntry<Container> entry,
     const std::filesystem::path path = folder / fileName;
     source.file = path.string();
 
-    std::string text;
-    if (!ReadFile(path, text)) {
+    FileBytes file;
+    if (!ReadFile(path, file)) {
         throw TableLoadError(source.file, 0, 0, "required table file is missing or unreadable");
     }
+    const std::string_view text = file.View();
     const int keyIndex = entry.keyColumn.empty() ? -1 : schema.IndexOf(entry.keyColumn);
     const auto* keyColumn = keyIndex >= 0 ? &schema.columns[keyIndex] : nullptr;
     // Every line but the header may be a row: reserving that many keeps the records from
     // moving as the array grows.
     std::size_t lines = 1;
-    for (const char* q = text.data(); (q = static_cast<const char*>(std::memchr(
-                                           q, '\n', static_cast<std::size_t>(text.data() + text.size() - q))));
+    for (const char* q = text.data();
+         (q = static_cast<const char*>(
+              std::memchr(q, '\n', static_cast<std::size_t>(text.data() + text.size() - q))));
          ++q)
         ++lines;
     // Keys seen so far, as views: of the cells (a text key is its cell as it stands), or of
@@ -149,7 +161,8 @@ void LoadTable(const std::filesystem::path& folder, TableEntry<Container> entry,
                                  "column '" + std::string(entry.keyColumn) + "': the key is empty");
         }
         const std::string_view key =
-            keyColumn->text ? keyCell : std::string_view(writtenKeys.emplace_back(keyColumn->format(row)));
+            keyColumn->text ? keyCell
+                            : std::string_view(writtenKeys.emplace_back(keyColumn->format(row)));
         const auto position = static_cast<std::uint32_t>(keys.size());
         const std::uint32_t first = keyPositions.Insert(
             KeyHash(key), position, [&](std::uint32_t p) { return keys[p] == key; });
@@ -355,12 +368,12 @@ std::shared_ptr<const TableSet> ConfigLoader::Load(const std::filesystem::path& 
     // A fault throws TableLoadError; the caller (start-up) reports it once and stops.
     auto set = std::make_shared<TableSet>();
     const std::filesystem::path configPath = folder / kConfigFile;
-    std::string text;
-    if (!ReadFile(configPath, text)) {
+    FileBytes file;
+    if (!ReadFile(configPath, file)) {
         throw TableLoadError(configPath.string(), 0, 0,
                              "the configuration file is missing or unreadable");
     }
-    ReadConfigFields(text, configPath.string(), set->config);
+    ReadConfigFields(std::string(file.View()), configPath.string(), set->config);
     ForEachTable(
         *set, [&](auto entry) { LoadTable(folder, entry, set->sources[std::string(entry.name)]); });
     for (const TableCheck& check : checks) check.run(*set);

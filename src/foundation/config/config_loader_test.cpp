@@ -294,7 +294,9 @@ TEST_F(ConfigLoaderTest, BrokenInputsNameFileLineAndColumn) {
          },
          "SkillBattle", 3, "coordinate", 0, "(33, 1) is outside the 32 x 32 grid"},
         {"skill-tree cell 0 is before the grid",
-         [](auto& f) { f.AddRow("SkillBattle", {{"key", "mee1"}, {"coordinate", "0,5"}}); },
+         [](auto& f) {
+             f.AddRow("SkillBattle", {{"key", "mee1"}, {"coordinate", "0,5"}});
+         },
          "SkillBattle", 2, "coordinate", 0, "(0, 5) is outside"},
         {"talent cell beyond the 10 x 14 grid",
          [](auto& f) {

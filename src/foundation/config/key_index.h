@@ -39,8 +39,7 @@ inline std::size_t KeyHash(std::string_view key) {
     return static_cast<std::size_t>(h ^ (h >> 29));
 }
 template <typename I>
-    requires std::is_integral_v<I>
-std::size_t KeyHash(I key) {
+requires std::is_integral_v<I> std::size_t KeyHash(I key) {
     const auto x = static_cast<std::uint64_t>(static_cast<std::int64_t>(key));
     return static_cast<std::size_t>((x * 0x9E3779B97F4A7C15ull) >> 17);
 }
@@ -144,7 +143,6 @@ class KeyViewSet {
     std::size_t size() const { return keys_.size(); }
 
   private:
-
     std::vector<std::string_view> keys_;
     KeyIndex index_;
 };

@@ -80,8 +80,7 @@ bool IsWholeNumber(std::string_view text, int minimum) {
 
 // An enemy group: a flat list of triples (monster key, count, appear second).
 void CheckGroup(const TableSet& set, std::string_view table, std::size_t row,
-                std::string_view column, const TextList& group,
-                const KeyViewSet& monsters) {
+                std::string_view column, const TextList& group, const KeyViewSet& monsters) {
     if (group.size() % 3 != 0) {
         set.Fail(table, row, column,
                  "an enemy group is a list of triples (monster, count, appear second); it has " +
@@ -105,8 +104,8 @@ void CheckGroup(const TableSet& set, std::string_view table, std::size_t row,
 }
 
 void CheckKeys(const TableSet& set, std::string_view table, std::size_t row,
-               std::string_view column, const TextList& keys,
-               const KeyViewSet& known, std::string_view what) {
+               std::string_view column, const TextList& keys, const KeyViewSet& known,
+               std::string_view what) {
     for (const std::string& key : keys) {
         if (!known.contains(key)) {
             set.Fail(table, row, column, "unknown " + std::string(what) + " '" + key + "'");
@@ -115,8 +114,7 @@ void CheckKeys(const TableSet& set, std::string_view table, std::size_t row,
 }
 
 void CheckKey(const TableSet& set, std::string_view table, std::size_t row, std::string_view column,
-              const std::string& key, const KeyViewSet& known,
-              std::string_view what) {
+              const std::string& key, const KeyViewSet& known, std::string_view what) {
     if (!key.empty() && !known.contains(key)) {
         set.Fail(table, row, column, "unknown " + std::string(what) + " '" + key + "'");
     }
@@ -407,7 +405,8 @@ void ProgressionReferences(const TableSet& set) {
         const std::string& command = fund[r].Command();
         const std::size_t bar = command.rfind('_');
         const bool number = IsWholeNumber(command, 0);
-        const bool areaCount = bar != std::string::npos && areas.contains(std::string_view(command).substr(0, bar)) &&
+        const bool areaCount = bar != std::string::npos &&
+                               areas.contains(std::string_view(command).substr(0, bar)) &&
                                IsWholeNumber(std::string_view(command).substr(bar + 1), 1);
         if (!number && !areaCount) {
             set.Fail("Fund", r, "command",

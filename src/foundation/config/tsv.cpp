@@ -77,8 +77,8 @@ bool IsWellFormedUtf8(std::string_view text) {
         const Words2 b2 = (v << 16) | (below >> 48);
         const Words2 b3 = (v << 24) | (below >> 40);
         // Bit k of each byte of v, at the byte's top.
-        const Words2 v6 = v << 1, v5 = v << 2, v4 = v << 3, v3 = v << 4, v2 = v << 5,
-                     v1 = v << 6, v0 = v << 7;
+        const Words2 v6 = v << 1, v5 = v << 2, v4 = v << 3, v3 = v << 4, v2 = v << 5, v1 = v << 6,
+                     v0 = v << 7;
         const Words2 continuation = v & ~v6;
         const Words2 wanted = (b1 & (b1 << 1)) | (b2 & (b2 << 1) & (b2 << 2)) |
                               (b3 & (b3 << 1) & (b3 << 2) & (b3 << 3));
@@ -234,7 +234,8 @@ class CellEnds {
 }  // namespace
 
 void ReadTsvRows(std::string_view text, const std::string& fileName,
-                 std::deque<std::string>& unquoted, const std::function<void(const TsvRow&)>& onRow) {
+                 std::deque<std::string>& unquoted,
+                 const std::function<void(const TsvRow&)>& onRow) {
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     // UTF-8 is checked once for the whole file; the cell that holds the first bad byte
     // names the error's column.
@@ -338,9 +339,8 @@ TsvTable ReadTsv(std::string_view text, const std::string& fileName) {
     for (std::size_t r = 0; r < starts.size(); ++r) {
         const std::size_t first = starts[r].second;
         const std::size_t end = r + 1 < starts.size() ? starts[r + 1].second : table.cells.size();
-        table.rows.push_back(
-            {starts[r].first,
-             std::span<const std::string_view>(table.cells.data() + first, end - first)});
+        table.rows.push_back({starts[r].first, std::span<const std::string_view>(
+                                                   table.cells.data() + first, end - first)});
     }
     return table;
 }

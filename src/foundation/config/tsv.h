@@ -43,7 +43,8 @@ TsvTable ReadTsv(std::string_view text, const std::string& fileName);
 // cells view the text, or `unquoted` for cells whose doubled quotes were undone; the row
 // itself is valid during the call only. An exception of `onRow` ends the reading.
 void ReadTsvRows(std::string_view text, const std::string& fileName,
-                 std::deque<std::string>& unquoted, const std::function<void(const TsvRow&)>& onRow);
+                 std::deque<std::string>& unquoted,
+                 const std::function<void(const TsvRow&)>& onRow);
 
 // Writes one cell so that ReadTsv reads it back unchanged (quoted only when needed).
 std::string QuoteTsvCell(std::string_view cell);
