@@ -30,6 +30,7 @@
 #include "foundation/text/math_helper.h"
 #include "foundation/text/rich_text_formatter.h"
 #include "skills/click_page.h"
+#include "skills/skill_details.h"
 #include "skills/skill_tree_zoom.h"
 
 namespace ashvale {
@@ -405,11 +406,24 @@ void SkillManager::OnToggle() {
     }
     if (buildPlanButton) show(buildPlanButton->gameObject(), battle && openBuildPlan);
     if (talentResetWndButton) show(talentResetWndButton->gameObject(), talent);
+    if (skillHelpButton) show(skillHelpButton->gameObject(), battle);
+    if (talentHelpButton) show(talentHelpButton->gameObject(), talent);
+    show(helpCard.Get(), false);
+    FillHelp();
     show(clickUiGo.Get(), Tab == SkillPageTab::Click);
     HideInfo();
 }
 
+void SkillManager::FillHelp() {
+    if (!helpTitle || !helpDesc || !TableRegistry::IsPublished()) return;
+    const InfoData* row = TableRegistry::Current().InfoDataByKey().Find(
+        Tab == SkillPageTab::Talent ? "Info_Talent" : "Info_Skill");
+    helpTitle->SetText(row ? Localize::SelectTitle(*row) : std::string());
+    helpDesc->SetText(row ? Localize::AutoFormat(Localize::SelectDesc(*row)) : std::string());
+}
+
 void SkillManager::UpdateUi() {
+    FillHelp();
     auto label = [](const Ref<Toggle>& t, const char* key) {
         if (!t) return;
         if (auto* text = t->GetComponentInChildren<Text>(true)) text->SetText(Localize::Txt(key));
@@ -1035,6 +1049,26 @@ SkillManager* SkillManager::Build(GameObject* panel) {
     page->talentResetWndButton = Ref<Button>(resetBtn);
 
     BuildInfoPanel(page, map);
+
+    // The "i" buttons and the help card they show (the page's "SkillInfo").
+    GameObject* details = At("SkillDetails", treeArea, {1, 1}, -70, -130, 96, 96);
+    Button* skillHelp = UiKit::MakeButton(Fill("Skill Help", details), UiKit::ButtonStyle::Blue, 52);
+    ButtonText(skillHelp)->SetText("i");
+    Button* talentHelp = UiKit::MakeButton(Fill("Talent Help", details), UiKit::ButtonStyle::Blue, 52);
+    ButtonText(talentHelp)->SetText("i");
+    page->skillHelpButton = Ref<Button>(skillHelp);
+    page->talentHelpButton = Ref<Button>(talentHelp);
+    GameObject* help = At("SkillInfo", map, {0.5f, 0.5f}, 0, 60, 760, 460);
+    UiKit::Panel(help)->SetRaycastTarget(true);
+    page->helpTitle = Ref<Text>(UiKit::Ribbon(At("Ribbon", help, {0.5f, 1}, 0, -10, 520, 104), 48));
+    page->helpDesc = Ref<Text>(UiKit::Label(Child("Desc", help, {0, 0}, {1, 1}, 70, 60, 70, 110),
+                                            38, UiKit::Ink::Dark, TextAnchor::MiddleCenter, false));
+    UiKit::CloseButton(At("Close", help, {1, 1}, -24, -24, 90, 90));
+    page->helpCard = Ref<GameObject>(help);
+    auto* wiring = details->AddComponent<SkillDetails>();
+    wiring->infoButtons = {Ref<Button>(skillHelp), Ref<Button>(talentHelp)};
+    wiring->infoImages.resize(2);
+    help->SetActive(false);
 
     // The click skills' tab.
     GameObject* clickArea = Fill("Click", map);

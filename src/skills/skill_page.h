@@ -140,7 +140,11 @@ class SkillManager : public engine::Component {
     engine::Ref<engine::Toggle> skillToggle, talentToggle, clickToggle;
     engine::Ref<engine::GameObject> clickUiGo, treeArea, selection;
     engine::Ref<engine::Text> hint;
-    engine::Ref<engine::Button> buildPlanButton, talentResetWndButton;
+    engine::Ref<engine::Button> buildPlanButton, talentResetWndButton, skillHelpButton,
+        talentHelpButton;
+    // The help card the "i" buttons show ("SkillInfo"), with the open tree's help text.
+    engine::Ref<engine::GameObject> helpCard;
+    engine::Ref<engine::Text> helpTitle, helpDesc;
     engine::Ref<engine::GameObject> talentResetWnd;
     engine::Ref<engine::Text> talentResetTitleTxt, talentResetDescTxt, talentResetCostTxt,
         talentResetAdBtnTxt, talentResetCrystalBtnTxt, talentResetCrystalCostTxt;
@@ -161,6 +165,8 @@ class SkillManager : public engine::Component {
     void RefreshInfoButton();
     SkillIcon* Selected() const;
     void HideInfo();
+    // Scrolls the node's tree so the node stands in the middle of the view.
+    void CenterOn(SkillIcon* node);
     // The action button's two actions.
     LearnOutcome Learn(SkillIcon* node);
     TalentOutcome LevelUp(SkillIcon* node);
@@ -181,7 +187,7 @@ class SkillManager : public engine::Component {
 
   private:
     void PlayBurst(SkillIcon* node, bool talent);
-    void CenterOn(SkillIcon* node);
+    void FillHelp();
     engine::ConnectionBag connections_;
     HeroSkillTreeAccess access_;
     bool started_ = false;

@@ -16,6 +16,7 @@
 #include "foundation/screens/testing/game_fixture.h"
 #include "foundation/text/rich_text_formatter.h"
 #include "foundation/trusted_clock.h"
+#include "skills/skill_tree_zoom.h"
 
 namespace ashvale {
 namespace {
@@ -248,12 +249,35 @@ TEST_F(SkillPageTest, ShownAgainThePageReturnsToTheBattleTab) {
     EXPECT_FALSE(page->info->gameObject()->activeSelf());
 }
 
+TEST_F(SkillPageTest, TheInfoButtonsShowTheOpenTreesHelp) {
+    EXPECT_TRUE(page->skillHelpButton->gameObject()->activeSelf());
+    EXPECT_FALSE(page->talentHelpButton->gameObject()->activeSelf());
+    EXPECT_FALSE(page->helpCard->activeSelf());
+    page->skillHelpButton->onClick.Invoke();
+    EXPECT_TRUE(page->helpCard->activeSelf());
+    EXPECT_EQ(page->helpTitle->text(), "Skill Tree");
+    page->helpCard->GetComponentInChildren<Button>()->onClick.Invoke();
+    EXPECT_FALSE(page->helpCard->activeSelf());
+    page->talentToggle->SetIsOn(true);
+    EXPECT_TRUE(page->talentHelpButton->gameObject()->activeSelf());
+    page->talentHelpButton->onClick.Invoke();
+    EXPECT_TRUE(page->helpCard->activeSelf());
+    EXPECT_EQ(page->helpTitle->text(), "Talents");
+    // A tab change puts the help away.
+    page->skillToggle->SetIsOn(true);
+    EXPECT_FALSE(page->helpCard->activeSelf());
+}
+
 TEST_F(SkillPageTest, Screenshot) {
     hero->SetSkp(12);
     for (const char* key : {"arm-low-1", "arm-low-2", "hit-low-1", "mee1-blood-low-1",
                             "mee1-blood-low-2", "def-s-1", "mee1-mag-1", "soul-atk"})
         EXPECT_EQ(SkillManager::LearnSkillById(key), LearnOutcome::Learned) << key;
-    page->Check(Icon("mee1-mag-2"));
+    page->Check(Icon("arm-w-1"));
+    // Zoomed out to show the first skill with its learned branches and the second skill still
+    // behind its scroll.
+    page->GetComponent<SkillTreeScale>()->SetScales(0.42f, 0.5f);
+    page->CenterOn(Icon("soul-atk"));
     RunSeconds(2);  // the game's fade-in
     SdlRenderer renderer{1080, 1920};
     Graphics::clearColor = Color::Black();
