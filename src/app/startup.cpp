@@ -36,6 +36,7 @@
 #include "foundation/screens/view_manager.h"
 #include "platform/desktop_platform.h"
 #include "skills/click_skill_links.h"
+#include "skills/build_plan_links.h"
 #include "skills/skill_page.h"
 
 namespace ashvale {
@@ -116,6 +117,7 @@ void StartUp(const AppOptions& o) {
     BattleGameLink::Install();
     BattlePages::Install();
     SkillManager::Install();
+    BuildPlanLinks::Install();
     StatusPage::Install();
     ClickSkillLinks::Install();
 #ifdef ASHVALE_DEVELOPER

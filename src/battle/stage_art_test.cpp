@@ -1,6 +1,7 @@
 // A stage's background is rasterised at the size the screen shows it, keeping its place and
 // size on the battlefield; entering a stage rasterises only what the stage shows, and effects
 // wait for their first play.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -154,6 +155,8 @@ TEST_F(StageArtTest, TheDefaultWindowShowsTheSameStage) {
     engine::WindowSettings settings;
     settings.hidden = true;
     engine::Window window(settings);
+    // The window's own framebuffer, not one through a GL driver (which leaks at exit).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     engine::SdlRenderer renderer(window.Native(), 1080, 1920, true);
     ASSERT_NEAR(renderer.OutputScale(), 0.5f, 1e-6f);
     std::shared_ptr<engine::Bitmap> shown;

@@ -4,10 +4,10 @@
 #include "engine/core/game_object.h"
 #include "engine/log.h"
 #include "engine/static_state.h"
-#include "foundation/config/table_registry.h"
 #include "foundation/save/save_manager.h"
 #include "services/service_manager.h"
 #include "skills/plan_panel.h"
+#include "skills/skill_page.h"
 #include "skills/skill_tree_model.h"
 
 namespace ashvale {
@@ -15,33 +15,11 @@ namespace ashvale {
 engine::Slot<bool(const std::string&)> BuildPlanManager::learnSkill;
 
 namespace {
-// The tree the default learning uses, built once from the published table (which never
-// changes in a run; tests publish theirs anew, so the reset forgets it).
-struct LearnTree {
-    const std::vector<SkillBattleData>* builtFrom = nullptr;
-    BattleSkillTree tree;
-};
-LearnTree& TheLearnTree() {
-    static LearnTree t;
-    return t;
-}
-const engine::StaticReset reset{"BuildPlanManager", [] {
-                                    BuildPlanManager::learnSkill.Reset();
-                                    TheLearnTree() = LearnTree{};
-                                }};
+const engine::StaticReset reset{"BuildPlanManager", [] { BuildPlanManager::learnSkill.Reset(); }};
 
-// The skill tree's learning operation over the published battle-skill table: the same rule
-// and the same effects as the learn button of the skill page.
-bool LearnOnTheSkillTree(const std::string& key) {
-    if (!TableRegistry::IsPublished()) return false;
-    const auto& rows = TableRegistry::Current().SkillBattleDataArray();
-    LearnTree& t = TheLearnTree();
-    if (t.builtFrom != &rows) {
-        t.tree = BattleSkillTree(rows);
-        t.builtFrom = &rows;
-    }
-    HeroSkillTreeAccess hero;
-    const LearnOutcome outcome = t.tree.Learn(key, hero);
+// The skill page's learning operation: the learn button's rule and effects, page or no page.
+bool LearnOnTheSkillPage(const std::string& key) {
+    const LearnOutcome outcome = SkillManager::LearnSkillById(key);
     if (outcome != LearnOutcome::Learned)
         engine::Log::Infof("[BuildPlanManager](AutoLearnSkills) {}: {}", key, ToString(outcome));
     return outcome == LearnOutcome::Learned;
@@ -52,7 +30,7 @@ BuildPlans MakePlans() {
         []() -> HeroModel* { return Hero::Instance ? &Hero::Instance->model() : nullptr; },
         [](const std::string& key) {
             return BuildPlanManager::learnSkill ? BuildPlanManager::learnSkill(key)
-                                                : LearnOnTheSkillTree(key);
+                                                : LearnOnTheSkillPage(key);
         });
 }
 }  // namespace

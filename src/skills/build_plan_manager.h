@@ -18,8 +18,8 @@ class BuildPlanManager : public engine::Component {
     static constexpr const char* kSaveReason = "Build plan";
 
     // The learning operation (true only when the skill was learned). Without an assignment
-    // it is the battle-skill tree's learn (skill_tree_model.h) over the published table, the
-    // rule and effects of the skill page's learn button; tests assign fakes.
+    // it is the skill page's SkillManager::LearnSkillById, the rule and effects of its learn
+    // button, page or no page; tests assign fakes.
     static engine::Slot<bool(const std::string& key)> learnSkill;
 
     BuildPlanManager();

@@ -109,7 +109,7 @@ GameObject* BuildLineTemplate(Transform* parent) {
     // The grey cover of a closed line, with what opens it.
     GameObject* mask = Fill("Gray Mask", line, 4);
     auto* maskImg = mask->AddComponent<Image>();
-    maskImg->SetColor(Color{0.16f, 0.13f, 0.12f, 0.78f});
+    maskImg->SetColor(Color{0.16f, 0.13f, 0.12f, 0.9f});
     maskImg->cornerRadius = 18;
     maskImg->SetRaycastTarget(true);
     view->grayMaskGo = mask;

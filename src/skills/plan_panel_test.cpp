@@ -62,6 +62,10 @@ TEST_F(PlanPanelTest, OpensOnPlanOneWithNoPlanSelected) {
     EXPECT_EQ(info.find("Next skill"), std::string::npos) << info;
     EXPECT_EQ(TextOf(panel->needSkpTxt), "Skill points needed: 0");
     EXPECT_TRUE(panel->buildPlanTree->Built());
+    // The side panel shows the default skill, which can be neither recorded nor undone.
+    EXPECT_EQ(BuildPlanTreeController::CurSkill, "mee1");
+    EXPECT_TRUE(panel->buildPlanTree->buildPlanInfo->gameObject()->activeSelf());
+    EXPECT_FALSE(panel->buildPlanTree->buildPlanInfo->button->activeSelf());
 }
 
 TEST_F(PlanPanelTest, LockedPlansOfferTheirUnlockAtThePrice) {

@@ -188,6 +188,8 @@ void BuildPlanTreeController::Build() {
 void BuildPlanTreeController::ShowSkillTree(int plan) {
     plan_ = plan;
     Build();
+    // The tree opens on the default skill, where every plan begins.
+    if (!model_.Find(CurSkill)) CurSkill = BuildPlans::kDefaultSkill;
     RefreshSkillIcons();
 }
 

@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+#include "engine/input/input.h"
+#include "engine/ui/canvas.h"
 #include "engine/time.h"
 #include "skills/testing/click_fixture.h"
 
@@ -152,6 +154,20 @@ TEST_F(TapAttackTest, ManualTapsCloserThanAQuarterSecondAreIgnored) {
         ClickUiController::OnClickBroadClicked.Invoke();
         EXPECT_EQ(Lost(soft), 10 * c.taken) << c.gap;
     }
+}
+
+TEST_F(TapAttackTest, ATapOnTheBattlefieldThatNoUiTakesHitsAMonster) {
+    SetAttacks(10, 10);
+    StartController();
+    Monster* soft = AddMonster("Soft");
+    soft->isDizzy = true;
+    PassInvincibility();
+    (void)engine::CreateRootCanvas("Canvas");  // the UI routes taps; this one takes none
+    engine::Input::Feed(engine::input_events::PointerDown{0, {540, 900}});
+    Frames(1);
+    engine::Input::Feed(engine::input_events::PointerUp{0, {540, 900}});
+    Frames(1);
+    EXPECT_EQ(Lost(soft), 10);
 }
 
 TEST_F(TapAttackTest, AMonsterInItsFirstQuarterSecondIsNeverTheTarget) {
