@@ -60,7 +60,7 @@ class TestSkill : public engine::Component, public ISkillShow, public ITriggerRa
         if (log) log->push_back("event " + gameObject()->name + " " + name);
     }
     ITriggerRange* StandRange() override { return shooter ? this : nullptr; }
-    std::string SkillObjectName() const override { return gameObject()->name; }
+    const std::string& SkillObjectName() const override { return gameObject()->name; }
 
   protected:
     void Update() override { remaining_ -= static_cast<float>(engine::Time::deltaTime); }

@@ -85,6 +85,8 @@ void BubbleTextManager::Start() {
         pool.free.push_back(MakeBubble(child, child->name));
         pools_[child->name] = std::move(pool);
     }
+    pending_.reserve(kMaxPending + 1);
+    live_.reserve(kMaxPending);
     levelUpConnection_ = Hero::OnLevelUp.Connect(this, [this] { OnLevelUp(); });
 }
 
@@ -136,8 +138,8 @@ void BubbleTextManager::Show(const std::string& style, engine::Transform* anchor
     BubblePool& pool = it->second;
     Bubble b;
     if (!pool.free.empty()) {
-        b = std::move(pool.free.front());
-        pool.free.pop_front();
+        b = std::move(pool.free.back());
+        pool.free.pop_back();
     }
     if (!b.object) {
         engine::GameObject* copy = engine::Instantiate(pool.prefab.Get(), transform());
@@ -160,9 +162,10 @@ void BubbleTextManager::Show(const std::string& style, engine::Transform* anchor
     b.object->SetActive(false);
     pending_.push_back(std::move(b));
     // A burst of hits must not grow the queue without end: the oldest waiting text goes.
-    while (pending_.size() > kMaxPending) {
-        Release(pending_.front());
-        pending_.pop_front();
+    if (pending_.size() > kMaxPending) {
+        const std::size_t drop = pending_.size() - kMaxPending;
+        for (std::size_t i = 0; i < drop; ++i) Release(pending_[i]);
+        pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(drop));
     }
 }
 
@@ -180,23 +183,26 @@ void BubbleTextManager::Release(Bubble& b) {
 
 void BubbleTextManager::Recycle() {
     const float now = Now();
-    const std::size_t n = live_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Bubble b = std::move(live_.front());
-        live_.pop_front();
+    std::size_t keep = 0;
+    for (std::size_t i = 0; i < live_.size(); ++i) {
+        Bubble& b = live_[i];
         if (!b.object) continue;  // destroyed with the scene
-        if (b.clipLength > now - b.startTime)
-            live_.push_back(std::move(b));
-        else
+        if (b.clipLength > now - b.startTime) {
+            if (keep != i) live_[keep] = std::move(b);
+            ++keep;
+        } else {
             Release(b);
+        }
     }
+    live_.erase(live_.begin() + static_cast<std::ptrdiff_t>(keep), live_.end());
 }
 
 void BubbleTextManager::StartPending() {
+    // Indices, not references: a text's start may queue another (pushed past `n`).
     const std::size_t n = pending_.size();
+    std::size_t keep = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        Bubble b = std::move(pending_.front());
-        pending_.pop_front();
+        Bubble b = std::move(pending_[i]);
         if (!b.object) continue;
         if (b.anchor) b.anchorPosition = b.anchor->position() + b.anchorOffset;
         b.transform->SetPosition(b.anchorPosition);
@@ -209,7 +215,7 @@ void BubbleTextManager::StartPending() {
                     break;
                 }
             if (overlaps) {
-                pending_.push_back(std::move(b));
+                pending_[keep++] = std::move(b);  // waits a frame, in its place
                 continue;
             }
         }
@@ -218,6 +224,10 @@ void BubbleTextManager::StartPending() {
         b.startTime = Now();
         live_.push_back(std::move(b));
     }
+    // Texts queued meanwhile follow the ones still waiting.
+    const auto firstNew = pending_.begin() + static_cast<std::ptrdiff_t>(n);
+    const auto kept = pending_.begin() + static_cast<std::ptrdiff_t>(keep);
+    pending_.erase(std::move(firstNew, pending_.end(), kept), pending_.end());
 }
 
 void BubbleTextManager::Update() {

@@ -5,11 +5,11 @@
 // its pool when its clip has run. Each style is a template object among the manager's
 // children, named after the style, with an animator and a text at child 0 of child 0.
 #include <cstddef>
-#include <deque>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/animation/animation_clip.h"
 #include "engine/core/object.h"
@@ -46,7 +46,7 @@ struct Bubble {
 
 struct BubblePool {
     engine::Ref<engine::GameObject> prefab;
-    std::deque<Bubble> free;
+    std::vector<Bubble> free;  // a stack: the last released copy serves next
 };
 
 class BubbleTextManager : public Singleton<BubbleTextManager> {
@@ -79,8 +79,8 @@ class BubbleTextManager : public Singleton<BubbleTextManager> {
     std::size_t FreeCount(const std::string& style) const;
     // The live texts' objects, oldest first (tests and the screenshot read them).
     std::vector<engine::GameObject*> LiveObjects() const;
-    const std::deque<Bubble>& LiveBubbles() const { return live_; }
-    const std::deque<Bubble>& PendingBubbles() const { return pending_; }
+    const std::vector<Bubble>& LiveBubbles() const { return live_; }
+    const std::vector<Bubble>& PendingBubbles() const { return pending_; }
 
   protected:
     void Awake() override;
@@ -96,8 +96,10 @@ class BubbleTextManager : public Singleton<BubbleTextManager> {
     void OnLevelUp();
 
     std::map<std::string, BubblePool> pools_;
-    std::deque<Bubble> pending_;
-    std::deque<Bubble> live_;
+    // Vectors compacted in place each frame: once their capacity has grown, queuing, starting
+    // and recycling texts allocates nothing (a rotated deque frees and takes blocks all along).
+    std::vector<Bubble> pending_;
+    std::vector<Bubble> live_;
     std::set<std::string> reportedMissing_;
     engine::ScopedConnection levelUpConnection_;
     bool started_ = false;

@@ -32,7 +32,7 @@ class ISkillShow {
     // The range a character stops walking in: a shooter's trigger range, null otherwise.
     virtual ITriggerRange* StandRange() { return nullptr; }
     // The name of the skill's scene object (the statistics count uses by it).
-    virtual std::string SkillObjectName() const = 0;
+    virtual const std::string& SkillObjectName() const = 0;
 };
 
 // A skill show (or range) held through the component that implements it: it reads as null once

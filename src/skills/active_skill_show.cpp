@@ -8,6 +8,7 @@
 #include "battle/monster.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
+#include "engine/pool/object_pool.h"
 #include "engine/core/transform.h"
 #include "engine/random/random.h"
 #include "engine/static_state.h"
@@ -50,8 +51,9 @@ CharacterSprite* ActiveSkillShow::OwnerView() {
     return owner_.Get();
 }
 
-std::string ActiveSkillShow::SkillObjectName() const {
-    return gameObject() ? gameObject()->name : std::string();
+const std::string& ActiveSkillShow::SkillObjectName() const {
+    static const std::string none;
+    return gameObject() ? gameObject()->name : none;
 }
 
 void ActiveSkillShow::Start() {
@@ -147,13 +149,11 @@ void MagicBulletASS::Use() {
     MagicBullet* t = bulletTemplate.Get();
     CharacterSprite* owner = OwnerView();
     if (!t || !owner) return;
-    const engine::Vector3 at = t->transform()->position();
-    engine::GameObject* copy = engine::Instantiate(t->gameObject(), nullptr);
-    copy->transform()->SetPosition(at);
-    auto* bullet = copy->GetComponent<MagicBullet>();
-    bullet->skill = this;
-    bullet->direction = owner->Direction();
-    copy->SetActive(true);
+    // Shots come from a pool of the template's copies: a copy is taken, placed at the muzzle at
+    // the scene's top level and launched; it goes back when its shot is over.
+    engine::GameObject* copy =
+        engine::Pools::Spawn(t->gameObject(), t->transform()->position(), nullptr);
+    if (auto* bullet = copy->GetComponent<MagicBullet>()) bullet->Launch(this, owner->Direction());
 }
 
 }  // namespace ashvale

@@ -36,7 +36,7 @@ class ActiveSkillShow : public engine::Component, public ISkillShow {
     bool CanUse() override;
     void Use() override;
     void OnSkillEvent(const std::string& /*name*/) override {}
-    std::string SkillObjectName() const override;
+    const std::string& SkillObjectName() const override;
     // Delivers one hit to a target view; true when it landed.
     bool TryHit(CharacterSprite& target, int direction);
 

@@ -11,6 +11,7 @@
 #include "engine/effects/effects_kit.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/pool/object_pool.h"
 #include "engine/random/random.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/static_state.h"
@@ -34,6 +35,7 @@ constexpr float kMargin = 10;
 }  // namespace
 
 void MagicBullet::Awake() {
+    camera_ = engine::Camera::main();
     body_ = GetComponent<engine::Rigidbody2D>();
     renderer_ = GetComponent<engine::SpriteRenderer>();
     collider_ = GetComponent<engine::Collider2D>();
@@ -47,18 +49,41 @@ void MagicBullet::Start() {
             effects = holder->GetComponent<engine::EffectsKit>();
         }
     }
-    if (auto* s = sound_.Get()) {
+    if (auto* s = sound_.Get(); s && !soundRegistered_) {
+        soundRegistered_ = true;
         AudioManager::AddSfx(s);
         if (s->clip) soundLength_ = static_cast<float>(s->clip->length());
     }
+}
+
+void MagicBullet::Launch(MagicBulletASS* shooter, std::int32_t facing) {
+    skill = shooter;
+    direction = facing;
+    explodeTime_ = std::numeric_limits<float>::max();
+    if (auto* r = renderer_.Get()) r->SetEnabled(true);
+    if (auto* c = collider_.Get()) c->SetEnabled(true);
+    if (auto* b = body_.Get()) {
+        b->SetSimulated(true);
+        b->SetVelocity({0, 0});
+    }
+    stageDestroy_.Disconnect();
     if (!transform()->parent()) {
-        engine::Ref<engine::GameObject> self = gameObject();
+        engine::Ref<MagicBullet> self = this;
         stageDestroy_ = StageEvents::OnStageDestroy.Connect([self] {
-            if (auto* go = self.Get()) engine::Destroy(go);
+            if (auto* b = self.Get(); b && b->gameObject()->activeSelf()) b->Finish();
         });
     }
     const engine::Vector2 k = BattlefieldFrame::StageScale();
     transform()->SetLocalScale({k.x * static_cast<float>(direction), k.y, 0});
+}
+
+void MagicBullet::Finish() {
+    stageDestroy_.Disconnect();
+    if (auto* s = sound_.Get()) s->Stop();
+    if (skill)
+        engine::Pools::Despawn(gameObject());
+    else
+        engine::Destroy(gameObject());
 }
 
 void MagicBullet::FixedUpdate() {
@@ -71,24 +96,25 @@ void MagicBullet::FixedUpdate() {
 
 void MagicBullet::Update() {
     if (HasExploded()) {
-        if (Now() - explodeTime_ >= soundLength_) engine::Destroy(gameObject());
+        if (Now() - explodeTime_ >= soundLength_) Finish();
         return;
     }
     // A bullet whose shooter is gone carries nobody's hit: it vanishes.
     if (!skill) {
-        engine::Destroy(gameObject());
+        Finish();
         return;
     }
-    engine::Camera* camera = engine::Camera::main();
+    if (!camera_) camera_ = engine::Camera::main();
+    engine::Camera* camera = camera_.Get();
     if (!camera) {
-        engine::Destroy(gameObject());
+        Finish();
         return;
     }
     // The view's corners in world space: viewport (0, 0) is the left edge, (1, 1) the right.
     const float left = camera->ViewportToWorldPoint({0, 0, 0}).x;
     const float right = camera->ViewportToWorldPoint({1, 1, 0}).x;
     const float x = transform()->position().x;
-    if (x < left - kMargin || x > right + kMargin) engine::Destroy(gameObject());
+    if (x < left - kMargin || x > right + kMargin) Finish();
 }
 
 void MagicBullet::OnTriggerEnter2D(engine::Collider2D* other) {

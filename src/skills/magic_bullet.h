@@ -15,6 +15,7 @@
 
 namespace ashvale::engine {
 class AudioSource;
+class Camera;
 class Collider2D;
 class EffectsKit;
 class Rigidbody2D;
@@ -40,6 +41,9 @@ class MagicBullet : public engine::Component, public engine::IContactHandler2D {
 
     bool HasExploded() const { return explodeTime_ != std::numeric_limits<float>::max(); }
     void OnTriggerEnter2D(engine::Collider2D* other) override;
+    // Starts a shot of a copy just taken from the bullets' pool: its shooter and facing, and
+    // everything a previous shot of the same copy left (explosion, hidden picture, stopped body).
+    void Launch(MagicBulletASS* shooter, std::int32_t facing);
 
   protected:
     void Awake() override;
@@ -50,7 +54,11 @@ class MagicBullet : public engine::Component, public engine::IContactHandler2D {
 
   private:
     void Explode(bool atMonster);
+    // The shot is over: back to the pool (destroyed when its shooter, and so its template, is
+    // gone).
+    void Finish();
 
+    engine::Ref<engine::Camera> camera_;  // the main camera, taken once (a lookup per frame costs)
     engine::Ref<engine::Rigidbody2D> body_;
     engine::Ref<engine::SpriteRenderer> renderer_;
     engine::Ref<engine::Collider2D> collider_;
@@ -59,6 +67,7 @@ class MagicBullet : public engine::Component, public engine::IContactHandler2D {
     float soundLength_ = 0;
     float explodeTime_ = std::numeric_limits<float>::max();
     engine::ScopedConnection stageDestroy_;
+    bool soundRegistered_ = false;
 };
 
 }  // namespace ashvale

@@ -53,6 +53,10 @@ class SkillShowTest : public testing::BattleFixture {
         r->DoForEachLivingTarget([&](CharacterSprite&) { ++n; });
         return n;
     }
+    // A shot in the air: a live copy, not back in the bullets' pool (nor destroyed).
+    static bool Flying(const engine::Ref<MagicBullet>& b) {
+        return b && b->gameObject()->activeInHierarchy();
+    }
     std::vector<MagicBullet*> Bullets() {
         std::vector<MagicBullet*> out;
         for (MagicBullet* b : engine::FindObjectsOfType<MagicBullet>()) out.push_back(b);
@@ -161,10 +165,10 @@ TEST_F(SkillShowTest, ABulletFliesHitsTheFirstLivingTargetAndExplodes) {
     listeners += m->OnHpUpdate.Connect(m, [&](Character*, std::int32_t) {
         if (bullet) explodedAlive = true;
     });
-    for (int i = 0; i < 200 && bullet; ++i) Frames(1);
+    for (int i = 0; i < 200 && Flying(bullet); ++i) Frames(1);
     EXPECT_LT(m->Hp(), before);
     EXPECT_TRUE(explodedAlive);
-    EXPECT_FALSE(bullet);  // without a sound it is gone at once
+    EXPECT_FALSE(Flying(bullet));  // without a sound it is back in its pool at once
 }
 
 TEST_F(SkillShowTest, ABulletExplodesWithItsLookAndSoundAndGoesWhenTheSoundEnds) {
@@ -204,9 +208,19 @@ TEST_F(SkillShowTest, ABulletExplodesWithItsLookAndSoundAndGoesWhenTheSoundEnds)
     ASSERT_NE(looks, nullptr);
     EXPECT_EQ(looks->CountAll() - looks->CountInactive(), 1);
     RunSeconds(0.3);
-    EXPECT_TRUE(bullet);
+    EXPECT_TRUE(Flying(bullet));
     RunSeconds(0.3);
-    EXPECT_FALSE(bullet);
+    EXPECT_FALSE(Flying(bullet));
+
+    // The next shot is the same copy, out of the pool and whole again.
+    show->Logic()->CoolDownRemained = 0;
+    show->Use();
+    Frames(1);
+    ASSERT_TRUE(Flying(bullet));
+    EXPECT_FALSE(bullet->HasExploded());
+    EXPECT_TRUE(bullet->GetComponent<engine::SpriteRenderer>()->enabled());
+    EXPECT_TRUE(bullet->GetComponent<engine::Collider2D>()->enabled());
+    EXPECT_EQ(Bullets().size(), 1u);
 }
 
 TEST_F(SkillShowTest, ACrowdBeyondTheBufferIsCutAndLoggedOnce) {
@@ -252,10 +266,10 @@ TEST_F(SkillShowTest, ABulletFlyingRightLivesUntilTenUnitsPastTheRightEdge) {
     const float right = cam->ViewportToWorldPoint({1, 1, 0}).x;
     bullet->transform()->SetPosition({right + 9, 0, 0});
     Frames(2);
-    ASSERT_TRUE(bullet);
+    ASSERT_TRUE(Flying(bullet));
     bullet->transform()->SetPosition({right + 10.5f, 0, 0});
     Frames(2);
-    EXPECT_FALSE(bullet);
+    EXPECT_FALSE(Flying(bullet));
 }
 
 TEST_F(SkillShowTest, AStageTeardownClearsFlyingBullets) {
@@ -266,7 +280,7 @@ TEST_F(SkillShowTest, AStageTeardownClearsFlyingBullets) {
     engine::Ref<MagicBullet> bullet = Bullets().front();
     StageEvents::OnStageDestroy();
     Frames(1);
-    EXPECT_FALSE(bullet);
+    EXPECT_FALSE(Flying(bullet));
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ class FakeSkill : public engine::Component, public ISkillShow {
     void Use() override { ++uses; }
     std::string Animation() const override { return animation; }
     void OnSkillEvent(const std::string& name) override { events.push_back(name); }
-    std::string SkillObjectName() const override { return gameObject()->name; }
+    const std::string& SkillObjectName() const override { return gameObject()->name; }
 };
 
 inline std::shared_ptr<engine::AnimationClip> Clip(const std::string& name, bool loop) {
