@@ -190,7 +190,7 @@ TEST_F(BattleFight, TheHeroAndThreeMonstersFightOnFlatGround) {
     auto* wolfView = ViewOf(wolf);
     const float before = X(wolf);
     const int away = X(wolf) > X(hero) ? 1 : -1;
-    wolf->SetHp(std::int64_t{wolf->Hp()} - 5);
+    wolf->SetHp(std::int64_t{wolf->Hp()} - 1);  // a first-stage wolf has only a few hit points
     wolfView->PushState(std::make_unique<KnockBackState>(30.0f * away, 20.0f));
     wolfView->PushState(std::make_unique<DizzyState>(0.8f));
     Frames(1);

@@ -93,12 +93,12 @@ monster("Wolf", "Animal", L("灰狼", "灰狼", "ハイイロオオカミ", "Gre
         L("成群狩猎的灰狼，嗅到陌生人的气味就会围上来。", "成群狩獵的灰狼，嗅到陌生人的氣味就會圍上來。", "群れで狩る灰色の狼。よそ者の匂いを嗅ぐと囲んでくる。",
           "Grey wolves hunt in packs and close in at a stranger's scent.", "무리 지어 사냥하는 늑대. 낯선 냄새를 맡으면 에워싼다.",
           "Серые волки охотятся стаями и окружают чужака по запаху."),
-        power=9, hp=6, atk=2, mag=0, df=0, mad=0, exp=5, gold=3, speed=1.6, cd=1.6)
+        power=9, hp=4, atk=1, mag=0, df=0, mad=0, exp=5, gold=3, speed=1.6, cd=1.6)
 monster("Mushroom", "Plant", L("毒蘑菇", "毒蘑菇", "毒キノコ", "Toadstool", "독버섯", "Поганка"),
         L("会走路的蘑菇，孢子能让人头晕目眩。", "會走路的蘑菇，孢子能讓人頭暈目眩。", "歩くキノコ。胞子を吸うと目が回る。",
           "A walking mushroom whose spores make your head spin.", "걸어 다니는 버섯. 포자를 마시면 어지럽다.",
           "Ходячий гриб, от спор которого кружится голова."),
-        power=12, hp=8, atk=1, mag=2, df=0, mad=0, exp=6, gold=4, speed=0.7, dotAtk=5)
+        power=12, hp=6, atk=1, mag=1, df=0, mad=0, exp=6, gold=4, speed=0.7, dotAtk=5)
 monster("Treant", "Plant", L("古树守卫", "古樹守衛", "古木の番人", "Treant Warden", "고목 파수꾼", "Древесный страж"),
         L("守护森林数百年的古树，愤怒时大地都会颤抖。", "守護森林數百年的古樹，憤怒時大地都會顫抖。", "数百年森を守る古木。怒ると大地が震える。",
           "An ancient tree that has guarded the forest for centuries; the earth shakes at its anger.",
