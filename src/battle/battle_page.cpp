@@ -40,17 +40,7 @@ RectTransform* RT(GameObject* go) {
 using ui_place::Child;
 using ui_place::Fill;
 
-// A child of a given size with its centre at (x, y) from the parent's anchor point.
-GameObject* At(const std::string& name, GameObject* parent, Vector2 anchor, float x, float y,
-               float w, float h) {
-    GameObject* go = CreateUiObject(name, parent->transform());
-    RectTransform* rt = RT(go);
-    rt->SetAnchors(anchor, anchor);
-    rt->SetPivot({0.5f, 0.5f});
-    rt->SetSizeDelta({w, h});
-    rt->SetAnchoredPosition({x, y});
-    return go;
-}
+using ui_place::At;
 
 Image* Icon(GameObject* go, const std::string& sprite, int size) {
     auto* img = go->AddComponent<Image>();

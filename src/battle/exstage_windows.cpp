@@ -522,16 +522,7 @@ RectTransform* RT(GameObject* go) {
     return static_cast<RectTransform*>(go->transform());
 }
 
-GameObject* At(const std::string& name, GameObject* parent, Vector2 anchor, float x, float y,
-               float w, float h) {
-    GameObject* go = CreateUiObject(name, parent->transform());
-    RectTransform* rt = RT(go);
-    rt->SetAnchors(anchor, anchor);
-    rt->SetPivot({0.5f, 0.5f});
-    rt->SetSizeDelta({w, h});
-    rt->SetAnchoredPosition({x, y});
-    return go;
-}
+using ui_place::At;
 
 Text* Label(GameObject* go, float size, Color color, TextAnchor align, bool bold) {
     Text* t = UiKit::Label(go, size, color, align, bold);

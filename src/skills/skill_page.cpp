@@ -24,6 +24,7 @@
 #include "foundation/screens/main_shell.h"
 #include "foundation/screens/scenes.h"
 #include "foundation/shell/audio_manager.h"
+#include "foundation/shell/canvas_utils.h"
 #include "foundation/shell/modal.h"
 #include "foundation/shell/sound_paths.h"
 #include "foundation/shell/ui_kit.h"
@@ -75,31 +76,9 @@ RectTransform* RT(GameObject* go) {
     return static_cast<RectTransform*>(go->transform());
 }
 
-GameObject* Child(const std::string& name, GameObject* parent, Vector2 anchorMin,
-                  Vector2 anchorMax, float left, float bottom, float right, float top) {
-    GameObject* go = CreateUiObject(name, parent->transform());
-    RectTransform* rt = RT(go);
-    rt->SetAnchors(anchorMin, anchorMax);
-    rt->SetPivot({0.5f, 0.5f});
-    rt->SetOffsetMin({left, bottom});
-    rt->SetOffsetMax({-right, -top});
-    return go;
-}
-
-GameObject* Fill(const std::string& name, GameObject* parent, float inset = 0) {
-    return Child(name, parent, {0, 0}, {1, 1}, inset, inset, inset, inset);
-}
-
-GameObject* At(const std::string& name, GameObject* parent, Vector2 anchor, float x, float y,
-               float w, float h) {
-    GameObject* go = CreateUiObject(name, parent->transform());
-    RectTransform* rt = RT(go);
-    rt->SetAnchors(anchor, anchor);
-    rt->SetPivot({0.5f, 0.5f});
-    rt->SetSizeDelta({w, h});
-    rt->SetAnchoredPosition({x, y});
-    return go;
-}
+using ui_place::At;
+using ui_place::Child;
+using ui_place::Fill;
 
 Image* Picture(GameObject* go, const std::string& path, int w, int h) {
     auto* img = go->AddComponent<Image>();

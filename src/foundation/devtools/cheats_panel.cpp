@@ -11,6 +11,7 @@
 #include "foundation/net/time_sync.h"
 #include "foundation/screens/debug_viewer.h"
 #include "foundation/screens/view_manager.h"
+#include "foundation/shell/canvas_utils.h"
 #include "foundation/shell/ui_kit.h"
 #include "foundation/text/date_format.h"
 
@@ -21,16 +22,7 @@ using namespace engine;
 RectTransform* RT(GameObject* go) {
     return static_cast<RectTransform*>(go->transform());
 }
-GameObject* At(const std::string& name, GameObject* parent, Vector2 anchor, float x, float y,
-               float w, float h) {
-    GameObject* go = CreateUiObject(name, parent->transform());
-    RectTransform* rt = RT(go);
-    rt->SetAnchors(anchor, anchor);
-    rt->SetPivot({0.5f, 0.5f});
-    rt->SetSizeDelta({w, h});
-    rt->SetAnchoredPosition({x, y});
-    return go;
-}
+using ui_place::At;
 GameObject* Stretch(const std::string& name, GameObject* parent, float inset) {
     GameObject* go = CreateUiObject(name, parent->transform());
     RT(go)->Stretch();

@@ -28,6 +28,7 @@
 #include "foundation/screens/title_page.h"
 #include "foundation/screens/view_manager.h"
 #include "foundation/shell/audio_manager.h"
+#include "foundation/shell/canvas_utils.h"
 #include "foundation/shell/navigation_manager.h"
 #include "foundation/shell/sound_paths.h"
 #include "foundation/shell/title_art.h"
@@ -60,33 +61,10 @@ RectTransform* RT(GameObject* go) {
     return static_cast<RectTransform*>(go->transform());
 }
 
-// A child placed by anchors and insets from them (left, bottom, right, top).
-GameObject* Child(const std::string& name, GameObject* parent, Vector2 anchorMin, Vector2 anchorMax,
-                  float left, float bottom, float right, float top) {
-    GameObject* go = CreateUiObject(name, parent->transform());
-    RectTransform* rt = RT(go);
-    rt->SetAnchors(anchorMin, anchorMax);
-    rt->SetPivot({0.5f, 0.5f});
-    rt->SetOffsetMin({left, bottom});
-    rt->SetOffsetMax({-right, -top});
-    return go;
-}
+using ui_place::Child;
+using ui_place::Fill;
 
-GameObject* Fill(const std::string& name, GameObject* parent, float inset = 0) {
-    return Child(name, parent, {0, 0}, {1, 1}, inset, inset, inset, inset);
-}
-
-// A child of a given size with its centre at (x, y) from the parent's anchor point.
-GameObject* At(const std::string& name, GameObject* parent, Vector2 anchor, float x, float y,
-               float w, float h) {
-    GameObject* go = CreateUiObject(name, parent->transform());
-    RectTransform* rt = RT(go);
-    rt->SetAnchors(anchor, anchor);
-    rt->SetPivot({0.5f, 0.5f});
-    rt->SetSizeDelta({w, h});
-    rt->SetAnchoredPosition({x, y});
-    return go;
-}
+using ui_place::At;
 
 Image* Paint(GameObject* go, Color color, float radius = 0) {
     auto* img = go->AddComponent<Image>();

@@ -69,6 +69,17 @@ engine::GameObject* Fill(const std::string& name, engine::GameObject* parent, fl
     return Child(name, parent, {0, 0}, {1, 1}, inset, inset, inset, inset);
 }
 
+engine::GameObject* At(const std::string& name, engine::GameObject* parent, engine::Vector2 anchor,
+                       float x, float y, float w, float h) {
+    engine::GameObject* go = engine::CreateUiObject(name, parent->transform());
+    auto* rt = static_cast<engine::RectTransform*>(go->transform());
+    rt->SetAnchors(anchor, anchor);
+    rt->SetPivot({0.5f, 0.5f});
+    rt->SetSizeDelta({w, h});
+    rt->SetAnchoredPosition({x, y});
+    return go;
+}
+
 engine::GameObject* Root(const std::string& name, float width, float height) {
     engine::GameObject* root = engine::GameObject::Create<engine::RectTransform>(name);
     auto* rt = static_cast<engine::RectTransform*>(root->transform());
