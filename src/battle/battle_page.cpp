@@ -544,12 +544,6 @@ namespace ashvale {
 using namespace engine;
 
 namespace {
-Text* Label(GameObject* go, float size, Color color, TextAnchor align, bool bold) {
-    Text* t = UiKit::Label(go, size, color, align, bold);
-    t->SetRaycastTarget(false);
-    return t;
-}
-
 Text* ButtonLabel(Button* b) {
     Transform* t = b->gameObject()->transform()->Find("Text");
     return t ? t->gameObject()->GetComponent<Text>() : nullptr;
@@ -558,7 +552,7 @@ Text* ButtonLabel(Button* b) {
 // A bar with its value written over it.
 UiKit::ProgressBar* Bar(GameObject* go, UiKit::BarStyle style, Ref<Text>& value, float size) {
     UiKit::ProgressBar* bar = UiKit::MakeProgressBar(go, style);
-    value = Ref<Text>(Label(Fill("Value", go), size, UiKit::Ink::Light, TextAnchor::MiddleCenter, true));
+    value = Ref<Text>(UiKit::Label(Fill("Value", go), size, UiKit::Ink::Light, TextAnchor::MiddleCenter, true));
     return bar;
 }
 
@@ -566,9 +560,9 @@ void BuildStageStatus(GameObject* panel) {
     GameObject* plate = Child("Stage Status", panel, {0, 1}, {1, 1}, 16, -226, 16, 14);
     Plate(plate);
     auto* s = plate->AddComponent<StageStatusUi>();
-    s->stageTitle = Ref<Text>(Label(Child("Title", plate, {0, 1}, {1, 1}, 34, -92, 240, 18), 36,
+    s->stageTitle = Ref<Text>(UiKit::Label(Child("Title", plate, {0, 1}, {1, 1}, 34, -92, 240, 18), 36,
                                     UiKit::Ink::Light, TextAnchor::MiddleLeft, true));
-    s->searchPoint = Ref<Text>(Label(Child("Search Text", plate, {0, 1}, {0, 1}, 34, -184, -330, 110),
+    s->searchPoint = Ref<Text>(UiKit::Label(Child("Search Text", plate, {0, 1}, {0, 1}, 34, -184, -330, 110),
                                      34, UiKit::Ink::Gold, TextAnchor::MiddleLeft, true));
     GameObject* search = Child("Search", plate, {0, 1}, {1, 1}, 330, -166, 240, 128);
     s->searchBar = Ref<UiKit::ProgressBar>(UiKit::MakeProgressBar(search, UiKit::BarStyle::Gold));
@@ -594,21 +588,21 @@ void BuildHeroStatus(GameObject* panel) {
     GameObject* portrait = At("Portrait", board, {0, 1}, 124, -112, 140, 140);
     UiKit::Slot(portrait)->SetRaycastTarget(false);
     Icon(Fill("Icon", portrait, 18), "UI/TabIcon/Status", 124);
-    s->lvTitle = Ref<Text>(Label(Child("Lv Title", board, {0, 1}, {0, 1}, 226, -86, -520, 40), 34,
+    s->lvTitle = Ref<Text>(UiKit::Label(Child("Lv Title", board, {0, 1}, {0, 1}, 226, -86, -520, 40), 34,
                                  UiKit::Ink::Soft, TextAnchor::MiddleLeft, true));
-    s->lvValue = Ref<Text>(Label(Child("Lv", board, {0, 1}, {0, 1}, 226, -170, -350, 86), 60,
+    s->lvValue = Ref<Text>(UiKit::Label(Child("Lv", board, {0, 1}, {0, 1}, 226, -170, -350, 86), 60,
                                  UiKit::Ink::Dark, TextAnchor::MiddleLeft, true));
-    s->maxLvValue = Ref<Text>(Label(Child("Max Lv", board, {0, 1}, {0, 1}, 350, -164, -540, 94), 40,
+    s->maxLvValue = Ref<Text>(UiKit::Label(Child("Max Lv", board, {0, 1}, {0, 1}, 350, -164, -540, 94), 40,
                                     UiKit::Ink::Soft, TextAnchor::MiddleLeft, false));
-    s->powerTitle = Ref<Text>(Label(Child("Power Title", board, {1, 1}, {1, 1}, -470, -86, 50, 40),
+    s->powerTitle = Ref<Text>(UiKit::Label(Child("Power Title", board, {1, 1}, {1, 1}, -470, -86, 50, 40),
                                     34, UiKit::Ink::Soft, TextAnchor::MiddleRight, true));
-    s->powerValue = Ref<Text>(Label(Child("Power", board, {1, 1}, {1, 1}, -470, -170, 50, 86), 60,
+    s->powerValue = Ref<Text>(UiKit::Label(Child("Power", board, {1, 1}, {1, 1}, -470, -170, 50, 86), 60,
                                     Color{0.62f, 0.22f, 0.16f, 1}, TextAnchor::MiddleRight, true));
-    s->expTitle = Ref<Text>(Label(Child("Exp Title", board, {0, 1}, {0, 1}, 56, -260, -280, 200),
+    s->expTitle = Ref<Text>(UiKit::Label(Child("Exp Title", board, {0, 1}, {0, 1}, 56, -260, -280, 200),
                                   32, UiKit::Ink::Dark, TextAnchor::MiddleLeft, true));
     s->expSlider = Ref<UiKit::ProgressBar>(Bar(Child("Exp Bar", board, {0, 1}, {1, 1}, 290, -256, 56, 204),
                                                UiKit::BarStyle::Blue, s->expValue, 32));
-    s->hpTitle = Ref<Text>(Label(Child("Hp Title", board, {0, 1}, {0, 1}, 56, -334, -280, 274), 32,
+    s->hpTitle = Ref<Text>(UiKit::Label(Child("Hp Title", board, {0, 1}, {0, 1}, 56, -334, -280, 274), 32,
                                  UiKit::Ink::Dark, TextAnchor::MiddleLeft, true));
     s->hpSlider = Ref<UiKit::ProgressBar>(Bar(Child("Hp Bar", board, {0, 1}, {1, 1}, 290, -330, 56, 278),
                                               UiKit::BarStyle::Green, s->hpValue, 32));
@@ -626,7 +620,7 @@ void BuildHeroStatus(GameObject* panel) {
                                  left ? 50.0f : 12.0f, -456, left ? 12.0f : 50.0f, 364);
         UiKit::Card(card)->SetRaycastTarget(false);
         Icon(At("Icon", card, {0, 0.5f}, 60, 0, 72, 72), in.icon, 72);
-        in.text = Ref<Text>(Label(Child("Text", card, {0, 0}, {1, 1}, 110, 0, 20, 0), 36,
+        in.text = Ref<Text>(UiKit::Label(Child("Text", card, {0, 0}, {1, 1}, 110, 0, 20, 0), 36,
                                   UiKit::Ink::Dark, TextAnchor::MiddleLeft, true));
     }
 }
@@ -637,7 +631,7 @@ void BuildBossAndAutoBoss(GameObject* panel, BattlePageUiController* c) {
     c->bossBtn = Ref<Button>(bossBtn);
     GameObject* info = At("Info Area", panel, {0.5f, 1}, -170, -330, 600, 110);
     Plate(info);
-    c->bossTxt = Ref<Text>(Label(Fill("Text", info, 12), 40, UiKit::Ink::Gold,
+    c->bossTxt = Ref<Text>(UiKit::Label(Fill("Text", info, 12), 40, UiKit::Ink::Gold,
                                  TextAnchor::MiddleCenter, true));
     c->infoArea = Ref<GameObject>(info);
 
@@ -650,9 +644,9 @@ void BuildBossAndAutoBoss(GameObject* panel, BattlePageUiController* c) {
     DestroyImmediate(toggle);
     Transform* knob = autoBoss->transform()->Find("Switch/On");
     if (knob) c->autoBossBtn->graphic = Ref<Graphic>(knob->gameObject()->GetComponent<Graphic>());
-    c->autoBossLabel = Ref<Text>(Label(Child("Label", autoBoss, {0, 0.5f}, {1, 1}, 22, 0, 146, 6),
+    c->autoBossLabel = Ref<Text>(UiKit::Label(Child("Label", autoBoss, {0, 0.5f}, {1, 1}, 22, 0, 146, 6),
                                        32, UiKit::Ink::Light, TextAnchor::MiddleLeft, true));
-    c->autoBossTimerTxt = Ref<Text>(Label(Child("Timer", autoBoss, {0, 0}, {1, 0.5f}, 20, 8, 150, 0),
+    c->autoBossTimerTxt = Ref<Text>(UiKit::Label(Child("Timer", autoBoss, {0, 0}, {1, 0.5f}, 20, 8, 150, 0),
                                           36, UiKit::Ink::Gold, TextAnchor::MiddleLeft, true));
     autoBoss->SetActive(false);
 
@@ -684,9 +678,9 @@ GameObject* BuildLoseWindow() {
     auto* w = root->AddComponent<BattleLoseWnd>();
     UiKit::Panel(root)->SetRaycastTarget(true);
     w->titleTxt = Ref<Text>(UiKit::Ribbon(Child("Header", root, {0.5f, 1}, {0.5f, 1}, -330, -84, -330, -36), 60));
-    w->descTxt = Ref<Text>(Label(Child("Desc", root, {0, 1}, {1, 1}, 80, -330, 80, 130), 46,
+    w->descTxt = Ref<Text>(UiKit::Label(Child("Desc", root, {0, 1}, {1, 1}, 80, -330, 80, 130), 46,
                                  UiKit::Ink::Dark, TextAnchor::MiddleCenter, false));
-    w->hintTxt = Ref<Text>(Label(Child("Hint", root, {0, 1}, {1, 1}, 80, -410, 80, 340), 40,
+    w->hintTxt = Ref<Text>(UiKit::Label(Child("Hint", root, {0, 1}, {1, 1}, 80, -410, 80, 340), 40,
                                  UiKit::Ink::Soft, TextAnchor::MiddleCenter, true));
     struct Choice {
         const char* name;
@@ -729,7 +723,7 @@ Button* OfferRow(GameObject* root, const char* name, UiKit::ButtonStyle style, f
         Icon(Child("Icon", pill, {0, 0.5f}, {0, 0.5f}, 14, -32, -78, -32), icon, 64);
         left = 84;
     }
-    cost = Ref<Text>(Label(Child("Text", pill, {0, 0}, {1, 1}, left, 0, 16, 0), 40, UiKit::Ink::Light,
+    cost = Ref<Text>(UiKit::Label(Child("Text", pill, {0, 0}, {1, 1}, left, 0, 16, 0), 40, UiKit::Ink::Light,
                            TextAnchor::MiddleCenter, true));
     return b;
 }
@@ -739,9 +733,9 @@ GameObject* BuildAutoBossWindow() {
     auto* w = root->AddComponent<AutoBossPopup>();
     UiKit::Panel(root)->SetRaycastTarget(true);
     w->titleTxt = Ref<Text>(UiKit::Ribbon(Child("Header", root, {0.5f, 1}, {0.5f, 1}, -330, -84, -330, -36), 60));
-    w->descTxt = Ref<Text>(Label(Child("Desc", root, {0, 1}, {1, 1}, 80, -300, 80, 120), 42,
+    w->descTxt = Ref<Text>(UiKit::Label(Child("Desc", root, {0, 1}, {1, 1}, 80, -300, 80, 120), 42,
                                  UiKit::Ink::Dark, TextAnchor::MiddleCenter, false));
-    w->leftTimesTxt = Ref<Text>(Label(Child("Left", root, {0, 1}, {1, 1}, 80, -370, 80, 310), 38,
+    w->leftTimesTxt = Ref<Text>(UiKit::Label(Child("Left", root, {0, 1}, {1, 1}, 80, -370, 80, 310), 38,
                                       UiKit::Ink::Soft, TextAnchor::MiddleCenter, true));
     w->freeBtn = Ref<Button>(OfferRow(root, "Free Btn", UiKit::ButtonStyle::Confirm, -450,
                                       w->freeDescTxt, w->freeCostTxt, nullptr));

@@ -524,12 +524,6 @@ RectTransform* RT(GameObject* go) {
 
 using ui_place::At;
 
-Text* Label(GameObject* go, float size, Color color, TextAnchor align, bool bold) {
-    Text* t = UiKit::Label(go, size, color, align, bold);
-    t->SetRaycastTarget(false);
-    return t;
-}
-
 Image* Icon(GameObject* go, const std::string& sprite, int size) {
     auto* img = go->AddComponent<Image>();
     img->SetSprite(Sprites::Load(sprite, size, size));
@@ -553,7 +547,7 @@ GameObject* Frame(const std::string& name, float w, float h, Ref<Text>& title) {
 
 // A section title on the parchment with a thin rule under it.
 Text* Heading(GameObject* root, const char* name, float top) {
-    Text* t = Label(Child(name, root, {0, 1}, {1, 1}, 60, -(top + 52), 60, top), 40,
+    Text* t = UiKit::Label(Child(name, root, {0, 1}, {1, 1}, 60, -(top + 52), 60, top), 40,
                     UiKit::Ink::Dark, TextAnchor::MiddleLeft, true);
     GameObject* rule = Child("Rule", t->gameObject(), {0, 0}, {1, 0}, 0, -4, 0, 0);
     auto* img = rule->AddComponent<Image>();
@@ -569,7 +563,7 @@ Text* Reward(GameObject* parent, const char* name, float x, float y, const std::
     Icon(Fill("Icon", slot, 22), icon, 126);
     GameObject* pill = Child("Amount", slot, {0, 0}, {1, 0}, -6, -30, -6, -30 - 56 + 52);
     UiKit::Toast(pill)->SetRaycastTarget(false);
-    return Label(Fill("Text", pill, 4), 38, UiKit::Ink::Light, TextAnchor::MiddleCenter, true);
+    return UiKit::Label(Fill("Text", pill, 4), 38, UiKit::Ink::Light, TextAnchor::MiddleCenter, true);
 }
 
 GameObject* BuildInfo() {
@@ -578,22 +572,22 @@ GameObject* BuildInfo() {
     auto* w = root->AddComponent<ExStageInfo>();
     w->titleText = title;
     w->closeButton = Ref<Button>(UiKit::CloseButton(At("Close", root, {1, 1}, -34, -34, 104, 104)));
-    w->investNo = Ref<Text>(Label(Child("Name", root, {0, 1}, {1, 1}, 60, -200, 60, 130), 56,
+    w->investNo = Ref<Text>(UiKit::Label(Child("Name", root, {0, 1}, {1, 1}, 60, -200, 60, 130), 56,
                                   Color{0.62f, 0.16f, 0.30f, 1}, TextAnchor::MiddleCenter, true));
-    w->basedescText = Ref<Text>(Label(Child("Desc", root, {0, 1}, {1, 1}, 70, -290, 70, 200), 34,
+    w->basedescText = Ref<Text>(UiKit::Label(Child("Desc", root, {0, 1}, {1, 1}, 70, -290, 70, 200), 34,
                                       UiKit::Ink::Soft, TextAnchor::MiddleCenter, false));
     GameObject* card = Child("Info", root, {0, 1}, {1, 1}, 50, -450, 50, 300);
     UiKit::Card(card)->SetRaycastTarget(false);
-    w->closetimeText = Ref<Text>(Label(Child("Closetime", card, {0, 0.5f}, {0.5f, 1}, 40, 0, 0, 8), 40,
+    w->closetimeText = Ref<Text>(UiKit::Label(Child("Closetime", card, {0, 0.5f}, {0.5f, 1}, 40, 0, 0, 8), 40,
                                        UiKit::Ink::Dark, TextAnchor::MiddleLeft, false));
-    w->remainTime = Ref<Text>(Label(Child("Remain", card, {0.5f, 0.5f}, {1, 1}, 0, 0, 40, 8), 48,
+    w->remainTime = Ref<Text>(UiKit::Label(Child("Remain", card, {0.5f, 0.5f}, {1, 1}, 0, 0, 40, 8), 48,
                                     Color{0.80f, 0.25f, 0.22f, 1}, TextAnchor::MiddleRight, true));
-    w->numberText = Ref<Text>(Label(Child("Number", card, {0, 0}, {0.5f, 0.5f}, 40, 8, 0, 0), 40,
+    w->numberText = Ref<Text>(UiKit::Label(Child("Number", card, {0, 0}, {0.5f, 0.5f}, 40, 8, 0, 0), 40,
                                     UiKit::Ink::Dark, TextAnchor::MiddleLeft, false));
-    w->progress = Ref<Text>(Label(Child("Progress", card, {0.5f, 0}, {1, 0.5f}, 0, 8, 40, 0), 48,
+    w->progress = Ref<Text>(UiKit::Label(Child("Progress", card, {0.5f, 0}, {1, 0.5f}, 0, 8, 40, 0), 48,
                                   UiKit::Ink::Dark, TextAnchor::MiddleRight, true));
     // The level row already says the progress; its own title stays out of the way.
-    w->progressText = Ref<Text>(Label(Child("Progress Title", card, {0, 0}, {0, 0}, 0, 0, 0, 0), 10,
+    w->progressText = Ref<Text>(UiKit::Label(Child("Progress Title", card, {0, 0}, {0, 0}, 0, 0, 0, 0), 10,
                                       UiKit::Ink::Dark, TextAnchor::MiddleLeft, false));
     w->progressText->gameObject()->SetActive(false);
 
@@ -602,7 +596,7 @@ GameObject* BuildInfo() {
     w->gold = Ref<Text>(Reward(root, "Gold", -100, -620, "UI/Source/top_bar_gold"));
     w->soul = Ref<Text>(Reward(root, "Soul", 100, -620, "UI/Source/top_bar_soul"));
     w->spirit = Ref<Text>(Reward(root, "Spirit", 300, -620, "UI/ItemIcon/Spirit-A1-1"));
-    w->spiritMaxHint = Ref<Text>(Label(Child("Spirit Max Hint", root, {0, 1}, {1, 1}, 60, -790, 60, 744),
+    w->spiritMaxHint = Ref<Text>(UiKit::Label(Child("Spirit Max Hint", root, {0, 1}, {1, 1}, 60, -790, 60, 744),
                                        32, Color{0.80f, 0.25f, 0.22f, 1}, TextAnchor::MiddleCenter, true));
 
     w->monsterText = Ref<Text>(Heading(root, "Monsters Title", 790));
@@ -613,7 +607,7 @@ GameObject* BuildInfo() {
         UiKit::Slot(holder)->SetRaycastTarget(false);
         Fill("Picture", holder, 16);
         GameObject* count = Child("Count", holder, {1, 0}, {1, 0}, -76, 6, 8, -40);
-        Label(count, 36, UiKit::Ink::Light, TextAnchor::MiddleRight, true);
+        UiKit::Label(count, 36, UiKit::Ink::Light, TextAnchor::MiddleRight, true);
     }
     w->monsters = Ref<GameObject>(monsters);
 
@@ -624,31 +618,31 @@ GameObject* BuildInfo() {
         GameObject* row = Child("Row " + std::to_string(i), props, {col * 0.5f, 1}, {col * 0.5f + 0.5f, 1},
                                 col ? 16.0f : 0.0f, -48.0f * static_cast<float>(line + 1),
                                 col ? 0.0f : 16.0f, 48.0f * static_cast<float>(line));
-        Label(Child("Name", row, {0, 0}, {0.65f, 1}, 8, 0, 0, 0), 32, UiKit::Ink::Soft,
+        UiKit::Label(Child("Name", row, {0, 0}, {0.65f, 1}, 8, 0, 0, 0), 32, UiKit::Ink::Soft,
               TextAnchor::MiddleLeft, false);
-        Label(Child("Value", row, {0.65f, 0}, {1, 1}, 0, 0, 8, 0), 34, Color{0.80f, 0.25f, 0.22f, 1},
+        UiKit::Label(Child("Value", row, {0.65f, 0}, {1, 1}, 0, 0, 8, 0), 34, Color{0.80f, 0.25f, 0.22f, 1},
               TextAnchor::MiddleRight, true);
     }
     w->monsterProperties = Ref<GameObject>(props);
 
     GameObject* leaves = Child("Leaves", root, {0, 0}, {1, 0}, 50, 214, 50, -300);
     UiKit::Card(leaves)->SetRaycastTarget(false);
-    w->enterdescText = Ref<Text>(Label(Child("Enter Desc", leaves, {0, 0}, {0.45f, 1}, 30, 0, 0, 0), 30,
+    w->enterdescText = Ref<Text>(UiKit::Label(Child("Enter Desc", leaves, {0, 0}, {0.45f, 1}, 30, 0, 0, 0), 30,
                                        UiKit::Ink::Dark, TextAnchor::MiddleLeft, false));
     Icon(At("Leaf", leaves, {0.45f, 0.5f}, 36, 0, 64, 64), "UI/Source/top_bar_leaf", 64);
-    w->leavesNow = Ref<Text>(Label(At("Now", leaves, {0.45f, 0.5f}, 126, 0, 100, 70), 44,
+    w->leavesNow = Ref<Text>(UiKit::Label(At("Now", leaves, {0.45f, 0.5f}, 126, 0, 100, 70), 44,
                                    UiKit::Ink::Dark, TextAnchor::MiddleCenter, true));
-    w->leavesArrow = Ref<Text>(Label(At("Arrow", leaves, {0.45f, 0.5f}, 206, 0, 60, 70), 44,
+    w->leavesArrow = Ref<Text>(UiKit::Label(At("Arrow", leaves, {0.45f, 0.5f}, 206, 0, 60, 70), 44,
                                      UiKit::Ink::Dark, TextAnchor::MiddleCenter, true));
     w->leavesArrow->SetText("\xE2\x86\x92");
-    w->leavesAfter = Ref<Text>(Label(At("After", leaves, {0.45f, 0.5f}, 286, 0, 100, 70), 44,
+    w->leavesAfter = Ref<Text>(UiKit::Label(At("After", leaves, {0.45f, 0.5f}, 286, 0, 100, 70), 44,
                                      UiKit::Ink::Dark, TextAnchor::MiddleCenter, true));
 
     Button* get = UiKit::MakeButton(At("Get Leaves Btn", root, {0.5f, 0}, -220, 136, 380, 120),
                                     UiKit::ButtonStyle::Blue, 40);
     w->getLeavesBtn = Ref<Button>(get);
     w->getText = Ref<Text>(ButtonText(get));
-    w->adToGetLeavesTimesTxt = Ref<Text>(Label(At("Ad Times", root, {0.5f, 0}, -220, 52, 420, 40), 28,
+    w->adToGetLeavesTimesTxt = Ref<Text>(UiKit::Label(At("Ad Times", root, {0.5f, 0}, -220, 52, 420, 40), 28,
                                                UiKit::Ink::Soft, TextAnchor::MiddleCenter, false));
     Button* enter = UiKit::MakeButton(At("Enter Btn", root, {0.5f, 0}, 220, 128, 380, 132),
                                       UiKit::ButtonStyle::Confirm, 50);
@@ -662,9 +656,9 @@ GameObject* BuildCancel() {
     GameObject* root = Frame("Exception Stage Cancel", 900, 760, title);
     auto* w = root->AddComponent<ExceptionStageCancelUi>();
     w->titleTxt = title;
-    w->descTxt = Ref<Text>(Label(Child("Desc", root, {0, 1}, {1, 1}, 70, -330, 70, 140), 46,
+    w->descTxt = Ref<Text>(UiKit::Label(Child("Desc", root, {0, 1}, {1, 1}, 70, -330, 70, 140), 46,
                                  UiKit::Ink::Dark, TextAnchor::MiddleCenter, false));
-    w->subDescTxt = Ref<Text>(Label(Child("Sub Desc", root, {0, 1}, {1, 1}, 70, -450, 70, 340), 36,
+    w->subDescTxt = Ref<Text>(UiKit::Label(Child("Sub Desc", root, {0, 1}, {1, 1}, 70, -450, 70, 340), 36,
                                     UiKit::Ink::Soft, TextAnchor::MiddleCenter, false));
     Button* cancel = UiKit::MakeButton(At("Cancel Btn", root, {0.5f, 0}, -200, 120, 340, 132),
                                        UiKit::ButtonStyle::Confirm, 48);
@@ -687,7 +681,7 @@ GameObject* BuildEnd(const std::string& name, bool win) {
         Image* glow = Icon(At("Glow", root, {0.5f, 1}, 0, -500, 720, 720), "Effects/LevelUp/Glow", 360);
         glow->SetColor(Color{1, 0.85f, 0.45f, 0.55f});
     }
-    w->descTxt = Ref<Text>(Label(Child("Desc", root, {0, 1}, {1, 1}, 70, -300, 70, 140), 44,
+    w->descTxt = Ref<Text>(UiKit::Label(Child("Desc", root, {0, 1}, {1, 1}, 70, -300, 70, 140), 44,
                                  UiKit::Ink::Dark, TextAnchor::MiddleCenter, false));
     w->resultTxt = Ref<Text>(Heading(root, "Result", 330));
     w->crystal = Ref<Text>(Reward(root, "Crystal", -300, -500, "UI/Source/top_bar_crystal"));
@@ -717,7 +711,7 @@ GameObject* BuildComplete() {
     GameObject* root = Frame("Exception Stage Win Complete", 900, 700, title);
     auto* w = root->AddComponent<ExStageEndPopupWithoutBonus>();
     w->titleTxt = title;
-    w->descTxt = Ref<Text>(Label(Child("Desc", root, {0, 1}, {1, 1}, 70, -420, 70, 140), 46,
+    w->descTxt = Ref<Text>(UiKit::Label(Child("Desc", root, {0, 1}, {1, 1}, 70, -420, 70, 140), 46,
                                  UiKit::Ink::Dark, TextAnchor::MiddleCenter, false));
     Button* ret = UiKit::MakeButton(At("Return Btn", root, {0.5f, 0}, -200, 120, 340, 132),
                                     UiKit::ButtonStyle::Neutral, 48);

@@ -523,12 +523,6 @@ RectTransform* RT(GameObject* go) {
 
 using ui_place::At;
 
-Text* Label(GameObject* go, float size, Color color, TextAnchor align, bool bold) {
-    Text* t = UiKit::Label(go, size, color, align, bold);
-    t->SetRaycastTarget(false);
-    return t;
-}
-
 Image* Picture(GameObject* go, const std::string& sprite, int w, int h) {
     auto* img = go->AddComponent<Image>();
     img->SetSprite(Sprites::Load(sprite, w, h));
@@ -563,7 +557,7 @@ void BuildView(GameObject* page, Map* map) {
                                art.size.y / 2 - spot.y - 78, 280, 60);
         UiKit::Toast(plate)->SetRaycastTarget(false);
         map->areaNames[key] =
-            Ref<Text>(Label(Fill("Text", plate, 6), 32, UiKit::Ink::Light, TextAnchor::MiddleCenter, true));
+            Ref<Text>(UiKit::Label(Fill("Text", plate, 6), 32, UiKit::Ink::Light, TextAnchor::MiddleCenter, true));
     }
     Button* open = UiKit::MakeButton(At("Exstage Open Btn", view, {1, 1}, -200, -74, 370, 110),
                                      UiKit::ButtonStyle::Gold, 32);
@@ -574,9 +568,9 @@ void BuildView(GameObject* page, Map* map) {
 void BuildDesc(GameObject* page, Map* map) {
     GameObject* card = Child("Info", page, {0, 1}, {1, 1}, 0, -772, 0, 656);
     UiKit::Card(card)->SetRaycastTarget(false);
-    map->areaTitle = Ref<Text>(Label(Child("Name", card, {0, 0}, {0.3f, 1}, 30, 0, 0, 0), 44,
+    map->areaTitle = Ref<Text>(UiKit::Label(Child("Name", card, {0, 0}, {0.3f, 1}, 30, 0, 0, 0), 44,
                                      UiKit::Ink::Dark, TextAnchor::MiddleLeft, true));
-    map->areaDesc = Ref<Text>(Label(Child("Text", card, {0.3f, 0}, {1, 1}, 10, 0, 30, 0), 32,
+    map->areaDesc = Ref<Text>(UiKit::Label(Child("Text", card, {0.3f, 0}, {1, 1}, 10, 0, 30, 0), 32,
                                     UiKit::Ink::Soft, TextAnchor::MiddleLeft, false));
 }
 
@@ -612,9 +606,9 @@ void BuildAreaTabs(GameObject* page, Map* map) {
         GameObject* check = Fill("Check", tile);
         Image* on = UiKit::SlicedImage(check, "UI/Kit/Tab/Selected");
         on->SetRaycastTarget(false);
-        Label(Child("Name", tile, {0, 0.45f}, {1, 1}, 8, 0, 8, 10), 28, UiKit::Ink::Dark,
+        UiKit::Label(Child("Name", tile, {0, 0.45f}, {1, 1}, 8, 0, 8, 10), 28, UiKit::Ink::Dark,
               TextAnchor::MiddleCenter, true);
-        Label(Child("Progress", tile, {0, 0}, {1, 0.45f}, 8, 10, 8, 0), 28, UiKit::Ink::Soft,
+        UiKit::Label(Child("Progress", tile, {0, 0}, {1, 0.45f}, 8, 10, 8, 0), 28, UiKit::Ink::Soft,
               TextAnchor::MiddleCenter, false);
         Picture(At("Recommend", tile, {1, 1}, -24, -24, 48, 48), "UI/Source/top_bar_skp", 48, 48);
         auto* toggle = tile->AddComponent<Toggle>();
@@ -652,16 +646,16 @@ void BuildStageList(GameObject* page, Map* map) {
         stripe->SetColor(UiKit::Ink::Gold);
         stripe->cornerRadius = 6;
         stripe->SetRaycastTarget(false);
-        b.stageName = Ref<Text>(Label(Child("Name", go, {0, 0}, {i == 0 ? 0.8f : 0.62f, 1}, 44, 0, 0, 0), i == 0 ? 36 : 40,
+        b.stageName = Ref<Text>(UiKit::Label(Child("Name", go, {0, 0}, {i == 0 ? 0.8f : 0.62f, 1}, 44, 0, 0, 0), i == 0 ? 36 : 40,
                                       i == 0 ? Color{0.45f, 0.16f, 0.55f, 1} : UiKit::Ink::Dark,
                                       TextAnchor::MiddleLeft, true));
-        b.status = Ref<Text>(Label(Child("Status", go, {i == 0 ? 0.8f : 0.62f, 0}, {1, 1}, 0, 0, i == 0 ? 36.0f : 100.0f, 0), 34,
+        b.status = Ref<Text>(UiKit::Label(Child("Status", go, {i == 0 ? 0.8f : 0.62f, 0}, {1, 1}, 0, 0, i == 0 ? 36.0f : 100.0f, 0), 34,
                                    i == 0 ? Color{0.45f, 0.16f, 0.55f, 1} : kGreen,
                                    TextAnchor::MiddleRight, true));
         GameObject* rec = At("Recommend", go, {1, 0.5f}, -56, 0, 56, 56);
         Picture(rec, "UI/Source/top_bar_skp", 56, 56);
         b.recommendIcon = Ref<GameObject>(rec);
-        (void)Label(Child("Recommend Txt", go, {0, 0}, {0, 0}, 0, 0, 0, 0), 10, UiKit::Ink::Dark,
+        (void)UiKit::Label(Child("Recommend Txt", go, {0, 0}, {0, 0}, 0, 0, 0, 0), 10, UiKit::Ink::Dark,
                     TextAnchor::MiddleCenter, false);
         auto* toggle = go->AddComponent<Toggle>();
         toggle->targetGraphic = Ref<Graphic>(bg);
@@ -679,7 +673,7 @@ void BuildOpenWindow(GameObject* page, Map* map) {
     UiKit::Panel(panel)->SetRaycastTarget(true);
     map->exstageOpenTitleTxt = Ref<Text>(
         UiKit::Ribbon(Child("Header", panel, {0.5f, 1}, {0.5f, 1}, -330, -84, -330, -36), 52));
-    map->exstageOpenDescTxt = Ref<Text>(Label(Child("Desc", panel, {0, 1}, {1, 1}, 70, -380, 70, 130),
+    map->exstageOpenDescTxt = Ref<Text>(UiKit::Label(Child("Desc", panel, {0, 1}, {1, 1}, 70, -380, 70, 130),
                                               44, UiKit::Ink::Dark, TextAnchor::MiddleCenter, false));
     Button* ad = UiKit::MakeButton(At("Ad Btn", panel, {0.5f, 0}, 0, 120, 400, 132),
                                    UiKit::ButtonStyle::Blue, 46);
@@ -695,7 +689,7 @@ void BuildOpenWindow(GameObject* page, Map* map) {
     UiKit::Toast(cost)->SetRaycastTarget(false);
     Picture(Child("Icon", cost, {0, 0.5f}, {0, 0.5f}, 6, -26, -58, -26), "UI/Source/top_bar_crystal", 52, 52);
     map->exstageOpenCrystalCostTxt = Ref<Text>(
-        Label(Child("Text", cost, {0, 0}, {1, 1}, 58, 0, 6, 0), 38, UiKit::Ink::Light, TextAnchor::MiddleCenter, true));
+        UiKit::Label(Child("Text", cost, {0, 0}, {1, 1}, 58, 0, 6, 0), 38, UiKit::Ink::Light, TextAnchor::MiddleCenter, true));
     map->exstageOpenCrystalBtn = Ref<Button>(crystal);
     map->exstageOpenCloseBtn = Ref<Button>(UiKit::CloseButton(At("Close", panel, {1, 1}, -30, -30, 104, 104)));
     map->exstageOpenWnd = Ref<GameObject>(root);

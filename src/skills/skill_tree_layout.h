@@ -4,6 +4,7 @@
 // nodes again) are grids of cells: a row's `coordinate` names the cell, and the cell maps to a
 // place in the tree's content. Link lines are drawn below all nodes, one per pair of linked
 // nodes, coloured by the state of their two ends.
+#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -32,6 +33,18 @@ class CellOutOfGridError : public std::out_of_range {
   public:
     CellOutOfGridError() : std::out_of_range("格子编号超出设定范围！") {}
 };
+
+// Fills each node's `links` with the indexes of the nodes its row's "Link" names, in table order.
+// Node needs `row` (a row with Link()), `key` and `links`; both trees' nodes have them.
+template <typename Node>
+void LinkNeighbours(std::vector<Node>& nodes) {
+    for (Node& n : nodes) {
+        const auto& link = n.row->Link();
+        for (std::size_t i = 0; i < nodes.size(); ++i)
+            if (std::find(link.begin(), link.end(), nodes[i].key) != link.end())
+                n.links.push_back(i);
+    }
+}
 
 class SkillTreeLayout {
   public:

@@ -116,14 +116,7 @@ BattleSkillTree::BattleSkillTree(const std::vector<SkillBattleData>& rows) {
         n.power = row.Power();
         nodes_.push_back(std::move(n));
     }
-    // Neighbours in table order, as the rows list them by key.
-    for (Node& n : nodes_) {
-        for (std::size_t i = 0; i < nodes_.size(); ++i) {
-            const auto& link = n.row->Link();
-            if (std::find(link.begin(), link.end(), nodes_[i].key) != link.end())
-                n.links.push_back(i);
-        }
-    }
+    LinkNeighbours(nodes_);
 }
 
 const BattleSkillTree::Node* BattleSkillTree::Find(std::string_view key) const {

@@ -44,13 +44,7 @@ TalentTree::TalentTree(const std::vector<SkillTalentData>& rows) {
         n.maxLv = row.MaxLv();
         nodes_.push_back(std::move(n));
     }
-    for (Node& n : nodes_) {
-        for (std::size_t i = 0; i < nodes_.size(); ++i) {
-            const auto& link = n.row->Link();
-            if (std::find(link.begin(), link.end(), nodes_[i].key) != link.end())
-                n.links.push_back(i);
-        }
-    }
+    LinkNeighbours(nodes_);
 }
 
 const TalentTree::Node* TalentTree::Find(std::string_view key) const {
