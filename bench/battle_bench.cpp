@@ -14,9 +14,15 @@
 // operator new counter), and the average live monsters, coins and floating texts.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
+#include <dlfcn.h>
+#include <execinfo.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <vector>
@@ -58,31 +64,123 @@
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #endif
 namespace {
-std::size_t g_allocations = 0;
+std::atomic<std::size_t> g_allocations{0};
+
+// With ASHVALE_ALLOC_SITES=<file>, the measured frames' allocations are also grouped by call
+// stack and written to that file as "SITE <count>" lines, each followed by one "<object>
+// 0x<offset>" line per frame; tools/bench/alloc_sites.py turns them into source lines. The
+// table is fixed-size so that recording allocates nothing itself.
+constexpr int kSiteDepth = 24;
+constexpr int kMaxSites = 4096;
+struct AllocSite {
+    void* pcs[kSiteDepth];
+    int depth;
+    long count;
+};
+AllocSite g_sites[kMaxSites];
+int g_siteCount = 0;
+long g_sitesLost = 0;
+bool g_recordSites = false;
+thread_local bool g_inRecord = false;
+
+void RecordSite() {
+    if (!g_recordSites || g_inRecord) return;
+    g_inRecord = true;
+    void* pcs[kSiteDepth + 1];
+    // Frame 0 is this function.
+    const int depth = std::max(0, backtrace(pcs, kSiteDepth + 1) - 1);
+    void** stack = pcs + 1;
+    AllocSite* site = nullptr;
+    for (int i = 0; i < g_siteCount && !site; ++i)
+        if (g_sites[i].depth == depth && std::memcmp(g_sites[i].pcs, stack, sizeof(void*) * depth) == 0)
+            site = &g_sites[i];
+    if (!site && g_siteCount < kMaxSites) {
+        site = &g_sites[g_siteCount++];
+        site->depth = depth;
+        site->count = 0;
+        std::memcpy(site->pcs, stack, sizeof(void*) * depth);
+    }
+    if (site)
+        ++site->count;
+    else
+        ++g_sitesLost;
+    g_inRecord = false;
+}
+
+void CountAllocation() {
+    ++g_allocations;
+    RecordSite();
+}
+
+void WriteSites(const char* path) {
+    g_recordSites = false;
+    std::sort(g_sites, g_sites + g_siteCount,
+              [](const AllocSite& a, const AllocSite& b) { return a.count > b.count; });
+    FILE* f = std::fopen(path, "w");
+    if (!f) {
+        std::fprintf(stderr, "cannot write allocation sites to %s\n", path);
+        return;
+    }
+    if (g_sitesLost) std::fprintf(f, "LOST %ld\n", g_sitesLost);
+    for (int i = 0; i < g_siteCount; ++i) {
+        std::fprintf(f, "SITE %ld\n", g_sites[i].count);
+        for (int k = 0; k < g_sites[i].depth; ++k) {
+            Dl_info info;
+            if (dladdr(g_sites[i].pcs[k], &info) && info.dli_fname)
+                // One byte back: the return address is past the call instruction.
+                std::fprintf(f, "%s 0x%lx\n", info.dli_fname,
+                             static_cast<unsigned long>(static_cast<char*>(g_sites[i].pcs[k]) -
+                                                        static_cast<char*>(info.dli_fbase) - 1));
+        }
+    }
+    std::fclose(f);
+    g_siteCount = 0;
+    g_sitesLost = 0;
+}
+
+void* Allocate(std::size_t n) {
+    CountAllocation();
+    return std::malloc(n ? n : 1);
+}
+void* AllocateAligned(std::size_t n, std::align_val_t a) {
+    CountAllocation();
+    const auto align = static_cast<std::size_t>(a);
+    return std::aligned_alloc(align, (std::max<std::size_t>(n, 1) + align - 1) / align * align);
+}
 }  // namespace
 
 void* operator new(std::size_t n) {
-    ++g_allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
+    if (void* p = Allocate(n)) return p;
     throw std::bad_alloc();
 }
 void* operator new[](std::size_t n) {
-    ++g_allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
+    if (void* p = Allocate(n)) return p;
     throw std::bad_alloc();
 }
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-    ++g_allocations;
-    return std::malloc(n ? n : 1);
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return Allocate(n); }
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return Allocate(n); }
+void* operator new(std::size_t n, std::align_val_t a) {
+    if (void* p = AllocateAligned(n, a)) return p;
+    throw std::bad_alloc();
 }
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
-    ++g_allocations;
-    return std::malloc(n ? n : 1);
+void* operator new[](std::size_t n, std::align_val_t a) {
+    if (void* p = AllocateAligned(n, a)) return p;
+    throw std::bad_alloc();
+}
+void* operator new(std::size_t n, std::align_val_t a, const std::nothrow_t&) noexcept {
+    return AllocateAligned(n, a);
+}
+void* operator new[](std::size_t n, std::align_val_t a, const std::nothrow_t&) noexcept {
+    return AllocateAligned(n, a);
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace {
 using namespace ashvale;
@@ -196,11 +294,15 @@ void BM_BattleFrame(benchmark::State& state) {
     double frameUs = 0, box2dUs = 0, monsters = 0, coinsLive = 0, texts = 0, samples = 0;
     std::size_t allocations = 0;
     std::int64_t frames = 0, allocatingFrames = 0;
+    // Only the frames are recorded: the samples below walk the scene.
+    const char* sitesPath = std::getenv("ASHVALE_ALLOC_SITES");
     for (auto _ : state) {
         const std::size_t before = g_allocations;
+        g_recordSites = sitesPath != nullptr;
         const auto t0 = Wall::now();
         battle->Frame();
         const auto t1 = Wall::now();
+        g_recordSites = false;
         const std::size_t made = g_allocations - before;
         allocations += made;
         allocatingFrames += made > 0;
@@ -219,6 +321,7 @@ void BM_BattleFrame(benchmark::State& state) {
         }
         ++frames;
     }
+    if (sitesPath) WriteSites(sitesPath);
     const double n = static_cast<double>(frames);
     state.counters["frame_us"] = frameUs / n;
     state.counters["box2d_us"] = box2dUs / n;
