@@ -3,9 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -14,36 +11,8 @@
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/testing/allocation_counter.h"
 #include "engine/testing/world_fixture.h"
-
-// Heap allocations counted while armed, through a replaced global operator new (left out of
-// sanitizer builds, whose runtimes own operator new).
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define ASHVALE_COUNTS_ALLOCATIONS 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer) || \
-    __has_feature(thread_sanitizer)
-#define ASHVALE_COUNTS_ALLOCATIONS 0
-#endif
-#endif
-#ifndef ASHVALE_COUNTS_ALLOCATIONS
-#define ASHVALE_COUNTS_ALLOCATIONS 1
-#endif
-
-namespace {
-std::atomic<bool> gCountAllocations{false};
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-#if ASHVALE_COUNTS_ALLOCATIONS
-void* operator new(std::size_t size) {
-    if (gCountAllocations.load(std::memory_order_relaxed))
-        gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-// The standard library's operator delete frees with std::free, which matches.
-#endif
 
 namespace ashvale::engine {
 namespace {
@@ -146,7 +115,7 @@ TEST_F(Pool, WarmPoolReusesItsCopiesWithoutMakingNew) {
 }
 
 TEST_F(Pool, WarmGetAndReleaseAllocateNothing) {
-    if (!ASHVALE_COUNTS_ALLOCATIONS) GTEST_SKIP() << "the sanitizer runtime owns operator new";
+    if (!testing::kCountsAllocations) GTEST_SKIP() << "the sanitizer runtime owns operator new";
     // A coin as the battle drops them: a body, a box, a picture and a poolable component.
     Resources::Register("Battle/Physical Coin", [] {
         auto* go = GameObject::Create("Coin");
@@ -170,11 +139,10 @@ TEST_F(Pool, WarmGetAndReleaseAllocateNothing) {
     for (int i = 0; i < 3; ++i) cycle(true);  // warm-up: every list has grown once
     gTrace = nullptr;                         // the fixture's own record allocates
 
-    gAllocations = 0;
-    gCountAllocations = true;
+    testing::AllocationCount count;
     for (int i = 0; i < 20; ++i) cycle(false);
-    gCountAllocations = false;
-    EXPECT_EQ(gAllocations.load(), 0);
+    count.Stop();
+    EXPECT_EQ(count.Made(), 0);
     EXPECT_EQ(pool.CountAll(), 2);
 }
 
