@@ -167,12 +167,17 @@ void BaseStage::Start() {
 void BaseStage::EndStage() {
     heroDie_.Disconnect();
     bossStart_.Disconnect();
-    killListeners_.Clear();
+    DropKillListeners();
     StopAllCoroutines();
     if (Current.Get() == this) Current.Reset();
     if (ended_) return;
     ended_ = true;
     Raise(OnStageDestroy);
+}
+
+void BaseStage::DropKillListeners() {
+    for (const auto& m : AliveMonsters)
+        if (Monster* monster = m.Get()) monster->ClearKillListener(this);
 }
 
 void BaseStage::OnDestroy() {
@@ -266,8 +271,9 @@ void BaseStage::Spawn(MonsterSpawn& spawner) {
         const std::string& name = m->gameObject()->name;
         if (MonsterBookStore::GetDefeatedCount(name) == -1)
             MonsterBookStore::AddToDefeatedList(name);
-        killListeners_ += m->OnDie.Connect([this](Character* c) {
-            if (auto* monster = dynamic_cast<Monster*>(c)) OnMonsterDie(monster);
+        m->SetKillListener(this, [](engine::Component& owner, Monster& monster) {
+            auto& stage = static_cast<BaseStage&>(owner);
+            if (!stage.ended_) stage.OnMonsterDie(&monster);
         });
     }
 }

@@ -141,7 +141,8 @@ class BaseStage : public engine::Component, public StageEvents {
     // Set at the start, removed at the destruction.
     engine::Connection heroDie_;
     engine::Connection bossStart_;
-    engine::ConnectionBag killListeners_;
+    // Every live monster's kill listener of this stage is dropped (the stage ends or restarts).
+    void DropKillListeners();
 
   private:
     bool ended_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "battle/battlefield_frame.h"
 #include "battle/bubble_text.h"
@@ -10,6 +11,7 @@
 #include "battle/coin_sprite.h"
 #include "battle/hero.h"
 #include "battle/monster.h"
+#include "battle/pooled_look.h"
 #include "battle/skill_show.h"
 #include "battle/stage_events.h"
 #include "engine/core/game_object.h"
@@ -183,6 +185,7 @@ void CharacterSprite::Start() {
     skills_.clear();
     for (ISkillShow* show : gameObject()->GetComponentsInChildren<ISkillShow>())
         skills_.emplace_back(show);
+    skillOrder_ = skills_;
     standRange_ = TriggerRangeRef(skills_.empty() ? nullptr : skills_.front().Get()->StandRange());
     character_ = GetComponent<Character>();
     if (character_) {
@@ -193,6 +196,20 @@ void CharacterSprite::Start() {
     if (!effects)
         if (engine::GameObject* fx = SingletonObject::Get(SingletonObject::kVisualEffectsName))
             effects = fx->GetComponent<engine::EffectsKit>();
+}
+
+void CharacterSprite::BeginReusedLife(const CharacterSprite& t) {
+    StateMachine().Reset();
+    groundObject.Reset();
+    nextDirectionCheckTime = t.nextDirectionCheckTime;
+    flashTime = t.flashTime;
+    if (hpBar_) hpBarMaxScale = hpBar_->localScale().x;
+    skills_ = skillOrder_;
+    if (auto* body = body_.Get()) {
+        body->SetVelocity({0, 0});
+        if (const auto* tb = t.gameObject()->GetComponent<engine::Rigidbody2D>())
+            body->SetGravityScale(tb->gravityScale());
+    }
 }
 
 void CharacterSprite::Update() {
@@ -399,11 +416,26 @@ Monster* MonsterSprite::GetMonster() const {
 }
 
 void MonsterSprite::DestroySelf() {
-    engine::Destroy(gameObject());
+    ReturnToPool(*gameObject());
+}
+
+void MonsterSprite::OnSpawn() {
+    if (std::exchange(freshLife_, false)) return;
+    const engine::GameObject* prefab = PoolTemplateOf(*gameObject());
+    const auto* t = prefab ? prefab->GetComponent<MonsterSprite>() : nullptr;
+    if (!t) return;
+    BeginReusedLife(*t);
+    TakeSortOrder();
+}
+
+void MonsterSprite::OnDespawn() {
+    if (const engine::GameObject* prefab = PoolTemplateOf(*gameObject()))
+        RestoreLookFrom(*gameObject(), *prefab);
 }
 
 void MonsterSprite::Awake() {
     CharacterSprite::Awake();
+    freshLife_ = true;
     stageDestroyConnection_ = StageEvents::OnStageDestroy.Connect(this, [this] { DestroySelf(); });
     if (auto* m = GetComponent<Monster>())
         buffConnection_ =
@@ -417,8 +449,7 @@ void MonsterSprite::OnDestroy() {
     CharacterSprite::OnDestroy();
 }
 
-void MonsterSprite::Start() {
-    CharacterSprite::Start();
+void MonsterSprite::TakeSortOrder() {
     engine::GameObject* stage = StageEvents::CurrentStageObject();
     if (!sortStage || sortStage.Get() != stage) {
         sortStage = stage;
@@ -426,6 +457,11 @@ void MonsterSprite::Start() {
     }
     if (bodyRenderer) bodyRenderer->sortingOrder = nextSortOrder;
     nextSortOrder -= 1;
+}
+
+void MonsterSprite::Start() {
+    CharacterSprite::Start();
+    TakeSortOrder();
     if (auto* c = GetCharacter())
         dotConnection_ = c->OnDot.Connect(this, [this] { KnockUpOnDotDeath(); });
 }
@@ -467,7 +503,7 @@ engine::Routine MonsterSprite::DropCoin(std::int32_t value, int force) {
 
 engine::Routine MonsterSprite::RemoveAfterDelay() {
     co_await engine::WaitForSeconds(kRemoveDelay);
-    engine::Destroy(gameObject());
+    ReturnToPool(*gameObject());
 }
 
 void MonsterSprite::OnPointerDown(engine::PointerEventData& /*e*/) {

@@ -24,6 +24,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/pool/object_pool.h"
 #include "engine/render/color.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/event_system.h"
@@ -122,6 +123,10 @@ class CharacterSprite : public engine::Component,
     void OnCollisionExit2D(const engine::Collision2D& c) override;
     virtual void OnHpChanged(Character* character, std::int32_t old);
     virtual void OnDied(Character* character);
+    // A pooled copy's next life, as a fresh copy of `t` (its template's view) starts: no state,
+    // not on the ground, the template's timers, the bar's full length, the skills in their
+    // first order, the body still. Its listeners and found components stay: same object.
+    void BeginReusedLife(const CharacterSprite& t);
 
     engine::ScopedConnection hpConnection_, dieConnection_;
 
@@ -136,6 +141,7 @@ class CharacterSprite : public engine::Component,
     engine::Ref<engine::Collider2D> collider_;
     engine::Ref<engine::Transform> hpBar_;
     std::vector<SkillShowRef> skills_;
+    std::vector<SkillShowRef> skillOrder_;  // skills_ as found, before any shuffle
     TriggerRangeRef standRange_;
 };
 
@@ -160,7 +166,9 @@ class HeroSprite : public CharacterSprite {
     engine::ScopedConnection levelUpConnection_;
 };
 
-class MonsterSprite : public CharacterSprite, public engine::IPointerDownHandler {
+class MonsterSprite : public CharacterSprite,
+                      public engine::IPointerDownHandler,
+                      public engine::IPoolable {
   public:
     // The coin template, set on the template by its builder.
     engine::Ref<engine::GameObject> coinTemplate;
@@ -185,8 +193,16 @@ class MonsterSprite : public CharacterSprite, public engine::IPointerDownHandler
     bool IsMonsterView() const override { return true; }
     Monster* GetMonster() const;
 
-    // Destroys the monster's object (stage teardown).
+    // The monster's object goes back to its pool (destroyed when it came from none): the stage
+    // teardown.
     void DestroySelf();
+
+    // ---- the pool ----
+    // A reused copy: a fresh view's start (see BeginReusedLife) and its drawing order.
+    void OnSpawn() override;
+    // Back to the template's look (scale, facing, colours, marks, colliders) before it is put
+    // away.
+    void OnDespawn() override;
 
     void OnPointerDown(engine::PointerEventData& e) override;
 
@@ -198,10 +214,12 @@ class MonsterSprite : public CharacterSprite, public engine::IPointerDownHandler
 
   private:
     void KnockUpOnDotDeath();
+    void TakeSortOrder();
     engine::Routine DropCoin(std::int32_t value, int force);
     engine::Routine RemoveAfterDelay();
 
     engine::ScopedConnection stageDestroyConnection_, dotConnection_, buffConnection_;
+    bool freshLife_ = false;  // Awake began this life; the pool's first OnSpawn must not again
 };
 
 // A hit-point bar kept above the hero.

@@ -108,6 +108,14 @@ void CharacterStateMachine::Delete(CharacterStateCode code) {
     if (depth_ == 0) retired_.clear();
 }
 
+void CharacterStateMachine::Reset() {
+    for (auto& slot : slots_)
+        if (slot) retired_.push_back(std::move(slot));
+    for (auto& queued : queue_) retired_.push_back(std::move(queued));
+    queue_.clear();
+    if (depth_ == 0) retired_.clear();
+}
+
 void CharacterStateMachine::SendMessage(const std::string& name,
                                         const std::vector<std::string>& args) {
     ++depth_;

@@ -88,6 +88,9 @@ class CharacterStateMachine {
     // Deactivates and removes the state of that code, if any.
     void Delete(CharacterStateCode code);
     void SendMessage(const std::string& name, const std::vector<std::string>& args);
+    // Drops every state, active or queued, without their deactivation (a pooled view's next
+    // life starts with none, as a fresh one does).
+    void Reset();
     // Updates the active states, then takes the queue (states pushed meanwhile too), then
     // falls back to scouting when nothing is active.
     void Update();

@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider2d.h"
+#include "engine/pool/object_pool.h"
 #include "engine/random/random.h"
 #include "foundation/config/table_registry.h"
 
@@ -20,12 +21,13 @@ std::string MonsterSpawn::StageRootName() {
     return "Stage Root";
 }
 
-std::vector<Monster*> MonsterSpawn::Spawn() {
-    std::vector<Monster*> out;
+const std::vector<Monster*>& MonsterSpawn::Spawn() {
+    std::vector<Monster*>& out = spawned_;
+    out.clear();
     if (count <= 0) return out;
-    const std::string slot = gameObject() ? gameObject()->name : std::string();
     if (!monsterTemplate)
-        throw std::logic_error("[MonsterSpawn](Spawn) slot \"" + slot +
+        throw std::logic_error("[MonsterSpawn](Spawn) slot \"" +
+                               (gameObject() ? gameObject()->name : std::string()) +
                                "\" has no monster template");
     if (!monsterTemplate->GetComponent<Monster>())
         throw std::logic_error("[MonsterSpawn](Spawn) template \"" + monsterTemplate->name +
@@ -40,8 +42,8 @@ std::vector<Monster*> MonsterSpawn::Spawn() {
     for (std::int32_t i = 0; i < count; ++i) {
         const float x = engine::Random::Range(centre - e, centre + e);
         engine::GameObject* copy =
-            engine::Instantiate(monsterTemplate.Get(), engine::Vector3{x, y, 0}, parent);
-        copy->name = monsterTemplate->name;
+            engine::Pools::Spawn(monsterTemplate.Get(), engine::Vector3{x, y, 0}, parent);
+        if (copy->name != monsterTemplate->name) copy->name = monsterTemplate->name;
         auto* monster = copy->GetComponent<Monster>();
         out.push_back(monster);
         onEnemySpawn.Invoke(monster);

@@ -501,10 +501,10 @@ TEST_F(StageTest, TheHerosDeathRecoversAfterTwoAndAHalfSecondsWithTheLiveListEmp
     EXPECT_EQ(hero->Hp(), hero->MaxHp());
     EXPECT_EQ(hero->dot, 0);
     EXPECT_FLOAT_EQ(BaseStage::MapProgress, 0);
-    // The old monsters are gone and out of the live list; a fresh group has begun.
-    for (const auto& m : old) EXPECT_FALSE(m);
-    for (Monster* m : StageManager::Monsters())
-        for (const auto& o : old) EXPECT_NE(m, o.Get());
+    // The old monsters are off the field (back in their pools) and out of the live list; a
+    // fresh group has begun.
+    for (const auto& m : old) EXPECT_FALSE(m && m->gameObject()->activeInHierarchy());
+    for (Monster* m : StageManager::Monsters()) EXPECT_TRUE(m->gameObject()->activeInHierarchy());
     Frames(1);
     EXPECT_EQ(LiveCount(), 2u);
     EXPECT_EQ(BaseStage::Current->KillCount, 0);

@@ -70,6 +70,13 @@ void BaseSkill::Bind() {
     CoolDownRemained = 0;
 }
 
+void BaseSkill::OnSpawn() {
+    // Unbound: the first life, whose start is still to come.
+    if (!Owner) return;
+    isSlowSkill = false;
+    Bind();
+}
+
 void BaseSkill::Update() {
     if (CoolDownRemained > 0 && !(Owner && Owner->isDizzy)) {
         CoolDownRemained -= static_cast<float>(engine::Time::deltaTime);

@@ -56,8 +56,14 @@ void MagicBullet::Start() {
     }
 }
 
+bool MagicBullet::ShooterHere() const {
+    const MagicBulletASS* shooter = skill.Get();
+    return shooter && shooter->Life() == shooterLife_;
+}
+
 void MagicBullet::Launch(MagicBulletASS* shooter, std::int32_t facing) {
     skill = shooter;
+    shooterLife_ = shooter ? shooter->Life() : 0;
     direction = facing;
     explodeTime_ = std::numeric_limits<float>::max();
     if (auto* r = renderer_.Get()) r->SetEnabled(true);
@@ -100,7 +106,7 @@ void MagicBullet::Update() {
         return;
     }
     // A bullet whose shooter is gone carries nobody's hit: it vanishes.
-    if (!skill) {
+    if (!ShooterHere()) {
         Finish();
         return;
     }
@@ -120,7 +126,7 @@ void MagicBullet::Update() {
 void MagicBullet::OnTriggerEnter2D(engine::Collider2D* other) {
     if (HasExploded() || !other) return;
     MagicBulletASS* shooter = skill.Get();
-    if (!shooter || !range_) return;
+    if (!ShooterHere() || !range_) return;
     auto* contacted = other->GetComponent<CharacterSprite>();
     if (!contacted || contacted->IsDead()) return;
     const bool wantsHero = range_->TargetType() == SkillRange::Target::Hero;
