@@ -146,6 +146,7 @@ class BaseStage : public engine::Component, public StageEvents {
 
   private:
     bool ended_ = false;
+    std::uint32_t groupVersion_ = 0;  // counts the groups begun: a spawn may begin the next
     void OnHeroDie(Character* character);
     void Spawn(MonsterSpawn& spawner);
     // "{1}_{2}" of the stage events (area index and stage number, or the exception stage).

@@ -6,9 +6,11 @@
 // changes and death into states. HeroSprite adds the level-up sparks; MonsterSprite the coin
 // shower, the removal one second after death, the drawing order of monsters, the knock-up
 // after a death by damage over time and the tap that opens the compendium.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/character_state.h"
@@ -49,7 +51,8 @@ class CharacterSprite : public engine::Component,
     CharacterSprite& operator=(const CharacterSprite&) = delete;
     ~CharacterSprite() override;
 
-    // Every view alive, in the order they were created.
+    // Every view alive, in the order they were created; pooled copies waiting in their pool
+    // are among them, inactive.
     static const std::vector<CharacterSprite*>& All();
 
     // ---- settings ----
@@ -94,6 +97,11 @@ class CharacterSprite : public engine::Component,
     void Move();
     void Scout();
     void PushState(std::unique_ptr<CharacterState> state);
+    // A state of type S, made on one of the machine's spare states (no allocation once warm).
+    template <typename S, typename... Args>
+    void PushState(Args&&... args) {
+        StateMachine().Push<S>(std::forward<Args>(args)...);
+    }
     void SendMessageToStates(const std::string& name, const std::vector<std::string>& args);
     // Animation events of the skill clips.
     void OnSkillEvent(const std::string& name);
@@ -179,6 +187,13 @@ class MonsterSprite : public CharacterSprite,
     // 1 .. 8 and to at most `gold`; every value is 1 or more and they sum to `gold`. No coins
     // for gold of 0 or less.
     static std::vector<std::int32_t> SplitCoins(std::int32_t coins, std::int32_t gold);
+    // The same split in place (a kill allocates nothing for it).
+    static constexpr int kMaxCoins = 8;
+    struct CoinSplit {
+        std::array<std::int32_t, kMaxCoins> values{};
+        int count = 0;
+    };
+    static CoinSplit SplitCoinsInto(std::int32_t coins, std::int32_t gold);
 
     static constexpr float kRemoveDelay = 1;
 

@@ -240,7 +240,7 @@ TEST_F(ViewTest, ADeathPlaysOut) {
     EXPECT_FALSE(object && object->activeInHierarchy());
     // The coins show their gold and go.
     for (auto& t : Shown(2)) texts.push_back(t);
-    for (auto& c : coins) EXPECT_FALSE(c);
+    for (auto& c : coins) EXPECT_FALSE(c && c->gameObject()->activeInHierarchy());  // pooled
     for (auto& [style, text] : texts)
         if (style == "Gold") shown += std::stoi(text.substr(1));
     EXPECT_EQ(shown, 100);

@@ -4,11 +4,14 @@
 // colliders, events), and nothing connected in its earlier life may reach it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "battle/character_sprite.h"
 #include "battle/character_state.h"
+#include "battle/coin_sprite.h"
+#include "battle/stage_events.h"
 #include "battle/monster.h"
 #include "battle/monster_spawn.h"
 #include "battle/stage_manager.h"
@@ -210,6 +213,69 @@ TEST_F(MonsterPool, NothingOfAnEarlierLifeReachesTheNext) {
     EXPECT_EQ(removed, (std::vector<Monster*>{m, m})) << "one removal per life";
 }
 
+
+// The coins a monster's kill drops come from the coin template's pool.
+TEST_F(MonsterPool, CoinsGoBackToTheirPoolAndAReusedOneStartsAsAFreshOne) {
+    MonsterSpawn* slot = Slot("Wolf");
+    engine::GameObject* coinTemplate = engine::Resources::Load(BattleTemplates::kCoinPath);
+    engine::ObjectPool& coins = engine::Pools::For(coinTemplate);
+    auto shownCoins = [] {
+        std::vector<CoinSprite*> out;
+        for (CoinSprite* c : engine::FindObjectsOfType<CoinSprite>())
+            if (c->gameObject()->activeInHierarchy()) out.push_back(c);
+        return out;
+    };
+    const float scale = coinTemplate->transform()->localScale().x;
+
+    // A buffed kill's coins are half as large again.
+    Monster* m = slot->Spawn().front();
+    m->ApplyBossBuff();
+    Frames(2);
+    const std::int32_t gold = m->gold;
+    m->SetHp(0);
+    RunSeconds(0.3);
+    std::vector<CoinSprite*> first = shownCoins();
+    ASSERT_FALSE(first.empty());
+    for (CoinSprite* c : first) EXPECT_FLOAT_EQ(c->transform()->localScale().x, scale * 1.5f);
+    RunSeconds(2.5);
+    EXPECT_TRUE(shownCoins().empty());
+    EXPECT_EQ(coins.CountInactive(), static_cast<int>(first.size()));
+
+    // The next kill takes them again: plain size, still before their push, worth its gold.
+    Monster* next = slot->Spawn().front();
+    Frames(2);
+    const std::int32_t nextGold = next->gold;
+    ASSERT_LT(nextGold, gold);
+    next->SetHp(0);
+    RunSeconds(0.3);
+    std::vector<CoinSprite*> second = shownCoins();
+    ASSERT_FALSE(second.empty());
+    std::int32_t sum = 0;
+    for (CoinSprite* c : second) {
+        EXPECT_NE(std::find(first.begin(), first.end(), c), first.end()) << "a new coin was made";
+        EXPECT_FLOAT_EQ(c->transform()->localScale().x, scale);
+        EXPECT_EQ(c->transform()->parent(), stageRoot);
+        sum += c->value;
+    }
+    EXPECT_EQ(sum, nextGold);
+    RunSeconds(2.5);
+    EXPECT_TRUE(shownCoins().empty()) << "each reused coin is collected once more";
+    EXPECT_EQ(coins.CountAll(), static_cast<int>(first.size()));
+
+    // A stage teardown takes the flying coins back at once; their collection never runs late.
+    Monster* third = slot->Spawn().front();
+    Frames(2);
+    third->SetHp(0);
+    RunSeconds(0.3);
+    ASSERT_FALSE(shownCoins().empty());
+    StageEvents::OnStageDestroy.Invoke();
+    EXPECT_TRUE(shownCoins().empty());
+    EXPECT_FALSE(third->gameObject()->activeInHierarchy());
+    const int free = coins.CountInactive();
+    RunSeconds(3);
+    EXPECT_EQ(coins.CountInactive(), free);
+    EXPECT_TRUE(shownCoins().empty());
+}
 
 class MonsterPoolStages : public testing::StageFixture {
   protected:

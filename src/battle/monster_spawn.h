@@ -36,6 +36,9 @@ class MonsterSpawn : public engine::Component {
 
   private:
     std::vector<Monster*> spawned_;
+    engine::Ref<engine::Transform> root_;
+    engine::Ref<engine::GameObject> extentOf_;  // the template extent_ was measured on
+    float extent_ = 0;
 };
 
 }  // namespace ashvale

@@ -639,7 +639,7 @@ void MonsterMeleeAttackAsl::Hit(Hero& hero) {
         // A stun that the monster's resistance brings to nothing is not pushed.
         const float s = m.dizzyDuration - 0.1f * static_cast<float>(m.Res());
         auto* view = m.GetComponent<CharacterSprite>();
-        if (view && s > 0) view->PushState(std::make_unique<DizzyState>(s));
+        if (view && s > 0) view->PushState<DizzyState>(s);
         DizzyProbability = 0;
         DizzyDuration = 0;
     } else {

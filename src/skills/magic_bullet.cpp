@@ -72,19 +72,17 @@ void MagicBullet::Launch(MagicBulletASS* shooter, std::int32_t facing) {
         b->SetSimulated(true);
         b->SetVelocity({0, 0});
     }
-    stageDestroy_.Disconnect();
-    if (!transform()->parent()) {
-        engine::Ref<MagicBullet> self = this;
-        stageDestroy_ = StageEvents::OnStageDestroy.Connect([self] {
-            if (auto* b = self.Get(); b && b->gameObject()->activeSelf()) b->Finish();
+    // A shot at the scene's top level ends with the stage; the copy listens once for all its
+    // shots (a shot that is over is inactive and ignores it).
+    if (!transform()->parent() && !stageDestroy_.Connected())
+        stageDestroy_ = StageEvents::OnStageDestroy.Connect(this, [this] {
+            if (gameObject()->activeSelf()) Finish();
         });
-    }
     const engine::Vector2 k = BattlefieldFrame::StageScale();
     transform()->SetLocalScale({k.x * static_cast<float>(direction), k.y, 0});
 }
 
 void MagicBullet::Finish() {
-    stageDestroy_.Disconnect();
     if (auto* s = sound_.Get()) s->Stop();
     if (skill)
         engine::Pools::Despawn(gameObject());
