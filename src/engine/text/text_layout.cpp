@@ -180,6 +180,12 @@ void LayoutText(const std::vector<StyledRun>& runs, const LayoutSettings& settin
         if (settings.align == HorizontalAlign::Right) offset = layout.boxWidth - l.width;
         for (auto& r : l.runs) r.x += offset;
     }
+    // A huge text (a whole server file) does not keep its scratch for the rest of the run.
+    constexpr std::size_t kKeptItems = 16 * 1024;
+    if (items.capacity() > kKeptItems) {
+        std::vector<Item>().swap(items);
+        std::vector<Span>().swap(lines);
+    }
 }
 
 }  // namespace ashvale::engine
