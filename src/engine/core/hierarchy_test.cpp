@@ -79,8 +79,18 @@ TEST_F(Hierarchy, GameObjectFindMatchesNamesAndPathsOfActiveObjects) {
         {"Missing", nullptr},
         {"", nullptr},
         {"UI/2 Skill", nullptr},  // a path names direct parents
+        {"Above/UI", nullptr},    // longer than the object's chain of parents
+        {"Contents//2 Skill", nullptr},
     };
     for (const auto& c : cases) EXPECT_EQ(GameObject::Find(c.path), c.expected) << c.path;
+    // Spawners look objects up by path: once warm, a search allocates nothing.
+    if (!testing::kCountsAllocations) GTEST_SKIP() << "allocations are not counted here";
+    testing::AllocationCount count;
+    bool found = GameObject::Find("/UI/Contents/2 Skill") == skill &&
+                 GameObject::Find("Missing/Object/With/A/Long/Path") == nullptr;
+    count.Stop();
+    EXPECT_TRUE(found);
+    EXPECT_EQ(count.Made(), 0);
 }
 
 TEST_F(Hierarchy, TransformFindWalksRelativePathsIncludingInactive) {
