@@ -14,6 +14,7 @@
 #include "battle/testing/battle_fixture.h"
 #include "engine/core/resources.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/testing/allocation_counter.h"
 
 namespace ashvale {
 namespace {
@@ -168,6 +169,59 @@ TEST_F(BubbleTextTest, ALevelUpShowsItsTextAndTheSoulOfTheNewLevel) {
         std::find(shown.begin(), shown.end(), "Soul +" + std::to_string(hero->CalSoulWithBuff(10)));
     EXPECT_NE(levelUp, shown.end());
     EXPECT_NE(soul, shown.end());
+}
+
+// Once every kind of text has played a few times, showing more of them allocates nothing: the
+// copies come from their pools with their laid-out texts, and the numbers fit the strings the
+// copies already hold.
+TEST_F(BubbleTextTest, ShowingAndPlayingTextsAllocatesNothingOnceWarm) {
+    if (!engine::testing::kCountsAllocations)
+        GTEST_SKIP() << "the sanitizer runtime owns operator new";
+    // Six anchors: texts on one anchor also wait for each other.
+    std::vector<engine::Transform*> anchors;
+    for (int i = 0; i < 6; ++i)
+        anchors.push_back(
+            Anchor("A" + std::to_string(i), {535.0f + 2.0f * static_cast<float>(i), 961, 0}));
+    struct Kind {
+        std::string style;
+        std::vector<std::string> texts;  // "" keeps the template's own text
+    };
+    const std::vector<Kind> kinds = {
+        {"DamageNumber", {"-12", "-98765", "-3", "-40"}},
+        {"CriticalDamage", {"-1234567", "-890"}},
+        {"RestoreNumber", {"+25", "+1"}},
+        {"Gold", {"+5", "+120"}},
+        {"Miss", {""}},
+        {"MissMini", {""}},
+        {"AtkMini", {"77"}},
+        {"MagCrtMini", {"6502"}},
+        {"Soul", {"+31"}},
+    };
+    auto showAll = [&] {
+        std::size_t at = 0;
+        for (const Kind& kind : kinds)
+            for (const std::string& text : kind.texts)
+                manager->Show(kind.style, anchors[at++ % anchors.size()], text);
+    };
+    auto playOut = [&] {
+        for (int i = 0; i < 1200 && manager->PendingCount() + manager->LiveCount() > 0; ++i)
+            Frames(1);
+        ASSERT_EQ(manager->PendingCount() + manager->LiveCount(), 0u);
+    };
+    for (int i = 0; i < 3; ++i) {
+        showAll();
+        playOut();
+    }
+    const int copies = manager->transform()->childCount();
+
+    for (int i = 0; i < 2; ++i) {
+        engine::testing::AllocationCount count;
+        showAll();
+        count.Stop();
+        EXPECT_EQ(count.Made(), 0) << "round " << i;
+        playOut();
+    }
+    EXPECT_EQ(manager->transform()->childCount(), copies);  // every text came from a pool
 }
 
 }  // namespace

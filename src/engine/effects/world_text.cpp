@@ -16,6 +16,14 @@ namespace ashvale::engine {
 
 namespace {
 
+// The lines' alignment inside the block: the anchor's column.
+HorizontalAlign ColumnOf(TextAnchor a) {
+    const int col = static_cast<int>(a) % 3;
+    return col == 0   ? HorizontalAlign::Left
+           : col == 1 ? HorizontalAlign::Center
+                      : HorizontalAlign::Right;
+}
+
 int OutlinePad(float width) {
     return width > 0 ? static_cast<int>(std::ceil(width)) : 0;
 }
@@ -80,8 +88,8 @@ std::shared_ptr<Bitmap> WithOutline(const Bitmap& letters, Color outline, float 
 
 }  // namespace
 
-void WorldText::SetText(std::string value) {
-    text_ = std::move(value);
+void WorldText::SetText(std::string_view value) {
+    text_.assign(value);
 }
 void WorldText::SetFontSize(float pixels) {
     fontSize_ = pixels;
@@ -112,28 +120,33 @@ void WorldText::SetLanguage(std::optional<TextLanguage> l) {
 
 WorldText::Key WorldText::MakeKey() const {
     TextLanguage lang = language_ ? *language_ : Fonts::CurrentLanguage();
-    return Key{text_,         fontSize_, Color{color_.r, color_.g, color_.b, 1},
-               richText_,     bold_,     outlineWidth_ > 0 ? outlineColor_ : Color::Clear(),
-               outlineWidth_, lang,      language_ ? 0 : Fonts::LanguageVersion()};
+    return Key{fontSize_,
+               Color{color_.r, color_.g, color_.b, 1},
+               richText_,
+               bold_,
+               ColumnOf(alignment_),
+               outlineWidth_ > 0 ? outlineColor_ : Color::Clear(),
+               outlineWidth_,
+               lang,
+               language_ ? 0 : Fonts::LanguageVersion()};
 }
 
 const TextLayout& WorldText::Layout() {
-    Key key = MakeKey();
-    if (!layoutKey_ || !(*layoutKey_ == key)) {
+    const Key key = MakeKey();
+    if (!layoutKey_ || !(*layoutKey_ == key) || layoutText_ != text_) {
         TextStyle base;
         base.size = key.size;
         base.color = key.rgb;
         base.bold = key.bold;
         LayoutSettings s;
         s.maxWidth = 0;  // one line per paragraph
-        int col = static_cast<int>(alignment_) % 3;
-        s.align = col == 0   ? HorizontalAlign::Left
-                  : col == 1 ? HorizontalAlign::Center
-                             : HorizontalAlign::Right;
+        s.align = key.align;
         s.baseStyle = base;
         TtfMeasure measure(key.lang);
-        layout_ = LayoutText(ParseRichText(key.text, base, key.rich), s, measure);
-        layoutKey_ = std::move(key);
+        ParseRichText(text_, base, key.rich, runs_);
+        LayoutText(runs_, s, measure, layout_);
+        layoutKey_ = key;
+        layoutText_.assign(text_);
         ++layoutCount_;
     }
     return layout_;
@@ -176,11 +189,11 @@ Bounds WorldText::bounds() {
 void WorldText::Draw(Renderer& renderer, const Camera2D& view) {
     if (text_.empty() || !(color_.a > 0)) return;
     const TextLayout& layout = Layout();
-    if (!bitmap_ || !bitmapKey_ || !(*bitmapKey_ == *layoutKey_)) {
+    if (!bitmap_ || bitmapLayout_ != layoutCount_) {
         TextLanguage lang = layoutKey_->lang;
         bitmap_ = RenderTextLayout(layout, lang);
         if (outlineWidth_ > 0) bitmap_ = WithOutline(*bitmap_, outlineColor_, outlineWidth_);
-        bitmapKey_ = layoutKey_;
+        bitmapLayout_ = layoutCount_;
         ++renderCount_;
     }
     Vector2 lo, size;

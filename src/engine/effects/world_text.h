@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/bounds.h"
 #include "engine/core/component.h"
@@ -26,7 +28,8 @@ namespace ashvale::engine {
 class WorldText : public WorldGraphic {
   public:
     const std::string& text() const { return text_; }
-    void SetText(std::string value);
+    // Copied into the text's own string, whose capacity is kept.
+    void SetText(std::string_view value);
     float fontSize() const { return fontSize_; }
     void SetFontSize(float pixels);
     // Colour of the text outside <color> spans; its alpha applies to the whole text.
@@ -66,11 +69,13 @@ class WorldText : public WorldGraphic {
     int renderCount() const { return renderCount_; }
 
   private:
+    // What the layout reads besides the text (kept apart, so that checking the layout is current
+    // copies no string).
     struct Key {
-        std::string text;
         float size;
         Color rgb;  // the colour without its alpha
         bool rich, bold;
+        HorizontalAlign align;
         Color outline;
         float outlineWidth;
         TextLanguage lang;
@@ -93,9 +98,14 @@ class WorldText : public WorldGraphic {
     float outlineWidth_ = 0;
     std::optional<TextLanguage> language_;
 
+    // The last layout, what it was made from, and the parsed runs it was made of: a new text is
+    // parsed and laid out into these, so once they have held a text of its shape, showing
+    // another allocates nothing.
     std::optional<Key> layoutKey_;
+    std::string layoutText_;
+    std::vector<StyledRun> runs_;
     TextLayout layout_;
-    std::optional<Key> bitmapKey_;
+    int bitmapLayout_ = 0;  // the layoutCount_ the bitmap was drawn from
     std::shared_ptr<Bitmap> bitmap_;
     int layoutCount_ = 0;
     int renderCount_ = 0;

@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/testing/allocation_counter.h"
 #include "engine/testing/world_fixture.h"
 
 namespace ashvale::engine {
@@ -96,6 +97,35 @@ INSTANTIATE_TEST_SUITE_P(
                           "DenserPixels", TextAnchor::MiddleCenter, {1, 1}, 200, 0.5f, 0.5f, 0.5f}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A floating number is laid out again for each hit: once the text has held texts of these
+// shapes, setting and measuring another allocates nothing.
+TEST_F(WorldTexts, ANewTextOfAShapeSeenBeforeIsLaidOutWithoutAllocating) {
+    if (!testing::kCountsAllocations) GTEST_SKIP() << "the sanitizer runtime owns operator new";
+    WorldText* t = Make("");
+    t->gameObject()->SetActive(false);
+    const std::string texts[] = {"-1234", "-98765", "<color=#FFD700>+250</color>", "Miss",
+                                 "<b>Lv.</b> 12\n+5 soul"};
+    const std::string next[] = {"-40", "-13579", "<color=#FFD700>+125</color>", "Miss",
+                                "<b>Lv.</b> 13\n+6 soul"};
+    auto showAll = [&](const std::string(&list)[5]) {
+        float width = 0;
+        for (const std::string& s : list) {
+            t->SetText(s);
+            width += t->bounds().size().x;
+        }
+        return width;
+    };
+    showAll(texts);
+    showAll(texts);  // a short text after the long one hands its lines to the spares
+    const int layouts = t->layoutCount();
+    testing::AllocationCount count;
+    const float width = showAll(next);
+    count.Stop();
+    EXPECT_EQ(count.Made(), 0);
+    EXPECT_EQ(t->layoutCount(), layouts + 5);  // each was laid out, not taken from a cache
+    EXPECT_GT(width, 0);
+}
+
 TEST_F(WorldTexts, TwoNumbersOverOneAnchorOverlapUntilOneMovesAway) {
     WorldText* first = Make("-120", {1, 1, 0});
     WorldText* second = Make("-95", {1, 1, 0});
@@ -176,6 +206,26 @@ TEST_F(WorldTextDrawing, AnOutlineRimsTheLettersAndWidensTheBounds) {
     EXPECT_EQ(Pixel(x, 100), 0x0000FFu);
     EXPECT_EQ(Pixel(100, 100), 0xFF0000u);
     const std::string png = ::testing::TempDir() + "world_text_outline.png";
+    ASSERT_TRUE(renderer.SavePng(png));
+}
+
+// The lines of a text of several lines follow a new alignment inside the block.
+TEST_F(WorldTextDrawing, ARealignedTextPlacesItsLinesAgain) {
+    square->gameObject()->SetActive(false);
+    number->SetText("\u2588\n\u2588\u2588\u2588");
+    // Ink in the block's upper line, a sixth of the block from its left and from its right.
+    auto topLineInk = [&]() -> std::pair<bool, bool> {
+        const Bounds b = number->bounds();
+        const int y = static_cast<int>(100 - (b.max().y - b.size().y / 4) * 100);
+        const int left = static_cast<int>(100 + (b.min().x + b.size().x / 6) * 100);
+        const int right = static_cast<int>(100 + (b.max().x - b.size().x / 6) * 100);
+        return {Pixel(left, y) == 0xFF0000u, Pixel(right, y) == 0xFF0000u};
+    };
+    number->SetAlignment(TextAnchor::MiddleLeft);
+    EXPECT_EQ(topLineInk(), std::make_pair(true, false));
+    number->SetAlignment(TextAnchor::MiddleRight);
+    EXPECT_EQ(topLineInk(), std::make_pair(false, true));
+    const std::string png = ::testing::TempDir() + "world_text_realigned.png";
     ASSERT_TRUE(renderer.SavePng(png));
 }
 

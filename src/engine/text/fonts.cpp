@@ -29,6 +29,26 @@ struct LanguageEntry {
     FontFace regular, bold;
 };
 
+// An open font is found by its face file, face index, pixel size and style. The table's keys own
+// their file name; a lookup compares against the face's own string, so finding a font that is
+// already open builds nothing.
+struct OpenKey {
+    std::string file;
+    int index, size, style;
+};
+struct OpenKeyView {
+    std::string_view file;
+    int index, size, style;
+};
+struct OpenKeyLess {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+        if (int c = std::string_view(a.file).compare(b.file); c != 0) return c < 0;
+        return std::tie(a.index, a.size, a.style) < std::tie(b.index, b.size, b.style);
+    }
+};
+
 struct State {
     TextLanguage current = TextLanguage::English;
     int languageVersion = 0;
@@ -36,7 +56,7 @@ struct State {
     std::array<LanguageEntry, 6> languages;
     std::vector<std::pair<std::string, std::string>> fallbackFamilies;  // family, lang
     std::vector<std::array<FontFace, 2>> fallbacks;                     // regular, bold
-    std::map<std::tuple<std::string, int, int, int>, TTF_Font*> open;   // file, index, size, style
+    std::map<OpenKey, TTF_Font*, OpenKeyLess> open;
     std::set<std::string> failed;
 };
 
@@ -44,6 +64,9 @@ State& S() {
     static State s;
     return s;
 }
+
+// Outside State: a reset must bump it, not set it back to a value a cache has seen.
+int faceVersion = 0;
 
 void CloseAll() {
     for (auto& [k, f] : S().open)
@@ -97,9 +120,10 @@ void EnsureLoaded() {
 
 TTF_Font* Open(const FontFace& face, int size, bool italic) {
     if (face.file.empty()) return nullptr;
-    auto key = std::make_tuple(face.file, face.index, size, italic ? 1 : 0);
-    auto it = S().open.find(key);
+    const OpenKeyView view{face.file, face.index, size, italic ? 1 : 0};
+    auto it = S().open.find(view);
     if (it != S().open.end()) return it->second;
+    const OpenKey key{face.file, view.index, view.size, view.style};
     if (!TTF_WasInit()) {
         if (TTF_Init() != 0) {
             Log::Errorf("[Fonts] TTF_Init failed: {}", TTF_GetError());
@@ -156,6 +180,7 @@ int Fonts::LanguageVersion() {
 bool Fonts::Load(const std::string& fontsJsonPath) {
     State& s = S();
     CloseAll();
+    ++faceVersion;
     s.loaded = true;
     s.fallbacks.clear();
     s.fallbackFamilies.clear();
@@ -220,9 +245,15 @@ TTF_Font* Fonts::ForCodepoint(char32_t cp, TextLanguage language, int pixelSize,
     return own;
 }
 
+int Fonts::FaceVersion() {
+    EnsureLoaded();  // a first load is a change too: measures taken before it would be lost
+    return faceVersion;
+}
+
 void Fonts::Reset() {
     CloseAll();
     S() = State{};
+    ++faceVersion;
 }
 
 }  // namespace ashvale::engine

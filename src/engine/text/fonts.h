@@ -52,6 +52,10 @@ class Fonts {
     static TTF_Font* ForCodepoint(char32_t cp, TextLanguage language, int pixelSize, bool bold,
                                   bool italic);
 
+    // Bumps whenever the faces may have changed (a new list loaded, a reset), so caches of
+    // glyph measures know to start again (loads the list on first use).
+    static int FaceVersion();
+
     static void Reset();
 };
 

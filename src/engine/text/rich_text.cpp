@@ -4,6 +4,8 @@
 #include <charconv>
 #include <optional>
 
+#include "engine/text/spares.h"
+
 namespace ashvale::engine {
 namespace {
 
@@ -16,11 +18,16 @@ struct Tag {
     float size = 0;
 };
 
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (auto& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
+// Tag names compare without case: <B> and <Color=...> are tags too.
+struct Name {
+    std::string_view text;
+    bool operator==(std::string_view lower) const {
+        if (text.size() != lower.size()) return false;
+        for (std::size_t i = 0; i < text.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(text[i])) != lower[i]) return false;
+        return true;
+    }
+};
 
 // Parses the inside of "<...>"; nothing when it is not a recognised tag.
 std::optional<Tag> ParseTag(std::string_view inner) {
@@ -33,7 +40,7 @@ std::optional<Tag> ParseTag(std::string_view inner) {
         value = inner.substr(eq + 1);
         hasValue = true;
     }
-    const std::string n = Lower(name);
+    const Name n{name};
     if (closing) {
         if (hasValue) return std::nullopt;
         if (n == "color") return Tag{TagKind::Color, true, {}};
@@ -66,20 +73,34 @@ std::optional<Tag> ParseTag(std::string_view inner) {
 
 std::vector<StyledRun> ParseRichText(std::string_view text, const TextStyle& base, bool richText) {
     std::vector<StyledRun> runs;
+    ParseRichText(text, base, richText, runs);
+    return runs;
+}
+
+void ParseRichText(std::string_view text, const TextStyle& base, bool richText,
+                   std::vector<StyledRun>& runs) {
+    thread_local detail::Spares<StyledRun> spares;
+    std::size_t used = 0;  // runs[0, used) hold this text; the rest are left from an earlier one
     auto append = [&](std::string_view piece, const TextStyle& style) {
         if (piece.empty()) return;
-        if (!runs.empty() && runs.back().style == style) {
-            runs.back().text.append(piece);
+        if (used > 0 && runs[used - 1].style == style) {
+            runs[used - 1].text.append(piece);
         } else {
-            runs.push_back(StyledRun{std::string(piece), style});
+            StyledRun& run = spares.At(runs, used++);
+            run.text.assign(piece);
+            run.style = style;
         }
     };
     if (!richText) {
         append(text, base);
-        return runs;
+        spares.Trim(runs, used);
+        return;
     }
-    std::vector<Color> colors;
-    std::vector<float> sizes;
+    // The open tags' values, kept between calls so that parsing does not allocate once warm.
+    thread_local std::vector<Color> colors;
+    thread_local std::vector<float> sizes;
+    colors.clear();
+    sizes.clear();
     int bold = 0, italic = 0;
     auto current = [&] {
         TextStyle s = base;
@@ -139,7 +160,7 @@ std::vector<StyledRun> ParseRichText(std::string_view text, const TextStyle& bas
         if (!applied) append(text.substr(open, close - open + 1), current());
         i = close + 1;
     }
-    return runs;
+    spares.Trim(runs, used);
 }
 
 std::string StripRichText(std::string_view text) {

@@ -28,6 +28,10 @@ struct StyledRun {
 // With richText false the whole text is one run in the base style.
 std::vector<StyledRun> ParseRichText(std::string_view text, const TextStyle& base,
                                      bool richText = true);
+// The same into `runs`, whose runs (and their strings' capacity) are reused: a text parsed
+// again into the runs of an earlier one of the same shape allocates nothing.
+void ParseRichText(std::string_view text, const TextStyle& base, bool richText,
+                   std::vector<StyledRun>& runs);
 
 // The text with every recognised tag removed (what the player reads).
 std::string StripRichText(std::string_view text);

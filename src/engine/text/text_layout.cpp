@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/text/spares.h"
 #include "engine/text/utf8.h"
 
 namespace ashvale::engine {
@@ -11,6 +12,11 @@ struct Item {
     char32_t cp;
     const TextStyle* style;
     float advance;
+};
+
+// A line: the items [begin, end).
+struct Span {
+    std::size_t begin, end;
 };
 
 bool IsSpace(char32_t cp) {
@@ -42,25 +48,38 @@ bool IsWideBreakable(char32_t cp) {
 
 TextLayout LayoutText(const std::vector<StyledRun>& runs, const LayoutSettings& settings,
                       GlyphMeasure& measure) {
-    // Flatten into items, one per code point, each pointing at its run's style.
-    std::vector<std::u32string> decoded;
-    decoded.reserve(runs.size());
-    std::vector<Item> items;
+    TextLayout layout;
+    LayoutText(runs, settings, measure, layout);
+    return layout;
+}
+
+void LayoutText(const std::vector<StyledRun>& runs, const LayoutSettings& settings,
+                GlyphMeasure& measure, TextLayout& layout) {
+    // Kept between calls, so that laying out does not allocate once warm.
+    thread_local std::vector<Item> items;
+    thread_local std::vector<Span> lines;
+    thread_local detail::Spares<LaidOutLine> spareLines;
+    thread_local detail::Spares<LaidOutRun> spareRuns;
+    items.clear();
+    lines.clear();
+
+    // Flatten into items, one per code point, each pointing at its run's style. A carriage
+    // return takes no part in the layout.
     for (const auto& run : runs) {
-        decoded.push_back(DecodeUtf8(run.text));
-        for (char32_t cp : decoded.back()) {
-            float adv = (cp == U'\n' || cp == U'\r') ? 0.0f : measure.Advance(cp, run.style);
+        for (std::size_t i = 0; i < run.text.size();) {
+            const char32_t cp = NextUtf8(run.text, i);
+            if (cp == U'\r') continue;
+            const float adv = cp == U'\n' ? 0.0f : measure.Advance(cp, run.style);
             items.push_back(Item{cp, &run.style, adv});
         }
     }
 
-    TextLayout layout;
     const bool wrap = settings.maxWidth > 0;
-    std::vector<std::vector<Item>> lines;
-    std::vector<Item> line;
+    // The line being filled is items[begin, idx): every line is a stretch of the items.
+    std::size_t begin = 0;
     float width = 0;
-    // Break allowed before index `breakAt` of the current line (0: none yet).
-    size_t breakAt = 0;
+    // Break allowed before item `begin + breakAt` (0: none yet).
+    std::size_t breakAt = 0;
 
     auto canBreakBetween = [](const Item& a, const Item& b) {
         if (b.cp == U'\u00A0' || a.cp == U'\u00A0') return false;
@@ -68,64 +87,63 @@ TextLayout LayoutText(const std::vector<StyledRun>& runs, const LayoutSettings& 
         if (NoBreakBefore(b.cp) || NoBreakAfter(a.cp)) return false;
         return IsWideBreakable(a.cp) || IsWideBreakable(b.cp);
     };
-    auto lineWidth = [](const std::vector<Item>& l, size_t n) {
+    auto widthOf = [](std::size_t from, std::size_t to) {
         float w = 0;
-        for (size_t k = 0; k < n; ++k) w += l[k].advance;
+        for (std::size_t k = from; k < to; ++k) w += items[k].advance;
         return w;
     };
 
-    for (size_t idx = 0; idx < items.size(); ++idx) {
+    for (std::size_t idx = 0; idx < items.size(); ++idx) {
         const Item& it = items[idx];
-        if (it.cp == U'\r') continue;
         if (it.cp == U'\n') {
-            lines.push_back(std::move(line));
-            line.clear();
+            lines.push_back(Span{begin, idx});
+            begin = idx + 1;
             width = 0;
             breakAt = 0;
             continue;
         }
-        if (!line.empty() && canBreakBetween(line.back(), it)) breakAt = line.size();
-        if (wrap && !line.empty() && !IsSpace(it.cp) && width + it.advance > settings.maxWidth) {
-            size_t cut = breakAt > 0 ? breakAt : line.size();
-            std::vector<Item> rest(line.begin() + static_cast<long>(cut), line.end());
-            line.resize(cut);
-            lines.push_back(std::move(line));
+        if (idx > begin && canBreakBetween(items[idx - 1], it)) breakAt = idx - begin;
+        if (wrap && idx > begin && !IsSpace(it.cp) && width + it.advance > settings.maxWidth) {
+            const std::size_t cut = begin + (breakAt > 0 ? breakAt : idx - begin);
+            lines.push_back(Span{begin, cut});
             // Spaces at the start of the carried-over part vanish with the break.
-            auto firstNonSpace = std::find_if(rest.begin(), rest.end(),
-                                              [](const Item& x) { return !IsSpace(x.cp); });
-            line.assign(firstNonSpace, rest.end());
-            width = lineWidth(line, line.size());
+            begin = cut;
+            while (begin < idx && IsSpace(items[begin].cp)) ++begin;
+            width = widthOf(begin, idx);
             breakAt = 0;
-            for (size_t k = 1; k < line.size(); ++k)
-                if (canBreakBetween(line[k - 1], line[k])) breakAt = k;
+            for (std::size_t k = begin + 1; k < idx; ++k)
+                if (canBreakBetween(items[k - 1], items[k])) breakAt = k - begin;
             // Still too wide (one very long word): keep breaking by characters.
-            while (line.size() > 1 && width + it.advance > settings.maxWidth) {
-                size_t keep = breakAt > 0 ? breakAt : line.size();
-                std::vector<Item> tail(line.begin() + static_cast<long>(keep), line.end());
-                line.resize(keep);
-                lines.push_back(std::move(line));
-                line = std::move(tail);
-                width = lineWidth(line, line.size());
+            while (idx - begin > 1 && width + it.advance > settings.maxWidth) {
+                const std::size_t keep = begin + (breakAt > 0 ? breakAt : idx - begin);
+                lines.push_back(Span{begin, keep});
+                begin = keep;
+                width = widthOf(begin, idx);
                 breakAt = 0;
             }
         }
-        line.push_back(it);
         width += it.advance;
     }
-    lines.push_back(std::move(line));
+    lines.push_back(Span{begin, items.size()});
 
+    // Fill the layout in place: its lines and runs, and their texts' capacity, are reused.
     layout.boxWidth = settings.maxWidth;
+    layout.width = 0;
+    std::size_t lineCount = 0;
     float y = 0;
-    for (auto& l : lines) {
-        LaidOutLine out;
-        size_t end = l.size();
-        while (end > 0 && IsSpace(l[end - 1].cp)) --end;
+    for (const Span& l : lines) {
+        LaidOutLine& out = spareLines.At(layout.lines, lineCount++);
+        std::size_t end = l.end;
+        while (end > l.begin && IsSpace(items[end - 1].cp)) --end;
         float lineHeight = 0, ascent = 0;
-        for (const auto& it : l) {
-            lineHeight = std::max(lineHeight, measure.LineHeight(*it.style));
-            ascent = std::max(ascent, measure.Ascent(*it.style));
+        const TextStyle* measured = nullptr;  // the style of the item before measures the same
+        for (std::size_t k = l.begin; k < l.end; ++k) {
+            if (items[k].style == measured) continue;
+            measured = items[k].style;
+            lineHeight = std::max(lineHeight, measure.LineHeight(*measured));
+            ascent = std::max(ascent, measure.Ascent(*measured));
         }
-        if (l.empty()) {
+        if (l.begin == l.end) {
             lineHeight = measure.LineHeight(settings.baseStyle);
             ascent = measure.Ascent(settings.baseStyle);
         }
@@ -134,19 +152,26 @@ TextLayout LayoutText(const std::vector<StyledRun>& runs, const LayoutSettings& 
         out.y = y;
         y += out.height;
         float x = 0;
-        for (size_t k = 0; k < end; ++k) {
-            const auto& it = l[k];
-            if (out.runs.empty() || !(out.runs.back().style == *it.style)) {
-                out.runs.push_back(LaidOutRun{{}, *it.style, x, 0});
+        std::size_t runCount = 0;
+        for (std::size_t k = l.begin; k < end; ++k) {
+            const Item& it = items[k];
+            if (runCount == 0 || !(out.runs[runCount - 1].style == *it.style)) {
+                LaidOutRun& run = spareRuns.At(out.runs, runCount++);
+                run.text.clear();
+                run.style = *it.style;
+                run.x = x;
+                run.width = 0;
             }
-            out.runs.back().text.push_back(it.cp);
-            out.runs.back().width += it.advance;
+            LaidOutRun& run = out.runs[runCount - 1];
+            run.text.push_back(it.cp);
+            run.width += it.advance;
             x += it.advance;
         }
+        spareRuns.Trim(out.runs, runCount);
         out.width = x;
         layout.width = std::max(layout.width, x);
-        layout.lines.push_back(std::move(out));
     }
+    spareLines.Trim(layout.lines, lineCount);
     layout.height = y;
     if (!wrap) layout.boxWidth = layout.width;
     for (auto& l : layout.lines) {
@@ -155,7 +180,12 @@ TextLayout LayoutText(const std::vector<StyledRun>& runs, const LayoutSettings& 
         if (settings.align == HorizontalAlign::Right) offset = layout.boxWidth - l.width;
         for (auto& r : l.runs) r.x += offset;
     }
-    return layout;
+    // A huge text (a whole server file) does not keep its scratch for the rest of the run.
+    constexpr std::size_t kKeptItems = 16 * 1024;
+    if (items.capacity() > kKeptItems) {
+        std::vector<Item>().swap(items);
+        std::vector<Span>().swap(lines);
+    }
 }
 
 }  // namespace ashvale::engine

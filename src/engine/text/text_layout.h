@@ -50,6 +50,10 @@ struct LayoutSettings {
 
 TextLayout LayoutText(const std::vector<StyledRun>& runs, const LayoutSettings& settings,
                       GlyphMeasure& measure);
+// The same into `layout`, whose lines and runs (and their texts' capacity) are reused: a text
+// laid out again into the layout of an earlier one of the same shape allocates nothing.
+void LayoutText(const std::vector<StyledRun>& runs, const LayoutSettings& settings,
+                GlyphMeasure& measure, TextLayout& layout);
 
 // Whether a line may break before / after this code point (CJK rules, no-break space).
 bool IsWideBreakable(char32_t cp);

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 
 #include "engine/log.h"
 #include "engine/render/sprite.h"
@@ -43,6 +45,28 @@ void BlitMax(SDL_Surface* src, SDL_Surface* dst, int dx, int dy) {
     SDL_FreeSurface(s);
 }
 
+// Static, yet it needs no reset of its own: a reset of the fonts bumps their version, which
+// empties it.
+struct AdvanceCache {
+    int faceVersion = -1;
+    std::unordered_map<std::uint64_t, float> advances;  // see AdvanceKey
+};
+
+AdvanceCache& Advances() {
+    static AdvanceCache cache;
+    if (cache.faceVersion != Fonts::FaceVersion()) {
+        cache.advances.clear();
+        cache.faceVersion = Fonts::FaceVersion();
+    }
+    return cache;
+}
+
+// Code point (21 bits) | language (3) | pixel size (16) | italic | bold.
+std::uint64_t AdvanceKey(char32_t cp, TextLanguage language, int px, const TextStyle& style) {
+    return (std::uint64_t{cp} << 24) | (std::uint64_t(static_cast<unsigned>(language) & 7u) << 18) |
+           (std::uint64_t(px & 0xFFFF) << 2) | (style.italic ? 2u : 0u) | (style.bold ? 1u : 0u);
+}
+
 }  // namespace
 
 int FontPixelSize(float size) {
@@ -52,16 +76,16 @@ int FontPixelSize(float size) {
 float TtfMeasure::Advance(char32_t cp, const TextStyle& style) {
     cp = Visible(cp);
     const int px = FontPixelSize(style.size);
-    std::uint64_t key = (std::uint64_t{cp} << 24) | (std::uint64_t(px & 0xFFFF) << 2) |
-                        (style.bold ? 1u : 0u) | (style.italic ? 2u : 0u);
-    if (auto it = advances_.find(key); it != advances_.end()) return it->second;
+    auto& advances = Advances().advances;
+    const std::uint64_t key = AdvanceKey(cp, language_, px, style);
+    if (auto it = advances.find(key); it != advances.end()) return it->second;
     float advance = static_cast<float>(px) * 0.5f;
     if (TTF_Font* f = Fonts::ForCodepoint(cp, language_, px, style.bold, style.italic)) {
         int minx, maxx, miny, maxy, adv;
         if (TTF_GlyphMetrics32(f, cp, &minx, &maxx, &miny, &maxy, &adv) == 0)
             advance = static_cast<float>(adv);
     }
-    advances_[key] = advance;
+    advances.emplace(key, advance);
     return advance;
 }
 

@@ -3,8 +3,6 @@
 // (language face, then fallbacks), and measures glyphs the same way for layout.
 #include <memory>
 #include <string_view>
-#include <tuple>
-#include <unordered_map>
 
 #include "engine/render/bitmap.h"
 #include "engine/text/fonts.h"
@@ -12,6 +10,8 @@
 
 namespace ashvale::engine {
 
+// Glyph advances are kept in one table for every measure (a text laid out again, or another text
+// of the same glyphs, finds them there); it starts again when the faces change.
 class TtfMeasure final : public GlyphMeasure {
   public:
     explicit TtfMeasure(TextLanguage language) : language_(language) {}
@@ -21,7 +21,6 @@ class TtfMeasure final : public GlyphMeasure {
 
   private:
     TextLanguage language_;
-    std::unordered_map<std::uint64_t, float> advances_;
 };
 
 // Pixel size used for a style's float size.

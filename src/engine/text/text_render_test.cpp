@@ -11,6 +11,7 @@
 
 #include "engine/render/sdl_renderer.h"
 #include "engine/render/sprite.h"
+#include "engine/testing/allocation_counter.h"
 #include "engine/testing/temp_data_dir.h"
 #include "engine/text/fonts.h"
 
@@ -130,6 +131,51 @@ TEST(TextRender, FullWidthPunctuationAndNoBreakSpaceRenderInLatinText) {
     auto withSpace = RenderTextBitmap("a b", style, TextLanguage::English);
     EXPECT_EQ(withNbsp->Width(), withSpace->Width());
     EXPECT_EQ(InkColumns(*withNbsp), InkColumns(*withSpace));
+}
+
+// Each layout makes its own measure: the advances of glyphs seen before, and the fonts already
+// open, are found again without allocating (the battle lays out a floating number per hit).
+TEST(TextRender, MeasuringSeenGlyphsAgainAllocatesNothing) {
+    if (!testing::kCountsAllocations) GTEST_SKIP() << "the sanitizer runtime owns operator new";
+    TextStyle regular, bold, small;
+    regular.size = 40;
+    bold.size = 40;
+    bold.bold = true;
+    small.size = 28;
+    small.italic = true;
+    const std::u32string text = U"-12345 +250 \u6f22\u5b57\u3002\U0001F600\u00A0Lv.";
+    auto measureAll = [&] {
+        TtfMeasure measure(TextLanguage::Japanese);
+        float sum = 0;
+        for (const TextStyle* style : {&regular, &bold, &small}) {
+            for (char32_t cp : text) sum += measure.Advance(cp, *style);
+            sum += measure.LineHeight(*style) + measure.Ascent(*style);
+            sum += Fonts::Get(TextLanguage::Japanese, 40, style->bold, style->italic) ? 1 : 0;
+        }
+        return sum;
+    };
+    const float first = measureAll();
+    testing::AllocationCount count;
+    const float again = measureAll();
+    count.Stop();
+    EXPECT_EQ(count.Made(), 0);
+    EXPECT_FLOAT_EQ(again, first);
+}
+
+// The advances are kept across measures; a new font list must not be measured by the old faces.
+TEST(TextRender, ANewFontListIsMeasuredWithItsOwnFaces) {
+    testing::TempDataDir temp;
+    TextStyle style;
+    style.size = 40;
+    const float noto = TtfMeasure(TextLanguage::Japanese).Advance(U'W', style);
+    const float dejaVu = TtfMeasure(TextLanguage::English).Advance(U'W', style);
+    ASSERT_NE(noto, dejaVu) << "the two faces must differ for this test to show anything";
+    const auto file = temp / "dejavu-everywhere.json";
+    std::ofstream(file) << R"({"languages": {"Jp": {"family": "DejaVu Sans"}}})";
+    ASSERT_TRUE(Fonts::Load(file.string()));
+    EXPECT_FLOAT_EQ(TtfMeasure(TextLanguage::Japanese).Advance(U'W', style), dejaVu);
+    Fonts::Reset();
+    EXPECT_FLOAT_EQ(TtfMeasure(TextLanguage::Japanese).Advance(U'W', style), noto);
 }
 
 TEST(TextRender, WrapsToTheWidthAndColoursSpans) {

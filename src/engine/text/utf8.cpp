@@ -2,31 +2,31 @@
 
 namespace ashvale::engine {
 
+char32_t NextUtf8(std::string_view s, std::size_t& i) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    if (b < 0x80) {
+        ++i;
+        return b;
+    }
+    // The same strict rule as the validator: overlong forms (the two-byte NUL among them),
+    // surrogates and values past U+10FFFF become U+FFFD, one per bad byte.
+    const std::size_t n = Utf8SequenceLength(s, i);
+    if (n == 0) {
+        ++i;
+        return U'\uFFFD';
+    }
+    char32_t cp = b & (n == 2 ? 0x1F : n == 3 ? 0x0F : 0x07);
+    for (std::size_t k = 1; k < n; ++k)
+        cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    i += n;
+    return cp;
+}
+
 std::u32string DecodeUtf8(std::string_view s) {
     std::u32string out;
     out.reserve(s.size());
     std::size_t i = 0;
-    while (i < s.size()) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        if (b < 0x80) {
-            out.push_back(b);
-            ++i;
-            continue;
-        }
-        // The same strict rule as the validator: overlong forms (the two-byte NUL among
-        // them), surrogates and values past U+10FFFF become U+FFFD, one per bad byte.
-        const std::size_t n = Utf8SequenceLength(s, i);
-        if (n == 0) {
-            out.push_back(U'\uFFFD');
-            ++i;
-            continue;
-        }
-        char32_t cp = b & (n == 2 ? 0x1F : n == 3 ? 0x0F : 0x07);
-        for (std::size_t k = 1; k < n; ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        out.push_back(cp);
-        i += n;
-    }
+    while (i < s.size()) out.push_back(NextUtf8(s, i));
     return out;
 }
 

@@ -9,6 +9,9 @@
 namespace ashvale::engine {
 
 std::u32string DecodeUtf8(std::string_view text);
+// The code point that starts at text[i] (U+FFFD for a malformed byte), moving i past it; what
+// DecodeUtf8 yields one by one, for loops that must not build a string.
+char32_t NextUtf8(std::string_view text, std::size_t& i);
 std::string EncodeUtf8(std::u32string_view text);
 void AppendUtf8(std::string& out, char32_t cp);
 
