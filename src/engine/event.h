@@ -122,6 +122,11 @@ class Event {
     // A copy starts with no listeners; assigning keeps this event's own listeners.
     Event(const Event&) {}
     Event& operator=(const Event&) { return *this; }
+    ~Event() {
+        // A listener destroyed this event while it was being raised: the raises still on the
+        // stack stop at once instead of reading the listener list.
+        for (Raise* r = raise_; r; r = r->outer) r->eventGone = true;
+    }
 
     [[nodiscard]] Connection Connect(Handler h) {
         auto l = std::make_shared<Listener>();
@@ -146,10 +151,17 @@ class Event {
     // Invokes every listener connected when the call began and still connected when its
     // turn comes. Listeners added during the call are not called by it. A listener that throws
     // is logged and the others still run.
+    //
+    // Raising copies nothing: while any raise runs, listeners are only appended (disconnected
+    // ones are dropped by the next raise that starts outside of one), so the first `count`
+    // entries stay the ones connected when this raise began.
     void Invoke(Args... args) {
-        Compact();
-        auto snapshot = listeners_;
-        for (auto& l : snapshot) {
+        if (!raise_) Compact();
+        Raise frame(*this);
+        const std::size_t count = listeners_.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            // Held so a listener that destroys the event does not free its own handler.
+            std::shared_ptr<Listener> l = listeners_[i];
             if (!l->Live()) continue;
             try {
                 l->handler(args...);
@@ -158,6 +170,7 @@ class Event {
             } catch (...) {
                 detail::LogListenerFailure("unknown exception");
             }
+            if (frame.eventGone) return;
         }
     }
     void operator()(Args... args) { Invoke(std::forward<Args>(args)...); }
@@ -175,7 +188,7 @@ class Event {
     }
     void Clear() {
         for (auto& l : listeners_) l->connected = false;
-        listeners_.clear();
+        if (!raise_) listeners_.clear();  // else a later raise drops them
     }
 
   private:
@@ -189,10 +202,23 @@ class Event {
             return connected;
         }
     };
+    // One raise in progress (raises nest when a listener raises the same event again).
+    struct Raise {
+        explicit Raise(Event& e) : event(e), outer(e.raise_) { e.raise_ = this; }
+        ~Raise() {
+            if (!eventGone) event.raise_ = outer;
+        }
+        Raise(const Raise&) = delete;
+        Raise& operator=(const Raise&) = delete;
+        Event& event;
+        Raise* outer;
+        bool eventGone = false;
+    };
     void Compact() {
         std::erase_if(listeners_, [](const std::shared_ptr<Listener>& l) { return !l->Live(); });
     }
     std::vector<std::shared_ptr<Listener>> listeners_;
+    Raise* raise_ = nullptr;  // the innermost raise in progress
 };
 
 // One assignable handler (the game writes `slot = handler`, not `+=`).

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
+#include "engine/testing/allocation_counter.h"
 #include "engine/testing/world_fixture.h"
 
 namespace ashvale::engine {
@@ -52,6 +55,96 @@ TEST(Event, ListenerAddedDuringInvokeWaitsForTheNextCall) {
     EXPECT_EQ(added, 0);
     e.Invoke();
     EXPECT_EQ(added, 1);
+}
+
+// A listener that raises the same event again: the inner raise sees the listeners connected
+// when it began (one added by the outer raise's listener too), a listener disconnected in
+// either raise is not called afterwards by either, and what the outer raise still has to call
+// is neither skipped nor called twice.
+TEST(Event, NestedRaiseWithConnectAndDisconnectKeepsEachRaisesList) {
+    Event<int> e;
+    std::string calls;
+    Connection a, b, c, late;
+    a = e.Connect([&](int depth) {
+        calls += "a" + std::to_string(depth) + " ";
+        if (depth == 0) {
+            late = e.Connect([&](int d) { calls += "late" + std::to_string(d) + " "; });
+            e.Invoke(1);
+        }
+    });
+    b = e.Connect([&](int depth) {
+        calls += "b" + std::to_string(depth) + " ";
+        if (depth == 1) c.Disconnect();
+    });
+    c = e.Connect([&](int depth) { calls += "c" + std::to_string(depth) + " "; });
+    e.Invoke(0);
+    EXPECT_EQ(calls, "a0 a1 b1 late1 b0 ");
+    EXPECT_EQ(e.ListenerCount(), 3u);
+    calls.clear();
+    a.Disconnect();
+    e.Invoke(2);
+    EXPECT_EQ(calls, "b2 late2 ");
+}
+
+TEST(Event, ClearDuringARaiseStopsTheRestAndLaterConnectsWork) {
+    Event<> e;
+    int after = 0, added = 0;
+    ConnectionBag bag;
+    bag += e.Connect([&] {
+        e.Clear();
+        bag += e.Connect([&] { ++added; });
+    });
+    bag += e.Connect([&] { ++after; });
+    e.Invoke();
+    EXPECT_EQ(after, 0);
+    EXPECT_EQ(added, 0);
+    EXPECT_EQ(e.ListenerCount(), 1u);
+    e.Invoke();
+    EXPECT_EQ(added, 1);
+}
+
+// A listener may destroy the event it is called from (its owner went away): every raise of it
+// on the stack ends there, and the listener's own captures live until it returns.
+TEST(Event, AListenerDestroyingTheEventEndsEveryRaise) {
+    auto e = std::make_unique<Event<>>();
+    auto token = std::make_shared<int>(5);
+    bool nested = false;
+    int seen = 0, later = 0;
+    Connection first = e->Connect([&, token] {
+        if (!nested) {
+            nested = true;
+            e->Invoke();
+            return;
+        }
+        e.reset();
+        seen = *token;  // still alive: the raise holds the listener
+    });
+    Connection second = e->Connect([&] { ++later; });
+    e->Invoke();
+    EXPECT_EQ(seen, 5);
+    EXPECT_EQ(later, 0) << "neither raise went on to the second listener";
+    EXPECT_FALSE(first.Connected());
+}
+
+TEST(Event, AWarmRaiseAllocatesNothing) {
+    if (!testing::kCountsAllocations) GTEST_SKIP() << "allocations are not counted here";
+    Event<int, const std::string&> e;
+    ConnectionBag bag;
+    int sum = 0;
+    const std::string text = "a text too long to sit in the string itself";
+    bag += e.Connect([&](int v, const std::string&) { sum += v; });
+    bag += e.Connect([&](int v, const std::string& s) {
+        if (v == 1) e.Invoke(2, s);  // nested raises copy nothing either
+    });
+    Connection dropped = e.Connect([](int, const std::string&) {});
+    dropped.Disconnect();
+    e.Invoke(0, text);  // drops the disconnected listener
+    testing::AllocationCount count;
+    e.Invoke(1, text);
+    e.Invoke(3, text);
+    count.Stop();
+    EXPECT_EQ(count.Made(), 0);
+    EXPECT_EQ(sum, 6);
 }
 
 TEST(Event, DisconnectAfterEventDiedIsSafe) {

@@ -40,11 +40,18 @@ const SpriteFrame* AnimationClip::FrameAt(float localTime) const {
 
 std::vector<const AnimationEvent*> AnimationClip::EventsBetween(float from, float to) const {
     std::vector<const AnimationEvent*> out;
-    if (events.empty() || to <= from) return out;
+    EventsBetween(from, to, out);
+    return out;
+}
+
+void AnimationClip::EventsBetween(float from, float to,
+                                  std::vector<const AnimationEvent*>& out) const {
+    out.clear();
+    if (events.empty() || to <= from) return;
     if (!loop || length <= 0) {
         for (const auto& e : events)
             if (e.time > from && e.time <= to) out.push_back(&e);
-        return out;
+        return;
     }
     // Walk the loop cycles that (from, to] touches.
     float cycleStart = std::floor(std::max(from, 0.0f) / length) * length;
@@ -56,7 +63,6 @@ std::vector<const AnimationEvent*> AnimationClip::EventsBetween(float from, floa
         }
         if (out.size() > 10000) break;  // absurd step against a tiny clip
     }
-    return out;
 }
 
 AnimationClip AnimationClip::Frames(std::string name, std::vector<std::string> sprites, float fps,

@@ -64,6 +64,8 @@ class AnimationClip {
     // Events with a time in (from, to] of play time; a looping clip may pass its end
     // several times. An event at 0 fires when play starts (from < 0).
     std::vector<const AnimationEvent*> EventsBetween(float from, float to) const;
+    // The same into `out` (cleared first), so a caller can reuse one buffer.
+    void EventsBetween(float from, float to, std::vector<const AnimationEvent*>& out) const;
 
     // Helpers for content built in code.
     static AnimationClip Frames(std::string name, std::vector<std::string> sprites, float fps,

@@ -14,6 +14,7 @@ namespace ashvale::engine {
 namespace {
 struct Registry {
     std::vector<Ref<Animator>> live;
+    std::vector<Ref<Animator>> ticking;  // the frame's copy of `live`, kept for its capacity
     ScopedConnection hook;
 };
 Registry& R() {
@@ -23,7 +24,10 @@ Registry& R() {
 const StaticReset reset{"Animator", [] { R() = Registry{}; }};
 
 void Tick() {
-    auto list = R().live;  // animators may enable or disable others from events
+    // Animators may enable or disable others from events, so the frame walks a copy. The copy
+    // is taken out of the registry while in use, so a nested tick would make its own.
+    auto list = std::move(R().ticking);
+    list.assign(R().live.begin(), R().live.end());
     for (auto& ref : list) {
         Animator* a = ref.Get();
         if (!a || !a->isActiveAndEnabled()) continue;
@@ -32,6 +36,8 @@ void Tick() {
         a->Advance(static_cast<float>(dt));
     }
     std::erase_if(R().live, [](const Ref<Animator>& r) { return !r; });
+    list.clear();
+    R().ticking = std::move(list);
 }
 
 GameObject* Target(GameObject* root, const std::string& path) {
@@ -222,8 +228,16 @@ void Animator::Apply() {
 }
 
 void Animator::FireEvents(const AnimationClip& clip, float from, float to) {
-    auto events = clip.EventsBetween(from, to);
-    if (events.empty()) return;
+    // The buffer is taken out while handlers run: one that advances this animator again
+    // would otherwise refill it under our feet.
+    std::vector<const AnimationEvent*> events = std::move(*eventBuffer_);
+    clip.EventsBetween(from, to, events);
+    if (!events.empty()) Deliver(events);
+    events.clear();
+    *eventBuffer_ = std::move(events);
+}
+
+void Animator::Deliver(const std::vector<const AnimationEvent*>& events) {
     GameObject* go = gameObject();
     for (const AnimationEvent* e : events) {
         for (std::size_t i = 0; i < go->ComponentCount(); ++i) {

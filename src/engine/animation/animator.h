@@ -12,6 +12,7 @@
 
 #include "engine/animation/animation_clip.h"
 #include "engine/core/component.h"
+#include "engine/core/copy_as_empty.h"
 
 namespace ashvale::engine {
 
@@ -80,6 +81,7 @@ class Animator : public Component {
     void Enter(const std::string& name, float normalizedTime, float fade);
     void Apply();
     void FireEvents(const AnimationClip& clip, float from, float to);
+    void Deliver(const std::vector<const AnimationEvent*>& events);
 
     std::vector<State> states_;
     int current_ = -1;
@@ -88,6 +90,7 @@ class Animator : public Component {
     float previousTime_ = 0;  // play time in the state faded from
     float fadeTime_ = 0, fadeLength_ = 0;
     bool justEntered_ = false;
+    CopyAsEmpty<std::vector<const AnimationEvent*>> eventBuffer_;  // reused by FireEvents
 };
 
 }  // namespace ashvale::engine

@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/testing/allocation_counter.h"
 #include "engine/testing/world_fixture.h"
 #include "engine/time.h"
 
@@ -104,6 +110,71 @@ TEST_F(AnimatorTest, ACopyGetsItsOwnEventHandlers) {
     Frames(3);
     EXPECT_EQ(copyListener->got, std::vector<std::string>{"Hit:slash"});
     EXPECT_EQ(listener->got, std::vector<std::string>{"Hit:slash"});
+}
+
+// Runs a callback for an event (set before Awake registers it).
+class Reactor : public Component, public AnimationEventReceiver {
+  public:
+    std::function<void()> onHit;
+    int hits = 0;
+
+  protected:
+    void Awake() override {
+        OnAnimationEvent("Hit", [this](const AnimationEvent&) {
+            ++hits;
+            if (onHit) onHit();
+        });
+    }
+};
+
+// A handler that switches other animators on and off while the animators advance: one it
+// disables later in the same frame does not advance, one it enables starts from its default
+// state and advances from the next frame on, as if the frame had begun with the change.
+TEST_F(AnimatorTest, AnEventSwitchingOtherAnimatorsTakesEffectAsOfTheNextFrame) {
+    auto make = [](const char* name) {
+        auto* a = GameObject::Create(name)->AddComponent<Animator>();
+        a->AddState("Idle", Clip("Idle", 1, true, 1, 2));
+        return a;
+    };
+    Animator* later = make("Later");
+    Animator* woken = make("Woken");
+    woken->SetEnabled(false);
+    auto* reactor = go->AddComponent<Reactor>();
+    reactor->onHit = [&] {
+        later->SetEnabled(false);
+        woken->SetEnabled(true);
+    };
+    animator->Play("Attack");
+    Frames(2);  // 0.2 s: the hit fires in the second frame
+    ASSERT_EQ(reactor->hits, 1);
+    EXPECT_NEAR(later->GetCurrentAnimatorStateInfo().normalizedTime, 0.1f, 1e-5)
+        << "advanced in the first frame only";
+    EXPECT_FLOAT_EQ(woken->GetCurrentAnimatorStateInfo().normalizedTime, 0);
+    Frames(1);
+    EXPECT_NEAR(woken->GetCurrentAnimatorStateInfo().normalizedTime, 0.1f, 1e-5);
+    EXPECT_NEAR(later->GetCurrentAnimatorStateInfo().normalizedTime, 0.1f, 1e-5);
+}
+
+// A looping clip with sprite frames and events, on a warm animator: advancing, sampling (the
+// frames' sprites come from the cache) and delivering events take nothing from the heap.
+TEST_F(AnimatorTest, AWarmAnimatorAllocatesNothing) {
+    if (!testing::kCountsAllocations) GTEST_SKIP() << "allocations are not counted here";
+    auto* hero = GameObject::Create("Looper");
+    hero->AddComponent<SpriteRenderer>();
+    auto* reactor = hero->AddComponent<Reactor>();
+    auto* looping = hero->AddComponent<Animator>();
+    auto clip = Clip("Swing", 0.3f, true, 1, 2);
+    clip->events = {{0.05f, "Hit"}, {0.25f, "Miss"}};  // away from the frames' ends
+    clip->frames = {{0, "characters/a_long_sprite_path/swing_0"},
+                    {0.15f, "characters/a_long_sprite_path/swing_1"}};
+    looping->AddState("Swing", clip);
+    Frames(10);  // every frame shown and every event fired once
+    const int hitsBefore = reactor->hits;
+    testing::AllocationCount count;
+    Frames(30);
+    count.Stop();
+    EXPECT_EQ(count.Made(), 0);
+    EXPECT_EQ(reactor->hits - hitsBefore, 10);
 }
 
 }  // namespace

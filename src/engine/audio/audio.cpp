@@ -7,6 +7,8 @@
 #include <cmath>
 #include <filesystem>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "engine/log.h"
 #include "engine/render/asset_paths.h"
@@ -58,6 +60,32 @@ struct Voice {
     std::shared_ptr<std::vector<std::uint8_t>> offsetSamples;
 };
 
+// The voices by id. Few play at once, so a flat list searched in place; it keeps its capacity,
+// so a warm Play allocates nothing.
+class VoiceList {
+  public:
+    using Entry = std::pair<int, Voice>;
+    using iterator = std::vector<Entry>::iterator;
+    iterator begin() { return items_.begin(); }
+    iterator end() { return items_.end(); }
+    iterator find(int id) {
+        return std::find_if(items_.begin(), items_.end(),
+                            [id](const Entry& e) { return e.first == id; });
+    }
+    void erase(iterator it) { items_.erase(it); }
+    void erase(int id) {
+        if (auto it = find(id); it != end()) items_.erase(it);
+    }
+    void Add(int id, Voice v) { items_.emplace_back(id, std::move(v)); }
+    template <typename Pred>
+    void EraseIf(Pred pred) {
+        std::erase_if(items_, pred);
+    }
+
+  private:
+    std::vector<Entry> items_;
+};
+
 double PositionOf(const Voice& v, double now) {
     double p = v.startTime + (now - v.startedAt);
     double len = v.clip ? v.clip->length() : 0;
@@ -79,9 +107,9 @@ class SilentBackend : public AudioBackend {
              double startTime) override {
         if (!clip) return 0;
         // Voices that played out (one-shots nobody stops) are dropped, so the list stays short.
-        std::erase_if(voices_, [this](const auto& v) { return !TimeLeft(v.second, Now()); });
+        voices_.EraseIf([this](const auto& v) { return !TimeLeft(v.second, Now()); });
         int id = next_++;
-        voices_[id] = Voice{clip, std::max(0.0, startTime), Now(), volume, loop};
+        voices_.Add(id, Voice{clip, std::max(0.0, startTime), Now(), volume, loop});
         return id;
     }
     void Stop(int voice) override { voices_.erase(voice); }
@@ -118,7 +146,7 @@ class SilentBackend : public AudioBackend {
     double Now() const { return pausedAt_ >= 0 ? pausedAt_ : Time::unscaledTime - pausedFor_; }
     double pausedAt_ = -1;
     double pausedFor_ = 0;
-    std::map<int, Voice> voices_;
+    VoiceList voices_;
     int next_ = 1;
 };
 
@@ -135,10 +163,12 @@ class MixerBackend final : public SilentBackend {
              double startTime) override {
         if (!clip) return 0;
         int id = SilentBackend::Play(clip, volume, loop, startTime);
-        Voice& v = voices_[id];
-        if (clip->music_) {
+        if (clip->music_ && musicVoice_ && musicVoice_ != id) {
             // One music stream at a time: the voice that had it stops.
-            if (musicVoice_ && musicVoice_ != id) voices_.erase(musicVoice_);
+            voices_.erase(musicVoice_);
+        }
+        Voice& v = voices_.find(id)->second;
+        if (clip->music_) {
             musicVoice_ = id;
             v.music = true;
             Mix_VolumeMusic(ToMixVolume(volume));
@@ -222,10 +252,9 @@ class MixerBackend final : public SilentBackend {
         const double position = PositionOf(old, Now());
         Stop(voice);
         const int fresh = Play(old.clip, old.volume, loop, position);
-        auto node = voices_.extract(fresh);
-        if (node.empty()) return;
-        node.key() = voice;
-        voices_.insert(std::move(node));
+        auto moved = voices_.find(fresh);
+        if (moved == voices_.end()) return;
+        moved->first = voice;
         if (musicVoice_ == fresh) musicVoice_ = voice;
     }
     void SetPaused(bool paused) override {

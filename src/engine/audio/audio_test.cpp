@@ -5,10 +5,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/render/asset_paths.h"
+#include "engine/testing/allocation_counter.h"
 #include "engine/testing/temp_data_dir.h"
 #include "engine/time.h"
 
@@ -39,6 +41,39 @@ TEST(SilentAudio, KeepsPositionAndEndsClipsOnGameTime) {
     backend.Stop(looped);
     EXPECT_FALSE(backend.IsPlaying(looped));
     EXPECT_EQ(backend.Play(nullptr, 1, false, 0), 0);
+}
+
+// Effects played over and over, as a battle plays its hits: once warm, a play allocates nothing
+// (played-out voices make room), and every voice still plays and ends. Returns the allocations
+// made by the warm plays. `stop`: stop the voices too (a device plays in real time, so game
+// time running on does not free its channels).
+long WarmOneShots(AudioBackend& backend, const std::shared_ptr<AudioClip>& clip, bool stop) {
+    const double len = clip->length();
+    auto round = [&] {
+        int a = backend.Play(clip, 1, false, 0);
+        int b = backend.Play(clip, 0.5f, false, 0);
+        EXPECT_TRUE(backend.IsPlaying(a) && backend.IsPlaying(b));
+        Advance(len * 0.6);
+        EXPECT_TRUE(backend.IsPlaying(b));
+        Advance(len * 0.6);
+        EXPECT_FALSE(backend.IsPlaying(a) || backend.IsPlaying(b));
+        if (stop) {
+            backend.Stop(a);
+            backend.Stop(b);
+        }
+    };
+    for (int i = 0; i < 3; ++i) round();
+    if (!testing::kCountsAllocations) return 0;
+    testing::AllocationCount count;
+    for (int i = 0; i < 20; ++i) round();
+    count.Stop();
+    return count.Made();
+}
+
+TEST(SilentAudio, WarmOneShotsAllocateNothing) {
+    if (!testing::kCountsAllocations) GTEST_SKIP() << "allocations are not counted here";
+    Audio::UseSilent();
+    EXPECT_EQ(WarmOneShots(Audio::Backend(), AudioClip::Silent("hit", 0.5), false), 0);
 }
 
 TEST(SilentAudio, ThePositionStandsStillWhileTheApplicationIsPaused) {
@@ -172,6 +207,14 @@ TEST_F(MixerAudio, LongClipsStreamAsMusicAndShortOnesPlayOnChannels) {
         EXPECT_NEAR(backend.Position(voice), 0.5, 1e-3) << clip->name();
         backend.Stop(voice);
     }
+}
+
+TEST_F(MixerAudio, WarmEffectsAllocateNothing) {
+    if (!testing::kCountsAllocations) GTEST_SKIP() << "allocations are not counted here";
+    ASSERT_TRUE(Audio::OpenDevice());
+    auto hit = AudioClips::Load("hit");
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(WarmOneShots(Audio::Backend(), hit, true), 0);
 }
 
 TEST_F(MixerAudio, NoDeviceFallsBackToSilentPlayback) {

@@ -59,6 +59,10 @@ class GameObject final : public Object {
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <typename T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    // The same into `out` (cleared first), for a caller that keeps one vector (and its
+    // capacity) across calls, so a warm call allocates nothing.
+    template <typename T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
     // This object and its ancestors.
     template <typename T>
     T* GetComponentInParent(bool includeInactive = false) const;
@@ -272,11 +276,18 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 template <typename T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
+    GetComponentsInChildren(out, includeInactive);
+    return out;
+}
+
+template <typename T>
+void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+    out.clear();
     Visit(includeInactive, [&](GameObject* o) {
-        for (T* c : o->GetComponents<T>()) out.push_back(c);
+        for (auto& c : o->components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         return false;
     });
-    return out;
 }
 
 template <typename T>
@@ -304,6 +315,11 @@ template <typename T>
 std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
     return gameObject_ ? gameObject_->GetComponentsInChildren<T>(includeInactive)
                        : std::vector<T*>{};
+}
+template <typename T>
+void Component::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+    out.clear();
+    if (gameObject_) gameObject_->GetComponentsInChildren(out, includeInactive);
 }
 template <typename T>
 T* Component::GetComponentInParent(bool includeInactive) const {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/testing/allocation_counter.h"
 #include "engine/testing/probe.h"
 #include "engine/testing/world_fixture.h"
 
@@ -78,8 +79,18 @@ TEST_F(Hierarchy, GameObjectFindMatchesNamesAndPathsOfActiveObjects) {
         {"Missing", nullptr},
         {"", nullptr},
         {"UI/2 Skill", nullptr},  // a path names direct parents
+        {"Above/UI", nullptr},    // longer than the object's chain of parents
+        {"Contents//2 Skill", nullptr},
     };
     for (const auto& c : cases) EXPECT_EQ(GameObject::Find(c.path), c.expected) << c.path;
+    // Spawners look objects up by path: once warm, a search allocates nothing.
+    if (!testing::kCountsAllocations) GTEST_SKIP() << "allocations are not counted here";
+    testing::AllocationCount count;
+    bool found = GameObject::Find("/UI/Contents/2 Skill") == skill &&
+                 GameObject::Find("Missing/Object/With/A/Long/Path") == nullptr;
+    count.Stop();
+    EXPECT_TRUE(found);
+    EXPECT_EQ(count.Made(), 0);
 }
 
 TEST_F(Hierarchy, TransformFindWalksRelativePathsIncludingInactive) {
@@ -127,6 +138,31 @@ TEST_F(Hierarchy, ComponentQueriesInChildrenAndParentRespectActiveState) {
     EXPECT_EQ(FindObjectOfType<Marker>(), rootMarker);
     EXPECT_EQ(FindObjectsOfType<Marker>().size(), 1u);
     EXPECT_EQ(FindObjectsOfType<Marker>(true).size(), 2u);
+}
+
+// The form that fills a caller's vector finds the same, in the same order, replaces what the
+// vector held, and allocates nothing once the vector has room.
+TEST_F(Hierarchy, ComponentsInChildrenIntoAKeptVector) {
+    auto* root = GameObject::Create("Root");
+    auto* a = root->AddComponent<Marker>();
+    auto* mid = GameObject::Create("Mid", root->transform());
+    auto* b = mid->AddComponent<Marker>();
+    auto* c = mid->AddComponent<Marker>();
+    GameObject::Create("Leaf", mid->transform())->AddComponent<Other>();
+    auto* d = GameObject::Create("Second", root->transform())->AddComponent<Marker>();
+    std::vector<Marker*> kept{d, d, d, d, d, d};
+    root->GetComponentsInChildren(kept);
+    EXPECT_EQ(kept, (std::vector<Marker*>{a, b, c, d}));
+    EXPECT_EQ(kept, root->GetComponentsInChildren<Marker>());
+    mid->SetActive(false);
+    a->GetComponentsInChildren(kept);
+    EXPECT_EQ(kept, (std::vector<Marker*>{a, d}));
+    if (!testing::kCountsAllocations) GTEST_SKIP() << "allocations are not counted here";
+    testing::AllocationCount count;
+    root->GetComponentsInChildren(kept, true);
+    count.Stop();
+    EXPECT_EQ(count.Made(), 0);
+    EXPECT_EQ(kept.size(), 4u);
 }
 
 TEST_F(Hierarchy, EveryObjectHasATransformFirstAndCanSwapItForADerivedOne) {

@@ -13,6 +13,8 @@ namespace detail {
 namespace {
 struct SchedulerState {
     std::vector<std::shared_ptr<RoutineState>> all;
+    // Tick's copy of `all`, kept between frames for its capacity.
+    std::vector<std::shared_ptr<RoutineState>> passCopy;
     RoutineState* current = nullptr;
     std::uint64_t tick = 0;
 };
@@ -46,6 +48,7 @@ void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& s) {
     sched.current = s.get();
     s->running = true;
     s->ready = nullptr;
+    s->endOf.reset();
     s->awaiting.reset();
     {
         DepthGuard depthGuard;
@@ -54,6 +57,12 @@ void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& s) {
     s->running = false;
     sched.current = outer;
     if (s->finished || !s->handle || s->handle.done()) Finish(s);
+}
+
+std::string RoutineState::Label() const {
+    if (!label.empty()) return label;
+    if (owner) return Describe(owner);
+    return ownerType ? TypeName(*ownerType) : std::string("routine");
 }
 
 std::int64_t CurrentFrame() {
@@ -68,12 +77,12 @@ double RealNow() {
 }
 
 std::shared_ptr<RoutineState> RoutineScheduler::Start(Component* owner, Routine routine) {
-    auto s = std::make_shared<RoutineState>();
+    auto s = std::allocate_shared<RoutineState>(RecyclingAllocator<RoutineState>{});
     auto h = routine.Release();
     h.promise().state = s.get();
     s->handle = h;
     s->owner = owner;
-    s->label = Describe(owner);
+    s->ownerType = &typeid(*owner);
     s->resumeFrame = CurrentFrame();
     owner->routines_.push_back(s);
     S().all.push_back(s);
@@ -104,23 +113,28 @@ void RoutineScheduler::Tick() {
     std::int64_t frame = CurrentFrame();
     ++sched.tick;
     // Further passes let a routine waiting on one that ended in this pass go on in this frame;
-    // each routine is resumed at most once per frame.
+    // each routine is resumed at most once per frame. Each pass walks a copy, since resuming
+    // starts and stops routines; the copy is taken out of the scheduler while in use, so a
+    // nested tick would make its own.
+    auto snapshot = std::move(sched.passCopy);
     for (int pass = 0; pass < 16; ++pass) {
-        auto snapshot = sched.all;
+        snapshot.assign(sched.all.begin(), sched.all.end());
         bool resumed = false;
         for (auto& s : snapshot) {
             if (s->finished || s->running || !s->handle || s->lastTick == sched.tick) continue;
             if (frame < s->resumeFrame) continue;
+            if (auto other = s->endOf.lock(); other && !other->finished) continue;
             if (s->ready) {
                 bool go = false;
                 try {
                     go = s->ready();
                 } catch (const std::exception& e) {
-                    Log::Error("[Routine] wait condition failed in " + s->label + ": " + e.what());
+                    Log::Error("[Routine] wait condition failed in " + s->Label() + ": " +
+                               e.what());
                     Stop(s);
                     continue;
                 } catch (...) {
-                    Log::Error("[Routine] wait condition failed in " + s->label +
+                    Log::Error("[Routine] wait condition failed in " + s->Label() +
                                ": unknown exception");
                     Stop(s);
                     continue;
@@ -134,6 +148,8 @@ void RoutineScheduler::Tick() {
         std::erase_if(sched.all, [](auto& s) { return s->finished; });
         if (!resumed) break;
     }
+    snapshot.clear();
+    sched.passCopy = std::move(snapshot);
 }
 
 std::size_t RoutineScheduler::RunningCount() {
@@ -161,8 +177,11 @@ RoutineState* RoutineScheduler::Current() {
 }  // namespace detail
 
 void Routine::promise_type::unhandled_exception() {
-    std::string label = state ? state->label : std::string("routine");
-    if (state) state->failed = true;
+    std::string label = state ? state->Label() : std::string("routine");
+    if (state) {
+        state->failed = true;
+        state->label = label;  // its waiters name it after the owner let go of it
+    }
     try {
         throw;
     } catch (const RoutineFailedError&) {

@@ -25,8 +25,10 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 #include <utility>
 
+#include "engine/core/recycled_memory.h"
 #include "engine/core/task.h"
 
 namespace ashvale::engine {
@@ -39,14 +41,18 @@ namespace detail {
 struct RoutineState {
     std::coroutine_handle<> handle;
     Component* owner = nullptr;
-    std::function<bool()> ready;  // empty: ready once resumeFrame is reached
+    std::function<bool()> ready;        // empty: ready once resumeFrame is reached
+    std::weak_ptr<RoutineState> endOf;  // set: waits until that routine ended
     std::int64_t resumeFrame = 0;
     std::uint64_t lastTick = 0;  // the scheduler tick that last resumed it
     bool running = false;
     bool finished = false;
     bool failed = false;                   // ended by an exception
     std::weak_ptr<RoutineState> awaiting;  // the nested routine it waits for, stopped with it
-    std::string label;                     // owner type and object name, for logs
+    const std::type_info* ownerType = nullptr;
+    std::string label;  // set once it failed (its waiters report it after the owner let go)
+    // Owner type and object name, for logs; built only when something is logged.
+    std::string Label() const;
 };
 
 class RoutineScheduler {
@@ -83,6 +89,11 @@ class Routine {
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
+        // Frames come from recycled blocks: a warm start allocates nothing.
+        static void* operator new(std::size_t size) { return detail::RecycledAllocate(size); }
+        static void operator delete(void* p, std::size_t size) noexcept {
+            detail::RecycledFree(p, size);
+        }
     };
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -220,16 +231,11 @@ struct RoutineWait {
     std::shared_ptr<RoutineState> routine;
     bool Ended() const { return !routine || routine->finished; }
     void Suspend(Routine::Handle h) const {
-        WaitBase::Suspend(
-            h,
-            [r = std::weak_ptr<RoutineState>(routine)] {
-                auto s = r.lock();
-                return !s || s->finished;
-            },
-            true);
+        WaitBase::Suspend(h, nullptr, true);
+        if (auto* s = h.promise().state) s->endOf = routine;
     }
     void Resume() const {
-        if (routine && routine->failed) throw RoutineFailedError(routine->label);
+        if (routine && routine->failed) throw RoutineFailedError(routine->Label());
     }
 };
 }  // namespace detail

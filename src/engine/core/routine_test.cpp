@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "engine/testing/allocation_counter.h"
 #include "engine/testing/world_fixture.h"
 
 namespace ashvale::engine {
@@ -449,6 +453,100 @@ TEST_F(Routines, AwaitingATaskYieldsItsValueOrItsFailure) {
     int ready = 0;
     runner->StartCoroutine(W::Get(Task<int>::FromResult(7), ready, error));
     EXPECT_EQ(ready, 7) << "a completed task does not suspend";
+}
+
+// Routines started, resumed, stopped and ended by others in the middle of the routines phase:
+// one stopped by an earlier one in the same pass is not resumed, one started there ran to its
+// first wait at once and goes on in the next frame, and the others are resumed once each.
+TEST_F(Routines, StartingAndStoppingOthersDuringTheRoutinesPhase) {
+    struct W {
+        static Routine Boss(Runner* r, Coroutine& victim, std::vector<std::string>& out) {
+            co_await NextFrame{};
+            r->StopCoroutine(victim);
+            out.push_back("boss stopped victim");
+            r->StartCoroutine(Fresh(out));
+            out.push_back("boss started fresh");
+            co_await NextFrame{};
+            out.push_back("boss again");
+        }
+        static Routine Victim(std::vector<std::string>& out) {
+            while (true) {
+                co_await NextFrame{};
+                out.push_back("victim");
+            }
+        }
+        static Routine Fresh(std::vector<std::string>& out) {
+            out.push_back("fresh begins");
+            co_await NextFrame{};
+            out.push_back("fresh goes on");
+        }
+    };
+    std::vector<std::string> out;
+    Coroutine victim;
+    runner->StartCoroutine(W::Boss(runner, victim, out));
+    victim = runner->StartCoroutine(W::Victim(out));
+    Frames(1);
+    EXPECT_EQ(out, (std::vector<std::string>{"boss stopped victim", "fresh begins",
+                                             "boss started fresh"}));
+    EXPECT_FALSE(victim.IsRunning());
+    out.clear();
+    Frames(1);
+    EXPECT_EQ(out, (std::vector<std::string>{"boss again", "fresh goes on"}));
+    EXPECT_EQ(detail::RoutineScheduler::RunningCount(), 0u);
+}
+
+// A failed routine is named in its waiter's error after its owner let go of it.
+TEST_F(Routines, AWaiterNamesTheFailedRoutineAfterItsOwnerLetGo) {
+    struct W {
+        static Routine Fails() {
+            co_await NextFrame{};
+            throw std::runtime_error("broke");
+        }
+        static Routine Waits(Coroutine other, std::string& what) {
+            try {
+                co_await other;
+            } catch (const RoutineFailedError& e) {
+                what = e.what();
+            }
+        }
+    };
+    auto* other = GameObject::Create("Other")->AddComponent<Runner>();
+    std::string what;
+    runner->StartCoroutine(W::Waits(other->StartCoroutine(W::Fails()), what));
+    Frames(2);
+    EXPECT_NE(what.find("Runner on 'Other'"), std::string::npos) << what;
+}
+
+// Once warm (frames and states recycled, lists at their size), a frame that starts routines,
+// resumes them and lets them end takes nothing from the heap.
+TEST_F(Routines, WarmStartsAndResumesAllocateNothing) {
+    if (!testing::kCountsAllocations) GTEST_SKIP() << "allocations are not counted here";
+    struct W {
+        static Routine Short(int& ends) {
+            co_await NextFrame{};
+            co_await WaitForSeconds(0.01);
+            ++ends;
+        }
+        static Routine Outer(int& ends) {
+            co_await Short(ends);
+            ++ends;
+        }
+    };
+    int ends = 0, ticks = 0;
+    runner->StartCoroutine(Counter(ticks));
+    auto frame = [&] {
+        runner->StartCoroutine(W::Short(ends));
+        Coroutine c = runner->StartCoroutine(W::Outer(ends));
+        if (ticks % 3 == 0) runner->StopCoroutine(c);
+        Frames(1);
+    };
+    for (int i = 0; i < 10; ++i) frame();
+    const int endsBefore = ends;
+    testing::AllocationCount count;
+    for (int i = 0; i < 30; ++i) frame();
+    count.Stop();
+    EXPECT_EQ(count.Made(), 0);
+    EXPECT_GT(ends, endsBefore + 30) << "the routines did run";
 }
 
 }  // namespace

@@ -477,7 +477,10 @@ void ForEachWorldObject(bool includeInactive, const std::function<void(GameObjec
 
 void World::ForEach(bool includeInactive, const std::function<void(GameObject*)>& fn) {
     World& w = *this;
-    std::vector<GameObject*> objects;
+    // `fn` may change the tree, so it walks a list made first. The list's buffer is kept between
+    // calls, and taken out while in use, since `fn` may walk the world again.
+    std::vector<GameObject*> objects = std::move(w.forEachBuffer);
+    objects.clear();
     struct Walk {
         static void Go(GameObject* o, bool inc, std::vector<GameObject*>& out) {
             if (o->destroying_ || (!inc && !o->activeSelf_)) return;
@@ -488,6 +491,8 @@ void World::ForEach(bool includeInactive, const std::function<void(GameObject*)>
     for (auto& r : w.sceneRoots) Walk::Go(r.get(), includeInactive, objects);
     for (auto& r : w.ddolRoots) Walk::Go(r.get(), includeInactive, objects);
     for (GameObject* o : objects) fn(o);
+    objects.clear();
+    w.forEachBuffer = std::move(objects);
 }
 
 }  // namespace detail
@@ -633,16 +638,21 @@ Transform* GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
 }
 
 namespace {
-std::vector<std::string_view> SplitPath(std::string_view path) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        std::size_t slash = path.find('/', start);
-        if (slash == std::string_view::npos) slash = path.size();
-        parts.push_back(path.substr(start, slash - start));
-        start = slash + 1;
+// True when `o` ends the path: its name is the path's last part ("a//b" has an empty middle
+// part), its parent's the one before, and so on; with fromRoot the first part names a root.
+bool EndsPath(const GameObject* o, std::string_view path, bool fromRoot) {
+    const GameObject* cur = o;
+    while (true) {
+        const std::size_t slash = path.rfind('/');
+        const std::string_view last =
+            slash == std::string_view::npos ? path : path.substr(slash + 1);
+        if (cur->name != last) return false;
+        if (slash == std::string_view::npos) break;
+        path = path.substr(0, slash);
+        cur = cur->parentObject();
+        if (!cur) return false;
     }
-    return parts;
+    return !fromRoot || !cur->parentObject();
 }
 }  // namespace
 
@@ -650,19 +660,16 @@ GameObject* GameObject::Find(std::string_view path) {
     bool fromRoot = !path.empty() && path.front() == '/';
     if (fromRoot) path.remove_prefix(1);
     if (path.empty()) return nullptr;
-    auto parts = SplitPath(path);
-    GameObject* found = nullptr;
-    detail::ForEachWorldObject(false, [&](GameObject* o) {
-        if (found || o->name != parts.back()) return;
-        const GameObject* cur = o;
-        for (std::size_t i = parts.size() - 1; i-- > 0;) {
-            cur = cur->parent_;
-            if (!cur || cur->name != parts[i]) return;
-        }
-        if (fromRoot && cur->parent_) return;
-        found = o;
+    struct Search {
+        std::string_view path;
+        bool fromRoot;
+        GameObject* found = nullptr;
+    } search{path, fromRoot};
+    // One pointer captured: the std::function holds it without allocating.
+    detail::ForEachWorldObject(false, [s = &search](GameObject* o) {
+        if (!s->found && EndsPath(o, s->path, s->fromRoot)) s->found = o;
     });
-    return found;
+    return search.found;
 }
 
 // ---- Destroy / Instantiate ----

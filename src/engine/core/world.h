@@ -72,7 +72,8 @@ struct World {
         std::vector<Component*> start, fixedUpdate, update, lateUpdate;
     };
     FrameLists frameLists;
-    std::vector<Component*> frameScratch;  // the list a phase walks, reused every frame
+    std::vector<Component*> frameScratch;    // the list a phase walks, reused every frame
+    std::vector<GameObject*> forEachBuffer;  // ForEach's list, kept for its capacity
     const FrameLists& EnsureFrameLists();
     // Moves the structure version, stamping `at` and its parents (GameObject::SubtreeVersion).
     void MarkStructure(GameObject* at);

@@ -17,7 +17,8 @@
 namespace ashvale::engine {
 namespace {
 struct State {
-    std::map<std::string, std::shared_ptr<Sprite>> cache;
+    std::map<std::string, std::shared_ptr<Sprite>, std::less<>> cache;
+    std::string sizedKey;  // reused to build "path@WxH", so a cache hit allocates nothing
     std::set<std::string> reported;
     std::map<std::string, std::shared_ptr<Bitmap>> labels;
 };
@@ -61,8 +62,7 @@ bool ReadSvgLength(std::string_view tag, std::string_view name, float& out) {
         const std::size_t end = tag.find(quote, i);
         if (end == std::string_view::npos) return false;
         std::string_view value = tag.substr(i, end - i);
-        if (value.size() > 2 && value.substr(value.size() - 2) == "px")
-            value.remove_suffix(2);
+        if (value.size() > 2 && value.substr(value.size() - 2) == "px") value.remove_suffix(2);
         float v = 0;
         const auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
         if (ec != std::errc() || ptr != value.data() + value.size() || !(v > 0)) return false;
@@ -95,8 +95,7 @@ bool ReadSvgSize(const std::string& file, int& width, int& height) {
 
 std::shared_ptr<Bitmap> Rasterise(const std::string& path, const std::string& file, int width,
                                   int height) {
-    SDL_Surface* surface =
-        width > 0 ? LoadSizedSvg(file, width, height) : IMG_Load(file.c_str());
+    SDL_Surface* surface = width > 0 ? LoadSizedSvg(file, width, height) : IMG_Load(file.c_str());
     if (!surface) {
         if (S().reported.insert(path).second)
             Log::Errorf("[Sprites](Load) missing sprite '{}': {}; drawing a placeholder", path,
@@ -141,9 +140,18 @@ std::shared_ptr<Sprite> Sprites::Load(const std::string& path) {
 std::shared_ptr<Sprite> Sprites::Load(const std::string& path, int width, int height) {
     auto& s = S();
     const bool sized = width > 0 && height > 0;
-    const std::string key =
-        sized ? path + "@" + std::to_string(width) + "x" + std::to_string(height) : path;
+    std::string_view key = path;
+    if (sized) {
+        s.sizedKey.assign(path);
+        char digits[2 * 12 + 2];
+        char* end = std::to_chars(digits, digits + 12, width).ptr;
+        *end++ = 'x';
+        end = std::to_chars(end, end + 12, height).ptr;
+        s.sizedKey.append("@").append(digits, end);
+        key = s.sizedKey;
+    }
     if (auto it = s.cache.find(key); it != s.cache.end()) return it->second;
+    const std::string newKey(key);
     // An SVG whose size is known without reading the picture (asked for, or stated in pixels
     // by the file) is rasterised when its pixels are first needed: templates, effects and
     // clip frames cost nothing until they are drawn, and a run that never draws never pays.
@@ -158,7 +166,7 @@ std::shared_ptr<Sprite> Sprites::Load(const std::string& path, int width, int he
             sprite->pending_ = [path, svg, width, height] {
                 return Rasterise(path, svg, width, height);
             };
-            s.cache[key] = sprite;
+            s.cache.emplace(newKey, sprite);
             return sprite;
         }
     }
@@ -183,7 +191,7 @@ std::shared_ptr<Sprite> Sprites::Load(const std::string& path, int width, int he
     if (!bitmap && s.reported.insert(path).second)
         Log::Errorf("[Sprites](Load) missing sprite '{}': {}; drawing a placeholder", path, error);
     auto sprite = Sprite::FromBitmap(path, bitmap);
-    s.cache[key] = sprite;
+    s.cache.emplace(newKey, sprite);
     return sprite;
 }
 

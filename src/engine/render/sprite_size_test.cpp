@@ -3,9 +3,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "engine/render/asset_paths.h"
 #include "engine/render/sprite.h"
+#include "engine/testing/allocation_counter.h"
 #include "engine/testing/temp_data_dir.h"
 #include "engine/testing/world_fixture.h"
 
@@ -43,6 +45,28 @@ TEST_F(SpriteSizes, RasterisesOncePerSize) {
     EXPECT_EQ(Sprites::Load("UI/Dot"), own);
     EXPECT_NE(big, own);
     EXPECT_TRUE(Sprites::Load("UI/None", 32, 32)->IsPlaceholder());
+}
+
+// Animations look their frames up every time they change: a sprite already loaded, at its own
+// size or an asked one, comes from the cache without allocating (paths longer than a short
+// string too), and each size stays its own sprite.
+TEST_F(SpriteSizes, ACacheHitAllocatesNothing) {
+    std::filesystem::copy_file(temp / "assets/sprites/UI/Dot.svg",
+                               temp / "assets/sprites/UI/a_rather_long_sprite_name.svg");
+    const std::string path = "UI/a_rather_long_sprite_name";
+    auto own = Sprites::Load(path);
+    auto sized = Sprites::Load(path, 1000, 500);
+    auto small = Sprites::Load(path, 10, 5);
+    EXPECT_NE(own, sized);
+    EXPECT_NE(sized, small);
+    EXPECT_EQ(small->Width(), 10);
+    if (!testing::kCountsAllocations) GTEST_SKIP() << "allocations are not counted here";
+    testing::AllocationCount count;
+    bool same = Sprites::Load(path) == own && Sprites::Load(path, 1000, 500) == sized &&
+                Sprites::Load(path, 10, 5) == small;
+    count.Stop();
+    EXPECT_TRUE(same);
+    EXPECT_EQ(count.Made(), 0);
 }
 
 // A picture at an asked size is rasterised when its pixels are first needed: the file is read
