@@ -429,6 +429,7 @@ void MonsterSprite::OnSpawn() {
     const auto* t = prefab ? prefab->GetComponent<MonsterSprite>() : nullptr;
     if (!t) return;
     BeginReusedLife(*t);
+    removeAt_ = -1;
     TakeSortOrder();
 }
 
@@ -483,8 +484,16 @@ void MonsterSprite::OnDied(Character* character) {
         for (std::size_t i = 0; i < static_cast<std::size_t>(split.count); ++i)
             StartCoroutine(DropCoin(split.values[i], forces[i]));
     }
-    StartCoroutine(RemoveAfterDelay());
+    removeAt_ = engine::Time::time + kRemoveDelay;
     if (m) m->Remove();
+}
+
+void MonsterSprite::Update() {
+    CharacterSprite::Update();
+    if (removeAt_ >= 0 && engine::Time::time >= removeAt_) {
+        removeAt_ = -1;
+        ReturnToPool(*gameObject());
+    }
 }
 
 engine::Routine MonsterSprite::DropCoin(std::int32_t value, int force) {
@@ -503,11 +512,6 @@ engine::Routine MonsterSprite::DropCoin(std::int32_t value, int force) {
                         static_cast<float>(engine::Random::Range(15, 25))},
                        engine::ForceMode2D::Impulse);
     if (auto* cs = coin->GetComponent<CoinSprite>()) cs->value = value;
-}
-
-engine::Routine MonsterSprite::RemoveAfterDelay() {
-    co_await engine::WaitForSeconds(kRemoveDelay);
-    ReturnToPool(*gameObject());
 }
 
 void MonsterSprite::OnPointerDown(engine::PointerEventData& /*e*/) {

@@ -225,16 +225,21 @@ class MonsterSprite : public CharacterSprite,
     void Awake() override;
     void OnDestroy() override;
     void Start() override;
+    // The view's update, then the removal once its delay after the death has passed.
+    void Update() override;
     void OnDied(Character* character) override;
 
   private:
     void KnockUpOnDotDeath();
     void TakeSortOrder();
     engine::Routine DropCoin(std::int32_t value, int force);
-    engine::Routine RemoveAfterDelay();
 
     engine::ScopedConnection stageDestroyConnection_, dotConnection_, buffConnection_;
     bool freshLife_ = false;  // Awake began this life; the pool's first OnSpawn must not again
+    // Game time of the removal after a death, or below 0. A deadline read by the update, not a
+    // routine: a routine that puts its own object back into the pool makes the stop of the
+    // object's routines copy their list.
+    double removeAt_ = -1;
 };
 
 // A hit-point bar kept above the hero.

@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/random/random.h"
+#include "engine/time.h"
 
 namespace ashvale {
 
@@ -26,9 +27,21 @@ void CoinSprite::Start() {
 }
 
 void CoinSprite::BeginCollect() {
-    // One collection a life (a copy put back before its start starts it once, at either).
-    StopCoroutine(collect_);
-    collect_ = StartCoroutine(CollectAfterDelay());
+    // One collection a life (a copy put back before its start begins it again, at either).
+    textAt_ = engine::Time::time + engine::Random::Range(kMinDelay, kMaxDelay);
+    goneAt_ = -1;
+}
+
+void CoinSprite::Update() {
+    const double now = engine::Time::time;
+    if (textAt_ >= 0 && now >= textAt_) {
+        textAt_ = -1;
+        goneAt_ = now + kAfterTextDelay;
+        BubbleTextManager::ShowText(kStyle, transform(), "+" + std::to_string(value));
+    } else if (goneAt_ >= 0 && now >= goneAt_) {
+        goneAt_ = -1;
+        ReturnToPool(*gameObject());
+    }
 }
 
 void CoinSprite::OnSpawn() {
@@ -45,7 +58,7 @@ void CoinSprite::OnSpawn() {
 }
 
 void CoinSprite::OnDespawn() {
-    StopCoroutine(collect_);
+    textAt_ = goneAt_ = -1;
     if (const engine::GameObject* prefab = PoolTemplateOf(*gameObject()))
         RestoreLookFrom(*gameObject(), *prefab);
 }
@@ -54,11 +67,5 @@ void CoinSprite::DestroySelf() {
     ReturnToPool(*gameObject());
 }
 
-engine::Routine CoinSprite::CollectAfterDelay() {
-    co_await engine::WaitForSeconds(engine::Random::Range(kMinDelay, kMaxDelay));
-    BubbleTextManager::ShowText(kStyle, transform(), "+" + std::to_string(value));
-    co_await engine::WaitForSeconds(kAfterTextDelay);
-    ReturnToPool(*gameObject());
-}
 
 }  // namespace ashvale

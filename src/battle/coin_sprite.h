@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "engine/core/component.h"
-#include "engine/core/routine.h"
 #include "engine/event.h"
 #include "engine/pool/object_pool.h"
 
@@ -38,12 +37,15 @@ class CoinSprite : public engine::Component, public engine::IPoolable {
     void Awake() override;
     void OnDestroy() override;
     void Start() override;
+    // The collection: the text once its delay has passed, then back to the pool.
+    void Update() override;
 
   private:
     void BeginCollect();
-    engine::Routine CollectAfterDelay();
     engine::ScopedConnection stageDestroyConnection_;
-    engine::Coroutine collect_;
+    // Game times of the text and of the end, or below 0: deadlines the update reads rather than
+    // a routine, which would put its own object back into the pool from inside itself.
+    double textAt_ = -1, goneAt_ = -1;
     bool freshLife_ = false;  // Awake began this life; the pool's first OnSpawn must not again
 };
 

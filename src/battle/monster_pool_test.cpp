@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/bubble_text.h"
 #include "battle/character_sprite.h"
 #include "battle/character_state.h"
 #include "battle/coin_sprite.h"
@@ -27,6 +28,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/pool/object_pool.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/testing/allocation_counter.h"
 #include "skills/active_skill_show.h"
 #include "skills/base_skill.h"
 #include "skills/skill_templates.h"
@@ -275,6 +277,30 @@ TEST_F(MonsterPool, CoinsGoBackToTheirPoolAndAReusedOneStartsAsAFreshOne) {
     RunSeconds(3);
     EXPECT_EQ(coins.CountInactive(), free);
     EXPECT_TRUE(shownCoins().empty());
+}
+
+// Once warm (the pools hold the copies, the lists have grown), a monster's whole life (spawn,
+// fall, walk, death, coins, their collection, back to the pool) allocates nothing.
+TEST_F(MonsterPool, AWarmSpawnKillAndCoinCycleAllocatesNothing) {
+    if (!engine::testing::kCountsAllocations) GTEST_SKIP() << "sanitizers own operator new";
+    MonsterSpawn* slot = Slot("Wolf");
+    // The floating numbers and the coins' "+N" are part of a life.
+    engine::Instantiate(engine::Resources::Load(BattleTemplates::kBubbleTextPath));
+    auto cycle = [&] {
+        Monster* m = slot->Spawn().front();
+        Frames(30);
+        m->SetHp(m->Hp() / 2);
+        Frames(2);
+        m->SetHp(0);
+        RunSeconds(3);
+    };
+    created.reserve(64);
+    removed.reserve(64);
+    for (int i = 0; i < 3; ++i) cycle();
+    engine::testing::AllocationCount count;
+    cycle();
+    count.Stop();
+    EXPECT_EQ(count.Made(), 0);
 }
 
 class MonsterPoolStages : public testing::StageFixture {
