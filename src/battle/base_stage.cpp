@@ -236,7 +236,11 @@ void BaseStage::SpawnNextEnemyGroup() {
     if (CurrentGroupIndex >= 0 &&
         static_cast<std::size_t>(CurrentGroupIndex) < spawners->ChildCount()) {
         GameObject* group = spawners->ChildAt(static_cast<std::size_t>(CurrentGroupIndex));
-        for (MonsterSpawn* s : group->GetComponentsInChildren<MonsterSpawn>(true)) {
+        // The group's slots are its children (BuildEnemyGroup), walked in place: a group begins
+        // at every few kills.
+        for (std::size_t c = 0; c < group->ChildCount(); ++c) {
+            MonsterSpawn* s = group->ChildAt(c)->GetComponent<MonsterSpawn>();
+            if (!s) continue;
             CurrentGroupSpawners.emplace_back(s);
             GroupTotal = static_cast<std::int32_t>(
                 std::min<std::int64_t>(std::int64_t{GroupTotal} + std::max(0, s->count),

@@ -434,6 +434,10 @@ void MonsterSprite::OnSpawn() {
 }
 
 void MonsterSprite::OnDespawn() {
+    // Views standing on it lose their ground, as they do when a monster's object is destroyed
+    // (a handle that stayed set would read as ground again in its next life, elsewhere).
+    for (CharacterSprite* view : All())
+        if (view->groundObject.Get() == gameObject()) view->groundObject.Reset();
     if (const engine::GameObject* prefab = PoolTemplateOf(*gameObject()))
         RestoreLookFrom(*gameObject(), *prefab);
 }

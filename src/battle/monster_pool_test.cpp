@@ -216,6 +216,21 @@ TEST_F(MonsterPool, NothingOfAnEarlierLifeReachesTheNext) {
 }
 
 
+// A view standing on a monster that goes back to its pool loses that ground, as it would if the
+// monster's object were destroyed: the copy's next life is elsewhere.
+TEST_F(MonsterPool, StandingOnAMonsterEndsWhenItGoesBack) {
+    MonsterSpawn* slot = Slot("Wolf");
+    Monster* below = slot->Spawn().front();
+    Monster* above = Slot("Slime")->Spawn().front();
+    Frames(2);
+    auto* view = above->GetComponent<MonsterSprite>();
+    view->groundObject = below->gameObject();
+    below->GetComponent<MonsterSprite>()->DestroySelf();
+    EXPECT_FALSE(view->IsOnGround());
+    EXPECT_EQ(slot->Spawn().front(), below);
+    EXPECT_FALSE(view->IsOnGround());
+}
+
 // The coins a monster's kill drops come from the coin template's pool.
 TEST_F(MonsterPool, CoinsGoBackToTheirPoolAndAReusedOneStartsAsAFreshOne) {
     MonsterSpawn* slot = Slot("Wolf");
