@@ -1,8 +1,10 @@
 // The real battle, headless: the game's tables and art, the battlefield as "Home" builds it,
 // the first stage entered with a hero that has all four skills (two strikes, two bullets), and
 // monsters topped up to a fixed number alive (10: a typical stage; 30: the stress stage, whose
-// kills drop eight coins each). Monsters take several hits each, so floating numbers, knock-backs,
-// stuns, bullets, effects, coins and their texts are all running. No renderer. The bench keeps
+// kills drop eight coins each). The monsters come the game's own way, from a monster slot
+// (MonsterSpawn) and so from their template's pool, placed at the field's edges; a dead one goes
+// back to its pool as the game's do. Monsters take several hits each, so floating numbers,
+// knock-backs, stuns, bullets, effects, coins and their texts are all running. No renderer. The bench keeps
 // the hero up (hit points refilled at half) and the crowd's knock-backs off, so the stage stays
 // at its size and the hero keeps fighting instead of being juggled out of its ranges.
 //
@@ -35,6 +37,7 @@
 #include "battle/hero.h"
 #include "battle/loop_stage.h"
 #include "battle/monster.h"
+#include "battle/monster_spawn.h"
 #include "battle/stage_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -55,6 +58,7 @@
 #include "foundation/save/save_manager.h"
 #include "foundation/text/rich_text_formatter.h"
 #include "foundation/trusted_clock.h"
+#include "skills/base_skill.h"
 #include "skills/skill_templates.h"
 
 // ---- heap allocations, counted for the whole process ----
@@ -216,8 +220,12 @@ class Battle {
         for (const char* key : {"mee2", "ball1", "ball2"}) hero_->MasterSkill(key);
         hero_->model().experience.Level = kHeroLevel;
         hero_->SetHp(hero_->MaxHp());
-        for (const char* key : kRoster)
-            templates_.push_back(Resources::Load(BattleTemplates::MonsterPath(key)));
+        for (const char* key : kRoster) {
+            auto* slot = GameObject::Create(std::string("Bench Slot ") + key)->AddComponent<MonsterSpawn>();
+            slot->monsterTemplate = Resources::Load(BattleTemplates::MonsterPath(key));
+            slot->count = 1;
+            slots_.push_back(slot);
+        }
         removed_ = Monster::OnMonsterRemoved.Connect([this](Monster*) { ++kills_; });
         used_ = AttackState::OnSkillUsed.Connect([this](const std::string& skill) {
             if (skill.rfind("Melee Attack", 0) == 0 || skill.rfind("Magic Bullet", 0) == 0) ++heroUses_;
@@ -256,12 +264,13 @@ class Battle {
         if (!root) return;
         // One a frame at most, at the field's edges, like a group's spawn.
         if (static_cast<int>(Monsters()) >= alive_) return;
-        GameObject* t = templates_[static_cast<std::size_t>(next_++) % templates_.size()];
+        MonsterSpawn* slot = slots_[static_cast<std::size_t>(next_++) % slots_.size()];
         const float x = Random::Range(0, 2) == 0 ? -0.8f : 0.8f;
-        GameObject* m = Instantiate(t, root);
-        m->name = t->name;
+        Monster* monster = slot->Spawn().front();
+        GameObject* m = monster->gameObject();
+        if (m->transform()->parent() != root) m->transform()->SetParent(root, false);
         m->transform()->SetLocalPosition({x, 0.4f, 0});
-        if (auto* monster = m->GetComponent<Monster>()) {
+        {
             // Several hits each, and the stress stage's eight coins a kill.
             monster->maxHp = 6 * kHeroLevel;
             monster->SetHp(monster->maxHp);
@@ -270,13 +279,15 @@ class Battle {
             // A crowd's knock-backs would juggle the hero in the air, out of every range: the
             // bench keeps it on the ground, fighting.
             monster->knockBackForceX = monster->knockBackForceY = 0;
+            // A reused copy's skill has taken the row's force again at its spawn.
+            if (auto* skill = m->GetComponentInChildren<MonsterSkill>(true)) skill->knockBackForce = {0, 0};
         }
     }
 
     engine::testing::TempDataDir dir_;
     int alive_, coins_;
     Hero* hero_ = nullptr;
-    std::vector<GameObject*> templates_;
+    std::vector<MonsterSpawn*> slots_;
     int next_ = 0;
     double physicsDebt_ = 0;
     std::int64_t kills_ = 0, heroUses_ = 0;

@@ -167,12 +167,17 @@ void BaseStage::Start() {
 void BaseStage::EndStage() {
     heroDie_.Disconnect();
     bossStart_.Disconnect();
-    killListeners_.Clear();
+    DropKillListeners();
     StopAllCoroutines();
     if (Current.Get() == this) Current.Reset();
     if (ended_) return;
     ended_ = true;
     Raise(OnStageDestroy);
+}
+
+void BaseStage::DropKillListeners() {
+    for (const auto& m : AliveMonsters)
+        if (Monster* monster = m.Get()) monster->ClearKillListener(this);
 }
 
 void BaseStage::OnDestroy() {
@@ -224,6 +229,7 @@ void BaseStage::BuildEnemyGroup(const TextList& list, int stride, bool isBoss, b
 void BaseStage::SpawnNextEnemyGroup() {
     CurrentGroupIndex = ChooseNextGroup();
     CurrentGroupSpawners.clear();
+    ++groupVersion_;
     GroupTotal = 0;
     engine::Transform* root = SpawnersRoot();
     GameObject* spawners = root->gameObject();
@@ -247,15 +253,15 @@ void BaseStage::SpawnNextEnemyGroup() {
 void BaseStage::Update() {
     const float elapsed = static_cast<float>(engine::Time::time) - GroupStartTime;
     // A spawn may end the group (a kill in a listener) and start the next one, which replaces
-    // the list: walk a copy and stop once the list changed.
-    const auto spawners = CurrentGroupSpawners;
-    for (std::size_t i = 0; i < spawners.size(); ++i) {
-        MonsterSpawn* s = spawners[i].Get();
+    // the list: stop as soon as it was replaced. (Walking the list itself, not a copy of it
+    // every frame.)
+    const std::uint32_t group = groupVersion_;
+    for (std::size_t i = 0; i < CurrentGroupSpawners.size(); ++i) {
+        MonsterSpawn* s = CurrentGroupSpawners[i].Get();
         if (!s || s->appearTime > elapsed) continue;
-        if (i < CurrentGroupSpawners.size() && CurrentGroupSpawners[i] == s)
-            CurrentGroupSpawners[i].Reset();
+        CurrentGroupSpawners[i].Reset();
         Spawn(*s);
-        if (CurrentGroupSpawners.size() != spawners.size()) break;
+        if (groupVersion_ != group) break;
     }
 }
 
@@ -266,8 +272,9 @@ void BaseStage::Spawn(MonsterSpawn& spawner) {
         const std::string& name = m->gameObject()->name;
         if (MonsterBookStore::GetDefeatedCount(name) == -1)
             MonsterBookStore::AddToDefeatedList(name);
-        killListeners_ += m->OnDie.Connect([this](Character* c) {
-            if (auto* monster = dynamic_cast<Monster*>(c)) OnMonsterDie(monster);
+        m->SetKillListener(this, [](engine::Component& owner, Monster& monster) {
+            auto& stage = static_cast<BaseStage&>(owner);
+            if (!stage.ended_) stage.OnMonsterDie(&monster);
         });
     }
 }

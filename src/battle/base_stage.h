@@ -141,10 +141,12 @@ class BaseStage : public engine::Component, public StageEvents {
     // Set at the start, removed at the destruction.
     engine::Connection heroDie_;
     engine::Connection bossStart_;
-    engine::ConnectionBag killListeners_;
+    // Every live monster's kill listener of this stage is dropped (the stage ends or restarts).
+    void DropKillListeners();
 
   private:
     bool ended_ = false;
+    std::uint32_t groupVersion_ = 0;  // counts the groups begun: a spawn may begin the next
     void OnHeroDie(Character* character);
     void Spawn(MonsterSpawn& spawner);
     // "{1}_{2}" of the stage events (area index and stage number, or the exception stage).

@@ -217,7 +217,8 @@ TEST_F(BattleFight, TheHeroAndThreeMonstersFightOnFlatGround) {
     EXPECT_EQ(coins, gold);
     EXPECT_FALSE(ViewOf(slime)->GetCollider()->enabled());
     RunSeconds(0.8);
-    EXPECT_FALSE(slimeObject);
+    // Off the field, back in its template's pool.
+    EXPECT_FALSE(slimeObject && slimeObject->activeInHierarchy());
 
     // The events, in order.
     auto at = [&](const std::string& e) {

@@ -63,6 +63,21 @@ void Character::Awake() {
     LastHpRecTime = lastDotTime = Now();
 }
 
+void Character::RestoreFieldsFrom(const Character& t) {
+    speed = t.speed;
+    hpRecInterval = t.hpRecInterval;
+    DotInterval = t.DotInterval;
+    dot = t.dot;
+    lastDotTime = t.lastDotTime;
+    isOnCriticalDamage = t.isOnCriticalDamage;
+    isDizzy = t.isDizzy;
+    isClickDmg = t.isClickDmg;
+    isClickAtk = t.isClickAtk;
+    isClickBig = t.isClickBig;
+    LastHpRecTime = t.LastHpRecTime;
+    CurrentHp = t.CurrentHp;
+}
+
 void Character::Update() {
     const float now = Now();
     if (hpRecInterval > 0 && now - LastHpRecTime >= hpRecInterval && CurrentHp > 0) {

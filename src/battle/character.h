@@ -83,6 +83,9 @@ class Character : public engine::Component {
   protected:
     // The base initialisation: full hit points, both timers from now.
     void Awake() override;
+    // A pooled copy's next life: the field values of the template `t` again (what a fresh copy
+    // takes), before its own initialisation runs.
+    void RestoreFieldsFrom(const Character& t);
     // Regeneration, then damage over time.
     void Update() override;
     void OnApplicationQuit() override;

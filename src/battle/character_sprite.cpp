@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "battle/battlefield_frame.h"
 #include "battle/bubble_text.h"
@@ -10,6 +11,7 @@
 #include "battle/coin_sprite.h"
 #include "battle/hero.h"
 #include "battle/monster.h"
+#include "battle/pooled_look.h"
 #include "battle/skill_show.h"
 #include "battle/stage_events.h"
 #include "engine/core/game_object.h"
@@ -126,12 +128,12 @@ bool CharacterSprite::IsDead() const {
 
 void CharacterSprite::Move() {
     if (!StateMachine().IsStateActive(CharacterStateCode::Move))
-        StateMachine().Push(std::make_unique<MoveState>());
+        StateMachine().Push<MoveState>();
 }
 
 void CharacterSprite::Scout() {
     if (!StateMachine().IsStateActive(CharacterStateCode::Scout))
-        StateMachine().Push(std::make_unique<ScoutState>());
+        StateMachine().Push<ScoutState>();
 }
 
 void CharacterSprite::PushState(std::unique_ptr<CharacterState> state) {
@@ -183,6 +185,7 @@ void CharacterSprite::Start() {
     skills_.clear();
     for (ISkillShow* show : gameObject()->GetComponentsInChildren<ISkillShow>())
         skills_.emplace_back(show);
+    skillOrder_ = skills_;
     standRange_ = TriggerRangeRef(skills_.empty() ? nullptr : skills_.front().Get()->StandRange());
     character_ = GetComponent<Character>();
     if (character_) {
@@ -193,6 +196,20 @@ void CharacterSprite::Start() {
     if (!effects)
         if (engine::GameObject* fx = SingletonObject::Get(SingletonObject::kVisualEffectsName))
             effects = fx->GetComponent<engine::EffectsKit>();
+}
+
+void CharacterSprite::BeginReusedLife(const CharacterSprite& t) {
+    StateMachine().Reset();
+    groundObject.Reset();
+    nextDirectionCheckTime = t.nextDirectionCheckTime;
+    flashTime = t.flashTime;
+    if (hpBar_) hpBarMaxScale = hpBar_->localScale().x;
+    skills_ = skillOrder_;
+    if (auto* body = body_.Get()) {
+        body->SetVelocity({0, 0});
+        if (const auto* tb = t.gameObject()->GetComponent<engine::Rigidbody2D>())
+            body->SetGravityScale(tb->gravityScale());
+    }
 }
 
 void CharacterSprite::Update() {
@@ -233,8 +250,7 @@ void CharacterSprite::OnCollisionEnter2D(const engine::Collision2D& c) {
         if (auto* other = c.gameObject->GetComponent<CharacterSprite>())
             if (auto* knock = dynamic_cast<KnockBackState*>(
                     other->StateMachine().GetState(CharacterStateCode::KnockBack)))
-                PushState(
-                    std::make_unique<KnockBackState>(knock->Force.x * 0.5f, knock->Force.y * 0.5f));
+                PushState<KnockBackState>(knock->Force.x * 0.5f, knock->Force.y * 0.5f);
     WallCheck(c);
 }
 
@@ -266,7 +282,7 @@ void CharacterSprite::WallCheck(const engine::Collision2D& c) {
 void CharacterSprite::OnHpChanged(Character* character, std::int32_t old) {
     if (!character) return;
     const std::int32_t hp = character->Hp();
-    if (old < 1 && hp > 0) PushState(std::make_unique<RebornState>());
+    if (old < 1 && hp > 0) PushState<RebornState>();
     if (hp < old) {
         if (auto* r = bodyRenderer.Get())
             r->color = character->isClickDmg ? clickColor : damageColor;
@@ -296,7 +312,7 @@ void CharacterSprite::OnHpChanged(Character* character, std::int32_t old) {
 }
 
 void CharacterSprite::OnDied(Character* /*character*/) {
-    PushState(std::make_unique<DeadState>());
+    PushState<DeadState>();
 }
 
 void CharacterSprite::ActiveBuff(std::int32_t hp, std::int32_t maxHp) {
@@ -378,20 +394,25 @@ const std::vector<int>& MonsterSprite::CoinForces(int count) {
     return forces.at(static_cast<std::size_t>(std::clamp(count, 1, 8) - 1));
 }
 
-std::vector<std::int32_t> MonsterSprite::SplitCoins(std::int32_t coins, std::int32_t gold) {
-    std::vector<std::int32_t> values;
-    if (gold <= 0) return values;
+MonsterSprite::CoinSplit MonsterSprite::SplitCoinsInto(std::int32_t coins, std::int32_t gold) {
+    CoinSplit out;
+    if (gold <= 0) return out;
     // Within the coin table, and never more coins than gold: every coin shows 1 or more.
-    const std::int32_t n = std::min(std::clamp(coins, 1, 8), gold);
+    const std::int32_t n = std::min(std::clamp(coins, 1, kMaxCoins), gold);
     std::int32_t a = gold;
     for (std::int32_t j = n + 1; j >= 3; --j) {
         const std::int32_t lo = a / j, hi = a / (j - 1);
         const std::int32_t c = lo < hi ? engine::Random::Range(lo, hi) : lo;
-        values.push_back(c + 1);
+        out.values[static_cast<std::size_t>(out.count++)] = c + 1;
         a -= c + 1;
     }
-    values.push_back(a);
-    return values;
+    out.values[static_cast<std::size_t>(out.count++)] = a;
+    return out;
+}
+
+std::vector<std::int32_t> MonsterSprite::SplitCoins(std::int32_t coins, std::int32_t gold) {
+    const CoinSplit split = SplitCoinsInto(coins, gold);
+    return {split.values.begin(), split.values.begin() + split.count};
 }
 
 Monster* MonsterSprite::GetMonster() const {
@@ -399,11 +420,26 @@ Monster* MonsterSprite::GetMonster() const {
 }
 
 void MonsterSprite::DestroySelf() {
-    engine::Destroy(gameObject());
+    ReturnToPool(*gameObject());
+}
+
+void MonsterSprite::OnSpawn() {
+    if (std::exchange(freshLife_, false)) return;
+    const engine::GameObject* prefab = PoolTemplateOf(*gameObject());
+    const auto* t = prefab ? prefab->GetComponent<MonsterSprite>() : nullptr;
+    if (!t) return;
+    BeginReusedLife(*t);
+    TakeSortOrder();
+}
+
+void MonsterSprite::OnDespawn() {
+    if (const engine::GameObject* prefab = PoolTemplateOf(*gameObject()))
+        RestoreLookFrom(*gameObject(), *prefab);
 }
 
 void MonsterSprite::Awake() {
     CharacterSprite::Awake();
+    freshLife_ = true;
     stageDestroyConnection_ = StageEvents::OnStageDestroy.Connect(this, [this] { DestroySelf(); });
     if (auto* m = GetComponent<Monster>())
         buffConnection_ =
@@ -417,8 +453,7 @@ void MonsterSprite::OnDestroy() {
     CharacterSprite::OnDestroy();
 }
 
-void MonsterSprite::Start() {
-    CharacterSprite::Start();
+void MonsterSprite::TakeSortOrder() {
     engine::GameObject* stage = StageEvents::CurrentStageObject();
     if (!sortStage || sortStage.Get() != stage) {
         sortStage = stage;
@@ -426,22 +461,27 @@ void MonsterSprite::Start() {
     }
     if (bodyRenderer) bodyRenderer->sortingOrder = nextSortOrder;
     nextSortOrder -= 1;
+}
+
+void MonsterSprite::Start() {
+    CharacterSprite::Start();
+    TakeSortOrder();
     if (auto* c = GetCharacter())
         dotConnection_ = c->OnDot.Connect(this, [this] { KnockUpOnDotDeath(); });
 }
 
 void MonsterSprite::KnockUpOnDotDeath() {
-    if (IsDead()) PushState(std::make_unique<KnockBackState>(0.0f, 50.0f));
+    if (IsDead()) PushState<KnockBackState>(0.0f, 50.0f);
 }
 
 void MonsterSprite::OnDied(Character* character) {
     CharacterSprite::OnDied(character);
     Monster* m = GetMonster();
     if (m) {
-        const auto values = SplitCoins(m->coin, m->gold);
-        const auto& forces = CoinForces(static_cast<int>(values.size()));
-        for (std::size_t i = 0; i < values.size(); ++i)
-            StartCoroutine(DropCoin(values[i], forces[i]));
+        const CoinSplit split = SplitCoinsInto(m->coin, m->gold);
+        const auto& forces = CoinForces(split.count);
+        for (std::size_t i = 0; i < static_cast<std::size_t>(split.count); ++i)
+            StartCoroutine(DropCoin(split.values[i], forces[i]));
     }
     StartCoroutine(RemoveAfterDelay());
     if (m) m->Remove();
@@ -452,8 +492,8 @@ engine::Routine MonsterSprite::DropCoin(std::int32_t value, int force) {
     if (!coinTemplate) co_return;
     engine::Transform* parent = transform()->parent();
     engine::GameObject* coin =
-        engine::Instantiate(coinTemplate.Get(), transform()->position(), parent);
-    coin->name = coinTemplate->name;
+        engine::Pools::Spawn(coinTemplate.Get(), transform()->position(), parent);
+    if (coin->name != coinTemplate->name) coin->name = coinTemplate->name;
     if (Monster* m = GetMonster(); m && m->isBuffed) {
         engine::Vector3 s = coin->transform()->localScale();
         coin->transform()->SetLocalScale({s.x * 1.5f, s.y * 1.5f, s.z});
@@ -467,7 +507,7 @@ engine::Routine MonsterSprite::DropCoin(std::int32_t value, int force) {
 
 engine::Routine MonsterSprite::RemoveAfterDelay() {
     co_await engine::WaitForSeconds(kRemoveDelay);
-    engine::Destroy(gameObject());
+    ReturnToPool(*gameObject());
 }
 
 void MonsterSprite::OnPointerDown(engine::PointerEventData& /*e*/) {

@@ -6,9 +6,11 @@
 // changes and death into states. HeroSprite adds the level-up sparks; MonsterSprite the coin
 // shower, the removal one second after death, the drawing order of monsters, the knock-up
 // after a death by damage over time and the tap that opens the compendium.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/character_state.h"
@@ -24,6 +26,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/pool/object_pool.h"
 #include "engine/render/color.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/event_system.h"
@@ -48,7 +51,8 @@ class CharacterSprite : public engine::Component,
     CharacterSprite& operator=(const CharacterSprite&) = delete;
     ~CharacterSprite() override;
 
-    // Every view alive, in the order they were created.
+    // Every view alive, in the order they were created; pooled copies waiting in their pool
+    // are among them, inactive.
     static const std::vector<CharacterSprite*>& All();
 
     // ---- settings ----
@@ -93,6 +97,11 @@ class CharacterSprite : public engine::Component,
     void Move();
     void Scout();
     void PushState(std::unique_ptr<CharacterState> state);
+    // A state of type S, made on one of the machine's spare states (no allocation once warm).
+    template <typename S, typename... Args>
+    void PushState(Args&&... args) {
+        StateMachine().Push<S>(std::forward<Args>(args)...);
+    }
     void SendMessageToStates(const std::string& name, const std::vector<std::string>& args);
     // Animation events of the skill clips.
     void OnSkillEvent(const std::string& name);
@@ -122,6 +131,10 @@ class CharacterSprite : public engine::Component,
     void OnCollisionExit2D(const engine::Collision2D& c) override;
     virtual void OnHpChanged(Character* character, std::int32_t old);
     virtual void OnDied(Character* character);
+    // A pooled copy's next life, as a fresh copy of `t` (its template's view) starts: no state,
+    // not on the ground, the template's timers, the bar's full length, the skills in their
+    // first order, the body still. Its listeners and found components stay: same object.
+    void BeginReusedLife(const CharacterSprite& t);
 
     engine::ScopedConnection hpConnection_, dieConnection_;
 
@@ -136,6 +149,7 @@ class CharacterSprite : public engine::Component,
     engine::Ref<engine::Collider2D> collider_;
     engine::Ref<engine::Transform> hpBar_;
     std::vector<SkillShowRef> skills_;
+    std::vector<SkillShowRef> skillOrder_;  // skills_ as found, before any shuffle
     TriggerRangeRef standRange_;
 };
 
@@ -160,7 +174,9 @@ class HeroSprite : public CharacterSprite {
     engine::ScopedConnection levelUpConnection_;
 };
 
-class MonsterSprite : public CharacterSprite, public engine::IPointerDownHandler {
+class MonsterSprite : public CharacterSprite,
+                      public engine::IPointerDownHandler,
+                      public engine::IPoolable {
   public:
     // The coin template, set on the template by its builder.
     engine::Ref<engine::GameObject> coinTemplate;
@@ -171,6 +187,13 @@ class MonsterSprite : public CharacterSprite, public engine::IPointerDownHandler
     // 1 .. 8 and to at most `gold`; every value is 1 or more and they sum to `gold`. No coins
     // for gold of 0 or less.
     static std::vector<std::int32_t> SplitCoins(std::int32_t coins, std::int32_t gold);
+    // The same split in place (a kill allocates nothing for it).
+    static constexpr int kMaxCoins = 8;
+    struct CoinSplit {
+        std::array<std::int32_t, kMaxCoins> values{};
+        int count = 0;
+    };
+    static CoinSplit SplitCoinsInto(std::int32_t coins, std::int32_t gold);
 
     static constexpr float kRemoveDelay = 1;
 
@@ -185,8 +208,16 @@ class MonsterSprite : public CharacterSprite, public engine::IPointerDownHandler
     bool IsMonsterView() const override { return true; }
     Monster* GetMonster() const;
 
-    // Destroys the monster's object (stage teardown).
+    // The monster's object goes back to its pool (destroyed when it came from none): the stage
+    // teardown.
     void DestroySelf();
+
+    // ---- the pool ----
+    // A reused copy: a fresh view's start (see BeginReusedLife) and its drawing order.
+    void OnSpawn() override;
+    // Back to the template's look (scale, facing, colours, marks, colliders) before it is put
+    // away.
+    void OnDespawn() override;
 
     void OnPointerDown(engine::PointerEventData& e) override;
 
@@ -198,10 +229,12 @@ class MonsterSprite : public CharacterSprite, public engine::IPointerDownHandler
 
   private:
     void KnockUpOnDotDeath();
+    void TakeSortOrder();
     engine::Routine DropCoin(std::int32_t value, int force);
     engine::Routine RemoveAfterDelay();
 
     engine::ScopedConnection stageDestroyConnection_, dotConnection_, buffConnection_;
+    bool freshLife_ = false;  // Awake began this life; the pool's first OnSpawn must not again
 };
 
 // A hit-point bar kept above the hero.

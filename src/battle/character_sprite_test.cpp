@@ -234,12 +234,13 @@ TEST_F(ViewTest, ADeathPlaysOut) {
     }
     std::int32_t shown = 0;
     auto texts = Shown(0.5);
-    EXPECT_TRUE(object);  // a second after the death, not sooner
+    // A second after the death, not sooner, it leaves the field for its template's pool.
+    EXPECT_TRUE(object && object->activeInHierarchy());
     for (auto& t : Shown(0.5)) texts.push_back(t);
-    EXPECT_FALSE(object);
+    EXPECT_FALSE(object && object->activeInHierarchy());
     // The coins show their gold and go.
     for (auto& t : Shown(2)) texts.push_back(t);
-    for (auto& c : coins) EXPECT_FALSE(c);
+    for (auto& c : coins) EXPECT_FALSE(c && c->gameObject()->activeInHierarchy());  // pooled
     for (auto& [style, text] : texts)
         if (style == "Gold") shown += std::stoi(text.substr(1));
     EXPECT_EQ(shown, 100);

@@ -97,6 +97,22 @@ CharacterState* CharacterStateMachine::GetState(CharacterStateCode code) const {
     return slots_[Index(code)].get();
 }
 
+void CharacterStateMachine::Recycle(std::unique_ptr<CharacterState> state) {
+    if (!state) return;
+    const std::size_t code = Index(state->Code());
+    if (code >= kCodes) return;
+    for (auto& spare : spares_[code])
+        if (!spare) {
+            spare = std::move(state);
+            return;
+        }
+}
+
+void CharacterStateMachine::RecycleRetired() {
+    for (auto& state : retired_) Recycle(std::move(state));
+    retired_.clear();
+}
+
 void CharacterStateMachine::Delete(CharacterStateCode code) {
     if (Index(code) >= slots_.size()) return;
     auto& slot = slots_[Index(code)];
@@ -105,7 +121,17 @@ void CharacterStateMachine::Delete(CharacterStateCode code) {
     CharacterState* raw = state.get();
     retired_.push_back(std::move(state));
     raw->OnDeactivate();
-    if (depth_ == 0) retired_.clear();
+    if (depth_ == 0) RecycleRetired();
+}
+
+void CharacterStateMachine::Reset() {
+    for (auto& slot : slots_)
+        if (slot) retired_.push_back(std::move(slot));
+    for (std::size_t i = queueHead_; i < queue_.size(); ++i)
+        if (queue_[i]) retired_.push_back(std::move(queue_[i]));
+    queue_.clear();
+    queueHead_ = 0;
+    if (depth_ == 0) RecycleRetired();
 }
 
 void CharacterStateMachine::SendMessage(const std::string& name,
@@ -114,7 +140,7 @@ void CharacterStateMachine::SendMessage(const std::string& name,
     for (auto& slot : slots_)
         if (slot) slot->OnMessage(name, args);
     --depth_;
-    if (depth_ == 0) retired_.clear();
+    if (depth_ == 0) RecycleRetired();
 }
 
 void CharacterStateMachine::Activate(std::unique_ptr<CharacterState> state) {
@@ -133,9 +159,10 @@ void CharacterStateMachine::Update() {
     ++depth_;
     for (auto& slot : slots_)
         if (slot) slot->Update();
-    while (!queue_.empty()) {
-        std::unique_ptr<CharacterState> s = std::move(queue_.front());
-        queue_.pop_front();
+    // States queued meanwhile (by an activation) are taken in the same pass.
+    while (queueHead_ < queue_.size()) {
+        std::unique_ptr<CharacterState> s = std::move(queue_[queueHead_++]);
+        if (!s) continue;
         const CharacterStateCode code = s->Code();
         bool refused = false;
         for (auto& slot : slots_)
@@ -143,18 +170,23 @@ void CharacterStateMachine::Update() {
                 refused = true;
                 break;
             }
-        if (refused) continue;
+        if (refused) {
+            Recycle(std::move(s));
+            continue;
+        }
         for (std::size_t i = 0; i < slots_.size(); ++i)
             if (slots_[i] &&
                 StateTransitionTable::Get(code, slots_[i]->Code()) == StateTransition::Replace)
                 Delete(static_cast<CharacterStateCode>(i));
         Activate(std::move(s));
     }
+    queue_.clear();
+    queueHead_ = 0;
     bool any = false;
     for (auto& slot : slots_) any = any || slot;
-    if (!any) Activate(std::make_unique<ScoutState>());
+    if (!any) Activate(Make<ScoutState>());
     --depth_;
-    if (depth_ == 0) retired_.clear();
+    if (depth_ == 0) RecycleRetired();
 }
 
 // ---- MoveState ----
@@ -187,7 +219,10 @@ void ScoutState::Update() {
     if (now >= self.nextDirectionCheckTime) {
         const float x = self.transform()->position().x;
         for (CharacterSprite* other : CharacterSprite::All()) {
-            if (other == &self || typeid(*other) == typeid(self) || other->IsDead()) continue;
+            // (Pooled copies waiting for their next life are not on the field.)
+            if (other == &self || typeid(*other) == typeid(self) || other->IsDead() ||
+                !other->isActiveAndEnabled())
+                continue;
             const float dx = other->transform()->position().x - x;
             const int side = dx < 0 ? -1 : 1;
             if (side != self.Direction()) {
@@ -215,7 +250,7 @@ void ScoutState::Update() {
         const SkillShowRef& entry = skills[static_cast<std::size_t>(i)];
         ISkillShow* skill = entry.Get();
         if (skill && skill->CanUse()) {
-            StateMachine->Push(std::make_unique<AttackState>(entry));
+            StateMachine->Push<AttackState>(entry);
             break;
         }
     }
@@ -261,7 +296,7 @@ void AttackState::OnSkillEvent(const std::string& name) {
 
 void AttackState::OnDeactivate() {
     CrossFade("Idle");
-    StateMachine->Push(std::make_unique<ScoutState>());
+    StateMachine->Push<ScoutState>();
 }
 
 // ---- KnockBackState ----
@@ -299,7 +334,7 @@ void DizzyState::Update() {
 void DizzyState::OnDeactivate() {
     if (character) character->isDizzy = false;
     if (effect) effect->SetActive(false);
-    StateMachine->Push(std::make_unique<ScoutState>());
+    StateMachine->Push<ScoutState>();
 }
 
 // ---- DeadState ----

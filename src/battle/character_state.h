@@ -6,9 +6,10 @@
 // replaces that state or lives beside it. With nothing active the character scouts.
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "battle/skill_show.h"
@@ -54,6 +55,9 @@ class StateTransitionTable {
 
 class CharacterState {
   public:
+    CharacterState() = default;
+    CharacterState(const CharacterState&) = default;
+    CharacterState& operator=(const CharacterState&) = default;
     virtual ~CharacterState() = default;
 
     // Bound when the state is activated: the view and the components found on its object.
@@ -83,33 +87,63 @@ class CharacterStateMachine {
 
     // Queues a state; nothing else happens until the next Update.
     void Push(std::unique_ptr<CharacterState> state);
+    // Queues a state of type S made from `args`, on a spare state of the machine's own when it
+    // has one of that type (states change many times a second: they are kept, not freed).
+    template <typename S, typename... Args>
+    void Push(Args&&... args) {
+        Push(Make<S>(std::forward<Args>(args)...));
+    }
+    template <typename S, typename... Args>
+    std::unique_ptr<CharacterState> Make(Args&&... args) {
+        auto& spares = spares_[static_cast<std::size_t>(S::kCode)];
+        for (auto& spare : spares)
+            if (spare && typeid(*spare) == typeid(S)) {
+                std::unique_ptr<CharacterState> s = std::move(spare);
+                *static_cast<S*>(s.get()) = S(std::forward<Args>(args)...);
+                return s;
+            }
+        return std::make_unique<S>(std::forward<Args>(args)...);
+    }
     bool IsStateActive(CharacterStateCode code) const;
     CharacterState* GetState(CharacterStateCode code) const;
     // Deactivates and removes the state of that code, if any.
     void Delete(CharacterStateCode code);
     void SendMessage(const std::string& name, const std::vector<std::string>& args);
+    // Drops every state, active or queued, without their deactivation (a pooled view's next
+    // life starts with none, as a fresh one does).
+    void Reset();
     // Updates the active states, then takes the queue (states pushed meanwhile too), then
     // falls back to scouting when nothing is active.
     void Update();
 
-    std::size_t PendingCount() const { return queue_.size(); }
+    std::size_t PendingCount() const { return queue_.size() - queueHead_; }
     CharacterSprite& Owner() const { return *owner_; }
 
   private:
+    static constexpr std::size_t kCodes = static_cast<std::size_t>(CharacterStateCode::Count);
+    static constexpr std::size_t kSparesPerCode = 2;
+
     void Activate(std::unique_ptr<CharacterState> state);
+    // Keeps a state that left the machine for the next Make of its type (or frees it).
+    void Recycle(std::unique_ptr<CharacterState> state);
+    void RecycleRetired();
 
     CharacterSprite* owner_;
-    std::array<std::unique_ptr<CharacterState>, static_cast<std::size_t>(CharacterStateCode::Count)>
-        slots_;
-    std::deque<std::unique_ptr<CharacterState>> queue_;
+    std::array<std::unique_ptr<CharacterState>, kCodes> slots_;
+    // Taken in order from queueHead_; emptied once taken whole (a vector that keeps its room,
+    // where a deque would take and free blocks as it goes).
+    std::vector<std::unique_ptr<CharacterState>> queue_;
+    std::size_t queueHead_ = 0;
     // Deleted states live until the end of the update that deleted them, so a state may delete
     // itself from its own Update.
     std::vector<std::unique_ptr<CharacterState>> retired_;
+    std::array<std::array<std::unique_ptr<CharacterState>, kSparesPerCode>, kCodes> spares_;
     int depth_ = 0;
 };
 
 class MoveState final : public CharacterState {
   public:
+    static constexpr CharacterStateCode kCode = CharacterStateCode::Move;
     CharacterStateCode Code() const override { return CharacterStateCode::Move; }
     void OnActivate() override;
     void Update() override;
@@ -118,6 +152,7 @@ class MoveState final : public CharacterState {
 
 class ScoutState final : public CharacterState {
   public:
+    static constexpr CharacterStateCode kCode = CharacterStateCode::Scout;
     CharacterStateCode Code() const override { return CharacterStateCode::Scout; }
     void OnActivate() override;
     void Update() override;
@@ -128,6 +163,7 @@ class ScoutState final : public CharacterState {
 
 class AttackState final : public CharacterState {
   public:
+    static constexpr CharacterStateCode kCode = CharacterStateCode::Attack;
     // Raised with the name of the skill's object each time an attack starts.
     static engine::Event<const std::string&> OnSkillUsed;
 
@@ -148,6 +184,7 @@ class AttackState final : public CharacterState {
 
 class KnockBackState final : public CharacterState {
   public:
+    static constexpr CharacterStateCode kCode = CharacterStateCode::KnockBack;
     static constexpr float kMinSeconds = 0.1f;
     KnockBackState(float x, float y) : Force{x, y} {}
     CharacterStateCode Code() const override { return CharacterStateCode::KnockBack; }
@@ -160,6 +197,7 @@ class KnockBackState final : public CharacterState {
 
 class DizzyState final : public CharacterState {
   public:
+    static constexpr CharacterStateCode kCode = CharacterStateCode::Dizzy;
     explicit DizzyState(float duration) : duration(duration) {}
     CharacterStateCode Code() const override { return CharacterStateCode::Dizzy; }
     void OnActivate() override;
@@ -173,12 +211,14 @@ class DizzyState final : public CharacterState {
 
 class DeadState final : public CharacterState {
   public:
+    static constexpr CharacterStateCode kCode = CharacterStateCode::Dead;
     CharacterStateCode Code() const override { return CharacterStateCode::Dead; }
     void OnActivate() override;
 };
 
 class RebornState final : public CharacterState {
   public:
+    static constexpr CharacterStateCode kCode = CharacterStateCode::Reborn;
     CharacterStateCode Code() const override { return CharacterStateCode::Reborn; }
     void OnActivate() override;
 };

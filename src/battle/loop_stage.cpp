@@ -10,6 +10,7 @@
 #include "engine/core/resources.h"
 #include "engine/core/transform.h"
 #include "engine/log.h"
+#include "engine/pool/object_pool.h"
 #include "engine/random/random.h"
 #include "engine/static_state.h"
 #include "foundation/config/table_registry.h"
@@ -221,17 +222,17 @@ engine::Routine LoopStage::Recover() {
         hero->dot = 0;
     }
     MapProgress = 0;
-    // The monsters go with their objects; each leaves the host's live list as its object is
-    // destroyed (and at once here, so nothing reads them in the rest of this frame).
+    // The monsters go back to their pools; each leaves the host's live list at once, so nothing
+    // reads them in the rest of this frame.
+    DropKillListeners();
     for (const auto& m : AliveMonsters) {
         if (Monster* monster = m.Get()) {
             StageManager::RemoveMonster(monster);
             monster->Remove();
-            engine::Destroy(monster->gameObject());
+            engine::Pools::Despawn(monster->gameObject());
         }
     }
     AliveMonsters.clear();
-    killListeners_.Clear();
     SpawnNextEnemyGroup();
     Raise(OnRestart);
     Raise(OnHeroRecovered);

@@ -1,6 +1,7 @@
 #include "battle/monster.h"
 
 #include <cmath>
+#include <utility>
 
 #include "battle/hero_events.h"
 #include "battle/hero_math.h"
@@ -128,6 +129,11 @@ void Monster::AddLevelBonus(const ExceptionLevelData& l) {
 
 void Monster::Awake() {
     key_ = KeyOf(gameObject()->name);
+    freshLife_ = true;
+    BeginLife();
+}
+
+void Monster::BeginLife() {
     const MonsterData* row = FindRow(key_);
     if (!row)
         throw MonsterKeyError("[Monster](Awake) the monster table has no row \"" + key_ + "\"");
@@ -187,6 +193,49 @@ void Monster::Remove() {
     if (removed_) return;
     removed_ = true;
     HeroEvents::Raise(OnMonsterRemoved, this);
+}
+
+void Monster::SetKillListener(engine::Component* owner, KillHandler handler) {
+    killOwner_ = owner;
+    killHandler_ = handler;
+    if (!killForward_.Connected())
+        killForward_ = OnDie.Connect(this, [this](Character*) { ForwardKill(); });
+}
+
+void Monster::ClearKillListener(const engine::Component* owner) {
+    if (killOwner_.Get() != owner) return;
+    killOwner_.Reset();
+    killHandler_ = nullptr;
+}
+
+void Monster::ForwardKill() {
+    engine::Component* owner = killOwner_.Get();
+    if (owner && killHandler_) killHandler_(*owner, *this);
+}
+
+void Monster::OnSpawn() {
+    if (std::exchange(freshLife_, false)) return;
+    const auto* member = GetComponent<engine::PooledObject>();
+    const engine::ObjectPool* pool = member ? member->pool() : nullptr;
+    const engine::GameObject* prefab = pool ? pool->prefab() : nullptr;
+    if (const Monster* t = prefab ? prefab->GetComponent<Monster>() : nullptr) {
+        RestoreFieldsFrom(*t);
+        // What the row and the level bonus leave alone.
+        hitPerSecond = t->hitPerSecond, avdPerSecond = t->avdPerSecond;
+        resPerSecond = t->resPerSecond, atkPerSecond = t->atkPerSecond;
+        magPerSecond = t->magPerSecond, defPerSecond = t->defPerSecond;
+        madPerSecond = t->madPerSecond, crtPerSecond = t->crtPerSecond;
+        amrPerSecond = t->amrPerSecond, penPerSecond = t->penPerSecond;
+        isBuffed = t->isBuffed;
+    }
+    removed_ = false;
+    BeginLife();
+}
+
+void Monster::OnDespawn() {
+    Remove();
+    killOwner_.Reset();
+    killHandler_ = nullptr;
 }
 
 void Monster::OnDestroy() {

@@ -8,6 +8,7 @@
 
 #include "battle/character.h"
 #include "engine/event.h"
+#include "engine/pool/object_pool.h"
 #include "engine/time/datetime.h"
 
 namespace ashvale {
@@ -22,7 +23,9 @@ class MonsterKeyError : public std::logic_error {
     using std::logic_error::logic_error;
 };
 
-class Monster : public Character {
+// Monsters come from a pool per template (MonsterSpawn): a copy whose death has played out goes
+// back and its next spawn starts a new life, as a fresh copy of the template would.
+class Monster : public Character, public engine::IPoolable {
   public:
     // How long after its creation (device clock) a monster is not chosen by taps.
     static constexpr double kInvincibleSeconds = 0.25;
@@ -95,8 +98,23 @@ class Monster : public Character {
     // attack and magic raised, resistance, hit, avoidance and coins up; then OnBuffed.
     void ApplyBossBuff();
 
-    // Tells listeners the monster leaves the battle (once; later calls do nothing).
+    // Tells listeners the monster leaves the battle (once per life; later calls do nothing).
     void Remove();
+
+    // The one listener of this life's death that counts the kill (the stage that spawned it):
+    // called before the view's death listener, skipped once `owner` is gone, and dropped when
+    // the monster leaves the battle, so a reused copy never reports to an earlier life's stage.
+    using KillHandler = void (*)(engine::Component& owner, Monster& monster);
+    void SetKillListener(engine::Component* owner, KillHandler handler);
+    // Drops the kill listener when `owner` holds it.
+    void ClearKillListener(const engine::Component* owner);
+
+    // ---- the pool ----
+    // A reused copy's new life: the template's field values, its row again, the level bonus,
+    // full hit points, fresh timers, and OnMonsterCreated (the first life's Awake did it all).
+    void OnSpawn() override;
+    // Back to the pool: it leaves the battle (OnMonsterRemoved, once) and drops its kill listener.
+    void OnDespawn() override;
 
   protected:
     void Awake() override;
@@ -104,12 +122,21 @@ class Monster : public Character {
     void OnDestroy() override;
 
   private:
+    // The start of a life: row, level bonus, timers, hit points, OnMonsterCreated.
+    void BeginLife();
+    void ForwardKill();
     void CopyRow(const MonsterData& row);
     void AddLevelBonus(const ExceptionLevelData& level);
     void Grow();
 
     std::string key_;
     bool removed_ = false;
+    bool freshLife_ = false;  // Awake began this life; the pool's first OnSpawn must not again
+    engine::Ref<engine::Component> killOwner_;
+    KillHandler killHandler_ = nullptr;
+    // Connected at the first kill listener, and kept for every later life of the copy: it stays
+    // ahead of the view's own death listener, as the stage's listener of a fresh copy is.
+    engine::ScopedConnection killForward_;
 };
 
 }  // namespace ashvale

@@ -113,10 +113,16 @@ std::string LastSegment(const std::string& path) {
 void ClearStageRoot() {
     if (engine::Transform* root = StageManager::StageRoot.Get()) {
         GameObject* go = root->gameObject();
+        // Ending a stage sends its monsters and coins back to their pools, out of the root:
+        // every stage ends first, then what is left goes.
+        std::vector<engine::Ref<BaseStage>> stages;
+        for (std::size_t i = 0; i < go->ChildCount(); ++i)
+            if (auto* stage = go->ChildAt(i)->GetComponent<BaseStage>()) stages.emplace_back(stage);
+        for (auto& stage : stages)
+            if (stage) stage->EndStage();
         for (std::size_t i = 0; i < go->ChildCount(); ++i) {
             GameObject* child = go->ChildAt(i);
             if (child->name == Hero::kObjectName) continue;
-            if (auto* stage = child->GetComponent<BaseStage>()) stage->EndStage();
             engine::Destroy(child);
         }
     }

@@ -4,6 +4,7 @@
 // stages, and progress that survives a restart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
@@ -495,16 +496,21 @@ TEST_F(StageTest, TheHerosDeathRecoversAfterTwoAndAHalfSecondsWithTheLiveListEmp
     // Collect the old monsters' handles to see them go.
     std::vector<engine::Ref<Monster>> old;
     for (Monster* m : StageManager::Monsters()) old.emplace_back(m);
+    std::vector<Monster*> removed;
+    listeners += Monster::OnMonsterRemoved.Connect([&](Monster* m) { removed.push_back(m); });
     RunSeconds(0.15);
     EXPECT_EQ(recovered, 1);
     EXPECT_EQ(restarted, 1);
     EXPECT_EQ(hero->Hp(), hero->MaxHp());
     EXPECT_EQ(hero->dot, 0);
     EXPECT_FLOAT_EQ(BaseStage::MapProgress, 0);
-    // The old monsters are gone and out of the live list; a fresh group has begun.
-    for (const auto& m : old) EXPECT_FALSE(m);
-    for (Monster* m : StageManager::Monsters())
-        for (const auto& o : old) EXPECT_NE(m, o.Get());
+    // The old monsters left the field for their pools (the next group may take them again, in
+    // a new life) and the live list; a fresh group has begun.
+    for (const auto& m : old) EXPECT_EQ(std::count(removed.begin(), removed.end(), m.Get()), 1);
+    for (Monster* m : StageManager::Monsters()) {
+        EXPECT_TRUE(m->gameObject()->activeInHierarchy());
+        EXPECT_EQ(m->Hp(), m->MaxHp());
+    }
     Frames(1);
     EXPECT_EQ(LiveCount(), 2u);
     EXPECT_EQ(BaseStage::Current->KillCount, 0);

@@ -95,13 +95,13 @@ bool ActiveSkillShow::TryHit(CharacterSprite& target, int direction) {
     if (!view) return true;
     const bool killedMonster = dynamic_cast<MonsterSprite*>(&target) && character->Hp() < 1;
     if (killedMonster) {
-        target.PushState(std::make_unique<KnockBackState>(30.0f * direction, 50.0f));
+        target.PushState<KnockBackState>(30.0f * direction, 50.0f);
     } else if (engine::Random::Value() <= logic->knockBackProbability) {
-        target.PushState(std::make_unique<KnockBackState>(logic->knockBackForce.x * direction,
-                                                          logic->knockBackForce.y));
+        target.PushState<KnockBackState>(logic->knockBackForce.x * direction,
+                                         logic->knockBackForce.y);
     }
     const float s = logic->GetDizzyDuration(*character);
-    if (s > 0 && view) target.PushState(std::make_unique<DizzyState>(s));
+    if (s > 0 && view) target.PushState<DizzyState>(s);
     return true;
 }
 

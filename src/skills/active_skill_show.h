@@ -4,12 +4,14 @@
 // hits: the miss text, the knock-back and the stun after the logic's hit. A melee show hits
 // everything living in its range at the clip's "Hit" event; a bullet show fires a copy of its
 // projectile template, which hits on contact.
+#include <cstdint>
 #include <string>
 
 #include "battle/skill_show.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/event.h"
+#include "engine/pool/object_pool.h"
 
 namespace ashvale::engine {
 class AudioSource;
@@ -61,7 +63,7 @@ class MeleeAttackASS final : public ActiveSkillShow {
     void OnSkillEvent(const std::string& name) override;
 };
 
-class MagicBulletASS final : public ActiveSkillShow {
+class MagicBulletASS final : public ActiveSkillShow, public engine::IPoolable {
   public:
     static constexpr const char* kBulletName = "MagicBullet";
 
@@ -76,8 +78,15 @@ class MagicBulletASS final : public ActiveSkillShow {
 
     engine::Ref<MagicBullet> bulletTemplate;
 
+    // Counts the lives of a pooled shooter: a shot fired in an earlier life is nobody's.
+    std::uint32_t Life() const { return life_; }
+    void OnDespawn() override { ++life_; }
+
   protected:
     void Start() override;
+
+  private:
+    std::uint32_t life_ = 0;
 };
 
 }  // namespace ashvale

@@ -70,6 +70,13 @@ void BaseSkill::Bind() {
     CoolDownRemained = 0;
 }
 
+void BaseSkill::OnSpawn() {
+    // Unbound: the first life, whose start is still to come.
+    if (!Owner) return;
+    isSlowSkill = false;
+    Bind();
+}
+
 void BaseSkill::Update() {
     if (CoolDownRemained > 0 && !(Owner && Owner->isDizzy)) {
         CoolDownRemained -= static_cast<float>(engine::Time::deltaTime);
@@ -632,7 +639,7 @@ void MonsterMeleeAttackAsl::Hit(Hero& hero) {
         // A stun that the monster's resistance brings to nothing is not pushed.
         const float s = m.dizzyDuration - 0.1f * static_cast<float>(m.Res());
         auto* view = m.GetComponent<CharacterSprite>();
-        if (view && s > 0) view->PushState(std::make_unique<DizzyState>(s));
+        if (view && s > 0) view->PushState<DizzyState>(s);
         DizzyProbability = 0;
         DizzyDuration = 0;
     } else {

@@ -11,13 +11,14 @@
 #include "engine/core/object.h"
 #include "engine/core/vector.h"
 #include "engine/event.h"
+#include "engine/pool/object_pool.h"
 
 namespace ashvale {
 
 class Hero;
 class Monster;
 
-class BaseSkill : public engine::Component {
+class BaseSkill : public engine::Component, public engine::IPoolable {
   public:
     BaseSkill() = default;
     BaseSkill(const BaseSkill&) = default;
@@ -50,6 +51,9 @@ class BaseSkill : public engine::Component {
 
     // Finds the owner (the component's start runs it; tests call it on unstarted objects).
     virtual void Bind();
+    // A pooled owner's next life: bound again (no cool-down left, the new row's values), as
+    // its start did for the first one.
+    void OnSpawn() override;
 
   protected:
     void Start() override { Bind(); }

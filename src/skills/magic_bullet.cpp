@@ -56,8 +56,14 @@ void MagicBullet::Start() {
     }
 }
 
+bool MagicBullet::ShooterHere() const {
+    const MagicBulletASS* shooter = skill.Get();
+    return shooter && shooter->Life() == shooterLife_;
+}
+
 void MagicBullet::Launch(MagicBulletASS* shooter, std::int32_t facing) {
     skill = shooter;
+    shooterLife_ = shooter ? shooter->Life() : 0;
     direction = facing;
     explodeTime_ = std::numeric_limits<float>::max();
     if (auto* r = renderer_.Get()) r->SetEnabled(true);
@@ -66,19 +72,17 @@ void MagicBullet::Launch(MagicBulletASS* shooter, std::int32_t facing) {
         b->SetSimulated(true);
         b->SetVelocity({0, 0});
     }
-    stageDestroy_.Disconnect();
-    if (!transform()->parent()) {
-        engine::Ref<MagicBullet> self = this;
-        stageDestroy_ = StageEvents::OnStageDestroy.Connect([self] {
-            if (auto* b = self.Get(); b && b->gameObject()->activeSelf()) b->Finish();
+    // A shot at the scene's top level ends with the stage; the copy listens once for all its
+    // shots (a shot that is over is inactive and ignores it).
+    if (!transform()->parent() && !stageDestroy_.Connected())
+        stageDestroy_ = StageEvents::OnStageDestroy.Connect(this, [this] {
+            if (gameObject()->activeSelf()) Finish();
         });
-    }
     const engine::Vector2 k = BattlefieldFrame::StageScale();
     transform()->SetLocalScale({k.x * static_cast<float>(direction), k.y, 0});
 }
 
 void MagicBullet::Finish() {
-    stageDestroy_.Disconnect();
     if (auto* s = sound_.Get()) s->Stop();
     if (skill)
         engine::Pools::Despawn(gameObject());
@@ -100,7 +104,7 @@ void MagicBullet::Update() {
         return;
     }
     // A bullet whose shooter is gone carries nobody's hit: it vanishes.
-    if (!skill) {
+    if (!ShooterHere()) {
         Finish();
         return;
     }
@@ -120,7 +124,7 @@ void MagicBullet::Update() {
 void MagicBullet::OnTriggerEnter2D(engine::Collider2D* other) {
     if (HasExploded() || !other) return;
     MagicBulletASS* shooter = skill.Get();
-    if (!shooter || !range_) return;
+    if (!ShooterHere() || !range_) return;
     auto* contacted = other->GetComponent<CharacterSprite>();
     if (!contacted || contacted->IsDead()) return;
     const bool wantsHero = range_->TargetType() == SkillRange::Target::Hero;

@@ -54,6 +54,9 @@ class MagicBullet : public engine::Component, public engine::IContactHandler2D {
 
   private:
     void Explode(bool atMonster);
+    // The shooter is alive and in the life it fired in (a pooled monster's copy goes on to
+    // another life: its earlier shots are nobody's).
+    bool ShooterHere() const;
     // The shot is over: back to the pool (destroyed when its shooter, and so its template, is
     // gone).
     void Finish();
@@ -65,6 +68,7 @@ class MagicBullet : public engine::Component, public engine::IContactHandler2D {
     engine::Ref<engine::AudioSource> sound_;
     engine::Ref<SkillRange> range_;
     float soundLength_ = 0;
+    std::uint32_t shooterLife_ = 0;
     float explodeTime_ = std::numeric_limits<float>::max();
     engine::ScopedConnection stageDestroy_;
     bool soundRegistered_ = false;

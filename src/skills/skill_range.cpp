@@ -102,12 +102,12 @@ bool SkillRange::HasLivingTarget() {
     return Collect(found) > 0;
 }
 
-void SkillRange::DoForEachLivingTarget(const std::function<void(CharacterSprite&)>& action) {
+void SkillRange::ForEachLivingTarget(void (*call)(void*, CharacterSprite&), void* action) {
     std::array<engine::Ref<CharacterSprite>, kBufferSize> snapshot;
     const std::size_t n = Collect(snapshot);
     for (std::size_t i = 0; i < n; ++i) {
         CharacterSprite* view = snapshot[i].Get();
-        if (view && !view->IsDead()) action(*view);
+        if (view && !view->IsDead()) call(action, *view);
     }
 }
 

@@ -5,7 +5,7 @@
 // results were cut is logged once.
 #include <array>
 #include <cstddef>
-#include <functional>
+#include <type_traits>
 
 #include "battle/skill_show.h"
 #include "engine/core/component.h"
@@ -36,8 +36,15 @@ class SkillRange : public engine::Component, public ITriggerRange {
     bool HasLivingTarget() override;
     // Calls the action for each living target, over a snapshot taken before the first call: a
     // target killed by an earlier call of the same pass is skipped, and the action may query
-    // any range.
-    void DoForEachLivingTarget(const std::function<void(CharacterSprite&)>& action);
+    // any range. The action is called through a plain pointer (a std::function of a capturing
+    // lambda would allocate on every hit).
+    template <typename Action>
+    void DoForEachLivingTarget(Action&& action) {
+        using A = std::remove_reference_t<Action>;
+        ForEachLivingTarget(
+            [](void* a, CharacterSprite& target) { (*static_cast<A*>(a))(target); },
+            const_cast<void*>(static_cast<const void*>(&action)));
+    }
     // Decides the target side and takes the collider (the component's start runs it).
     void Bind();
 
@@ -45,6 +52,7 @@ class SkillRange : public engine::Component, public ITriggerRange {
     void Start() override { Bind(); }
 
   private:
+    void ForEachLivingTarget(void (*call)(void*, CharacterSprite&), void* action);
     // Fills `out` with the living targets now; returns their number.
     std::size_t Collect(std::array<engine::Ref<CharacterSprite>, kBufferSize>& out);
 

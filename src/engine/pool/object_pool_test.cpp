@@ -9,6 +9,7 @@
 #include "engine/core/resources.h"
 #include "engine/core/scene_manager.h"
 #include "engine/physics/collider2d.h"
+#include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/testing/allocation_counter.h"
@@ -144,6 +145,35 @@ TEST_F(Pool, WarmGetAndReleaseAllocateNothing) {
     count.Stop();
     EXPECT_EQ(count.Made(), 0);
     EXPECT_EQ(pool.CountAll(), 2);
+}
+
+TEST_F(Pool, AReusedCopysCollidersAreWhereItIsPlaced) {
+    // A free copy waits in the pool's holder, far from the field; its next place is elsewhere
+    // again. Its box must be found there, not as far off as the holder was.
+    Resources::Register("Battle/Body", [] {
+        auto* go = GameObject::Create("Body");
+        auto* body = go->AddComponent<Rigidbody2D>();
+        body->SetGravityScale(0);
+        body->SetFreezeRotation(true);
+        go->AddComponent<BoxCollider2D>()->SetSize({0.2f, 0.2f});
+        return go;
+    });
+    ObjectPool pool(Resources::Load("Battle/Body"));
+    auto* field = GameObject::Create("Field");
+    field->transform()->SetPosition({500, 900, 0});
+    GameObject* go = pool.Get({500, 900, 0}, field->transform());
+    Frames(2);
+    pool.Release(go);
+    Frames(2);
+    for (Vector3 at : {Vector3{503, 902, 0}, Vector3{498, 899, 0}}) {
+        GameObject* again = pool.Get(at, field->transform());
+        ASSERT_EQ(again, go);
+        Frames(1);
+        auto* box = go->GetComponent<BoxCollider2D>();
+        EXPECT_EQ(Physics2D::OverlapPoint({at.x, at.y}), box) << at.x << ", " << at.y;
+        pool.Release(again);
+        Frames(1);
+    }
 }
 
 TEST_F(Pool, GrowsOnDemandAndDestroysStrangers) {
