@@ -171,9 +171,9 @@ TEST_F(BubbleTextTest, ALevelUpShowsItsTextAndTheSoulOfTheNewLevel) {
     EXPECT_NE(soul, shown.end());
 }
 
-// Once every kind of text has played a few times, showing more of them allocates nothing: the
-// copies come from their pools with their laid-out texts, and the numbers fit the strings the
-// copies already hold.
+// Once every kind of text has played a few times, showing and playing more of them allocates
+// nothing: the copies come from their pools with their laid-out texts, and the numbers fit the
+// strings the copies already hold.
 TEST_F(BubbleTextTest, ShowingAndPlayingTextsAllocatesNothingOnceWarm) {
     if (!engine::testing::kCountsAllocations)
         GTEST_SKIP() << "the sanitizer runtime owns operator new";
@@ -217,9 +217,9 @@ TEST_F(BubbleTextTest, ShowingAndPlayingTextsAllocatesNothingOnceWarm) {
     for (int i = 0; i < 2; ++i) {
         engine::testing::AllocationCount count;
         showAll();
+        playOut();
         count.Stop();
         EXPECT_EQ(count.Made(), 0) << "round " << i;
-        playOut();
     }
     EXPECT_EQ(manager->transform()->childCount(), copies);  // every text came from a pool
 }

@@ -7,6 +7,7 @@
 
 #include "engine/core/active_set.h"
 #include "engine/static_state.h"
+#include "engine/testing/allocation_counter.h"
 #include "engine/testing/probe.h"
 #include "engine/testing/world_fixture.h"
 
@@ -261,6 +262,37 @@ TEST_F(Lifecycle, DestroyFromInsideDisableAndDestroyCallbacksIsSafe) {
                             "child:OnDestroy", "other:OnDisable", "other:OnDestroy"}));
     EXPECT_FALSE(otherRef);
     Frames(1);
+}
+
+// Destroying trees in a warm world, at the frame's end or at once, allocates nothing: the
+// destroy's lists and the graveyards keep their buffers from one destroy to the next.
+TEST_F(Lifecycle, WarmDestroysAllocateNothing) {
+    if (!testing::kCountsAllocations) GTEST_SKIP() << "allocations are not counted here";
+    class Quiet : public Component {};
+    auto makeTree = [](const char* name) {
+        auto* root = GameObject::Create(name);
+        root->AddComponent<Quiet>();
+        for (int i = 0; i < 3; ++i)
+            GameObject::Create("Child", root->transform())->AddComponent<Quiet>();
+        return root;
+    };
+    for (int round = 0; round < 3; ++round) {
+        GameObject* a = makeTree("A");
+        GameObject* b = makeTree("B");
+        GameObject* c = makeTree("C");
+        Frames(1);  // started
+        testing::AllocationCount count;
+        Destroy(a);
+        DestroyImmediate(b);
+        Frames(1);
+        DestroyImmediate(c);
+        Frames(1);
+        count.Stop();
+        if (round > 0) {
+            EXPECT_EQ(count.Made(), 0) << "round " << round;
+        }
+        EXPECT_EQ(GameObject::Find("Child"), nullptr);
+    }
 }
 
 TEST_F(Lifecycle, DestroyImmediateOfItsOwnObjectInsideAwakeLeavesNothing) {

@@ -101,11 +101,16 @@ void RoutineScheduler::Stop(const std::shared_ptr<RoutineState>& s) {
 }
 
 void RoutineScheduler::StopAll(Component* owner) {
-    auto list = owner->routines_;
-    for (auto& s : list) Stop(s);
-    // Running ones stay listed until they suspend; drop the owner link so they cannot outlive it.
-    for (auto& s : owner->routines_) s->owner = nullptr;
+    // The owner's list is taken out while its routines stop (each one stopped leaves it) and
+    // its buffer given back after, so stopping allocates nothing.
+    auto list = std::move(owner->routines_);
     owner->routines_.clear();
+    for (auto& s : list) Stop(s);
+    // Running ones live on until they suspend; drop the owner link so they cannot outlive it.
+    for (auto& s : list) s->owner = nullptr;
+    for (auto& s : owner->routines_) s->owner = nullptr;
+    list.clear();
+    owner->routines_ = std::move(list);
 }
 
 void RoutineScheduler::Tick() {

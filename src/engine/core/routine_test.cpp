@@ -549,5 +549,27 @@ TEST_F(Routines, WarmStartsAndResumesAllocateNothing) {
     EXPECT_GT(ends, endsBefore + 30) << "the routines did run";
 }
 
+// A component disabled with routines running stops them all (StopAll): once warm, that takes
+// nothing from the heap either, and none of them runs on.
+TEST_F(Routines, StoppingAComponentsRoutinesAllocatesNothingOnceWarm) {
+    if (!testing::kCountsAllocations) GTEST_SKIP() << "allocations are not counted here";
+    int ticks = 0;
+    auto cycle = [&] {
+        runner->StartCoroutine(Counter(ticks));
+        runner->StartCoroutine(Counter(ticks));
+        Frames(1);
+        runner->SetEnabled(false);
+        runner->SetEnabled(true);
+    };
+    for (int i = 0; i < 3; ++i) cycle();
+    testing::AllocationCount count;
+    for (int i = 0; i < 10; ++i) cycle();
+    count.Stop();
+    EXPECT_EQ(count.Made(), 0);
+    EXPECT_EQ(detail::RoutineScheduler::RunningCount(), 0u);
+    Frames(2);
+    EXPECT_EQ(ticks, 13 * 4) << "each routine ticked at its start and in one frame";
+}
+
 }  // namespace
 }  // namespace ashvale::engine

@@ -331,10 +331,14 @@ void CollectSubtree(GameObject* o, std::vector<GameObject*>& out) {
 void World::DestroyObjectNow(GameObject* o) {
     if (!o || o->destroying_ || !o->IsAlive()) return;
     DepthGuard depthGuard;
-    std::vector<GameObject*> objects;
+    // The lists' buffers are kept between destroys, and taken out while in use, since destroy
+    // callbacks may destroy more at once.
+    std::vector<GameObject*> objects = std::move(destroyObjects);
+    std::vector<Component*> enabled = std::move(destroyEnabled);
+    objects.clear();
+    enabled.clear();
     CollectSubtree(o, objects);
     // Disable what is enabled, while the objects still read as themselves.
-    std::vector<Component*> enabled;
     for (GameObject* x : objects)
         for (auto& c : x->components_)
             if (c->enabledState_) enabled.push_back(c.get());
@@ -344,10 +348,10 @@ void World::DestroyObjectNow(GameObject* o) {
     // chain that never ends is a programming error; it is torn down and reported.
     bool endless = true;
     for (int pass = 0; pass < kMaxDestroyWaves; ++pass) {
-        std::vector<GameObject*> now;
-        CollectSubtree(o, now);
+        objects.clear();
+        CollectSubtree(o, objects);
         bool any = false;
-        for (GameObject* x : now) {
+        for (GameObject* x : objects) {
             x->destroying_ = true;
             for (std::size_t i = 0; i < x->components_.size(); ++i) {
                 Component* c = x->components_[i].get();
@@ -364,21 +368,25 @@ void World::DestroyObjectNow(GameObject* o) {
             break;
         }
     }
-    std::vector<GameObject*> all;
-    CollectSubtree(o, all);
-    for (GameObject* x : all) {
+    objects.clear();
+    CollectSubtree(o, objects);
+    for (GameObject* x : objects) {
         for (auto& c : x->components_) {
             RoutineScheduler::StopAll(c.get());
             c->InvalidateHandle();
         }
         x->InvalidateHandle();
     }
-    std::string name = o->name;
+    objects.clear();
+    enabled.clear();
+    destroyObjects = std::move(objects);
+    destroyEnabled = std::move(enabled);
+    const GameObject* buried = o;  // lives in the graveyard until the frame ends
     objectGraveyard.push_back(Detach(o));
     if (endless)
-        throw std::logic_error("Destroy: the destroy callbacks under '" + name + "' kept adding " +
-                               "components or children for " + std::to_string(kMaxDestroyWaves) +
-                               " waves");
+        throw std::logic_error("Destroy: the destroy callbacks under '" + buried->name +
+                               "' kept adding components or children for " +
+                               std::to_string(kMaxDestroyWaves) + " waves");
 }
 
 void World::DestroyComponentNow(Component* c) {
@@ -418,12 +426,18 @@ void World::ProcessDestroyQueue() {
 
 void World::FlushGraveyardIfIdle() {
     if (depth > 0 || resetting) return;
-    // Destructors may destroy more; loop until both are empty.
+    // Destructors may destroy more; loop until both are empty. The graveyards take over the
+    // spare buffers and the buried lists become the spares, so a frame that destroys allocates
+    // no graveyard (a nested flush only costs a buffer).
     while (!objectGraveyard.empty() || !componentGraveyard.empty()) {
         RootList objects = std::move(objectGraveyard);
-        objectGraveyard.clear();
+        objectGraveyard = std::move(spareObjectGraveyard);
         auto comps = std::move(componentGraveyard);
-        componentGraveyard.clear();
+        componentGraveyard = std::move(spareComponentGraveyard);
+        objects.clear();
+        comps.clear();
+        spareObjectGraveyard = std::move(objects);
+        spareComponentGraveyard = std::move(comps);
     }
 }
 

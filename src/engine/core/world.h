@@ -52,6 +52,8 @@ struct World {
     // up the stack stay valid until the frame ends.
     RootList objectGraveyard;
     std::vector<std::unique_ptr<Component>> componentGraveyard;
+    RootList spareObjectGraveyard;  // empty; their buffers kept from frame to frame
+    std::vector<std::unique_ptr<Component>> spareComponentGraveyard;
     struct Pending {
         std::shared_ptr<Handle> handle;
         bool isComponent;
@@ -72,8 +74,10 @@ struct World {
         std::vector<Component*> start, fixedUpdate, update, lateUpdate;
     };
     FrameLists frameLists;
-    std::vector<Component*> frameScratch;    // the list a phase walks, reused every frame
-    std::vector<GameObject*> forEachBuffer;  // ForEach's list, kept for its capacity
+    std::vector<Component*> frameScratch;     // the list a phase walks, reused every frame
+    std::vector<GameObject*> forEachBuffer;   // ForEach's list, kept for its capacity
+    std::vector<GameObject*> destroyObjects;  // DestroyObjectNow's lists, likewise
+    std::vector<Component*> destroyEnabled;
     const FrameLists& EnsureFrameLists();
     // Moves the structure version, stamping `at` and its parents (GameObject::SubtreeVersion).
     void MarkStructure(GameObject* at);
