@@ -97,7 +97,7 @@ class CharacterStateMachine {
     std::unique_ptr<CharacterState> Make(Args&&... args) {
         auto& spares = spares_[static_cast<std::size_t>(S::kCode)];
         for (auto& spare : spares)
-            if (spare && typeid(*spare) == typeid(S)) {
+            if (const CharacterState* raw = spare.get(); raw && typeid(*raw) == typeid(S)) {
                 std::unique_ptr<CharacterState> s = std::move(spare);
                 *static_cast<S*>(s.get()) = S(std::forward<Args>(args)...);
                 return s;
