@@ -193,6 +193,7 @@ using Wall = std::chrono::steady_clock;
 
 constexpr double kFrame = 1.0 / 60;
 constexpr int kHeroLevel = 30;
+constexpr int kWarmSeconds = 5 * 60;
 const char* const kRoster[] = {"Slime", "Wolf", "Mushroom"};
 
 double Micros(Wall::duration d) {
@@ -298,8 +299,11 @@ void BM_BattleFrame(benchmark::State& state) {
     const int alive = static_cast<int>(state.range(0));
     const int coins = static_cast<int>(state.range(1));
     auto battle = std::make_unique<Battle>(alive, coins);
-    // Warm: the stage fills, every skill has been used, pools and lists have grown.
-    for (int i = 0; i < 60 * 20; ++i) battle->Frame();
+    // Warm: the stage fills, every skill has been used, and the pools (monsters, coins, floating
+    // texts, spare states) have grown to the crowd's usual peak. They only grow when more are
+    // alive at once than ever before, which after twenty seconds still happens every few
+    // frames and after five minutes about once in three hundred.
+    for (int i = 0; i < 60 * kWarmSeconds; ++i) battle->Frame();
     battle->ResetKills();
 
     double frameUs = 0, box2dUs = 0, monsters = 0, coinsLive = 0, texts = 0, samples = 0;
