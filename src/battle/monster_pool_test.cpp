@@ -179,6 +179,9 @@ TEST_F(MonsterPool, AReusedMonsterStartsAsAFreshCopyWould) {
             engine::Instantiate(t, reused->transform()->position(), reused->transform()->parent());
         copy->name = t->name;
         Monster* fresh = copy->GetComponent<Monster>();
+        // Its regeneration and damage-over-time clocks start with its life, not the template's.
+        EXPECT_FLOAT_EQ(reused->LastHpRecTime, fresh->LastHpRecTime);
+        EXPECT_FLOAT_EQ(reused->lastDotTime, fresh->lastDotTime);
         // (Before its first frame a fresh copy's skill has not taken its row yet.)
         Frames(1);
         // Its first frames, and after it has landed and walked.
