@@ -10,7 +10,6 @@
 #include "battle/stage_manager.h"
 #include "economy/sub_bonus.h"
 #include "engine/core/resources.h"
-#include "engine/render/sprite.h"
 #include "engine/static_state.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -19,6 +18,7 @@
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
 #include "foundation/screens/main_shell.h"
+#include "foundation/screens/page_parts.h"
 #include "foundation/shell/canvas_utils.h"
 #include "foundation/shell/modal.h"
 #include "foundation/text/math_helper.h"
@@ -41,14 +41,6 @@ using ui_place::Child;
 using ui_place::Fill;
 
 using ui_place::At;
-
-Image* Icon(GameObject* go, const std::string& sprite, int size) {
-    auto* img = go->AddComponent<Image>();
-    img->SetSprite(Sprites::Load(sprite, size, size));
-    img->preserveAspect = true;
-    img->SetRaycastTarget(false);
-    return img;
-}
 
 Image* Plate(GameObject* go) {
     Image* img = UiKit::Toast(go);
@@ -568,7 +560,7 @@ void BuildStageStatus(GameObject* panel) {
     s->searchBar = Ref<UiKit::ProgressBar>(UiKit::MakeProgressBar(search, UiKit::BarStyle::Gold));
     Button* map = UiKit::MakeButton(At("Map Button", plate, {1, 0.5f}, -118, 0, 196, 176),
                                     UiKit::ButtonStyle::Blue, 36);
-    Icon(At("Icon", map->gameObject(), {0.5f, 1}, 0, -60, 88, 88), "UI/TabIcon/Map", 88);
+    page::Icon(At("Icon", map->gameObject(), {0.5f, 1}, 0, -60, 88, 88), "UI/TabIcon/Map", 88);
     if (Text* t = ButtonLabel(map)) {
         RectTransform* rt = RT(t->gameObject());
         rt->SetAnchors({0, 0}, {1, 0});
@@ -587,7 +579,7 @@ void BuildHeroStatus(GameObject* panel) {
     auto* s = panel->transform()->Find("Stage Status")->gameObject()->GetComponent<StageStatusUi>();
     GameObject* portrait = At("Portrait", board, {0, 1}, 124, -112, 140, 140);
     UiKit::Slot(portrait)->SetRaycastTarget(false);
-    Icon(Fill("Icon", portrait, 18), "UI/TabIcon/Status", 124);
+    page::Icon(Fill("Icon", portrait, 18), "UI/TabIcon/Status", 124);
     s->lvTitle = Ref<Text>(UiKit::Label(Child("Lv Title", board, {0, 1}, {0, 1}, 226, -86, -520, 40), 34,
                                  UiKit::Ink::Soft, TextAnchor::MiddleLeft, true));
     s->lvValue = Ref<Text>(UiKit::Label(Child("Lv", board, {0, 1}, {0, 1}, 226, -170, -350, 86), 60,
@@ -619,7 +611,7 @@ void BuildHeroStatus(GameObject* panel) {
         GameObject* card = Child(std::string(in.name) + " Income", board, in.from, in.to,
                                  left ? 50.0f : 12.0f, -456, left ? 12.0f : 50.0f, 364);
         UiKit::Card(card)->SetRaycastTarget(false);
-        Icon(At("Icon", card, {0, 0.5f}, 60, 0, 72, 72), in.icon, 72);
+        page::Icon(At("Icon", card, {0, 0.5f}, 60, 0, 72, 72), in.icon, 72);
         in.text = Ref<Text>(UiKit::Label(Child("Text", card, {0, 0}, {1, 1}, 110, 0, 20, 0), 36,
                                   UiKit::Ink::Dark, TextAnchor::MiddleLeft, true));
     }
@@ -665,7 +657,7 @@ void BuildBossAndAutoBoss(GameObject* panel, BattlePageUiController* c) {
         GameObject* go = At(s.name, panel, {0, 1}, 76, y, 112, 112);
         Image* back = UiKit::Slot(go);
         back->SetRaycastTarget(true);
-        Icon(Fill("Icon", go, 10), s.icon, 104);
+        page::Icon(Fill("Icon", go, 10), s.icon, 104);
         auto* b = go->AddComponent<Button>();
         b->targetGraphic = Ref<Graphic>(back);
         s.slot = Ref<Button>(b);
@@ -720,7 +712,7 @@ Button* OfferRow(GameObject* root, const char* name, UiKit::ButtonStyle style, f
     Plate(pill);
     float left = 16;
     if (icon) {
-        Icon(Child("Icon", pill, {0, 0.5f}, {0, 0.5f}, 14, -32, -78, -32), icon, 64);
+        page::Icon(Child("Icon", pill, {0, 0.5f}, {0, 0.5f}, 14, -32, -78, -32), icon, 64);
         left = 84;
     }
     cost = Ref<Text>(UiKit::Label(Child("Text", pill, {0, 0}, {1, 1}, left, 0, 16, 0), 40, UiKit::Ink::Light,

@@ -9,13 +9,13 @@
 #include "engine/core/resources.h"
 #include "engine/log.h"
 #include "engine/random/random.h"
-#include "engine/render/sprite.h"
 #include "engine/static_state.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
 #include "foundation/config/table_registry.h"
 #include "foundation/localization/localize.h"
 #include "foundation/screens/main_shell.h"
+#include "foundation/screens/page_parts.h"
 #include "foundation/shell/canvas_utils.h"
 #include "foundation/shell/modal.h"
 #include "foundation/shell/ui_kit.h"
@@ -524,14 +524,6 @@ RectTransform* RT(GameObject* go) {
 
 using ui_place::At;
 
-Image* Icon(GameObject* go, const std::string& sprite, int size) {
-    auto* img = go->AddComponent<Image>();
-    img->SetSprite(Sprites::Load(sprite, size, size));
-    img->preserveAspect = true;
-    img->SetRaycastTarget(false);
-    return img;
-}
-
 Text* ButtonText(Button* b) {
     Transform* t = b->gameObject()->transform()->Find("Text");
     return t ? t->gameObject()->GetComponent<Text>() : nullptr;
@@ -560,7 +552,7 @@ Text* Heading(GameObject* root, const char* name, float top) {
 Text* Reward(GameObject* parent, const char* name, float x, float y, const std::string& icon) {
     GameObject* slot = At(name, parent, {0.5f, 1}, x, y, 170, 170);
     UiKit::Slot(slot)->SetRaycastTarget(false);
-    Icon(Fill("Icon", slot, 22), icon, 126);
+    page::Icon(Fill("Icon", slot, 22), icon, 126);
     GameObject* pill = Child("Amount", slot, {0, 0}, {1, 0}, -6, -30, -6, -30 - 56 + 52);
     UiKit::Toast(pill)->SetRaycastTarget(false);
     return UiKit::Label(Fill("Text", pill, 4), 38, UiKit::Ink::Light, TextAnchor::MiddleCenter, true);
@@ -629,7 +621,7 @@ GameObject* BuildInfo() {
     UiKit::Card(leaves)->SetRaycastTarget(false);
     w->enterdescText = Ref<Text>(UiKit::Label(Child("Enter Desc", leaves, {0, 0}, {0.45f, 1}, 30, 0, 0, 0), 30,
                                        UiKit::Ink::Dark, TextAnchor::MiddleLeft, false));
-    Icon(At("Leaf", leaves, {0.45f, 0.5f}, 36, 0, 64, 64), "UI/Source/top_bar_leaf", 64);
+    page::Icon(At("Leaf", leaves, {0.45f, 0.5f}, 36, 0, 64, 64), "UI/Source/top_bar_leaf", 64);
     w->leavesNow = Ref<Text>(UiKit::Label(At("Now", leaves, {0.45f, 0.5f}, 126, 0, 100, 70), 44,
                                    UiKit::Ink::Dark, TextAnchor::MiddleCenter, true));
     w->leavesArrow = Ref<Text>(UiKit::Label(At("Arrow", leaves, {0.45f, 0.5f}, 206, 0, 60, 70), 44,
@@ -678,7 +670,7 @@ GameObject* BuildEnd(const std::string& name, bool win) {
     w->titleTxt = title;
     if (win) {
         // A warm glow behind the rewards of a won fight.
-        Image* glow = Icon(At("Glow", root, {0.5f, 1}, 0, -500, 720, 720), "Effects/LevelUp/Glow", 360);
+        Image* glow = page::Icon(At("Glow", root, {0.5f, 1}, 0, -500, 720, 720), "Effects/LevelUp/Glow", 360);
         glow->SetColor(Color{1, 0.85f, 0.45f, 0.55f});
     }
     w->descTxt = Ref<Text>(UiKit::Label(Child("Desc", root, {0, 1}, {1, 1}, 70, -300, 70, 140), 44,
@@ -696,7 +688,7 @@ GameObject* BuildEnd(const std::string& name, bool win) {
     if (win) {
         Button* ad = UiKit::MakeButton(At("Ads Btn", root, {0.5f, 0}, -200, 130, 380, 140),
                                        UiKit::ButtonStyle::Gold, 40);
-        Icon(At("Icon", ad->gameObject(), {0, 0.5f}, 56, 6, 64, 64), "UI/ButtonIcon/btnRow", 64);
+        page::Icon(At("Icon", ad->gameObject(), {0, 0.5f}, 56, 6, 64, 64), "UI/ButtonIcon/btnRow", 64);
         if (Text* t = ButtonText(ad)) {
             RT(t->gameObject())->SetOffsetMin({80, 0});
         }

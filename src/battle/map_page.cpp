@@ -15,7 +15,6 @@
 #include "engine/core/resources.h"
 #include "engine/log.h"
 #include "engine/render/asset_paths.h"
-#include "engine/render/sprite.h"
 #include "engine/static_state.h"
 #include "engine/time.h"
 #include "engine/ui/canvas.h"
@@ -523,14 +522,6 @@ RectTransform* RT(GameObject* go) {
 
 using ui_place::At;
 
-Image* Picture(GameObject* go, const std::string& sprite, int w, int h) {
-    auto* img = go->AddComponent<Image>();
-    img->SetSprite(Sprites::Load(sprite, w, h));
-    img->preserveAspect = true;
-    img->SetRaycastTarget(false);
-    return img;
-}
-
 Text* ButtonText(Button* b) {
     Transform* t = b->gameObject()->transform()->Find("Text");
     return t ? t->gameObject()->GetComponent<Text>() : nullptr;
@@ -546,10 +537,10 @@ void BuildView(GameObject* page, Map* map) {
     clip->AddComponent<RectMask2D>();
     const MapArt& art = Art();
     GameObject* world = At("World", clip, {0.5f, 0.5f}, 0, 0, art.size.x, art.size.y);
-    Picture(world, "Map/World", static_cast<int>(art.size.x), static_cast<int>(art.size.y));
+    UiKit::Icon(world, "Map/World", static_cast<int>(art.size.x), static_cast<int>(art.size.y));
     map->_map = Ref<RectTransform>(RT(world));
     GameObject* marker = At("Marker", world, {0.5f, 0.5f}, 0, 0, 220, 220);
-    Image* glow = Picture(marker, "Effects/LevelUp/Glow", 220, 220);
+    Image* glow = UiKit::Icon(marker, "Effects/LevelUp/Glow", 220, 220);
     glow->SetColor(Color{1, 0.86f, 0.35f, 0.9f});
     map->marker = Ref<RectTransform>(RT(marker));
     for (const auto& [key, spot] : art.spots) {
@@ -610,7 +601,7 @@ void BuildAreaTabs(GameObject* page, Map* map) {
               TextAnchor::MiddleCenter, true);
         UiKit::Label(Child("Progress", tile, {0, 0}, {1, 0.45f}, 8, 10, 8, 0), 28, UiKit::Ink::Soft,
               TextAnchor::MiddleCenter, false);
-        Picture(At("Recommend", tile, {1, 1}, -24, -24, 48, 48), "UI/Source/top_bar_skp", 48, 48);
+        UiKit::Icon(At("Recommend", tile, {1, 1}, -24, -24, 48, 48), "UI/Source/top_bar_skp", 48, 48);
         auto* toggle = tile->AddComponent<Toggle>();
         toggle->targetGraphic = Ref<Graphic>(bg);
         toggle->graphic = Ref<Graphic>(on);
@@ -653,7 +644,7 @@ void BuildStageList(GameObject* page, Map* map) {
                                    i == 0 ? Color{0.45f, 0.16f, 0.55f, 1} : kGreen,
                                    TextAnchor::MiddleRight, true));
         GameObject* rec = At("Recommend", go, {1, 0.5f}, -56, 0, 56, 56);
-        Picture(rec, "UI/Source/top_bar_skp", 56, 56);
+        UiKit::Icon(rec, "UI/Source/top_bar_skp", 56, 56);
         b.recommendIcon = Ref<GameObject>(rec);
         (void)UiKit::Label(Child("Recommend Txt", go, {0, 0}, {0, 0}, 0, 0, 0, 0), 10, UiKit::Ink::Dark,
                     TextAnchor::MiddleCenter, false);
@@ -687,7 +678,7 @@ void BuildOpenWindow(GameObject* page, Map* map) {
     }
     GameObject* cost = At("Cost", crystal->gameObject(), {1, 0.5f}, -90, 6, 150, 80);
     UiKit::Toast(cost)->SetRaycastTarget(false);
-    Picture(Child("Icon", cost, {0, 0.5f}, {0, 0.5f}, 6, -26, -58, -26), "UI/Source/top_bar_crystal", 52, 52);
+    UiKit::Icon(Child("Icon", cost, {0, 0.5f}, {0, 0.5f}, 6, -26, -58, -26), "UI/Source/top_bar_crystal", 52, 52);
     map->exstageOpenCrystalCostTxt = Ref<Text>(
         UiKit::Label(Child("Text", cost, {0, 0}, {1, 1}, 58, 0, 6, 0), 38, UiKit::Ink::Light, TextAnchor::MiddleCenter, true));
     map->exstageOpenCrystalBtn = Ref<Button>(crystal);

@@ -50,14 +50,6 @@ std::vector<SkillBallView*> Balls(GameObject* panel) {
     return out;
 }
 
-Image* Picture(GameObject* go, const std::string& sprite) {
-    auto* img = go->AddComponent<Image>();
-    img->SetSprite(Sprites::Load(sprite));
-    img->preserveAspect = true;
-    img->SetRaycastTarget(false);
-    return img;
-}
-
 // ---- the templates ----
 
 GameObject* BuildShow() {
@@ -80,7 +72,7 @@ GameObject* BuildRow(GameObject* rows, int index) {
 
     GameObject* slot = Child("Slot", row, {0, 0.5f}, {0, 0.5f}, 18, -59, -136, -59);
     UiKit::Slot(slot)->SetRaycastTarget(false);
-    view->iconImg = Picture(Fill("Icon", slot, 8), "UI/ClickIcon/atk");
+    view->iconImg = UiKit::Icon(Fill("Icon", slot, 8), "UI/ClickIcon/atk");
     GameObject* count = Child("Count", slot, {1, 0}, {1, 0}, -62, 4, -6, -46);
     UiKit::Toast(count);
     view->countTxt = UiKit::Label(Fill("Text", count), 30, UiKit::Ink::Gold,
@@ -99,7 +91,7 @@ GameObject* BuildRow(GameObject* rows, int index) {
 
     // The effect on the right: its icon and name, then the value before and after.
     view->efTypeIconImg =
-        Picture(Child("Type Icon", row, {1, 0.5f}, {1, 0.5f}, -292, 6, 244, -54), "UI/ClickIcon/atk");
+        UiKit::Icon(Child("Type Icon", row, {1, 0.5f}, {1, 0.5f}, -292, 6, 244, -54), "UI/ClickIcon/atk");
     view->efTypeTitleTxt = UiKit::Label(Child("Type", row, {1, 0.5f}, {1, 1}, -238, 4, 20, 12), 30,
                                         UiKit::Ink::Soft, TextAnchor::MiddleLeft, false);
     view->efTypeValueTxt = UiKit::Label(Child("Value", row, {1, 0}, {1, 0.5f}, -292, 14, 170, 4), 34,
@@ -119,7 +111,7 @@ GameObject* BuildPopup() {
     auto* popup = root->AddComponent<ClickDrawPopup>();
     // A slow-turning glow behind the window.
     GameObject* glow = Child("Glow", root, {0.5f, 0.5f}, {0.5f, 0.5f}, -640, -640, -640, -640);
-    Picture(glow, "Effects/LevelUp/Glow")->SetColor(Color{1, 0.86f, 0.45f, 0.85f});
+    UiKit::Icon(glow, "Effects/LevelUp/Glow")->SetColor(Color{1, 0.86f, 0.45f, 0.85f});
     popup->particle = RT(glow);
     GameObject* panel = Fill("Panel", root);
     UiKit::Panel(panel)->SetRaycastTarget(true);

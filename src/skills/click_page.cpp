@@ -49,14 +49,6 @@ std::string Ratio(std::int64_t a, std::int64_t b) {
     return std::to_string(a) + "/" + std::to_string(b);
 }
 
-Image* Picture(GameObject* go, const std::string& sprite) {
-    auto* img = go->AddComponent<Image>();
-    img->SetSprite(Sprites::Load(sprite));
-    img->preserveAspect = true;
-    img->SetRaycastTarget(false);
-    return img;
-}
-
 Text* TextAt(GameObject* go, float size, Color color, TextAnchor align, bool bold) {
     Text* t = UiKit::Label(go, size, color, align, bold);
     return t;
@@ -73,7 +65,7 @@ GameObject* BuildBallTemplate(Transform* parent) {
     auto* view = ball->AddComponent<SkillBallView>();
     GameObject* slot = Child("Slot", ball, {0.5f, 1}, {0.5f, 1}, -48, -98, -48, -2);
     UiKit::Slot(slot)->SetRaycastTarget(false);
-    view->iconImg = Picture(Fill("Icon", slot, 8), "UI/ClickIcon/atk");
+    view->iconImg = UiKit::Icon(Fill("Icon", slot, 8), "UI/ClickIcon/atk");
     // Up to two lines of name between the icon and the level.
     view->nameTxt = TextAt(Child("Name", ball, {0, 0}, {1, 1}, -4, 38, -4, 100), 24,
                            UiKit::Ink::Dark, TextAnchor::MiddleCenter, true);
@@ -138,7 +130,7 @@ DrawButton BuildDrawButton(const std::string& name, GameObject* column, UiKit::B
     GameObject* costRow = Child("Cost", go, {0, 0}, {1, 0}, 10, 18, 10, -70);
     Text* cost = nullptr;
     if (crystal) {
-        Picture(Child("Crystal", costRow, {0.5f, 0.5f}, {0.5f, 0.5f}, -78, -24, 30, -24), kCrystalIcon);
+        UiKit::Icon(Child("Crystal", costRow, {0.5f, 0.5f}, {0.5f, 0.5f}, -78, -24, 30, -24), kCrystalIcon);
         cost = TextAt(Child("Text", costRow, {0.5f, 0}, {1, 1}, -24, 0, 0, 0), 40, UiKit::Ink::Light,
                       TextAnchor::MiddleLeft, true);
     } else {
@@ -584,7 +576,7 @@ GameObject* ClickPage::Build(GameObject* parent) {
         GameObject* cell =
             Child("Value " + std::to_string(i), grid, {x0, y0}, {x1, y1}, col ? 22 : 4, 1, col ? 4 : 22, 1);
         const auto type = static_cast<ClickEffectType>(i);
-        Picture(Child("Icon", cell, {0, 0.5f}, {0, 0.5f}, 0, -20, -40, -20),
+        UiKit::Icon(Child("Icon", cell, {0, 0.5f}, {0, 0.5f}, 0, -20, -40, -20),
                 ClickSkillController::IconPath(ClickSkillController::EfTypeIconName(type)));
         Text* title = TextAt(Child("Title", cell, {0, 0}, {1, 1}, 50, 0, 120, 0), 29,
                              UiKit::Ink::Soft, TextAnchor::MiddleLeft, false);

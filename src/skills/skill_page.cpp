@@ -80,21 +80,6 @@ using ui_place::At;
 using ui_place::Child;
 using ui_place::Fill;
 
-Image* Picture(GameObject* go, const std::string& path, int w, int h) {
-    auto* img = go->AddComponent<Image>();
-    img->SetSprite(Sprites::Load(path, w, h));
-    img->SetRaycastTarget(false);
-    return img;
-}
-
-Image* Paint(GameObject* go, Color color, float radius = 0) {
-    auto* img = go->AddComponent<Image>();
-    img->SetColor(color);
-    img->cornerRadius = radius;
-    img->SetRaycastTarget(false);
-    return img;
-}
-
 Text* ButtonText(Button* b) {
     return b->GetComponentInChildren<Text>(true);
 }
@@ -787,15 +772,15 @@ SkillIcon* MakeNode(SkillManager* page, GameObject* content, SkillKind kind, std
         if (self && self->page) self->page->Check(self.Get());
     });
     GameObject* ring = At("Ring", go, {0.5f, 0.5f}, 0, 0, 138, 138);
-    Picture(ring, "UI/SkillTree/Ring", 138, 138);
+    UiKit::Picture(ring, "UI/SkillTree/Ring", 138, 138);
     ring->SetActive(false);
     icon->ring = Ref<GameObject>(ring);
     GameObject* lock = At("Lock", go, {1, 0}, -18, 18, 58, 58);
-    Picture(lock, "UI/SkillTree/Lock", 58, 58);
+    UiKit::Picture(lock, "UI/SkillTree/Lock", 58, 58);
     icon->lockMark = Ref<GameObject>(lock);
     if (kind == SkillKind::Talent) {
         GameObject* badge = At("Lv", go, {0.5f, 0}, 0, 2, 66, 40);
-        Picture(badge, "UI/SkillTree/Badge", 66, 40);
+        UiKit::Picture(badge, "UI/SkillTree/Badge", 66, 40);
         Text* lv = UiKit::Label(Fill("Text", badge), 28, UiKit::Ink::Gold, TextAnchor::MiddleCenter,
                                 true);
         badge->SetActive(false);
@@ -851,7 +836,7 @@ void BuildResetWindow(SkillManager* page, GameObject* root) {
                               UiKit::Ink::Dark, TextAnchor::MiddleCenter, false);
     page->talentResetDescTxt = Ref<Text>(desc);
     GameObject* cost = At("Cost", body, {0.5f, 0}, 0, 250, 300, 70);
-    Picture(At("Icon", cost, {0, 0.5f}, 60, 0, 64, 64), kCrystalIcon, 64, 64);
+    UiKit::Picture(At("Icon", cost, {0, 0.5f}, 60, 0, 64, 64), kCrystalIcon, 64, 64);
     page->talentResetCostTxt = Ref<Text>(UiKit::Label(
         Child("Value", cost, {0, 0}, {1, 1}, 110, 0, 0, 0), 46, UiKit::Ink::Dark,
         TextAnchor::MiddleLeft, true));
@@ -866,7 +851,7 @@ void BuildResetWindow(SkillManager* page, GameObject* root) {
     page->talentResetCrystalBtnTxt = Ref<Text>(ButtonText(crystal));
     RT(ButtonText(crystal)->gameObject())->SetOffsetMax({-120, 0});
     GameObject* price = At("Price", crystal->gameObject(), {1, 0.5f}, -80, 4, 140, 60);
-    Picture(At("Icon", price, {0, 0.5f}, 22, 0, 44, 44), kCrystalIcon, 44, 44);
+    UiKit::Picture(At("Icon", price, {0, 0.5f}, 22, 0, 44, 44), kCrystalIcon, 44, 44);
     page->talentResetCrystalCostTxt = Ref<Text>(
         UiKit::Label(Child("Value", price, {0, 0}, {1, 1}, 48, 0, 0, 0), 34, UiKit::Ink::Light,
                      TextAnchor::MiddleLeft, true));
@@ -904,7 +889,7 @@ void BuildInfoPanel(SkillManager* page, GameObject* map) {
     RT(label->gameObject())->SetOffsetMax({-130, 0});
     info->btnActive = Ref<Text>(label);
     GameObject* cost = At("Cost", action->gameObject(), {1, 0.5f}, -76, 4, 130, 60);
-    info->btnCostImage = Ref<Image>(Picture(At("Icon", cost, {0, 0.5f}, 24, 0, 48, 48),
+    info->btnCostImage = Ref<Image>(UiKit::Picture(At("Icon", cost, {0, 0.5f}, 24, 0, 48, 48),
                                             kSkillPointIcon, 48, 48));
     info->btnCostValue = Ref<Text>(UiKit::Label(Child("Value", cost, {0, 0}, {1, 1}, 52, 0, 0, 0),
                                                 36, UiKit::Ink::Light, TextAnchor::MiddleLeft,
@@ -957,7 +942,7 @@ SkillManager* SkillManager::Build(GameObject* panel) {
     page->treeArea = Ref<GameObject>(treeArea);
     ScrollRect* scroll = CreateScrollView("Scroll View", treeArea->transform());
     RT(scroll->gameObject())->Stretch(6, 6, 6, 6);
-    Paint(scroll->gameObject(), kTreeBack, 18)->SetRaycastTarget(true);
+    UiKit::Paint(scroll->gameObject(), kTreeBack, 18)->SetRaycastTarget(true);
     scroll->horizontal = true;
     scroll->vertical = true;
     GameObject* viewport = scroll->viewport ? scroll->viewport->gameObject() : scroll->gameObject();
@@ -995,14 +980,14 @@ SkillManager* SkillManager::Build(GameObject* panel) {
 
     // The selected node's glow and the learning sparks, moved to their node when used.
     GameObject* sel = At("Selection", battleContent, {0, 0}, 0, 0, 140, 140);
-    Picture(sel, "UI/SkillTree/Glow", 140, 140);
+    UiKit::Picture(sel, "UI/SkillTree/Glow", 140, 140);
     sel->SetActive(false);
     page->selection = Ref<GameObject>(sel);
     GameObject* burstGo = At("Burst", battleContent, {0, 0}, 0, 0, 1, 1);
     auto* burst = burstGo->AddComponent<SkillLearnBurst>();
     for (int i = 0; i < 12; ++i) {
         GameObject* spark = At("Spark", burstGo, {0.5f, 0.5f}, 0, 0, 40, 40);
-        burst->sparks.emplace_back(Picture(spark, "Effects/Learn/Particle", 40, 40));
+        burst->sparks.emplace_back(UiKit::Picture(spark, "Effects/Learn/Particle", 40, 40));
         spark->SetActive(false);
     }
     page->burst = Ref<SkillLearnBurst>(burst);

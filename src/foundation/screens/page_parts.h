@@ -61,12 +61,9 @@ inline engine::Text* Label(engine::GameObject* go, float size, engine::Color col
     return t;
 }
 
+// A square icon, rasterised at px x px.
 inline engine::Image* Icon(engine::GameObject* go, const std::string& path, int px) {
-    auto* img = go->AddComponent<engine::Image>();
-    img->SetSprite(engine::Sprites::Load(path, px, px));
-    img->preserveAspect = true;
-    img->SetRaycastTarget(false);
-    return img;
+    return UiKit::Icon(go, path, px, px);
 }
 
 }  // namespace ashvale::page

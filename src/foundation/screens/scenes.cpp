@@ -7,7 +7,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/resources.h"
 #include "engine/core/scene_manager.h"
-#include "engine/render/sprite.h"
 #include "engine/static_state.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -66,21 +65,6 @@ using ui_place::Fill;
 
 using ui_place::At;
 
-Image* Paint(GameObject* go, Color color, float radius = 0) {
-    auto* img = go->AddComponent<Image>();
-    img->SetColor(color);
-    img->cornerRadius = radius;
-    img->SetRaycastTarget(false);
-    return img;
-}
-
-Image* Picture(GameObject* go, const std::string& path, int w = 0, int h = 0) {
-    auto* img = go->AddComponent<Image>();
-    img->SetSprite(w > 0 ? Sprites::Load(path, w, h) : Sprites::Load(path));
-    img->SetRaycastTarget(false);
-    return img;
-}
-
 Button* KitButton(const std::string& name, GameObject* parent, Vector2 anchor, float x, float y,
                   float w, float h, UiKit::ButtonStyle style, float fontSize) {
     return UiKit::MakeButton(At(name, parent, anchor, x, y, w, h), style, fontSize);
@@ -116,7 +100,7 @@ std::string CurrentLogo() {
 Image* LogoImage(GameObject* page) {
     // The upper third of the canvas, over the background's sky.
     auto* logo =
-        Picture(At("Logo", page, {0.5f, 1}, 0, -410, TitleArt::kLogoWidth, TitleArt::kLogoHeight),
+        UiKit::Picture(At("Logo", page, {0.5f, 1}, 0, -410, TitleArt::kLogoWidth, TitleArt::kLogoHeight),
                 CurrentLogo(), TitleArt::kLogoWidth, TitleArt::kLogoHeight);
     logo->preserveAspect = true;
     return logo;
@@ -199,7 +183,7 @@ GameObject* Notice(const std::string& name, const std::string& plate, GameObject
 void BuildTitleSettings(GameObject* page, TitlePageUiController* c) {
     Button* gear = KitButton("Settings Btn", page, {1, 1}, -96, -96, 124, 124,
                              UiKit::ButtonStyle::Neutral, 30);
-    Picture(At("Icon", gear->gameObject(), {0.5f, 0.5f}, 0, 4, 84, 84), "UI/ButtonIcon/Settings",
+    UiKit::Picture(At("Icon", gear->gameObject(), {0.5f, 0.5f}, 0, 4, 84, 84), "UI/ButtonIcon/Settings",
             84, 84)
         ->preserveAspect = true;
     c->settingsBtn = Ref<Button>(gear);
@@ -217,7 +201,7 @@ void BuildTitleSettings(GameObject* page, TitlePageUiController* c) {
 
 GameObject* BuildTitlePage(GameObject* canvas) {
     GameObject* page = Fill("Title Page", canvas);
-    Picture(Fill("Backdrop", page), TitleArt::kBackground, TitleArt::kBackgroundWidth,
+    UiKit::Picture(Fill("Backdrop", page), TitleArt::kBackground, TitleArt::kBackgroundWidth,
             TitleArt::kBackgroundHeight);
 
     auto* source = page->AddComponent<AudioSource>();
@@ -257,9 +241,9 @@ LoadingPageUiController* BuildLoadingPage() {
     GameObject* root = InactiveCanvas("Loading Page", Graphics::overlayPageOrder);
     DontDestroyOnLoad(root);
     GameObject* page = Fill("Page", root);
-    Picture(Fill("Backdrop", page), TitleArt::kBackground, TitleArt::kBackgroundWidth,
+    UiKit::Picture(Fill("Backdrop", page), TitleArt::kBackground, TitleArt::kBackgroundWidth,
             TitleArt::kBackgroundHeight);
-    Paint(Fill("Shade", page), Hex(0x1B2433, 0.35f));
+    UiKit::Paint(Fill("Shade", page), Hex(0x1B2433, 0.35f));
     LogoImage(page);
     GameObject* panel = Child("Panel", root, {0, 0}, {1, 0}, 90, 200, 90, -560);
     UiKit::Panel(panel);
@@ -303,11 +287,11 @@ void BuildTopBar(GameObject* mainPanel, GameObject* ui, TopBar*& topBar,
             CreateUiObject(std::string("Block ") + std::to_string(i), bar->transform());
         auto* le = block->AddComponent<LayoutElement>();
         le->SetPreferredWidth(kBlockWidths[i]);
-        Image* plate = Paint(block, Hex(0x2A1A12, 0.38f), 30);
+        Image* plate = UiKit::Paint(block, Hex(0x2A1A12, 0.38f), 30);
         plate->SetRaycastTarget(true);
         auto* button = block->AddComponent<Button>();
         button->targetGraphic = Ref<Graphic>(plate);
-        Picture(Child("Icon", block, {0, 0.5f}, {0, 0.5f}, 2, -34, -70, -34), kCurrencyIcons[i], 68,
+        UiKit::Picture(Child("Icon", block, {0, 0.5f}, {0, 0.5f}, 2, -34, -70, -34), kCurrencyIcons[i], 68,
                 68);
         Text* value = UiKit::Label(Child("Value", block, {0, 0}, {1, 1}, 74, 0, 10, 0), 38,
                                    UiKit::Ink::Light, TextAnchor::MiddleLeft, true);
@@ -326,9 +310,9 @@ void BuildTopBar(GameObject* mainPanel, GameObject* ui, TopBar*& topBar,
         GameObject* go = CreateUiObject(b.name, bar->transform());
         auto* le = go->AddComponent<LayoutElement>();
         le->SetPreferredWidth(76);
-        Image* hit = Paint(go, Color{1, 1, 1, 0});
+        Image* hit = UiKit::Paint(go, Color{1, 1, 1, 0});
         hit->SetRaycastTarget(true);
-        Image* icon = Picture(Fill("Icon", go), b.icon, 76, 76);
+        Image* icon = UiKit::Picture(Fill("Icon", go), b.icon, 76, 76);
         icon->preserveAspect = true;
         auto* button = go->AddComponent<Button>();
         button->targetGraphic = Ref<Graphic>(icon);
@@ -390,7 +374,7 @@ void BuildBottomBar(GameObject* mainPanel, UiManager* manager, LayoutElement*& e
         GameObject* selected = Fill("Selected", tab);
         Image* on = UiKit::SlicedImage(selected, "UI/Kit/Tab/Selected");
         on->SetRaycastTarget(false);
-        Picture(Child("Icon", tab, {0.5f, 1}, {0.5f, 1}, -44, -100, -44, 12),
+        UiKit::Picture(Child("Icon", tab, {0.5f, 1}, {0.5f, 1}, -44, -100, -44, 12),
                 std::string("UI/TabIcon/") + BottomBar::kTabNames[i], 88, 88);
         Text* label = UiKit::Label(Child("Label", tab, {0, 0}, {1, 0}, 0, 6, 0, -48), 32,
                                    UiKit::Ink::Light, TextAnchor::MiddleCenter, true);

@@ -146,6 +146,27 @@ Image* UiKit::Dim(GameObject* go) {
     return SlicedImage(go, "UI/Kit/Dim");
 }
 
+Image* UiKit::Picture(GameObject* go, const std::string& path, int w, int h) {
+    auto* img = go->AddComponent<Image>();
+    img->SetSprite(w > 0 ? Sprites::Load(path, w, h) : Sprites::Load(path));
+    img->SetRaycastTarget(false);
+    return img;
+}
+
+Image* UiKit::Icon(GameObject* go, const std::string& path, int w, int h) {
+    Image* img = Picture(go, path, w, h);
+    img->preserveAspect = true;
+    return img;
+}
+
+Image* UiKit::Paint(GameObject* go, Color color, float radius) {
+    auto* img = go->AddComponent<Image>();
+    img->SetColor(color);
+    img->cornerRadius = radius;
+    img->SetRaycastTarget(false);
+    return img;
+}
+
 Text* UiKit::Label(GameObject* go, float size, Color color, TextAnchor align, bool bold) {
     auto* t = go->AddComponent<Text>();
     t->SetFontSize(size);

@@ -61,6 +61,15 @@ class UiKit {
     static engine::Image* Bar(engine::GameObject* go);
     // The title ribbon; its white bold title is the child "Title".
     static engine::Text* Ribbon(engine::GameObject* go, float fontSize = 58);
+    // A sprite that takes no taps, stretched over its rect; rasterised at w x h when they are
+    // given, else at the sprite's own size.
+    static engine::Image* Picture(engine::GameObject* go, const std::string& path, int w = 0,
+                                  int h = 0);
+    // The same, keeping the sprite's aspect inside its rect (icons, the world map).
+    static engine::Image* Icon(engine::GameObject* go, const std::string& path, int w = 0,
+                               int h = 0);
+    // A flat colour that takes no taps, its corners rounded by `radius`.
+    static engine::Image* Paint(engine::GameObject* go, engine::Color color, float radius = 0);
     // A text in the kit's type.
     static engine::Text* Label(engine::GameObject* go, float size, engine::Color color,
                                engine::TextAnchor align, bool bold);
