@@ -2,21 +2,12 @@
 
 #include <array>
 
+#include "engine/core/sanitizers.h"
+
 namespace ashvale::engine::detail {
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool kRecycles = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer) || \
-    __has_feature(thread_sanitizer)
-constexpr bool kRecycles = false;
-#else
-constexpr bool kRecycles = true;
-#endif
-#else
-constexpr bool kRecycles = true;
-#endif
+constexpr bool kRecycles = !ASHVALE_SANITIZED;
 
 constexpr std::size_t kGranule = 64;    // size classes are multiples of this
 constexpr std::size_t kLargest = 8192;  // bigger blocks go straight to the heap

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "engine/core/sanitizers.h"
+
 namespace ashvale::engine::testing {
 namespace {
 std::atomic<bool> gArmed{false};
@@ -23,19 +25,7 @@ long AllocationCount::Made() const { return gMade.load(); }
 // This file is linked only into a test that uses AllocationCount, so only such binaries have
 // the replacement. Every form allocates with malloc; the library's operator delete frees with
 // free, which matches (aligned forms use aligned_alloc, which free also releases).
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define ASHVALE_REPLACES_NEW 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer) || \
-    __has_feature(thread_sanitizer)
-#define ASHVALE_REPLACES_NEW 0
-#endif
-#endif
-#ifndef ASHVALE_REPLACES_NEW
-#define ASHVALE_REPLACES_NEW 1
-#endif
-
-#if ASHVALE_REPLACES_NEW
+#if !ASHVALE_SANITIZED
 namespace {
 void* Counted(std::size_t size) {
     if (ashvale::engine::testing::gArmed.load(std::memory_order_relaxed))

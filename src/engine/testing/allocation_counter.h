@@ -4,20 +4,11 @@
 // (their runtimes own operator new): there `kCountsAllocations` is false and a test skips.
 #include <cstddef>
 
+#include "engine/core/sanitizers.h"
+
 namespace ashvale::engine::testing {
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-inline constexpr bool kCountsAllocations = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer) || \
-    __has_feature(thread_sanitizer)
-inline constexpr bool kCountsAllocations = false;
-#else
-inline constexpr bool kCountsAllocations = true;
-#endif
-#else
-inline constexpr bool kCountsAllocations = true;
-#endif
+inline constexpr bool kCountsAllocations = !ASHVALE_SANITIZED;
 
 // Counts every allocation of the process, on any thread, from construction until destruction
 // or Stop(). Scopes do not nest.
