@@ -35,6 +35,7 @@
 #include "foundation/text/rich_text_formatter.h"
 #include "foundation/trusted_clock.h"
 #include "skills/skill_templates.h"
+#include "source_dir.h"
 
 using namespace ashvale::engine;
 namespace fs = std::filesystem;

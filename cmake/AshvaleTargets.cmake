@@ -3,6 +3,25 @@
 # executable, which links the shared fixtures of src/engine/testing.
 
 include(CheckCXXSourceCompiles)
+include(CheckLinkerFlag)
+
+# Build speed. A compiler cache where one is installed (its settings are the user's own).
+find_program(ASHVALE_CCACHE ccache)
+if(ASHVALE_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+  set(CMAKE_C_COMPILER_LAUNCHER ${ASHVALE_CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${ASHVALE_CCACHE})
+endif()
+# Linking the test programs, each with hundreds of megabytes of debug information, dominated
+# an edit's rebuild: lld links them several times faster than the default linker, and split
+# debug information keeps most of those bytes out of the link. The sanitizer build keeps its
+# debug information whole, so its reports name lines without looking for .dwo files.
+check_linker_flag(CXX -fuse-ld=lld ASHVALE_HAS_LLD)
+if(ASHVALE_HAS_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+if(NOT ASHVALE_SANITIZE)
+  add_compile_options($<$<CONFIG:Debug,RelWithDebInfo>:-gsplit-dwarf>)
+endif()
 set(ASHVALE_TOOLCHAIN_WARNING_FLAGS)
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   # libstdc++ 12's stable_sort calls its own get_temporary_buffer, deprecated since C++17,
@@ -70,7 +89,10 @@ function(ashvale_library name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-  target_compile_definitions(${name} PUBLIC ASHVALE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  # The source folder reaches code through one generated header (generated/source_dir.h), not a
+  # definition on every object: a definition that names the checkout makes each object differ
+  # between checkouts.
+  target_include_directories(${name} PUBLIC ${CMAKE_BINARY_DIR}/generated)
   ashvale_warnings(${name})
   if(ASHVALE_TESTS AND testing)
     add_library(${name}_testing STATIC ${testing})

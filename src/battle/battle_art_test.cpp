@@ -16,6 +16,7 @@
 #include "engine/render/sprite.h"
 #include "engine/testing/world_fixture.h"
 #include "foundation/config/config_loader.h"
+#include "source_dir.h"
 
 namespace ashvale {
 namespace {

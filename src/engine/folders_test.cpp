@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "source_dir.h"
 
 namespace ashvale::engine {
 namespace {

@@ -20,6 +20,7 @@
 #include "engine/render/sdl_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/text_render.h"
+#include "source_dir.h"
 
 using namespace ashvale::engine;
 namespace fs = std::filesystem;

@@ -24,6 +24,7 @@
 #include "engine/time/clock.h"
 #include "foundation/config/config_loader.h"
 #include "foundation/config/table_registry.h"
+#include "source_dir.h"
 
 namespace ashvale::testing {
 

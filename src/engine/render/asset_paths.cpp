@@ -1,6 +1,7 @@
 #include "engine/render/asset_paths.h"
 
 #include "engine/static_state.h"
+#include "source_dir.h"
 
 namespace ashvale::engine {
 namespace {

@@ -6,6 +6,7 @@
 
 #include "engine/log.h"
 #include "engine/static_state.h"
+#include "source_dir.h"
 
 namespace ashvale::engine {
 namespace fs = std::filesystem;

@@ -19,6 +19,7 @@
 #include "foundation/config/key_index.h"
 #include "foundation/config/table_load_error.h"
 #include "foundation/config/tsv.h"
+#include "source_dir.h"
 
 namespace ashvale {
 

@@ -12,6 +12,7 @@
 #include "foundation/config/config_loader.h"
 #include "foundation/config/required_keys.h"
 #include "foundation/config/table_registry.h"
+#include "source_dir.h"
 
 namespace ashvale {
 namespace {

@@ -16,6 +16,7 @@
 #include "foundation/net/time_sync.h"
 #include "foundation/shell/window_templates.h"
 #include "village/scroll_model.h"
+#include "source_dir.h"
 
 namespace ashvale {
 namespace {

@@ -16,6 +16,7 @@
 #include "foundation/shell/testing/shell_fixture.h"
 #include "foundation/text/rich_text_formatter.h"
 #include "foundation/trusted_clock.h"
+#include "source_dir.h"
 
 namespace ashvale::testing {
 
