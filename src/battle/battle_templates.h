@@ -36,8 +36,9 @@ class BattleTemplates {
     // The battle's art is drawn at 1080 / 1.9 pixels per unit.
     static constexpr float kPixelsPerUnit = 568.42f;
 
-    // Drawing orders on the battlefield (one sorting layer): the stage behind, then the
-    // creatures (monsters count down from 0), coins, hit-point bars, effects and texts.
+    // Drawing orders on the battlefield (one sorting layer, over the stage's picture on its
+    // own): the creatures (monsters count down from 0), coins, hit-point bars, effects and
+    // texts.
     static constexpr int kCoinOrder = 40;
     static constexpr int kBarOrder = 60;
     static constexpr int kEffectOrder = 80;

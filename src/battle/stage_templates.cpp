@@ -68,7 +68,7 @@ GameObject* BuildStage(const std::string& name, const std::string& areaKey,
     auto* sr = bg->AddComponent<engine::SpriteRenderer>();
     sr->SetSprite(background);
     sr->sprite->pixelsPerUnit = PixelsPerUnit();
-    sr->sortingOrder = StageTemplates::kBackgroundOrder;
+    sr->sortingLayerName = StageTemplates::kBackgroundLayer;
     auto* audio = root->AddComponent<engine::AudioSource>();
     audio->SetClip(music);
     audio->SetLoop(true);

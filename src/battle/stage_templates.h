@@ -24,8 +24,10 @@ class StageTemplates {
     static constexpr const char* kDefaultLoopStagePath = "Prefabs/Stages/Loop";
     static constexpr const char* kDefaultExStagePath = "Prefabs/Stages/Exception";
     static constexpr const char* kBackgroundName = "Background";
-    // Behind every creature of the battlefield.
-    static constexpr int kBackgroundOrder = -100;
+    // The stage's picture is drawn on a sorting layer of its own, under the battlefield's: each
+    // monster of a stage takes a drawing order one below the previous one's, without end, so
+    // an order in the creatures' layer would, after enough kills, put them behind it.
+    static constexpr const char* kBackgroundLayer = "Background";
 
     // Registers both prefixes with the resources (published tables are needed).
     static void Register();

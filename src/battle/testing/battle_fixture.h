@@ -13,6 +13,7 @@
 #include "battle/battle_templates.h"
 #include "battle/battlefield_frame.h"
 #include "battle/monster.h"
+#include "battle/stage_templates.h"
 #include "battle/testing/hero_fixture.h"
 #include "data/records.h"
 #include "engine/core/game_object.h"
@@ -99,7 +100,7 @@ class BattleFixture : public HeroFixture {
             auto* sr = bg->AddComponent<engine::SpriteRenderer>();
             sr->SetSprite(background);
             sr->sprite->pixelsPerUnit = BattleTemplates::kPixelsPerUnit;
-            sr->sortingOrder = -100;
+            sr->sortingLayerName = StageTemplates::kBackgroundLayer;
         }
         ground = engine::GameObject::Create("Ground", root->transform());
         ground->AddComponent<engine::EdgeCollider2D>()->SetPoints({{-2, kGroundY}, {2, kGroundY}});
