@@ -39,7 +39,8 @@ DisplayBattleArea* DisplayBattleArea::Build(GameObject* root) {
 
     GameObject* bg = GameObject::Create("Background", root->transform());
     auto* sr = bg->AddComponent<engine::SpriteRenderer>();
-    sr->sortingOrder = -100;
+    // Its own layer, under the creatures whatever their order (the stages' pictures do the same).
+    sr->sortingLayerName = "Background";
     bg->transform()->SetLocalPosition({0, ToWorldY((kAreaBottom + kAreaTop) / 2), 0});
     area->background = engine::Ref<engine::SpriteRenderer>(sr);
 
