@@ -6,9 +6,7 @@
 #include <map>
 #include <string>
 
-#include "foundation/config/config_loader.h"
 #include "foundation/config/table_fixture.h"
-#include "foundation/config/table_load_error.h"
 
 namespace ashvale {
 namespace {
@@ -49,16 +47,14 @@ TEST(MonsterValueChecks, ImpossibleNumbersAreRefusedAtTheirCell) {
         cells[c.column] = c.value;
         const int line = fixture.AddRow("Monster", cells);
         fixture.Write();
-        try {
-            ConfigLoader::Load(fixture.Folder(), checks);
-            EXPECT_STREQ(c.reason, "") << "accepted";
-        } catch (const TableLoadError& e) {
-            ASSERT_STRNE(c.reason, "") << e.what();
-            EXPECT_EQ(e.File(), (fixture.Folder() / "Monster.tsv").string());
-            EXPECT_EQ(e.Line(), line);
-            EXPECT_EQ(e.Column(), fixture.ColumnOf("Monster", c.column));
-            EXPECT_EQ(e.Reason(), std::string("column '") + c.column + "': " + c.reason);
-        }
+        const auto refusal = testing::LoadRefusal(fixture.Folder(), checks);
+        ASSERT_EQ(refusal.has_value(), *c.reason != '\0')
+            << (refusal ? refusal->what() : "accepted");
+        if (!refusal) continue;
+        EXPECT_EQ(refusal->File(), (fixture.Folder() / "Monster.tsv").string());
+        EXPECT_EQ(refusal->Line(), line);
+        EXPECT_EQ(refusal->Column(), fixture.ColumnOf("Monster", c.column));
+        EXPECT_EQ(refusal->Reason(), std::string("column '") + c.column + "': " + c.reason);
     }
 }
 
