@@ -59,6 +59,18 @@ if(ASHVALE_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# No test reaches the player's files: every test runs with HOME in the build folder and without
+# XDG_DATA_HOME, so a write that falls back to the default data folder lands there, and
+# TestHomeStaysEmpty, which CTest runs after every other test, fails naming what appeared.
+set(ASHVALE_TEST_HOME ${CMAKE_BINARY_DIR}/test-home)
+
+# For tests made with add_test (the test programs' tests get the same at discovery).
+function(ashvale_in_test_home)
+  set_property(TEST ${ARGN} APPEND PROPERTY ENVIRONMENT HOME=${ASHVALE_TEST_HOME})
+  set_property(TEST ${ARGN} APPEND PROPERTY ENVIRONMENT_MODIFICATION XDG_DATA_HOME=unset:)
+  set_property(TEST ${ARGN} APPEND PROPERTY FIXTURES_REQUIRED TestHome)
+endfunction()
+
 function(ashvale_library name)
   cmake_parse_arguments(ARG "" "" "DIRS;DEPS;EXCLUDE" ${ARGN})
   set(sources)
@@ -103,9 +115,13 @@ function(ashvale_library name)
     add_executable(${name}_tests ${tests})
     target_link_libraries(${name}_tests PRIVATE ${name} ashvale_engine_testing GTest::gtest GTest::gmock)
     ashvale_warnings(${name}_tests)
+    # One value per property: discovery splits a list value into separate arguments, so the
+    # test programs choose their audio and video drivers themselves (test_main.cpp).
     gtest_discover_tests(${name}_tests
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-      PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen"
+      PROPERTIES ENVIRONMENT HOME=${ASHVALE_TEST_HOME}
+                 ENVIRONMENT_MODIFICATION XDG_DATA_HOME=unset:
+                 FIXTURES_REQUIRED TestHome
       DISCOVERY_TIMEOUT 60
       # Names come from each suite's name generator, never from a dump of the value.
       NO_PRETTY_VALUES)

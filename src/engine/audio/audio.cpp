@@ -46,6 +46,21 @@ namespace {
 
 bool g_mixerOpen = false;
 
+// The samples a chunk voice plays from inside its clip, and the chunk over them. One owner
+// for both, so they go in the one safe order whichever way the voice goes (stopped, dropped,
+// or destroyed with its backend at quit): freeing the chunk halts the channels that play it,
+// and only then are the samples freed, which the mixer reads until that moment.
+struct OffsetSound {
+    explicit OffsetSound(std::vector<std::uint8_t> s) : samples(std::move(s)) {}
+    ~OffsetSound() {
+        if (chunk) Mix_FreeChunk(chunk);
+    }
+    OffsetSound(const OffsetSound&) = delete;
+    OffsetSound& operator=(const OffsetSound&) = delete;
+    std::vector<std::uint8_t> samples;
+    Mix_Chunk* chunk = nullptr;
+};
+
 // Play positions on unscaled game time: the same rules for both backends.
 struct Voice {
     std::shared_ptr<AudioClip> clip;
@@ -56,8 +71,7 @@ struct Voice {
     int channel = -1;  // mixer channel, -1 for music or silent
     bool music = false;
     // A chunk voice started inside its clip plays these samples instead of the clip's.
-    std::shared_ptr<Mix_Chunk> offsetChunk;
-    std::shared_ptr<std::vector<std::uint8_t>> offsetSamples;
+    std::shared_ptr<OffsetSound> offset;
 };
 
 // The voices by id. Few play at once, so a flat list searched in place; it keeps its capacity,
@@ -189,18 +203,17 @@ class MixerBackend final : public SilentBackend {
                 const auto startFrame = static_cast<std::size_t>(startTime * freq);
                 const std::size_t frames = frameBytes ? chunk->alen / frameBytes : 0;
                 if (!loop && startFrame >= frames) return id;  // at the end: nothing to hear
-                auto samples = std::make_shared<std::vector<std::uint8_t>>(
+                auto sound = std::make_shared<OffsetSound>(
                     SamplesFrom(chunk->abuf, chunk->alen, frameBytes, startFrame, loop));
-                if (!samples->empty()) {
-                    Mix_Chunk* part =
-                        Mix_QuickLoad_RAW(samples->data(), static_cast<Uint32>(samples->size()));
-                    if (!part) {
+                if (!sound->samples.empty()) {
+                    sound->chunk = Mix_QuickLoad_RAW(sound->samples.data(),
+                                                     static_cast<Uint32>(sound->samples.size()));
+                    if (!sound->chunk) {
                         Log::Errorf("[Audio](Play) {}: {}", clip->name(), Mix_GetError());
                         return id;
                     }
-                    v.offsetSamples = samples;
-                    v.offsetChunk.reset(part, Mix_FreeChunk);
-                    chunk = part;
+                    chunk = sound->chunk;
+                    v.offset = std::move(sound);
                 }
             }
             int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);

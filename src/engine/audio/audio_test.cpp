@@ -1,5 +1,6 @@
 #include "engine/audio/audio.h"
 
+#include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -206,6 +207,54 @@ TEST_F(MixerAudio, LongClipsStreamAsMusicAndShortOnesPlayOnChannels) {
         EXPECT_TRUE(backend.IsPlaying(voice)) << clip->name();
         EXPECT_NEAR(backend.Position(voice), 0.5, 1e-3) << clip->name();
         backend.Stop(voice);
+    }
+}
+
+// The mixer reads a channel's samples up to the moment it lets the channel go; this reads
+// them all once more at that moment, through an effect's end callback.
+struct ReadAtHalt {
+    const Uint8* samples = nullptr;
+    Uint32 bytes = 0;
+    int halts = 0;
+    unsigned sum = 0;
+};
+void NoEffect(int, void*, int, void*) {}
+void ReadTheSamples(int, void* udata) {
+    auto& read = *static_cast<ReadAtHalt*>(udata);
+    unsigned sum = 0;
+    for (Uint32 i = 0; i < read.bytes; ++i) sum += read.samples[i];
+    read.sum = sum;
+    ++read.halts;
+}
+
+// A looping effect started inside its clip plays samples of its own; a voice that goes while
+// it plays (the game quits, or audio falls back to silence) must halt its channel before those
+// samples are freed.
+TEST_F(MixerAudio, AVoiceThatGoesWhilePlayingHaltsItsChannelBeforeFreeingItsSamples) {
+    struct Case {
+        const char* name;
+        void (*drop)();
+    };
+    const Case cases[] = {{"quit", Audio::Shutdown}, {"silent from now on", Audio::UseSilent}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Audio::OpenDevice()) << c.name;
+        auto hit = AudioClips::Load("hit");
+        ASSERT_TRUE(hit) << c.name;
+        const int voice = Audio::Backend().Play(hit, 1, true, 0.25);
+        ASSERT_TRUE(Audio::Backend().IsPlaying(voice)) << c.name;
+        int channel = -1;
+        for (int ch = 0; ch < Mix_AllocateChannels(-1); ++ch)
+            if (Mix_Playing(ch)) channel = ch;
+        ASSERT_GE(channel, 0) << c.name;
+        ReadAtHalt read;
+        read.samples = Mix_GetChunk(channel)->abuf;
+        read.bytes = Mix_GetChunk(channel)->alen;
+        ASSERT_NE(Mix_RegisterEffect(channel, NoEffect, ReadTheSamples, &read), 0) << c.name;
+
+        c.drop();
+        EXPECT_EQ(read.halts, 1) << c.name;
+        EXPECT_EQ(read.sum, 0u) << c.name;  // silence, still there to read
+        Audio::Shutdown();
     }
 }
 

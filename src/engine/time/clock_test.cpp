@@ -41,11 +41,14 @@ TEST(Clock, ResetRestoresTheSystemClocks) {
 }
 
 TEST(Clock, SystemWallClockMatchesTheUnixClock) {
+    // std::time reads a coarse clock that can lag the precise one by up to a tick near a second
+    // boundary, so a reading just past the boundary may be a second ahead of it: one second of
+    // slack either way (a time-zone or epoch fault is off by hours or years).
     const auto before = std::time(nullptr);
     const auto ms = Clock::Now().ToUnixTimeMilliseconds();
     const auto after = std::time(nullptr);
-    EXPECT_GE(ms / 1000, before);
-    EXPECT_LE(ms / 1000, after);
+    EXPECT_GE(ms / 1000, before - 1);
+    EXPECT_LE(ms / 1000, after + 1);
 }
 
 }  // namespace

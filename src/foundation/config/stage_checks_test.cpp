@@ -55,14 +55,13 @@ TEST(StageChecks, StagesWithoutEnemiesAndStoriesOfUnknownStagesAreRefused) {
                 "Story",
                 {{"key", "Intro"}, {"trigger", "StageIn"}, {"triggerValue", c.storyStage}});
         fixture.Write();
-        try {
-            ConfigLoader::Load(fixture.Folder(), checks);
-            EXPECT_STREQ(c.reason, "") << "accepted";
-        } catch (const TableLoadError& e) {
-            ASSERT_STRNE(c.reason, "") << e.what();
-            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find(c.table), std::string::npos) << e.what();
-        }
+        const auto refusal = testing::LoadRefusal(fixture.Folder(), checks);
+        ASSERT_EQ(refusal.has_value(), *c.reason != '\0')
+            << (refusal ? refusal->what() : "accepted");
+        if (!refusal) continue;
+        EXPECT_NE(std::string(refusal->what()).find(c.reason), std::string::npos)
+            << refusal->what();
+        EXPECT_NE(std::string(refusal->what()).find(c.table), std::string::npos) << refusal->what();
     }
 }
 

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <map>
 #include <set>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "battle/battle_templates.h"
@@ -27,6 +29,7 @@ std::vector<TableCheck> ReferenceTableChecks() {
         {"spirit references", table_checks::SpiritReferences},
         {"click effects", table_checks::ClickEffects},
         {"monster kinds", table_checks::MonsterKinds},
+        {"monster values", table_checks::MonsterValues},
         {"spirit rewards", table_checks::SpiritRewards},
         {"progression references", table_checks::ProgressionReferences},
         {"pay pack catalogue", table_checks::PayPackCatalogue},
@@ -320,6 +323,66 @@ void MonsterKinds(const TableSet& set) {
         bool known = false;
         for (const auto kind : kMonsterKinds) known = known || kind == rows[r].Type();
         if (!known) set.Fail("Monster", r, "type", "unknown monster kind '" + rows[r].Type() + "'");
+    }
+}
+
+// The least value of each number a monster has or pays. A monster starts with at least one hit
+// point; nothing else it is, does or pays can be negative (a negative speed walks it away from
+// the hero, a negative reward takes from the player). The knock-back forces are left out: their
+// sign is a direction.
+struct LeastValue {
+    std::string_view column;
+    double least;
+};
+constexpr std::array<LeastValue, 27> kMonsterLeastValues{{
+    {"power", 0},
+    {"searchPoint", 0},
+    {"exp", 0},
+    {"gold", 0},
+    {"coin", 0},
+    {"speed", 0},
+    {"maxHp", 1},
+    {"atk", 0},
+    {"mag", 0},
+    {"def", 0},
+    {"mad", 0},
+    {"crt", 0},
+    {"amr", 0},
+    {"pen", 0},
+    {"hit", 0},
+    {"avd", 0},
+    {"res", 0},
+    {"cd", 0},
+    {"hpRec", 0},
+    {"hpRecInterval", 0},
+    {"takeHp", 0},
+    {"dotAtk", 0},
+    {"dizzyProbability", 0},
+    {"dizzyDuration", 0},
+    {"hurtReturn", 0},
+    {"attackNum", 0},
+    {"ballAvoid", 0},
+}};
+
+void MonsterValues(const TableSet& set) {
+    const auto& schema = MonsterData::Schema();
+    const auto& rows = set.config.monster.dataArray;
+    // Row by row, each row's cells in header order: the first fault in file order is reported.
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        for (const LeastValue& rule : kMonsterLeastValues) {
+            const int index = schema.IndexOf(rule.column);
+            if (index < 0) throw std::logic_error("no monster column " + std::string(rule.column));
+            const std::string cell =
+                schema.columns[static_cast<std::size_t>(index)].format(rows[r]);
+            double value = 0;
+            std::from_chars(cell.data(), cell.data() + cell.size(), value);
+            if (value >= rule.least) continue;
+            const std::string bound =
+                rule.least > 0 ? "at least " + std::to_string(static_cast<int>(rule.least))
+                               : "never negative";
+            set.Fail("Monster", r, rule.column,
+                     "is " + cell + "; a monster's " + std::string(rule.column) + " is " + bound);
+        }
     }
 }
 

@@ -32,6 +32,7 @@ void SkillTreeReferences(const TableSet& set);
 void SpiritReferences(const TableSet& set);
 void ClickEffects(const TableSet& set);
 void MonsterKinds(const TableSet& set);
+void MonsterValues(const TableSet& set);  // numbers no monster can have (hit points below 1...)
 void SpiritRewards(const TableSet& set);
 void ProgressionReferences(const TableSet& set);
 void PayPackCatalogue(const TableSet& set);

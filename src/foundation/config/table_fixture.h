@@ -5,12 +5,15 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/savefile/testing/temp_folder.h"
+#include "foundation/config/config_loader.h"
+#include "foundation/config/table_load_error.h"
 #include "foundation/config/table_set.h"
 
 namespace ashvale::testing {
@@ -108,5 +111,16 @@ class TableFixtureFolder {
     std::vector<std::string> removed_;
     std::string config_;
 };
+
+// The error that stops a load of the folder with these checks; none when it loads.
+inline std::optional<TableLoadError> LoadRefusal(const std::filesystem::path& folder,
+                                                 const std::vector<TableCheck>& checks) {
+    try {
+        ConfigLoader::Load(folder, checks);
+        return std::nullopt;
+    } catch (const TableLoadError& e) {
+        return e;
+    }
+}
 
 }  // namespace ashvale::testing
