@@ -6,8 +6,6 @@
 #include <chrono>
 #include <filesystem>
 
-#include "battle/battle_game_link.h"
-#include "battle/battle_pages.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
@@ -28,16 +26,12 @@
 #include "foundation/save/save_manager.h"
 #include "foundation/save/save_version.h"
 #include "foundation/screens/scenes.h"
-#include "foundation/screens/status_page.h"
 #include "foundation/screens/title_page.h"
 #ifdef ASHVALE_DEVELOPER
 #include "foundation/devtools/cheats_panel.h"
 #endif
 #include "foundation/screens/view_manager.h"
 #include "platform/desktop_platform.h"
-#include "skills/click_skill_links.h"
-#include "skills/build_plan_links.h"
-#include "skills/skill_page.h"
 
 namespace ashvale {
 
@@ -113,13 +107,7 @@ void StartUp(const AppOptions& o) {
     if (SaveManager::LastRecovery() != SaveManager::Recovery::None)
         Log::Warning("[App] the save file was damaged and has been recovered");
 
-    GameLinks::Install();
-    BattleGameLink::Install();
-    BattlePages::Install();
-    SkillManager::Install();
-    BuildPlanLinks::Install();
-    StatusPage::Install();
-    ClickSkillLinks::Install();
+    GameLinks::InstallGame();
 #ifdef ASHVALE_DEVELOPER
     DevTools::Install();
 #endif

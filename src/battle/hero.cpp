@@ -15,6 +15,7 @@
 #include "foundation/config/table_registry.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/save/stage_save_store.h"
+#include "foundation/save/store_read.h"
 #include "progression/stats_manager.h"
 #include "services/analytics_manager.h"
 #include "village/equip_item_model.h"
@@ -163,7 +164,7 @@ void Hero::UpdateHighestPowerInHistory() {
 }
 
 std::int32_t Hero::GetHighestPowerInHistory() const {
-    return Data().Load(kHighestPowerKey, 0);
+    return StoreRead(Data(), kHighestPowerKey, 0);
 }
 
 // ---- talents -----------------------------------------------------------------------------
@@ -199,7 +200,7 @@ void Hero::MasterSkill(const std::string& key) {
 }
 
 std::string Hero::GetFirstMasteredSkill() const {
-    return Data().Load(kFirstMasteredSkillKey, std::string());
+    return StoreRead(Data(), kFirstMasteredSkillKey, std::string());
 }
 
 engine::OrderedSet<std::string> Hero::GetUnlockedSkills() const {

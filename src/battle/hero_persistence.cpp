@@ -87,7 +87,7 @@ bool RawInt(const SaveJson& j, std::int32_t& out, bool& clamped) {
 }
 
 // An effect array: exactly 29 whole numbers; missing entries become 0, extra ones are
-// dropped, entries that are no numbers become 0.
+// dropped, entries that are no numbers or negative become 0 (no item gives less than nothing).
 void ReadEffects(const SaveFile& file, const char* key, HeroEffectArray& out, Repairs& repairs) {
     const SaveJson* raw = file.RawValue(key);
     if (!raw) return;  // keeps the current array
@@ -99,8 +99,13 @@ void ReadEffects(const SaveFile& file, const char* key, HeroEffectArray& out, Re
     HeroEffectArray values{};
     bool clamped = false, bad = false;
     const std::size_t n = std::min(raw->size(), values.size());
-    for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t i = 0; i < n; ++i) {
         if (!RawInt((*raw)[i], values[i], clamped)) bad = true;
+        if (values[i] < 0) {
+            values[i] = 0;
+            bad = true;
+        }
+    }
     out = values;
     if (raw->size() != values.size())
         repairs.Warn(key, std::to_string(raw->size()) + " values instead of " +
@@ -236,7 +241,7 @@ HeroPersistence::LoadResult HeroPersistence::Load(HeroModel& hero, const SaveFil
     }
     if (levelClamped) repairs.Warn(kMasteredTalents, "talent levels clamped to their range");
 
-    s.SkillPower = Read(file, kSkillPower, 0, repairs);
+    s.SkillPower = ReadAtLeast(file, kSkillPower, 0, 0, repairs);
     ReadEffects(file, kWeaponValue, s.WeaponEffectValues, repairs);
     ReadEffects(file, kArmorValue, s.ArmorEffectValues, repairs);
     ReadEffects(file, kAccessoryValue, s.AccessoryEffectValues, repairs);

@@ -16,6 +16,7 @@ namespace {
 using engine::SaveFile;
 using engine::SaveJson;
 using P = HeroPersistence;
+using IntList = std::vector<std::int32_t>;
 
 class HeroPersistenceTest : public testing::HeroFixture {
   protected:
@@ -162,10 +163,23 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const HeroModel& h) {
                        EXPECT_EQ(h.stats.ArmorEffectValues[0], 5);
                        EXPECT_EQ(h.stats.ArmorEffectValues[1], 2147483647);
-                       EXPECT_EQ(h.stats.ArmorEffectValues[2], -2147483647 - 1);
+                       EXPECT_EQ(h.stats.ArmorEffectValues[2], 0);
                        EXPECT_EQ(h.stats.ArmorEffectValues[3], 0);
                        EXPECT_EQ(h.stats.ArmorEffectValues[28], 1);
                    }},
+        RepairCase{"NegativeEffectValue", P::kWeaponValue,
+                   [](SaveFile& f) {
+                       IntList values(HeroEffectArray{}.size(), 2);
+                       values[4] = -30;
+                       f.Save(P::kWeaponValue, values);
+                   },
+                   [](const HeroModel& h) {
+                       EXPECT_EQ(h.stats.WeaponEffectValues[3], 2);
+                       EXPECT_EQ(h.stats.WeaponEffectValues[4], 0);
+                   }},
+        RepairCase{"NegativeSkillPower", P::kSkillPower,
+                   [](SaveFile& f) { f.Save(P::kSkillPower, -400); },
+                   [](const HeroModel& h) { EXPECT_EQ(h.stats.SkillPower, 0); }},
         RepairCase{"EffectArrayOfAnotherType", P::kAccessoryValue,
                    [](SaveFile& f) { f.Save(P::kAccessoryValue, std::string("lots")); },
                    [](const HeroModel& h) {

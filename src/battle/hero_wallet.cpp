@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "foundation/save/counter_store.h"
 #include "foundation/save/save_manager.h"
+#include "foundation/save/store_read.h"
 #include "foundation/trusted_clock.h"
 #include "services/analytics_manager.h"
 
@@ -235,13 +236,13 @@ void HeroWallet::IncreaseSumCrystalTriger() {
 }
 
 void HeroWallet::LoadDailySumTimes() {
-    const auto& data = SaveManager::data();
-    LastSoulSpendTime = data.Load(kLastTimeSumSoul, DateTime::MinValue);
-    LastCrystalSpendTime = data.Load(kLastTimeSumCrystal, DateTime::MinValue);
-    sumSoulToday = Clamped(data.Load(kSumSoulToday, 0));
-    sumCrystalToday = Clamped(data.Load(kSumCrystalToday, 0));
-    sumSoulTriger = Clamped(data.Load(kSumSoulTriger, kDefaultSoulTriger));
-    sumCrystalTriger = Clamped(data.Load(kSumCrystalTriger, kDefaultCrystalTriger));
+    auto& data = SaveManager::data();
+    LastSoulSpendTime = StoreRead(data, kLastTimeSumSoul, DateTime::MinValue);
+    LastCrystalSpendTime = StoreRead(data, kLastTimeSumCrystal, DateTime::MinValue);
+    sumSoulToday = Clamped(StoreRead(data, kSumSoulToday, 0));
+    sumCrystalToday = Clamped(StoreRead(data, kSumCrystalToday, 0));
+    sumSoulTriger = Clamped(StoreRead(data, kSumSoulTriger, kDefaultSoulTriger));
+    sumCrystalTriger = Clamped(StoreRead(data, kSumCrystalTriger, kDefaultCrystalTriger));
 }
 
 // ---- leaves --------------------------------------------------------------------------

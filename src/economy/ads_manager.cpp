@@ -4,6 +4,7 @@
 #include "engine/static_state.h"
 #include "foundation/localization/localize.h"
 #include "foundation/save/save_manager.h"
+#include "foundation/save/store_read.h"
 #include "foundation/shell/common_confirm_window.h"
 #include "foundation/shell/modal.h"
 #include "services/analytics_manager.h"
@@ -48,7 +49,7 @@ void AdsManager::Start() {
 }
 
 bool AdsManager::GetAdSkipPermission() {
-    return SaveManager::data().Load(kAdSkipPermissionKey, false);
+    return StoreRead(kAdSkipPermissionKey, false);
 }
 
 void AdsManager::SetAdSkipPermission() {

@@ -3,6 +3,7 @@
 #include "economy/sub_bonus.h"
 #include "engine/static_state.h"
 #include "foundation/save/save_manager.h"
+#include "foundation/save/store_read.h"
 #include "foundation/trusted_clock.h"
 
 namespace ashvale {
@@ -17,7 +18,7 @@ std::string DailyPack::BuyTimeKey(int pack) {
 }
 
 engine::DateTime DailyPack::GetLastBuyTime(int pack) {
-    return SaveManager::data().Load(BuyTimeKey(pack), engine::DateTime::MinValue);
+    return StoreRead(BuyTimeKey(pack), engine::DateTime::MinValue);
 }
 
 void DailyPack::SetLastBuyTime(int pack, engine::DateTime time) {
@@ -42,7 +43,7 @@ std::string FirstPay::DayKey(int day) {
 std::int32_t FirstPay::GetStaySkp() {
     std::int32_t days = 0;
     for (int day = 1; day <= 3; ++day)
-        if (SaveManager::data().Load(DayKey(day), false)) ++days;
+        if (StoreRead(DayKey(day), false)) ++days;
     return days;
 }
 

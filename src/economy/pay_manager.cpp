@@ -15,6 +15,7 @@
 #include "foundation/save/counter_store.h"
 #include "foundation/save/general_save_store.h"
 #include "foundation/save/save_manager.h"
+#include "foundation/save/store_read.h"
 #include "foundation/shell/common_confirm_window.h"
 #include "foundation/shell/modal.h"
 #include "services/analytics_manager.h"
@@ -476,7 +477,7 @@ float PayManager::GetPurchaseTotal() {
     const char* key = language == LocalizationManager::Japanese ? kTotalJapaneseKey
                       : language == LocalizationManager::Korean ? kTotalKoreanKey
                                                                 : kTotalEnglishKey;
-    return SaveManager::data().Load(key, 0.0f);
+    return StoreRead(key, 0.0f);
 }
 
 void PayManager::AddPurchaseTotal(const PayPackData& pack) {
@@ -484,13 +485,13 @@ void PayManager::AddPurchaseTotal(const PayPackData& pack) {
     const std::pair<const char*, float> totals[] = {{kTotalEnglishKey, pack.PriceEn()},
                                                     {kTotalJapaneseKey, pack.PriceJp()},
                                                     {kTotalKoreanKey, pack.PriceKr()}};
-    for (const auto& [key, price] : totals) d.Save(key, d.Load(key, 0.0f) + price);
+    for (const auto& [key, price] : totals) d.Save(key, StoreRead(d, key, 0.0f) + price);
 }
 
 void PayManager::MigratePurchaseTotal() {
     auto& d = SaveManager::data();
     if (!d.KeyExists(kLegacyTotalKey)) return;
-    const float value = d.Load(kLegacyTotalKey, 0.0f);
+    const float value = StoreRead(d, kLegacyTotalKey, 0.0f);
     if (!(value > 0)) return;
     d.Save(kTotalEnglishKey, value);
     d.Save(kTotalJapaneseKey, std::trunc(value * 120.0f));
@@ -499,7 +500,7 @@ void PayManager::MigratePurchaseTotal() {
 }
 
 bool PayManager::IsPurchaseDelivered(const std::string& purchaseId) {
-    return SaveManager::data().Load(DeliveredKey(purchaseId), false);
+    return StoreRead(DeliveredKey(purchaseId), false);
 }
 
 void PayManager::MarkPurchaseDelivered(const std::string& purchaseId) {

@@ -15,6 +15,7 @@
 #include "foundation/localization/localize.h"
 #include "foundation/save/counter_store.h"
 #include "foundation/save/save_manager.h"
+#include "foundation/save/store_read.h"
 #include "foundation/shell/common_confirm_window.h"
 #include "foundation/shell/modal.h"
 #include "foundation/trusted_clock.h"
@@ -142,9 +143,9 @@ void SubBonus::LoadState() {
     auto& d = SaveManager::data();
     // A stored value of the wrong type throws here: a paid record is never replaced by an
     // empty one.
-    S().paid = d.Load(kPaidDicKey, std::map<std::string, engine::DateTime>{});
-    S().vipL = d.Load(kIsVipLKey, false);
-    S().vipR = d.Load(kIsVipRKey, false);
+    S().paid = StoreRead(d, kPaidDicKey, std::map<std::string, engine::DateTime>{});
+    S().vipL = StoreRead(d, kIsVipLKey, false);
+    S().vipR = StoreRead(d, kIsVipRKey, false);
 }
 
 bool SubBonus::IsInitialized() {

@@ -1,11 +1,12 @@
 #include "services/notification_manager.h"
 
 #include "foundation/save/save_manager.h"
+#include "foundation/save/store_read.h"
 
 namespace ashvale {
 
 void NotificationManager::Start() {
-    comeBackRequestId_ = SaveManager::data().Load<std::string>(ComeBackRequestIdKey, std::string());
+    comeBackRequestId_ = StoreRead(ComeBackRequestIdKey, std::string());
 }
 
 }  // namespace ashvale

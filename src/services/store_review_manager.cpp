@@ -3,6 +3,7 @@
 #include "engine/log.h"
 #include "engine/static_state.h"
 #include "foundation/save/save_manager.h"
+#include "foundation/save/store_read.h"
 #include "services/analytics_manager.h"
 
 namespace ashvale {
@@ -14,7 +15,7 @@ engine::Slot<void()> StoreReviewManager::openReviewPopup;
 engine::Slot<void(int)> StoreReviewManager::grantSatisfiedReward;
 
 bool StoreReviewManager::IsSatisfied() {
-    return SaveManager::data().Load<bool>(IsSatisfiedKey, false);
+    return StoreRead(IsSatisfiedKey, false);
 }
 
 void StoreReviewManager::SetIsSatisfied(bool value) {

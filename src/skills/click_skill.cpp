@@ -12,6 +12,7 @@
 #include "foundation/config/table_registry.h"
 #include "foundation/localization/localize.h"
 #include "foundation/save/save_manager.h"
+#include "foundation/save/store_read.h"
 #include "skills/tap_attack.h"
 
 namespace ashvale {
@@ -96,22 +97,13 @@ std::string ClickSkillModel::Name() const {
 }
 
 void ClickSkillModel::LoadLevel() {
-    auto& data = SaveManager::data();
     const std::string key = SaveKey();
-    std::int32_t lv = DefaultLv();
-    std::string repair;
-    try {
-        lv = data.Load(key, DefaultLv());
-    } catch (const std::exception&) {
-        repair = "holds a " + data.TypeOf(key) + ", not a level";
-        lv = DefaultLv();
-    }
+    const std::int32_t lv = StoreRead(key, DefaultLv());
     const std::int32_t top = std::max(0, MaxLv());
-    if (repair.empty() && (lv < 0 || lv > top))
-        repair = "level " + std::to_string(lv) + " is outside 0 .. " + std::to_string(top);
     Lv = std::clamp(lv, 0, top);
-    if (!repair.empty()) {
-        engine::Log::Warning("[ClickSkill](LoadLevel) repaired \"" + key + "\": " + repair +
+    if (Lv != lv) {
+        engine::Log::Warning("[ClickSkill](LoadLevel) repaired \"" + key + "\": level " +
+                             std::to_string(lv) + " is outside 0 .. " + std::to_string(top) +
                              "; now " + std::to_string(Lv));
         SaveLevel();
     }
@@ -164,7 +156,7 @@ std::string ClickSkillController::RankUnlockKey(int line) {
 }
 
 bool ClickSkillController::GetRankUnlock(int line) {
-    return SaveManager::data().Load(RankUnlockKey(line), false);
+    return StoreRead(RankUnlockKey(line), false);
 }
 
 void ClickSkillController::SetRankUnlock(int line, bool unlocked) {
@@ -195,7 +187,7 @@ bool ClickSkillController::CanUnlockRank(int line) {
 
 bool ClickSkillController::IsUnlocked() {
     auto& s = S();
-    if (!s.featureUnlocked) s.featureUnlocked = SaveManager::data().Load(kFeatureKey, false);
+    if (!s.featureUnlocked) s.featureUnlocked = StoreRead(kFeatureKey, false);
     return s.featureUnlocked;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "engine/static_state.h"
 #include "foundation/save/save_manager.h"
+#include "foundation/save/store_read.h"
 
 namespace ashvale {
 
@@ -64,7 +65,7 @@ void TalentTree::Refresh(const Hero& hero) {
         if (n.preTalent.empty() || hero.IsTalentUnlocked(n.preTalent)) {
             n.state = SkillIconState::Learnable;
             n.look = hero.GetTalentLv(n.preTalent) < n.preTalentLv ? SkillIconState::Locked
-                                                                     : SkillIconState::Learnable;
+                                                                   : SkillIconState::Learnable;
             bool neighbour = false;
             for (std::size_t i : n.links) neighbour = neighbour || nodes_[i].level >= n.preTalentLv;
             n.canLearn = n.level < n.maxLv && neighbour;
@@ -114,7 +115,7 @@ TalentOutcome TalentTree::LevelUp(std::string_view key, Hero& hero) {
 // ---- reset ------------------------------------------------------------------------------------
 
 std::int32_t TalentReset::Count() {
-    return SaveManager::data().Load(kCountKey, std::int32_t{0});
+    return StoreRead(kCountKey, std::int32_t{0});
 }
 
 std::int32_t TalentReset::GetTalentResetCost(std::int32_t count) {

@@ -10,6 +10,7 @@
 #include "foundation/save/save_list_manager.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/save/save_version.h"
+#include "foundation/save/store_read.h"
 #include "foundation/trusted_clock.h"
 
 namespace ashvale {
@@ -76,7 +77,7 @@ const std::optional<std::vector<std::uint8_t>>& CloudSaveManager::PendingCloudBy
 }
 
 DateTime CloudSaveManager::LastSaveTime() {
-    return SaveManager::data().Load<DateTime>(LastSaveTimeKey, DateTime::MinValue);
+    return StoreRead(LastSaveTimeKey, DateTime::MinValue);
 }
 
 void CloudSaveManager::SetLastSaveTime(DateTime time) {
@@ -85,11 +86,11 @@ void CloudSaveManager::SetLastSaveTime(DateTime time) {
 }
 
 DateTime CloudSaveManager::GetLastLoadTime() {
-    return SaveManager::data().Load<DateTime>(LastLoadTimeKey, DateTime::MinValue);
+    return StoreRead(LastLoadTimeKey, DateTime::MinValue);
 }
 
 bool CloudSaveManager::IsAutoCloudSave() {
-    S().autoCloudSave = SaveManager::data().Load<bool>(AutoCloudSaveKey, S().autoCloudSave);
+    S().autoCloudSave = StoreRead(AutoCloudSaveKey, S().autoCloudSave);
     return S().autoCloudSave;
 }
 

@@ -1,5 +1,7 @@
 #include "foundation/game/game_links.h"
 
+#include "battle/battle_game_link.h"
+#include "battle/battle_pages.h"
 #include "battle/hero.h"
 #include "economy/ads_manager.h"
 #include "economy/bonus_pop_up.h"
@@ -10,13 +12,17 @@
 #include "engine/static_state.h"
 #include "foundation/game/game_manager.h"
 #include "foundation/screens/scenes.h"
+#include "foundation/screens/status_page.h"
 #include "progression/stats_manager.h"
 #include "services/analytics_manager.h"
 #include "services/service_manager.h"
 #include "skills/awakening.h"
 #include "skills/awakening_page.h"
+#include "skills/build_plan_links.h"
 #include "skills/build_plan_manager.h"
+#include "skills/click_skill_links.h"
 #include "skills/plan_panel.h"
+#include "skills/skill_page.h"
 
 namespace ashvale {
 namespace {
@@ -60,6 +66,16 @@ void GameLinks::Install() {
     // The hero's reset (a rebirth, or a new game) empties the mastered skills and raises this;
     // the awakened abilities go with them.
     s.rebirth = Hero::OnBattleIconsReset.Connect([] { Awakening::ResetForRebirth(); });
+}
+
+void GameLinks::InstallGame() {
+    Install();
+    BattleGameLink::Install();
+    BattlePages::Install();
+    SkillManager::Install();
+    BuildPlanLinks::Install();
+    StatusPage::Install();
+    ClickSkillLinks::Install();
 }
 
 bool GameLinks::Installed() {

@@ -12,6 +12,9 @@ class GameLinks {
   public:
     // Connects once per process: objects are added as each scene is built.
     static void Install();
+    // Every connection the program makes at start-up (this one, the battle's, the skills',
+    // the status page's): the whole game, for the program and for tests that play it.
+    static void InstallGame();
     static bool Installed();
     static void Reset();
 };

@@ -59,6 +59,19 @@ double SecondsSince(DateTime t) {
 
 // The fade that opens the game; the screen is covered from the scene change until then.
 constexpr float kFadeInSeconds = 0.6f;
+
+// Runs one step of the start-up, of collecting the game state or of the quit path. A step that
+// throws (say, on data it did not expect) is logged and the steps after it still run: above
+// all the start-up must reach the point where saving is allowed, or the game would play on and
+// never save again.
+template <typename F>
+void Step(const char* where, const char* step, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Log::Errorf("[GameManager]({}) {} failed: {}", where, step, e.what());
+    }
+}
 }  // namespace
 
 void GameStage::Reset() {
@@ -136,11 +149,14 @@ std::string GameManager::ChooseStage(bool newGame) {
 
 void GameManager::Save() {
     if (!IsGameStarted || !Hero::Instance || !Hero::Instance->isInitialized) return;
-    StageSaveStore::SaveCurrentStage();
-    Hero::Instance->Save();
-    MonsterBookStore::Save();
-    GeneralSaveStore::SetSaveTime(engine::Clock::Now());
-    SaveManager::data().Save(kLevelLimitKey, Hero::Instance->GetTalentValue("tl-level", 1, 0));
+    constexpr const char* where = "Save";
+    Step(where, "the current stage", [] { StageSaveStore::SaveCurrentStage(); });
+    Step(where, "the hero", [] { Hero::Instance->Save(); });
+    Step(where, "the monster book", [] { MonsterBookStore::Save(); });
+    Step(where, "the save time", [] { GeneralSaveStore::SetSaveTime(engine::Clock::Now()); });
+    Step(where, "the level limit", [] {
+        SaveManager::data().Save(kLevelLimitKey, Hero::Instance->GetTalentValue("tl-level", 1, 0));
+    });
 }
 
 void GameManager::ReportPlayMinutes() {
@@ -181,7 +197,7 @@ void GameManager::Start() {
     AnalyticsManager::AddLoadTimeTrack("IllustrationIcon", 0);
     InRebornUi = false;
     IsGameStarted = false;
-    MonsterBookStore::Load();
+    Step("Start", "the monster book", [] { MonsterBookStore::Load(); });
     StartCoroutine(WaitAndStartRoutine());
     StartCoroutine(TickRoutine());
     PlayedSecondsPending = 0;
@@ -205,30 +221,39 @@ void GameManager::OnDestroy() {
 
 engine::Routine GameManager::WaitAndStartRoutine() {
     while (!TimeSync::Synced()) co_await engine::NextFrame{};
-    if (!SaveManager::HasData()) SaveManager::data().Save(RegisterTimeSaveKey, TimeSync::UtcNow());
+    constexpr const char* where = "WaitAndStartRoutine";
+    Step(where, "the register time", [] {
+        if (!SaveManager::HasData())
+            SaveManager::data().Save(RegisterTimeSaveKey, TimeSync::UtcNow());
+    });
     DateTime t = engine::Clock::Now();
-    GeneralSaveStore::SetGameStartTime(TimeSync::UtcNow());
-    if (!IsNewGame && GameStage::tryOfflineBonus) GameStage::tryOfflineBonus();
+    Step(where, "the start time", [] { GeneralSaveStore::SetGameStartTime(TimeSync::UtcNow()); });
+    Step(where, "the offline bonus", [] {
+        if (!IsNewGame && GameStage::tryOfflineBonus) GameStage::tryOfflineBonus();
+    });
     co_await engine::NextFrame{};
     AnalyticsManager::AddLoadTimeTrack("OfflineBonus", SecondsSince(t));
     t = engine::Clock::Now();
     engine::CameraFade::FadeIn(kFadeInSeconds);
-    const std::string stage = ChooseStage(IsNewGame);
+    std::string stage = kFirstStage;
+    Step(where, "choosing the stage", [&] { stage = ChooseStage(IsNewGame); });
     Entered() = stage;
-    if (GameStage::enter) {
-        GameStage::enter(stage);
-    } else {
-        Log::Warningf("[GameManager] no stage host is registered; {} shows without monsters",
-                      stage);
-    }
+    Step(where, "entering the stage", [&] {
+        if (GameStage::enter) {
+            GameStage::enter(stage);
+        } else {
+            Log::Warningf("[GameManager] no stage host is registered; {} shows without monsters",
+                          stage);
+        }
+    });
     IsGameStarted = true;
     IsNewGame = false;
-    Raise(OnGameStart);
-    SaveManager::Save("First Save");
+    Step(where, "the game start", [] { Raise(OnGameStart); });
+    Step(where, "the first save", [] { SaveManager::Save("First Save"); });
     SaveManager::canStart = true;
     AnalyticsManager::AddLoadTimeTrack("LoadStage", SecondsSince(t));
     AnalyticsManager::Track("act_login_first");
-    UpdateGameDay();
+    Step(where, "the game day", [] { UpdateGameDay(); });
     engine::EngineAnalytics::CustomEvent("LoadTime",
                                          {{"Time", LoadTimeBucket(SecondsSince(AppStartTime))}});
 }
@@ -261,10 +286,13 @@ void GameManager::OnApplicationPause(bool paused) {
         return;
     }
     if (!TimeSync::Synced()) return;
-    UpdateGameDay();
-    GeneralSaveStore::SetGameStartTime(TimeSync::UtcNow());
-    if (GameStage::tryOfflineBonus) GameStage::tryOfflineBonus();
-    Raise(OnGameReturn);
+    constexpr const char* where = "OnApplicationPause";
+    Step(where, "the game day", [] { UpdateGameDay(); });
+    Step(where, "the start time", [] { GeneralSaveStore::SetGameStartTime(TimeSync::UtcNow()); });
+    Step(where, "the offline bonus", [] {
+        if (GameStage::tryOfflineBonus) GameStage::tryOfflineBonus();
+    });
+    Step(where, "the game return", [] { Raise(OnGameReturn); });
 }
 
 void GameManager::OnApplicationQuit() {
@@ -273,9 +301,15 @@ void GameManager::OnApplicationQuit() {
 }
 
 void GameManager::QuitPath() {
-    Raise(OnGameQuit);
-    if (TimeSync::Synced()) GeneralSaveStore::SetGameQuitTime(TimeSync::UtcNow());
-    if (auto* n = engine::FindObjectOfType<NotificationManager>()) n->SetComeBackNotification();
+    // Each step on its own, so that nothing before it can cost the player the quit save.
+    constexpr const char* where = "QuitPath";
+    Step(where, "the game quit", [] { Raise(OnGameQuit); });
+    Step(where, "the quit time", [] {
+        if (TimeSync::Synced()) GeneralSaveStore::SetGameQuitTime(TimeSync::UtcNow());
+    });
+    Step(where, "the come-back notification", [] {
+        if (auto* n = engine::FindObjectOfType<NotificationManager>()) n->SetComeBackNotification();
+    });
     if (SaveManager::canStart) SaveManager::Save("On Quit/Pause");
 }
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <stdexcept>
 
 #include "battle/hero.h"
 #include "engine/analytics/engine_analytics.h"
@@ -106,6 +108,40 @@ TEST_F(GameManagerTest, ResumeOnANewDayCountsItAndRaisesTheReturn) {
     engine::Application::SetPaused(false);
     EXPECT_EQ(GameManager::GetGameDay(), 2);
     EXPECT_EQ(returns, 2);
+}
+
+// A step of the start-up that throws (on data it did not expect, say) is logged, and the game
+// still starts and saves: before, the routine ended there and the game played on without ever
+// saving again.
+TEST_F(GameManagerTest, AFailingStartUpStepIsLoggedAndSavingStillStarts) {
+    const struct {
+        const char* step;
+        bool newGame;
+        std::function<void()> breakIt;
+    } cases[] = {
+        {"entering the stage", true,
+         [] { GameStage::enter = [](const std::string&) { throw std::runtime_error("boom"); }; }},
+        {"the offline bonus", false,
+         [] { GameStage::tryOfflineBonus = [] { throw std::runtime_error("boom"); }; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        TearDown();
+        SetUp();
+        if (!c.newGame) {
+            ASSERT_TRUE(SaveManager::Save("setup"));
+        }
+        savedReasons->clear();
+        EnterHome(c.newGame);
+        c.breakIt();
+        RunUntilStarted();
+        EXPECT_TRUE(SaveManager::canStart);
+        EXPECT_EQ(*savedReasons, std::vector<std::string>{"First Save"});
+        EXPECT_EQ(GameManager::GetGameDay(), 1);
+        EXPECT_EQ(Errors(),
+                  std::vector<std::string>{std::string("[GameManager](WaitAndStartRoutine) ") +
+                                           c.step + " failed: boom"});
+    }
 }
 
 TEST_F(GameManagerTest, QuitBeforeTheClockSyncedNeitherSavesNorStoresTheQuitTime) {

@@ -12,6 +12,7 @@
 #include "engine/time/clock.h"
 #include "foundation/net/net_settings.h"
 #include "foundation/save/save_manager.h"
+#include "foundation/save/store_read.h"
 
 namespace ashvale {
 
@@ -144,15 +145,8 @@ void WebServerManager::OnDestroy() {
 }
 
 ServerMailList MailListStore::Load() {
-    try {
-        return SaveManager::data().Load<ServerMailList>(WebServerManager::MailListKey,
-                                                        ServerMailList{});
-    } catch (const std::exception& e) {
-        // A list that cannot be read counts as never seen: the server's list shows as new.
-        Log::Warningf("[WebServerManager] the stored \"{}\" list is unreadable: {}",
-                      WebServerManager::MailListKey, e.what());
-        return {};
-    }
+    // A list that cannot be read counts as never seen: the server's list shows as new.
+    return StoreRead(WebServerManager::MailListKey, ServerMailList{});
 }
 
 void MailListStore::Store(const ServerMailList& list) {

@@ -8,12 +8,14 @@ namespace ashvale {
 std::optional<std::string> SaveLanguageStore::Get() {
     auto& d = SaveManager::data();
     if (!d.KeyExists(kLanguageSaveKey)) return std::nullopt;
-    // A damaged value counts as no choice: the device's language is taken.
-    if (d.TypeOf(kLanguageSaveKey) != engine::SaveType<std::string>::Name()) {
-        detail::WarnDamagedValue(kLanguageSaveKey, "not a text");
+    // A damaged value (read as the empty text) counts as no choice: the device's language is
+    // taken, and the key goes so that the file says so too.
+    std::string language = StoreRead(d, kLanguageSaveKey, std::string());
+    if (language.empty()) {
+        d.DeleteKey(kLanguageSaveKey);
         return std::nullopt;
     }
-    return StoreRead(d, kLanguageSaveKey, std::string());
+    return language;
 }
 
 void SaveLanguageStore::Set(std::string_view language) {

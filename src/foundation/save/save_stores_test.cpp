@@ -211,36 +211,44 @@ TEST_F(StoreTest, LanguageLivesInTheCachedSaveUntilTheNextSave) {
 }
 
 // A hand-edited or damaged save holds a value of another type than the store reads: the store
-// takes its default and names the key once in the log, instead of stopping the game.
+// takes its default, names the key and the default once in the log and writes the default back,
+// instead of stopping the game.
 TEST_F(StoreTest, AValueOfAnotherTypeReadsAsTheDefaultWithOneWarning) {
     auto& d = SaveManager::data();
     const struct {
         const char* key;
         std::function<void()> store;  // writes the wrong type
         std::function<bool()> readsDefault;
+        const char* storedAfter;  // the type the key holds after the read; empty: removed
+        const char* shownDefault;
     } cases[] = {
         {"Counter_GameDay", [&] { d.Save("Counter_GameDay", std::string("five")); },
-         [] { return CounterStore::GetCount("GameDay") == 0; }},
+         [] { return CounterStore::GetCount("GameDay") == 0; }, "int", "default 0 "},
         {"AudioSetting/BgmVolume", [&] { d.Save("AudioSetting/BgmVolume", std::string("loud")); },
-         [] { return GeneralSaveStore::BgmVolume() == 0.6f; }},
+         [] { return GeneralSaveStore::BgmVolume() == 0.6f; }, "float", "default 0.6"},
         {"Time/GameStartTime", [&] { d.Save("Time/GameStartTime", 12); },
-         [this] { return GeneralSaveStore::GameStartTime() == trustedNow; }},
+         [this] { return GeneralSaveStore::GameStartTime() == trustedNow; }, "DateTime",
+         "default "},
         {StageSaveStore::kCurrentKey, [&] { d.Save(StageSaveStore::kCurrentKey, 3); },
-         [] { return StageSaveStore::LoadCurrentStage() == "Forest_1"; }},
+         [] { return StageSaveStore::LoadCurrentStage() == "Forest_1"; }, "string",
+         "default \"Forest_1\""},
         {"Tutorial/isSkip", [&] { d.Save("Tutorial/isSkip", 1.5f); },
-         [] { return !GeneralSaveStore::TutorialIsSkip(); }},
+         [] { return !GeneralSaveStore::TutorialIsSkip(); }, "bool", "default false"},
         {"Language", [&] { d.Save("Language", 7); },
-         [] { return !SaveLanguageStore().Get().has_value(); }},
+         [] { return !SaveLanguageStore().Get().has_value(); }, "", "default \"\""},
     };
     for (const auto& c : cases) {
         c.store();
         EXPECT_TRUE(c.readsDefault()) << c.key;
         EXPECT_TRUE(c.readsDefault()) << c.key;  // read twice, warned once
+        EXPECT_EQ(d.TypeOf(c.key), c.storedAfter) << c.key;
         int warnings = 0;
         for (const auto& l : engine::Log::Recent())
             if (l.type == engine::LogType::Warning &&
-                l.message.find(std::string("\"") + c.key + "\"") != std::string::npos)
+                l.message.find(std::string("\"") + c.key + "\"") != std::string::npos) {
                 ++warnings;
+                EXPECT_NE(l.message.find(c.shownDefault), std::string::npos) << l.message;
+            }
         EXPECT_EQ(warnings, 1) << c.key;
     }
 }

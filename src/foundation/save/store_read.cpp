@@ -1,23 +1,30 @@
 #include "foundation/save/store_read.h"
 
-#include <set>
-
-#include "engine/static_state.h"
+#include <fmt/format.h>
 
 namespace ashvale::detail {
 namespace {
-std::set<std::string, std::less<>>& Warned() {
-    static std::set<std::string, std::less<>> keys;
-    return keys;
+// The default as the log shows it: its stored form, cut short for long lists.
+std::string Shown(const engine::SaveJson& value) {
+    constexpr std::size_t kMaxShown = 80;
+    // A float default shows as written in the code (0.6), not as its double (0.60000002...).
+    std::string text = value.is_number_float()
+                           ? fmt::format("{}", static_cast<float>(value.get<double>()))
+                           : value.dump();
+    if (text.size() > kMaxShown) text = text.substr(0, kMaxShown) + "...";
+    return text;
 }
-const engine::StaticReset reset{"StoreRead", [] { Warned().clear(); }};
 }  // namespace
 
-void WarnDamagedValue(std::string_view key, const std::string& reason) {
-    // Once per key: a store read every frame would otherwise fill the log.
-    if (Warned().contains(key)) return;
-    Warned().emplace(key);
-    engine::Log::Warningf("[SAVE] damaged value under \"{}\" ({}); using the default", key, reason);
+void RepairDamagedValue(engine::SaveFile& file, std::string_view key, const std::string& reason,
+                        const std::string& typeName, engine::SaveJson fallback) {
+    // Written back so that the value is sound from now on: the next read finds it (one
+    // warning, not one a frame) and the next save writes it instead of the damage.
+    engine::Log::Warningf(
+        "[SAVE] damaged value under \"{}\" ({}); the default {} is used and "
+        "written back",
+        key, reason, Shown(fallback));
+    file.SetRaw(key, typeName, std::move(fallback));
 }
 
 }  // namespace ashvale::detail

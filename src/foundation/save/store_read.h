@@ -1,9 +1,10 @@
 #pragma once
-// How the save stores read a value. A value stored with another type than the store reads, or
-// one that cannot be decoded, comes from a damaged or hand-edited save file, not from a
-// mistake in the game: the store uses its default and logs one warning naming the key, so
-// such a file never stops the game. (SaveFile::Load itself keeps throwing SaveTypeError for a
-// mistaken read in code that reads the file directly.)
+// How the game reads a value of the save file. A value stored with another type than the
+// reader's, or one that cannot be decoded, comes from a damaged or hand-edited save file, not
+// from a mistake in the game: the reader uses its default, logs one warning naming the key and
+// the default, and writes the default back, so the next read and the next save see a sound
+// value and such a file never stops the game. (SaveFile::Load itself keeps throwing
+// SaveTypeError for a mistaken read in code that reads a file directly.)
 #include <string>
 #include <string_view>
 
@@ -15,22 +16,26 @@
 namespace ashvale {
 
 namespace detail {
-void WarnDamagedValue(std::string_view key, const std::string& reason);
+// Warns and stores `fallback` (already encoded, of type `typeName`) under key.
+void RepairDamagedValue(engine::SaveFile& file, std::string_view key, const std::string& reason,
+                        const std::string& typeName, engine::SaveJson fallback);
 }  // namespace detail
 
 template <typename T>
-T StoreRead(const engine::SaveFile& file, std::string_view key, const T& fallback) {
+T StoreRead(engine::SaveFile& file, std::string_view key, const T& fallback) {
+    std::string reason;
     try {
         return file.Load<T>(key, fallback);
     } catch (const engine::SaveTypeError& e) {
-        detail::WarnDamagedValue(key, e.what());
+        reason = e.what();
     } catch (const engine::SaveError& e) {
-        detail::WarnDamagedValue(key, e.what());
+        reason = e.what();
     }
+    detail::RepairDamagedValue(file, key, reason, engine::SaveType<T>::Name(),
+                               engine::SaveType<T>::Encode(fallback));
     return fallback;
 }
-inline std::string StoreRead(const engine::SaveFile& file, std::string_view key,
-                             const char* fallback) {
+inline std::string StoreRead(engine::SaveFile& file, std::string_view key, const char* fallback) {
     return StoreRead<std::string>(file, key, std::string(fallback));
 }
 
