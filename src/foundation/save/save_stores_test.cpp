@@ -69,8 +69,7 @@ TEST_F(StoreTest, CountersAddAndSaturate) {
     EXPECT_EQ(SaveManager::data().Load<std::int32_t>("Counter_GameDay"), 5);
     CounterStore::SetCount("PurchaseTimes", 2147483600);
     EXPECT_EQ(CounterStore::Count("PurchaseTimes", 1000), 2147483647);
-    CounterStore::SetCount("neg", -2147483600);
-    EXPECT_EQ(CounterStore::Count("neg", -1000), -2147483647 - 1);
+    EXPECT_EQ(SaturatingAdd(-2147483600, -1000), -2147483647 - 1);
 }
 
 TEST_F(StoreTest, GeneralDefaultsAndDiaryAsListReadAsSet) {
@@ -236,6 +235,42 @@ TEST_F(StoreTest, AValueOfAnotherTypeReadsAsTheDefaultWithOneWarning) {
         c.store();
         EXPECT_TRUE(c.readsDefault()) << c.key;
         EXPECT_TRUE(c.readsDefault()) << c.key;  // read twice, warned once
+        int warnings = 0;
+        for (const auto& l : engine::Log::Recent())
+            if (l.type == engine::LogType::Warning &&
+                l.message.find(std::string("\"") + c.key + "\"") != std::string::npos)
+                ++warnings;
+        EXPECT_EQ(warnings, 1) << c.key;
+    }
+}
+
+TEST_F(StoreTest, ANegativeStoredCountReadsAsZeroWithOneWarning) {
+    auto& d = SaveManager::data();
+    const struct {
+        const char* key;
+        std::function<void()> store;
+        std::function<bool()> repaired;
+    } cases[] = {
+        {"Counter_GameDay", [&] { d.Save("Counter_GameDay", -3); },
+         [] {
+             return CounterStore::GetCount("GameDay") == 0 &&
+                    CounterStore::Count("GameDay", 2) == 2;
+         }},
+        {"MonsterStatistics",
+         [&] {
+             d.Save("MonsterStatistics",
+                    std::map<std::string, std::int32_t>{{"slime", -2}, {"wolf", 4}});
+         },
+         [] {
+             MonsterBookStore::Load();
+             return MonsterBookStore::GetDefeatedCount("slime") == 0 &&
+                    MonsterBookStore::GetDefeatedCount("wolf") == 4 &&
+                    GeneralSaveStore::MonsterStatistics().at("slime") == 0;
+         }},
+    };
+    for (const auto& c : cases) {
+        c.store();
+        EXPECT_TRUE(c.repaired()) << c.key;
         int warnings = 0;
         for (const auto& l : engine::Log::Recent())
             if (l.type == engine::LogType::Warning &&

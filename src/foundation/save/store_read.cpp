@@ -1,6 +1,7 @@
 #include "foundation/save/store_read.h"
 
 #include <set>
+#include <string>
 
 #include "engine/static_state.h"
 
@@ -21,3 +22,26 @@ void WarnDamagedValue(std::string_view key, const std::string& reason) {
 }
 
 }  // namespace ashvale::detail
+
+namespace ashvale {
+
+std::int32_t StoreReadCount(std::string_view key) {
+    const std::int32_t count = StoreRead<std::int32_t>(key, 0);
+    if (count >= 0) return count;
+    detail::WarnDamagedValue(key, "negative count " + std::to_string(count));
+    return 0;
+}
+
+std::map<std::string, std::int32_t> StoreReadCounts(std::string_view key) {
+    auto counts = StoreRead(key, std::map<std::string, std::int32_t>{});
+    std::string negative;
+    for (auto& [name, count] : counts) {
+        if (count >= 0) continue;
+        negative += (negative.empty() ? "" : ", ") + name + " " + std::to_string(count);
+        count = 0;
+    }
+    if (!negative.empty()) detail::WarnDamagedValue(key, "negative counts: " + negative);
+    return counts;
+}
+
+}  // namespace ashvale

@@ -4,6 +4,8 @@
 // mistake in the game: the store uses its default and logs one warning naming the key, so
 // such a file never stops the game. (SaveFile::Load itself keeps throwing SaveTypeError for a
 // mistaken read in code that reads the file directly.)
+#include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -42,5 +44,10 @@ T StoreRead(std::string_view key, const T& fallback) {
 inline std::string StoreRead(std::string_view key, const char* fallback) {
     return StoreRead<std::string>(SaveManager::data(), key, std::string(fallback));
 }
+
+// Counts of the cached save file, which the game never makes negative: a negative stored
+// count reads as 0, with the same one warning naming the key.
+std::int32_t StoreReadCount(std::string_view key);
+std::map<std::string, std::int32_t> StoreReadCounts(std::string_view key);
 
 }  // namespace ashvale
