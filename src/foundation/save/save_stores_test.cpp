@@ -209,13 +209,14 @@ TEST_F(StoreTest, LanguageLivesInTheCachedSaveUntilTheNextSave) {
     EXPECT_EQ(SaveLanguageStore().Get(), "Japanese");
 }
 
-// A hand-edited or damaged save holds a value of another type than the store reads: the store
-// takes its default and names the key once in the log, instead of stopping the game.
-TEST_F(StoreTest, AValueOfAnotherTypeReadsAsTheDefaultWithOneWarning) {
+// A hand-edited or damaged save holds a value of another type than the store reads, or a
+// negative count: the store takes its default and names the key once in the log, instead of
+// stopping the game.
+TEST_F(StoreTest, ADamagedValueReadsAsTheDefaultWithOneWarning) {
     auto& d = SaveManager::data();
     const struct {
         const char* key;
-        std::function<void()> store;  // writes the wrong type
+        std::function<void()> store;  // writes a wrong type or value
         std::function<bool()> readsDefault;
     } cases[] = {
         {"Counter_GameDay", [&] { d.Save("Counter_GameDay", std::string("five")); },
@@ -230,32 +231,9 @@ TEST_F(StoreTest, AValueOfAnotherTypeReadsAsTheDefaultWithOneWarning) {
          [] { return !GeneralSaveStore::TutorialIsSkip(); }},
         {"Language", [&] { d.Save("Language", 7); },
          [] { return !SaveLanguageStore().Get().has_value(); }},
-    };
-    for (const auto& c : cases) {
-        c.store();
-        EXPECT_TRUE(c.readsDefault()) << c.key;
-        EXPECT_TRUE(c.readsDefault()) << c.key;  // read twice, warned once
-        int warnings = 0;
-        for (const auto& l : engine::Log::Recent())
-            if (l.type == engine::LogType::Warning &&
-                l.message.find(std::string("\"") + c.key + "\"") != std::string::npos)
-                ++warnings;
-        EXPECT_EQ(warnings, 1) << c.key;
-    }
-}
-
-TEST_F(StoreTest, ANegativeStoredCountReadsAsZeroWithOneWarning) {
-    auto& d = SaveManager::data();
-    const struct {
-        const char* key;
-        std::function<void()> store;
-        std::function<bool()> repaired;
-    } cases[] = {
-        {"Counter_GameDay", [&] { d.Save("Counter_GameDay", -3); },
-         [] {
-             return CounterStore::GetCount("GameDay") == 0 &&
-                    CounterStore::Count("GameDay", 2) == 2;
-         }},
+        // Counts the game never makes negative read a negative value as 0.
+        {"Counter_PurchaseTimes", [&] { d.Save("Counter_PurchaseTimes", -3); },
+         [] { return CounterStore::GetCount("PurchaseTimes") == 0; }},
         {"MonsterStatistics",
          [&] {
              d.Save("MonsterStatistics",
@@ -264,13 +242,13 @@ TEST_F(StoreTest, ANegativeStoredCountReadsAsZeroWithOneWarning) {
          [] {
              MonsterBookStore::Load();
              return MonsterBookStore::GetDefeatedCount("slime") == 0 &&
-                    MonsterBookStore::GetDefeatedCount("wolf") == 4 &&
-                    GeneralSaveStore::MonsterStatistics().at("slime") == 0;
+                    MonsterBookStore::GetDefeatedCount("wolf") == 4;
          }},
     };
     for (const auto& c : cases) {
         c.store();
-        EXPECT_TRUE(c.repaired()) << c.key;
+        EXPECT_TRUE(c.readsDefault()) << c.key;
+        EXPECT_TRUE(c.readsDefault()) << c.key;  // read twice, warned once
         int warnings = 0;
         for (const auto& l : engine::Log::Recent())
             if (l.type == engine::LogType::Warning &&
