@@ -58,6 +58,7 @@
 #include "foundation/save/save_manager.h"
 #include "foundation/text/rich_text_formatter.h"
 #include "foundation/trusted_clock.h"
+#include "progression/stats_manager.h"
 #include "skills/base_skill.h"
 #include "skills/skill_templates.h"
 
@@ -215,6 +216,8 @@ class Battle {
         (void)SaveManager::data();
         Random::InitState(7);
         SkillTemplates::Install();
+        // The statistics listen to every kill, hit and skill use, as in the game's "Home".
+        GameObject::Create("StatsManager")->AddComponent<StatsManager>();
         BattleScene::BuildAndEnter(/*isNewGame=*/true);
         Engine::Step(kFrame);
         hero_ = Hero::Instance.Get();

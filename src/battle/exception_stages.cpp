@@ -20,7 +20,6 @@
 #include "foundation/save/save_manager.h"
 #include "foundation/save/stage_save_store.h"
 #include "foundation/trusted_clock.h"
-#include "progression/stats_manager.h"
 #include "village/spirits_controller.h"
 
 namespace ashvale {
@@ -49,7 +48,6 @@ bool loaded = false;
 // An ad of "refresh" asked for by the forced opening and not yet rewarded.
 bool refreshAdPending = false;
 engine::ScopedConnection refreshAd;
-engine::ConnectionBag statsLinks;
 
 const engine::StaticReset reset{"ExStage", [] { ExStage::Reset(); }};
 
@@ -198,7 +196,6 @@ void ExStage::Reset() {
     showEndPopup.Reset();
     refreshAdPending = false;
     refreshAd = engine::ScopedConnection{};
-    statsLinks.Clear();
 }
 
 void ExStage::Install() {
@@ -220,10 +217,6 @@ void ExStage::Install() {
         if (dash == std::string::npos) return {};
         return name.substr(0, dash) + "_" + name.substr(dash + 1);
     };
-    statsLinks.Clear();
-    statsLinks += OnExStageEnter.Connect([] { StatsManager::OnExStageEnter(); });
-    statsLinks += OnExStageWin.Connect([](const std::string& k) { StatsManager::OnExStageWin(k); });
-    statsLinks += OnExStageLose.Connect([] { StatsManager::OnExStageLose(); });
 }
 
 void ExStage::LoadStages() {

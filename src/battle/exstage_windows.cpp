@@ -20,7 +20,6 @@
 #include "foundation/shell/modal.h"
 #include "foundation/shell/ui_kit.h"
 #include "foundation/text/math_helper.h"
-#include "progression/stats_manager.h"
 #include "village/spirits_controller.h"
 
 namespace ashvale {
@@ -32,7 +31,6 @@ engine::Event<> ExStageInfo::OnLeavesObtained;
 
 namespace {
 Ref<GameObject> openInfo;
-ScopedConnection statsLink;
 
 const StaticReset reset{"ExStageWindows", [] { ExStageInfo::Reset(); }};
 
@@ -57,7 +55,6 @@ constexpr Color kGreyText{0.62f, 0.62f, 0.62f, 1};
 
 void ExStageInfo::Reset() {
     openInfo.Reset();
-    statsLink = ScopedConnection{};
     OnLeavesUsed.Clear();
     OnLeavesObtained.Clear();
 }
@@ -502,8 +499,6 @@ GameObject* ExStageWindows::OpenEndPopup(ExStage::EndPopup which) {
 
 void ExStageWindows::Install() {
     ExStage::showEndPopup = [](ExStage::EndPopup which) { (void)OpenEndPopup(which); };
-    statsLink = ExStageInfo::OnLeavesUsed.Connect(
-        [](std::int32_t leaves) { StatsManager::OnLeavesUsed(leaves); });
 }
 
 }  // namespace ashvale

@@ -142,8 +142,8 @@ void Rebirth::Perform(bool adRebirth) {
     if (adRebirth)
         hero->SetSkp(battle_math::Sat32(static_cast<std::int64_t>(hero->Skp()) + kAdSkillPoints));
 
-    StatsManager::OnReborn();
     if (RefreshAction) RefreshAction();
+    // The statistics count the rebirth ("Stats_28", read below) as one of the listeners.
     if (OnReborn.HasListeners()) OnReborn();
 
     (void)RollRates();  // the next life's offer

@@ -13,11 +13,11 @@
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
 #include "foundation/save/counter_store.h"
-#include "foundation/save/general_save_store.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/save/store_read.h"
 #include "foundation/shell/common_confirm_window.h"
 #include "foundation/shell/modal.h"
+#include "progression/stats_manager.h"
 #include "services/analytics_manager.h"
 #include "services/device_code.h"
 #include "services/service_resolver.h"
@@ -183,9 +183,8 @@ ServiceData PurchaseData(float price) {
     else
         Log::Warning("[PayManager](Pay) no hero; \"level\" sent as 0");
     data.Set("level", level);
-    const auto stats = GeneralSaveStore::Stats();
-    const auto reborn = stats.find("Stats_28");
-    data.Set("reborn", reborn == stats.end() ? std::int32_t{0} : reborn->second);
+    // The counters in play, which reach the save document only when the game saves.
+    data.Set("reborn", StatsManager::Get("Stats_28"));
     data.Set("times", SaturatingAdd(PayManager::GetPurchaseCount(), 1));
     data.Set("day", CounterStore::GetCount("GameDay"));
     return data;

@@ -6,15 +6,23 @@
 #include <stdexcept>
 #include <utility>
 
+#include "battle/base_stage.h"
 #include "battle/character.h"
+#include "battle/character_state.h"
+#include "battle/exception_stages.h"
+#include "battle/exstage_windows.h"
 #include "battle/hero.h"
+#include "battle/rebirth.h"
 #include "engine/log.h"
 #include "engine/reactive/observable.h"
 #include "engine/savefile/save_types.h"
 #include "engine/static_state.h"
 #include "foundation/config/table_registry.h"
+#include "foundation/game/game_manager.h"
 #include "foundation/save/general_save_store.h"
 #include "foundation/save/save_manager.h"
+#include "skills/active_skill_show.h"
+#include "skills/skill_tree_model.h"
 #include "village/equip_item_model.h"
 #include "village/equipment_manager.h"
 #include "village/scroll_model.h"
@@ -30,6 +38,8 @@ struct State {
     StatsManager::Dictionary stats;
     bool loaded = false;
     bool started = false;
+    // Changed since the counters were last written into the save document.
+    bool unsaved = false;
     engine::ConnectionBag village;
     engine::ConnectionBag battle;
 };
@@ -53,6 +63,7 @@ std::string KindKey(int base, ItemType kind) {
 
 void Store() {
     GeneralSaveStore::SetStats(S().stats);
+    S().unsaved = false;
 }
 }  // namespace
 
@@ -91,15 +102,22 @@ void StatsManager::AddStat(const std::string& key, std::int32_t value) {
     }
     counter = Clamp(counter);
     if (changed) {
-        Store();
+        // Kept in memory: the save's collection writes the dictionary (StoreStats), so a hit
+        // costs no serialisation of every counter.
+        S().unsaved = true;
         OnUpdate();
     }
+}
+
+void StatsManager::StoreStats() {
+    if (S().unsaved) Store();
 }
 
 void StatsManager::LoadStats() {
     auto& s = S();
     s.stats.clear();
     s.loaded = true;
+    s.unsaved = false;
     const auto& file = SaveManager::data();
     std::vector<std::string> repairs;
     if (file.KeyExists(kStatsKey)) {
@@ -157,7 +175,8 @@ void StatsManager::Begin() {
     s.village += ScrollModel::OnUpgradeFinish.Connect([](const std::string&, const std::string&) {
         std::int32_t read = 0;
         for (auto* m : ScrollManager::Models()) read += m->CheckFinished() ? 1 : 0;
-        CurrentStats()["Stats_45"] = read;  // a direct write: stored with the next change
+        CurrentStats()["Stats_45"] = read;  // a direct write: no range check, no OnUpdate
+        S().unsaved = true;
     });
     auto perKind = [](int totalKey, int firstKindKey) {
         return [totalKey, firstKindKey](ItemType kind) {
@@ -173,9 +192,21 @@ void StatsManager::Begin() {
         AddStat("Stats_50", 1);
         if (lines >= 1 && lines <= 3) AddStat("Stats_" + std::to_string(50 + lines), 1);
     });
-    // The battle's events: the characters' deaths, regeneration and damage over time, the
-    // hero's spending, experience and stat getters.
+    // The game's and the battle's events: the start, kills, misses, skill uses, learned
+    // skills, rebirths, exception stages and their leaves, the characters' deaths,
+    // regeneration and damage over time, the hero's spending, experience and stat getters.
     s.battle.Clear();
+    s.battle += GameManager::OnGameStart.Connect(&StatsManager::OnGameStart);
+    s.battle += BaseStage::OnEnemyDieAction.Connect(&StatsManager::OnEnemyDieAction);
+    s.battle += ActiveSkillShow::OnMiss.Connect(&StatsManager::OnMiss);
+    s.battle += AttackState::OnSkillUsed.Connect(&StatsManager::OnSkillUsed);
+    s.battle +=
+        BattleSkillTree::OnSkillLearned.Connect([](const std::string&) { OnSkillLearned(); });
+    s.battle += Rebirth::OnReborn.Connect(&StatsManager::OnReborn);
+    s.battle += ExStage::OnExStageEnter.Connect(&StatsManager::OnExStageEnter);
+    s.battle += ExStage::OnExStageWin.Connect(&StatsManager::OnExStageWin);
+    s.battle += ExStage::OnExStageLose.Connect(&StatsManager::OnExStageLose);
+    s.battle += ExStageInfo::OnLeavesUsed.Connect(&StatsManager::OnLeavesUsed);
     s.battle += Character::OnDieString.Connect(&StatsManager::OnDieString);
     s.battle += Character::OnGetHpRec.Connect(&StatsManager::OnGetHpRec);
     s.battle += Character::OnDotDamage.Connect(&StatsManager::UpdateDotDamage);
@@ -258,9 +289,10 @@ void StatsManager::OnGameStart() {
     AddStat("Stats_2", 1);
 }
 void StatsManager::OnGetReward(std::int32_t total) {
-    // A direct write: stored with the next change.
+    // A direct write: no range check, no OnUpdate.
     if (!Counting()) return;
     CurrentStats()["Stats_3"] = total;
+    S().unsaved = true;
 }
 void StatsManager::OnGoldReduce(std::int32_t amount) {
     if (!Counting()) return;
@@ -283,7 +315,7 @@ void StatsManager::OnSkillLearned() {
     AddStat("Stats_8", 1);
     AddStat("Stats_29", 1);
 }
-void StatsManager::OnEnemyDieAction(const std::string&, std::int32_t) {
+void StatsManager::OnEnemyDieAction(const std::string&, const std::string&) {
     if (!Counting()) return;
     AddStat("Stats_9", 1);
 }

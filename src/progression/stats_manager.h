@@ -2,14 +2,17 @@
 // The player's lifetime statistics: the counters "Stats_1" to "Stats_65", fed by game events
 // and by direct calls from the battle. Each counter's row of the statistics table says how a
 // new value applies: "GrandTotal" adds it, "Biggest" keeps the larger. Counters stay within
-// 0 .. 999999999. The dictionary lives in the cached save file under "Stats".
+// 0 .. 999999999. The counters live in memory; the save's collection of the game state
+// (StoreStats) writes them into the save document under "Stats", so a hit never serialises
+// the dictionary.
 //
 // The component's start loads the counters, starts the one-second play-time tick and follows
-// the events that exist: the village's (equipment, scrolls, spirits) and the battle's
-// (`Character::OnDieString`, `OnGetHpRec`, `OnDotDamage`; the hero's spending, experience and
-// stat-getter events). Sources built later (the game manager, stages, exception stages, skills,
-// the status page, achievements, the spirit merge window) call the handlers below, or connect
-// them to their events, when they land; a handler called before the start counts nothing.
+// the game's events: the game's start, the village's (equipment, scrolls, spirits), the
+// stages' kills, the skills' misses, uses and learning, rebirths, exception stages and their
+// leaves, the characters' deaths, regeneration and damage over time, and the hero's spending,
+// experience and stat getters. Sources not built yet (achievements, the spirit merge window,
+// the older spirit inventory) connect OnGetReward, OnCompromise and UpdateSpirit to their
+// events when they land; a handler called before the start counts nothing.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -35,10 +38,13 @@ class StatsManager : public engine::Component {
     // Applies one value to one counter. A key without a statistics row, or a row of another
     // type, throws (a fault of the tables).
     static void AddStat(const std::string& key, std::int32_t value);
+    // Writes the counters into the save document when they changed since the last write.
+    // The game's collection before every save calls it.
+    static void StoreStats();
     // The stored dictionary with every table key (missing ones at 0). Stored values that do
     // not fit (negative, too large, not a whole number) are repaired with one warning.
     static void LoadStats();
-    // LoadStats, the village's events, and the handlers below from now on. The component's
+    // LoadStats, the game's events, and the handlers below from now on. The component's
     // start runs it, then starts the one-second tick.
     static void Begin();
     static bool Started();
@@ -61,17 +67,17 @@ class StatsManager : public engine::Component {
     static void OnCrystalReduce(std::int32_t amount);  // Hero
     static void OnLeavesUsed(std::int32_t amount);     // ExStageInfo
     static void OnSkillLearned();                      // SkillIcon
-    static void OnEnemyDieAction(const std::string& name, std::int32_t kind);  // BaseStage
-    static void OnMiss(const std::string& targetName);                         // ActiveSkillShow
-    static void OnDieString(const std::string& name);                          // Character
-    static void OnSkillUsed(const std::string& skillName);                     // AttackState
-    static void OnExStageEnter();                                              // ExStage
-    static void OnExStageWin(const std::string& levelKey);                     // ExStage
-    static void OnExStageLose();                                               // ExStage
-    static void OnLevelUpInt(std::int32_t level);                              // Hero
-    static void OnAddExpInt(std::int32_t amount);                              // Hero
-    static void OnReborn();                                                    // StatusManager
-    static void OnGetAtk(std::int32_t value);  // Hero's stat getters
+    static void OnEnemyDieAction(const std::string& name, const std::string& kind);  // BaseStage
+    static void OnMiss(const std::string& targetName);      // ActiveSkillShow
+    static void OnDieString(const std::string& name);       // Character
+    static void OnSkillUsed(const std::string& skillName);  // AttackState
+    static void OnExStageEnter();                           // ExStage
+    static void OnExStageWin(const std::string& levelKey);  // ExStage
+    static void OnExStageLose();                            // ExStage
+    static void OnLevelUpInt(std::int32_t level);           // Hero
+    static void OnAddExpInt(std::int32_t amount);           // Hero
+    static void OnReborn();                                 // StatusManager
+    static void OnGetAtk(std::int32_t value);               // Hero's stat getters
     static void OnGetMag(std::int32_t value);
     static void OnGetDef(std::int32_t value);
     static void OnGetMad(std::int32_t value);

@@ -4,11 +4,19 @@
 
 #include <functional>
 
+#include "battle/base_stage.h"
 #include "battle/character.h"
+#include "battle/character_state.h"
+#include "battle/exception_stages.h"
+#include "battle/exstage_windows.h"
 #include "battle/hero.h"
+#include "battle/rebirth.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "foundation/game/game_manager.h"
 #include "foundation/save/general_save_store.h"
+#include "skills/active_skill_show.h"
+#include "skills/skill_tree_model.h"
 #include "village/equip_item_model.h"
 #include "village/equipment_manager.h"
 #include "village/scroll_model.h"
@@ -58,7 +66,7 @@ TEST_F(StatsTest, ANewGameStartsEveryCounterAtZero) {
     EXPECT_FALSE(SaveManager::data().KeyExists("Stats"));
 }
 
-TEST_F(StatsTest, BiggestKeepsTheLargerAndStoresOnlyAChange) {
+TEST_F(StatsTest, BiggestKeepsTheLargerAndReportsOnlyAChange) {
     Start();
     StatsManager::AddStat("Stats_26", 12);
     EXPECT_EQ(updates, 1);
@@ -66,9 +74,22 @@ TEST_F(StatsTest, BiggestKeepsTheLargerAndStoresOnlyAChange) {
     StatsManager::AddStat("Stats_26", 3);
     EXPECT_EQ(Stat(26), 12);
     EXPECT_EQ(updates, 1);
-    StatsManager::AddStat("Stats_4", 0);  // a total given 0 still stores and reports
+    StatsManager::AddStat("Stats_4", 0);  // a total given 0 still reports
     EXPECT_EQ(updates, 2);
-    EXPECT_TRUE(Stored(4));
+}
+
+TEST_F(StatsTest, ChangesReachTheSaveDocumentOnlyWhenTheGameSaves) {
+    Start();
+    StatsManager::UpdatePhysicalDamage(10);
+    StatsManager::OnEnemyDieAction("Slime", "Beast");
+    EXPECT_FALSE(SaveManager::data().KeyExists("Stats"));  // a hit serialises nothing
+    StatsManager::StoreStats();
+    EXPECT_EQ(GeneralSaveStore::Stats().at("Stats_13"), 10);
+    EXPECT_EQ(GeneralSaveStore::Stats().at("Stats_9"), 1);
+    // Nothing changed since: the document is not rewritten.
+    SaveManager::data().Save("Stats", GeneralSaveStore::Dictionary{{"Stats_9", 5}});
+    StatsManager::StoreStats();
+    EXPECT_EQ(GeneralSaveStore::Stats().size(), 1u);
 }
 
 TEST_F(StatsTest, CountersSaturateWithinTheirRange) {
@@ -167,12 +188,26 @@ TEST_F(StatsTest, TheBattlesEventsReachTheirCounters) {
         {[] { Hero::OnGetAvd.Invoke(109); }, 38, 109},
         {[] { Hero::OnGetRes.Invoke(110); }, 39, 110},
         {[] { Hero::OnGetCdRed.Invoke(11); }, 41, 11},
+        {[] { GameManager::OnGameStart.Invoke(); }, 2, 1},
+        {[] { ExStageInfo::OnLeavesUsed.Invoke(3); }, 7, 3},
+        {[] { BattleSkillTree::OnSkillLearned.Invoke("mee2"); }, 8, 1},
+        {[] { BaseStage::OnEnemyDieAction.Invoke("Slime", "Beast"); }, 9, 1},
+        {[] { ActiveSkillShow::OnMiss.Invoke("Hero"); }, 10, 1},
+        {[] { ActiveSkillShow::OnMiss.Invoke("Slime"); }, 10, 1},
+        {[] { AttackState::OnSkillUsed.Invoke("Melee Attack Asl"); }, 18, 1},
+        {[] { AttackState::OnSkillUsed.Invoke("Magic Bullet Asl 2"); }, 21, 1},
+        {[] { ExStage::OnExStageEnter.Invoke(); }, 22, 1},
+        {[] { ExStage::OnExStageWin.Invoke("Forest_Ex"); }, 25, 7},
+        {[] { ExStage::OnExStageLose.Invoke(); }, 24, 1},
+        {[] { Rebirth::OnReborn.Invoke(); }, 28, 1},
     };
     for (const Case& c : cases) {
         c.raise();
         EXPECT_EQ(Stat(c.key), c.value) << "Stats_" << c.key;
     }
     EXPECT_EQ(Stat(14), 9);  // the damage over time is also damage in all
+    EXPECT_EQ(Stat(23), 1);  // the win before its level
+    EXPECT_EQ(Stat(29), 1);  // the learned skill's second counter
 }
 
 TEST_F(StatsTest, ATickOnAMonsterIsCountedAndOneOnTheHeroIsNot) {
@@ -204,13 +239,12 @@ TEST_F(StatsTest, NothingCountsBeforeTheStart) {
     EXPECT_EQ(Stat(28), 0);
 }
 
-TEST_F(StatsTest, DirectWritesWaitForTheNextChange) {
+TEST_F(StatsTest, DirectWritesReportNothingAndAreSavedWithTheRest) {
     Start();
     StatsManager::OnGetReward(6);
     EXPECT_EQ(Stat(3), 6);
     EXPECT_EQ(updates, 0);
-    EXPECT_FALSE(Stored(3));
-    StatsManager::OnGameStart();
+    StatsManager::StoreStats();
     EXPECT_TRUE(Stored(3));
 }
 
@@ -265,6 +299,7 @@ TEST_F(StatsTest, CountersSaveAndLoad) {
     Start();
     StatsManager::OnReborn();
     StatsManager::AddStat("Stats_9", 41);
+    StatsManager::StoreStats();  // the game's collection before the write
     SaveManager::Save("test");
     SaveManager::Reset();
     StatsManager::LoadStats();

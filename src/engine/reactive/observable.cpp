@@ -30,6 +30,9 @@ struct Entry : detail::ListenerBase {
 struct Scheduler {
     std::vector<std::shared_ptr<Entry>> timed;
     std::vector<std::shared_ptr<Entry>> perFrame;
+    // The lists as a frame began (a subscriber may subscribe more while they run), in buffers
+    // kept between frames so a warm frame allocates nothing.
+    std::vector<std::shared_ptr<Entry>> timedSnapshot, perFrameSnapshot;
     Connection routinesHook;
     Connection updateHook;
 };
@@ -64,10 +67,22 @@ void Complete(Entry& e) {
     }
 }
 
-void RunTimed() {
-    auto& list = S().timed;
+// The list as it is now, in the kept buffer; a nested run (none is expected) takes a new one.
+std::vector<std::shared_ptr<Entry>> TakeSnapshot(std::vector<std::shared_ptr<Entry>>& list,
+                                                 std::vector<std::shared_ptr<Entry>>& kept) {
     std::erase_if(list, [](const auto& e) { return !e->connected; });
-    auto snapshot = list;
+    std::vector<std::shared_ptr<Entry>> snapshot = std::move(kept);
+    snapshot.assign(list.begin(), list.end());
+    return snapshot;
+}
+void GiveBack(std::vector<std::shared_ptr<Entry>>& snapshot,
+              std::vector<std::shared_ptr<Entry>>& kept) {
+    snapshot.clear();
+    kept = std::move(snapshot);
+}
+
+void RunTimed() {
+    auto snapshot = TakeSnapshot(S().timed, S().timedSnapshot);
     for (auto& e : snapshot) {
         if (!e->connected || e->startFrame == Time::frameCount) continue;
         const double dt = FrameDelta(e->kind);
@@ -83,17 +98,17 @@ void RunTimed() {
         e->remaining += e->period;
         if (e->remaining < 0) e->remaining = 0;  // at most one missed tick stays pending
     }
+    GiveBack(snapshot, S().timedSnapshot);
 }
 
 void RunPerFrame() {
-    auto& list = S().perFrame;
-    std::erase_if(list, [](const auto& e) { return !e->connected; });
-    auto snapshot = list;
+    auto snapshot = TakeSnapshot(S().perFrame, S().perFrameSnapshot);
     for (auto& e : snapshot) {
         if (!e->connected || e->startFrame == Time::frameCount) continue;
         if (!Deliver(*e, Time::frameCount)) continue;
         if (e->connected && e->period <= 0) Complete(*e);
     }
+    GiveBack(snapshot, S().perFrameSnapshot);
 }
 
 void EnsureHooks() {
@@ -188,6 +203,8 @@ void Observable::Reset() {
     for (auto& e : s.perFrame) e->connected = false;
     s.timed.clear();
     s.perFrame.clear();
+    s.timedSnapshot.clear();
+    s.perFrameSnapshot.clear();
     s.routinesHook.Disconnect();
     s.updateHook.Disconnect();
 }

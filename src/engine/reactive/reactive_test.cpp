@@ -11,6 +11,7 @@
 #include "engine/reactive/reactive_property.h"
 #include "engine/reactive/subject.h"
 #include "engine/static_state.h"
+#include "engine/testing/allocation_counter.h"
 #include "engine/testing/service_frames.h"
 #include "engine/time.h"
 
@@ -146,6 +147,20 @@ INSTANTIATE_TEST_SUITE_P(
         IntervalCase{"RealWhilePaused", TimeKind::Real, FirstTick::AfterPeriod, 0, {0, 1, 2}},
         IntervalCase{"RealIgnoresScale", TimeKind::Real, FirstTick::Now, 2, {0, 1, 2, 3}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Interval, WarmFramesOfRunningTimersAllocateNothing) {
+    if (!testing::kCountsAllocations) GTEST_SKIP() << "allocations are not counted here";
+    int ticks = 0, frames = 0;
+    ScopedConnection everySecond = Observable::Interval(1.0).Subscribe([&] { ++ticks; });
+    ScopedConnection everyFrame = Observable::EveryUpdate().Subscribe([&] { ++frames; });
+    RunServiceFrames(3, 0.5);  // the lists' copies have their room
+    testing::AllocationCount count;
+    RunServiceFrames(20, 0.5);
+    count.Stop();
+    EXPECT_EQ(count.Made(), 0);
+    EXPECT_EQ(ticks, 11);
+    EXPECT_EQ(frames, 23);
+}
 
 TEST(Interval, StartsCountingInTheFrameAfterSubscribing) {
     RunServiceFrame(0.5);

@@ -29,7 +29,7 @@ namespace {
 
 struct State {
     bool installed = false;
-    engine::Connection sceneLoaded, gameStarted, statsStarted, rebirth;
+    engine::Connection sceneLoaded, gameStarted, rebirth;
 };
 State& S() {
     static State s;
@@ -62,7 +62,6 @@ void GameLinks::Install() {
     BuildPlanPanelTemplates::Register();
     s.sceneLoaded = engine::SceneManager::sceneLoaded().Connect(&OnSceneBuilt);
     s.gameStarted = GameManager::OnGameStart.Connect([] { PayManager::RestorePendingPurchases(); });
-    s.statsStarted = GameManager::OnGameStart.Connect([] { StatsManager::OnGameStart(); });
     // The hero's reset (a rebirth, or a new game) empties the mastered skills and raises this;
     // the awakened abilities go with them.
     s.rebirth = Hero::OnBattleIconsReset.Connect([] { Awakening::ResetForRebirth(); });
@@ -86,7 +85,6 @@ void GameLinks::Reset() {
     auto& s = S();
     s.sceneLoaded.Disconnect();
     s.gameStarted.Disconnect();
-    s.statsStarted.Disconnect();
     s.rebirth.Disconnect();
     s.installed = false;
 }

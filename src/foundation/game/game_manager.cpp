@@ -20,6 +20,7 @@
 #include "foundation/save/stage_save_store.h"
 #include "foundation/save/store_read.h"
 #include "foundation/text/rich_text_formatter.h"
+#include "progression/stats_manager.h"
 #include "services/analytics_manager.h"
 #include "services/notification_manager.h"
 
@@ -148,6 +149,8 @@ std::string GameManager::ChooseStage(bool newGame) {
 }
 
 void GameManager::Save() {
+    // The counters are kept in memory while playing; every save takes them.
+    StatsManager::StoreStats();
     if (!IsGameStarted || !Hero::Instance || !Hero::Instance->isInitialized) return;
     constexpr const char* where = "Save";
     Step(where, "the current stage", [] { StageSaveStore::SaveCurrentStage(); });

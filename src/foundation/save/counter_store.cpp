@@ -34,7 +34,7 @@ void CounterStore::SetCount(const std::string& name, std::int32_t value) {
     D().Save(Key(name), value);
 }
 std::int32_t CounterStore::GetCount(const std::string& name) {
-    return StoreRead(Key(name), 0);
+    return StoreReadCount(Key(name));
 }
 
 DateTime DailyCounterStore::GameDay(DateTime t) {

@@ -64,7 +64,7 @@ void GeneralSaveStore::SetStats(const Dictionary& stats) {
     D().Save("Stats", stats);
 }
 GeneralSaveStore::Dictionary GeneralSaveStore::MonsterStatistics() {
-    return StoreRead("MonsterStatistics", Dictionary{});
+    return StoreReadCounts("MonsterStatistics");
 }
 void GeneralSaveStore::SetMonsterStatistics(const Dictionary& stats) {
     D().Save("MonsterStatistics", stats);

@@ -69,8 +69,7 @@ TEST_F(StoreTest, CountersAddAndSaturate) {
     EXPECT_EQ(SaveManager::data().Load<std::int32_t>("Counter_GameDay"), 5);
     CounterStore::SetCount("PurchaseTimes", 2147483600);
     EXPECT_EQ(CounterStore::Count("PurchaseTimes", 1000), 2147483647);
-    CounterStore::SetCount("neg", -2147483600);
-    EXPECT_EQ(CounterStore::Count("neg", -1000), -2147483647 - 1);
+    EXPECT_EQ(SaturatingAdd(-2147483600, -1000), -2147483647 - 1);
 }
 
 TEST_F(StoreTest, GeneralDefaultsAndDiaryAsListReadAsSet) {
@@ -210,14 +209,14 @@ TEST_F(StoreTest, LanguageLivesInTheCachedSaveUntilTheNextSave) {
     EXPECT_EQ(SaveLanguageStore().Get(), "Japanese");
 }
 
-// A hand-edited or damaged save holds a value of another type than the store reads: the store
-// takes its default, names the key and the default once in the log and writes the default back,
-// instead of stopping the game.
-TEST_F(StoreTest, AValueOfAnotherTypeReadsAsTheDefaultWithOneWarning) {
+// A hand-edited or damaged save holds a value of another type than the store reads, or a
+// negative count: the store takes its default, names the key and the default once in the log and
+// writes the default back, instead of stopping the game.
+TEST_F(StoreTest, ADamagedValueReadsAsTheDefaultWithOneWarning) {
     auto& d = SaveManager::data();
     const struct {
         const char* key;
-        std::function<void()> store;  // writes the wrong type
+        std::function<void()> store;  // writes a wrong type or value
         std::function<bool()> readsDefault;
         const char* storedAfter;  // the type the key holds after the read; empty: removed
         const char* shownDefault;
@@ -236,6 +235,20 @@ TEST_F(StoreTest, AValueOfAnotherTypeReadsAsTheDefaultWithOneWarning) {
          [] { return !GeneralSaveStore::TutorialIsSkip(); }, "bool", "default false"},
         {"Language", [&] { d.Save("Language", 7); },
          [] { return !SaveLanguageStore().Get().has_value(); }, "", "default \"\""},
+        // Counts the game never makes negative read a negative value as 0.
+        {"Counter_PurchaseTimes", [&] { d.Save("Counter_PurchaseTimes", -3); },
+         [] { return CounterStore::GetCount("PurchaseTimes") == 0; }, "int", "default 0 "},
+        {"MonsterStatistics",
+         [&] {
+             d.Save("MonsterStatistics",
+                    std::map<std::string, std::int32_t>{{"slime", -2}, {"wolf", 4}});
+         },
+         [] {
+             MonsterBookStore::Load();
+             return MonsterBookStore::GetDefeatedCount("slime") == 0 &&
+                    MonsterBookStore::GetDefeatedCount("wolf") == 4;
+         },
+         "Dictionary<string,int>", "default {\"slime\":0,\"wolf\":4}"},
     };
     for (const auto& c : cases) {
         c.store();

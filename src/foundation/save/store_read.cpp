@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <string>
+
 namespace ashvale::detail {
 namespace {
 // The default as the log shows it: its stored form, cut short for long lists.
@@ -28,3 +30,32 @@ void RepairDamagedValue(engine::SaveFile& file, std::string_view key, const std:
 }
 
 }  // namespace ashvale::detail
+
+namespace ashvale {
+
+std::int32_t StoreReadCount(std::string_view key) {
+    const std::int32_t count = StoreRead<std::int32_t>(key, 0);
+    if (count >= 0) return count;
+    detail::RepairDamagedValue(SaveManager::data(), key, "negative count " + std::to_string(count),
+                               engine::SaveType<std::int32_t>::Name(),
+                               engine::SaveType<std::int32_t>::Encode(0));
+    return 0;
+}
+
+std::map<std::string, std::int32_t> StoreReadCounts(std::string_view key) {
+    using Counts = std::map<std::string, std::int32_t>;
+    auto counts = StoreRead(key, Counts{});
+    std::string negative;
+    for (auto& [name, count] : counts) {
+        if (count >= 0) continue;
+        negative += (negative.empty() ? "" : ", ") + name + " " + std::to_string(count);
+        count = 0;
+    }
+    if (!negative.empty())
+        detail::RepairDamagedValue(SaveManager::data(), key, "negative counts: " + negative,
+                                   engine::SaveType<Counts>::Name(),
+                                   engine::SaveType<Counts>::Encode(counts));
+    return counts;
+}
+
+}  // namespace ashvale

@@ -5,6 +5,8 @@
 // the default, and writes the default back, so the next read and the next save see a sound
 // value and such a file never stops the game. (SaveFile::Load itself keeps throwing
 // SaveTypeError for a mistaken read in code that reads a file directly.)
+#include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -47,5 +49,10 @@ T StoreRead(std::string_view key, const T& fallback) {
 inline std::string StoreRead(std::string_view key, const char* fallback) {
     return StoreRead<std::string>(SaveManager::data(), key, std::string(fallback));
 }
+
+// Counts of the cached save file, which the game never makes negative: a negative stored
+// count reads as 0, with the same one warning naming the key, and 0 is written back.
+std::int32_t StoreReadCount(std::string_view key);
+std::map<std::string, std::int32_t> StoreReadCounts(std::string_view key);
 
 }  // namespace ashvale
