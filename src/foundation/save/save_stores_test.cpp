@@ -248,7 +248,7 @@ TEST_F(StoreTest, ADamagedValueReadsAsTheDefaultWithOneWarning) {
              return MonsterBookStore::GetDefeatedCount("slime") == 0 &&
                     MonsterBookStore::GetDefeatedCount("wolf") == 4;
          },
-         "Dictionary<string,int>", "default {\"slime\":0,\"wolf\":4}"},
+         "Dictionary<string,int>", "default [[\"slime\",0],[\"wolf\",4]]"},
     };
     for (const auto& c : cases) {
         c.store();
