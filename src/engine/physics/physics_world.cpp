@@ -467,9 +467,8 @@ void PhysicsWorld::BuildFixtures(Collider2D& c) {
     if (pb->rigidbody) pb->rigidbody->ApplyMass();
 }
 
-void PhysicsWorld::SyncBody(detail::PhysicsBody* pb, bool refilter) {
-    const Transform* t = pb->object->transform();
-    detail::Pose2D pose = detail::WorldPose(t);
+detail::Pose2D PhysicsWorld::SyncPose(detail::PhysicsBody* pb) {
+    detail::Pose2D pose = detail::WorldPose(pb->object->transform());
     if (pose.position != pb->seen.position || pose.rotation != pb->seen.rotation) {
         pb->body->SetTransform(ToB2(pose.position), pose.rotation * kDegToRad);
         pb->bodyPos = pb->body->GetPosition();
@@ -477,6 +476,11 @@ void PhysicsWorld::SyncBody(detail::PhysicsBody* pb, bool refilter) {
         pb->body->SetAwake(true);
     }
     pb->seen = pose;
+    return pose;
+}
+
+void PhysicsWorld::SyncBody(detail::PhysicsBody* pb, bool refilter) {
+    const detail::Pose2D pose = SyncPose(pb);
     for (Collider2D* c : pb->colliders) {
         detail::ColliderCache& cache = *c->cache_;
         bool rebuild = cache.shapeChanged || !cache.built;
