@@ -271,7 +271,11 @@ void BaseStage::Update() {
 
 void BaseStage::Spawn(MonsterSpawn& spawner) {
     for (Monster* m : spawner.Spawn()) {
-        if (spawner.isBuff) m->ApplyBossBuff();
+        if (spawner.isBuff) {
+            m->ApplyBossBuff();
+            // The buff grew it where it spawned: it drops in from under the header still.
+            StageManager::HoldUnderFieldTop(*m->gameObject());
+        }
         AliveMonsters.emplace_back(m);
         const std::string& name = m->gameObject()->name;
         if (MonsterBookStore::GetDefeatedCount(name) == -1)

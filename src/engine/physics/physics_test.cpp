@@ -587,5 +587,49 @@ INSTANTIATE_TEST_SUITE_P(Physics, MovedWhileInactive,
                                            MovedWhileInactiveCase{"ChildCollider", false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// ---- side-only pairs ----
+
+struct SideOnlyCase {
+    const char* name;
+    bool sideOnly;
+    float droppedRestsAt;  // where the box dropped on the other comes to rest (its centre)
+};
+
+class SideContactsOnly : public Physics, public ::testing::WithParamInterface<SideOnlyCase> {};
+
+TEST_P(SideContactsOnly, ABoxDroppedOnAnotherRestsOnItOrFallsThrough) {
+    const SideOnlyCase& c = GetParam();
+    Physics2D::SetSideContactsOnly(8, 9, c.sideOnly);
+    Ground(0);
+    auto* under = Box("Under", {0, 0.5f});
+    under->layer = 9;
+    auto* dropped = Box("Dropped", {0.2f, 1.6f});
+    dropped->layer = 8;
+    RunSeconds(2);
+    EXPECT_NEAR(dropped->transform()->position().y, c.droppedRestsAt, 0.05f);
+    EXPECT_NEAR(under->transform()->position().y, 0.5f, 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, SideContactsOnly,
+                         ::testing::Values(SideOnlyCase{"Stacking", false, 1.5f},
+                                           SideOnlyCase{"SideOnly", true, 0.5f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Physics, SideOnlyPairsStillPushEachOtherSideways) {
+    Physics2D::SetSideContactsOnly(8, 9, true);
+    Ground(0);
+    auto* wall = Box("Stand", {2, 0.5f}, {1, 1}, RigidbodyType2D::Static);
+    wall->layer = 9;
+    auto* mover = Box("Mover", {0, 0.5f});
+    mover->layer = 8;
+    auto* rb = mover->GetComponent<Rigidbody2D>();
+    for (int i = 0; i < 60; ++i) {
+        rb->SetVelocity({2, rb->velocity().y});
+        Frames(1);
+    }
+    EXPECT_LT(mover->transform()->position().x, 1.05f);
+    EXPECT_FALSE(Physics2D::GetSideContactsOnly(8, 10));
+}
+
 }  // namespace
 }  // namespace ashvale::engine
