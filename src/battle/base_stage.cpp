@@ -273,8 +273,9 @@ void BaseStage::Spawn(MonsterSpawn& spawner) {
     for (Monster* m : spawner.Spawn()) {
         if (spawner.isBuff) {
             m->ApplyBossBuff();
-            // The buff grew it where it spawned: it drops in from under the header still.
-            StageManager::HoldUnderFieldTop(*m->gameObject());
+            // The buff grew it where it spawned: it still fits the field and drops in from
+            // under the header.
+            StageManager::FitIntoField(*m->gameObject());
         }
         AliveMonsters.emplace_back(m);
         const std::string& name = m->gameObject()->name;

@@ -58,7 +58,7 @@ const std::vector<Monster*>& MonsterSpawn::Spawn() {
         engine::GameObject* copy =
             engine::Pools::Spawn(monsterTemplate.Get(), engine::Vector3{x, y, 0}, parent);
         if (copy->name != monsterTemplate->name) copy->name = monsterTemplate->name;
-        StageManager::HoldUnderFieldTop(*copy);
+        StageManager::FitIntoField(*copy);
         auto* monster = copy->GetComponent<Monster>();
         out.push_back(monster);
         onEnemySpawn.Invoke(monster);

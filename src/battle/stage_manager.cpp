@@ -435,6 +435,27 @@ void StageManager::HoldUnderFieldTop(GameObject& character) {
     character.transform()->SetPosition(p);
 }
 
+void StageManager::FitIntoField(GameObject& character) {
+    const engine::Transform* ground = Ground.Get();
+    const auto* edge =
+        ground ? ground->gameObject()->GetComponent<engine::EdgeCollider2D>() : nullptr;
+    const auto* box = character.GetComponent<engine::Collider2D>();
+    if (edge && box) {
+        const float room = FieldTop() - edge->bounds().max().y;
+        const float height = TopOf(character) - box->bounds().min().y;
+        // A resting body stands a contact skin (about 0.02) above the ground's line: fit to a
+        // little less than the room.
+        constexpr float kFill = 0.97f;
+        if (room > 0 && height > room * kFill) {
+            const float f = room * kFill / height;
+            engine::Transform* t = character.transform();
+            const Vector3 s = t->localScale();
+            t->SetLocalScale({s.x * f, s.y * f, s.z});
+        }
+    }
+    HoldUnderFieldTop(character);
+}
+
 bool StageManager::IsAnyStageNeverGo() {
     if (!TableRegistry::IsPublished()) return false;
     const std::vector<std::string> trace = StageSaveStore::LoadTrace();

@@ -118,6 +118,9 @@ class StageManager : public engine::Component {
     static float TopOf(const engine::GameObject& character);
     // Lowers a character whose top stands above the field's top, so all of it shows.
     static void HoldUnderFieldTop(engine::GameObject& character);
+    // A character taller than the field between the ground's line and the field's top (a boss
+    // grown by its buff) is scaled down to fit it, then held under the top.
+    static void FitIntoField(engine::GameObject& character);
     // Some open stage (its prerequisite stages cleared) is not in the player's trace yet.
     static bool IsAnyStageNeverGo();
     // The last stage of the player's trace; none for an empty trace.

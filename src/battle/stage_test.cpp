@@ -8,10 +8,12 @@
 #include <cmath>
 #include <numeric>
 
+#include "battle/base_stage.h"
 #include "battle/battle_scene.h"
 #include "battle/character_sprite.h"
 #include "battle/character_state.h"
 #include "battle/hero.h"
+#include "battle/loop_stage.h"
 #include "battle/monster.h"
 #include "battle/monster_spawn.h"
 #include "battle/stage_templates.h"
@@ -688,6 +690,50 @@ TEST_F(CrowdTest, TheHeroKeepsFightingACrowdAndEveryoneStaysUnderTheHeader) {
     EXPECT_EQ(quietWindows, 0) << uses << " skill uses in " << kWindows * 10 << " s";
     EXPECT_EQ(framesAbove, 0) << "last seen above the field: " << highest;
 }
+
+// Each boss of the game's stages, called by the boss button: grown by its buff, it still drops in
+// and stands where the player sees all of it and its bar, under the header.
+struct BossCase {
+    const char* stage;
+    const char* boss;
+};
+
+class BossInFieldTest : public testing::BattleFixture,
+                        public ::testing::WithParamInterface<BossCase> {};
+
+TEST_P(BossInFieldTest, TheBossAndItsBarStayUnderTheHeader) {
+    const BossCase& c = GetParam();
+    PublishDefaultTables();
+    BattleScene::BuildAndEnter(true);
+    LoopStage::Enter(c.stage);
+    Frames(2);
+    BaseStage::MapProgress = 100;
+    StageManager::isBossBtnBeTouched = [] { return true; };
+    ASSERT_NE(BaseStage::Current.Get(), nullptr);
+    BaseStage::Current->SpawnNextEnemyGroup();
+    Monster* boss = nullptr;
+    for (int i = 0; i < 5 && !boss; ++i) {
+        Frames(1);
+        for (Monster* m : StageManager::Monsters())
+            if (m->isBuffed) boss = m;
+    }
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(boss->gameObject()->name, c.boss);
+    float highest = -1e9f;
+    for (int f = 0; f < 180; ++f) {
+        highest =
+            std::max(highest, StageManager::TopOf(*boss->gameObject()) - StageManager::FieldTop());
+        Frames(1);
+    }
+    EXPECT_LE(highest, 1e-3f) << "the boss's top above the field's";
+    EXPECT_TRUE(boss->GetComponent<CharacterSprite>()->IsOnGround());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, BossInFieldTest,
+                         ::testing::Values(BossCase{"Forest_1", "Treant"},
+                                           BossCase{"Bridge_1", "BanditChief"},
+                                           BossCase{"Relic_1", "Guardian"}),
+                         [](const auto& info) { return std::string(info.param.boss); });
 
 }  // namespace
 }  // namespace ashvale
