@@ -4,9 +4,9 @@
 // kills drop eight coins each). The monsters come the game's own way, from a monster slot
 // (MonsterSpawn) and so from their template's pool, placed at the field's edges; a dead one goes
 // back to its pool as the game's do. Monsters take several hits each, so floating numbers,
-// knock-backs, stuns, bullets, effects, coins and their texts are all running. No renderer. The bench keeps
-// the hero up (hit points refilled at half) and the crowd's knock-backs off, so the stage stays
-// at its size and the hero keeps fighting instead of being juggled out of its ranges.
+// knock-backs (the crowd's own, from their rows), stuns, bullets, effects, coins and their texts
+// are all running. No renderer. The bench keeps the hero up (hit points refilled at half), so
+// the stage stays at its size.
 //
 // Each iteration is one 60 fps frame of the game (Engine::Step), timed on its own; beside it,
 // in the same run, the bare Box2D step of the same bodies: b2World::Step of the battle's own
@@ -59,7 +59,6 @@
 #include "foundation/text/rich_text_formatter.h"
 #include "foundation/trusted_clock.h"
 #include "progression/stats_manager.h"
-#include "skills/base_skill.h"
 #include "skills/skill_templates.h"
 
 // ---- heap allocations, counted for the whole process ----
@@ -280,11 +279,6 @@ class Battle {
             monster->SetHp(monster->maxHp);
             monster->coin = coins_;
             monster->gold = coins_ * 3;
-            // A crowd's knock-backs would juggle the hero in the air, out of every range: the
-            // bench keeps it on the ground, fighting.
-            monster->knockBackForceX = monster->knockBackForceY = 0;
-            // A reused copy's skill has taken the row's force again at its spawn.
-            if (auto* skill = m->GetComponentInChildren<MonsterSkill>(true)) skill->knockBackForce = {0, 0};
         }
     }
 

@@ -271,7 +271,12 @@ void BaseStage::Update() {
 
 void BaseStage::Spawn(MonsterSpawn& spawner) {
     for (Monster* m : spawner.Spawn()) {
-        if (spawner.isBuff) m->ApplyBossBuff();
+        if (spawner.isBuff) {
+            m->ApplyBossBuff();
+            // The buff grew it where it spawned: it still fits the field and drops in from
+            // under the header.
+            StageManager::FitIntoField(*m->gameObject());
+        }
         AliveMonsters.emplace_back(m);
         const std::string& name = m->gameObject()->name;
         if (MonsterBookStore::GetDefeatedCount(name) == -1)

@@ -23,9 +23,4 @@ float BattlefieldFrame::SpawnCentreX() {
     return 0.5f * w - 0.25f * (1.780035f / h * w);
 }
 
-float BattlefieldFrame::SpawnY() {
-    // Just above the top of the stage camera's view (half height 3.42 around the centre).
-    return 0.5f * kHeight + 3.56007f;
-}
-
 }  // namespace ashvale

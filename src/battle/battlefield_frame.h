@@ -11,15 +11,17 @@ class BattlefieldFrame {
   public:
     static constexpr float kWidth = 1080;
     static constexpr float kHeight = 1920;
+    // The canvas's top rows the battle's header covers: the top bar and the stage plate under
+    // it (with its margin). The battlefield shows below them.
+    static constexpr float kHeaderHeight = 340;
 
     // The stage scale k (x and y) the stage host stores when it fits a stage; (1, 1) until then.
     static engine::Vector2 StageScale();
     static void SetStageScale(engine::Vector2 scale);
 
-    // Where a monster of half width e may spawn: x within [X - e, X + e] and the height y,
-    // in the world the stage camera sees (centred on the frame's centre).
+    // Where a monster of half width e may spawn: x within [X - e, X + e], in the world the
+    // stage camera sees (centred on the frame's centre). The stage host gives the height.
     static float SpawnCentreX();
-    static float SpawnY();
 };
 
 }  // namespace ashvale

@@ -1,5 +1,7 @@
 #include "battle/character_state.h"
 
+#include <algorithm>
+#include <cmath>
 #include <typeinfo>
 #include <utility>
 
@@ -8,11 +10,13 @@
 #include "battle/character_sprite.h"
 #include "battle/hero_events.h"
 #include "battle/skill_show.h"
+#include "battle/stage_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/log.h"
 #include "engine/physics/collider2d.h"
+#include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/random/random.h"
 #include "engine/static_state.h"
@@ -302,8 +306,29 @@ void AttackState::OnDeactivate() {
 // ---- KnockBackState ----
 
 void KnockBackState::OnActivate() {
-    if (auto* b = RigidBody.Get()) b->AddForce(Force, engine::ForceMode2D::Impulse);
     startTime = Now();
+    auto* b = RigidBody.Get();
+    if (!b) return;
+    engine::Vector2 impulse = Force;
+    if (impulse.y > 0) impulse.y = LiftImpulse(*Sprite, *b, impulse.y);
+    b->AddForce(impulse, engine::ForceMode2D::Impulse);
+}
+
+float KnockBackState::LiftImpulse(const CharacterSprite& view, const engine::Rigidbody2D& body,
+                                  float lift) {
+    // A lift needs footing: knocked while in the air (or standing on another character), a
+    // character is pushed but not lifted again, so a crowd's hits cannot keep the hero up.
+    const engine::GameObject* ground = view.groundObject.Get();
+    if (!ground || ground->GetComponent<CharacterSprite>()) return 0;
+    // And it rises no higher than the field the player sees: its top (bar included) stops
+    // under the header at the top of its arc.
+    const float g = std::abs(engine::Physics2D::gravity().y) * body.gravityScale();
+    const float room = StageManager::FieldTop() - StageManager::TopOf(*view.gameObject());
+    if (!(g > 0) || !(room > 0)) return 0;
+    const float mass = body.mass();
+    const float vy = body.velocity().y;
+    const float rise = std::min(vy + lift / mass, std::sqrt(2 * g * room));
+    return std::max(0.0f, rise - vy) * mass;
 }
 
 void KnockBackState::Update() {

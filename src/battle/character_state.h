@@ -190,6 +190,10 @@ class KnockBackState final : public CharacterState {
     CharacterStateCode Code() const override { return CharacterStateCode::KnockBack; }
     void OnActivate() override;
     void Update() override;
+    // The upward impulse a lift of `lift` gives the view's body: none without footing on the
+    // field's ground, and never more than brings its top to the field's top.
+    static float LiftImpulse(const CharacterSprite& view, const engine::Rigidbody2D& body,
+                             float lift);
 
     engine::Vector2 Force;
     float startTime = 0;

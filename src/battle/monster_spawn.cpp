@@ -4,6 +4,7 @@
 
 #include "battle/battlefield_frame.h"
 #include "battle/monster.h"
+#include "battle/stage_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider2d.h"
@@ -41,9 +42,12 @@ const std::vector<Monster*>& MonsterSpawn::Spawn() {
     }
     const float e = extent_;
     const float centre = BattlefieldFrame::SpawnCentreX();
-    const float y = BattlefieldFrame::SpawnY();
+    // Monsters drop in from the top of the battlefield the player sees, all of them (bar
+    // included) under the header, not from above it.
+    const float y = StageManager::FieldTop();
     // The stage root, looked up again only once the one found is gone or hidden.
-    if (!root_ || !root_->gameObject()->activeInHierarchy() || root_->gameObject()->IsDestroyPending()) {
+    if (!root_ || !root_->gameObject()->activeInHierarchy() ||
+        root_->gameObject()->IsDestroyPending()) {
         engine::GameObject* found = engine::GameObject::Find(StageRootName());
         root_ = found ? found->transform() : nullptr;
     }
@@ -54,6 +58,7 @@ const std::vector<Monster*>& MonsterSpawn::Spawn() {
         engine::GameObject* copy =
             engine::Pools::Spawn(monsterTemplate.Get(), engine::Vector3{x, y, 0}, parent);
         if (copy->name != monsterTemplate->name) copy->name = monsterTemplate->name;
+        StageManager::FitIntoField(*copy);
         auto* monster = copy->GetComponent<Monster>();
         out.push_back(monster);
         onEnemySpawn.Invoke(monster);

@@ -10,6 +10,7 @@
 #include "battle/battle_templates.h"
 #include "battle/character_sprite.h"
 #include "battle/monster_spawn.h"
+#include "battle/stage_manager.h"
 #include "battle/testing/battle_fixture.h"
 #include "engine/core/resources.h"
 #include "engine/physics/collider2d.h"
@@ -74,7 +75,8 @@ TEST_F(MonsterTest, SpawnedMonstersTakeTheirRowAtTheTopOfTheField) {
         const auto p = m->transform()->position();
         EXPECT_GE(p.x, BattlefieldFrame::SpawnCentreX() - e);
         EXPECT_LE(p.x, BattlefieldFrame::SpawnCentreX() + e);
-        EXPECT_FLOAT_EQ(p.y, 0.5f * 1920 + 3.56007f);
+        // At the top of the field the player sees: bar and all just under the header.
+        EXPECT_NEAR(StageManager::TopOf(*m->gameObject()), StageManager::FieldTop(), 1e-3f);
         EXPECT_EQ(m->Hp(), 40);
         EXPECT_EQ(m->MaxHp(), 40);
         EXPECT_EQ(m->atk, 6);
@@ -103,7 +105,8 @@ TEST_F(MonsterTest, SpawnsUseTheLogicalFrameWhateverTheWindowSize) {
     const float e = monsters.front()->GetComponent<engine::Collider2D>()->bounds().extents.x;
     for (Monster* m : monsters) {
         EXPECT_NEAR(m->transform()->position().x, BattlefieldFrame::SpawnCentreX(), e + 1e-4f);
-        EXPECT_FLOAT_EQ(m->transform()->position().y, BattlefieldFrame::SpawnY());
+        // Dropped in from the top of the field the player sees, bar and all under the header.
+        EXPECT_NEAR(StageManager::TopOf(*m->gameObject()), StageManager::FieldTop(), 1e-3f);
     }
 }
 

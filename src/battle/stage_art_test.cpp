@@ -1,6 +1,8 @@
 // A stage's background is rasterised at the size the screen shows it, keeping its place and
 // size on the battlefield; entering a stage rasterises only what the stage shows, and effects
 // wait for their first play.
+#include "battle/stage_art.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -8,7 +10,7 @@
 #include <cstdlib>
 
 #include "battle/battle_scene.h"
-#include "battle/stage_art.h"
+#include "battle/monster.h"
 #include "battle/stage_manager.h"
 #include "battle/stage_templates.h"
 #include "battle/testing/battle_fixture.h"
@@ -139,7 +141,8 @@ TEST_F(StageArtTest, TheSmallerRasterIsTheArtShownSmaller) {
                 for (int dy = 0; dy < 2; ++dy)
                     for (int dx = 0; dx < 2; ++dx)
                         sum += (full->PixelRGBA(2 * x + dx, 2 * y + dy) >> shift) & 0xFF;
-                const int d = std::abs(sum / 4 - static_cast<int>((half->PixelRGBA(x, y) >> shift) & 0xFF));
+                const int d =
+                    std::abs(sum / 4 - static_cast<int>((half->PixelRGBA(x, y) >> shift) & 0xFF));
                 total += d;
                 far += d > 48;
             }
@@ -160,10 +163,15 @@ TEST_F(StageArtTest, TheDefaultWindowShowsTheSameStage) {
     engine::SdlRenderer renderer(window.Native(), 1080, 1920, true);
     ASSERT_NEAR(renderer.OutputScale(), 0.5f, 1e-6f);
     std::shared_ptr<engine::Bitmap> shown;
-    listeners += engine::Graphics::onOverlay().Connect(
-        [&](engine::Renderer& r) { shown = r.ReadPixels(); });
+    listeners +=
+        engine::Graphics::onOverlay().Connect([&](engine::Renderer& r) { shown = r.ReadPixels(); });
     PublishDefaultTables();
     engine::Graphics::SetRenderer(&renderer);
+    // Monsters drop in inside the view: one spawned during a frame is hidden as it wakes.
+    listeners += Monster::OnMonsterCreated.Connect([](Monster* m) {
+        for (auto* r : m->GetComponentsInChildren<engine::SpriteRenderer>(true))
+            r->SetEnabled(false);
+    });
     BattleScene::BuildAndEnter(true);
     engine::SpriteRenderer* bg = Background();
     ASSERT_NE(bg, nullptr);
@@ -198,9 +206,9 @@ TEST_F(StageArtTest, EnteringAStageRasterisesOnlyWhatItShowsAndEffectsAtTheirFir
     EnterFirstStage(0.5f);
     EXPECT_TRUE(Rasterised("Creatures/Hero/Body"));
     EXPECT_TRUE(Rasterised("Creatures/Hero/Head"));
-    for (const char* other : {"Creatures/Golem/Body", "Creatures/Guardian/Body",
-                              "Creatures/Hero/EyesDead", "Effects/Slash/0", "Effects/LevelUp/Glow",
-                              "Effects/LevelUp/Spark", "Effects/Crit/Burst"})
+    for (const char* other :
+         {"Creatures/Golem/Body", "Creatures/Guardian/Body", "Creatures/Hero/EyesDead",
+          "Effects/Slash/0", "Effects/LevelUp/Glow", "Effects/LevelUp/Spark", "Effects/Crit/Burst"})
         EXPECT_FALSE(Rasterised(other)) << other;
     engine::GameObject* fx = SingletonObject::Get(SingletonObject::kVisualEffectsName);
     ASSERT_NE(fx, nullptr);

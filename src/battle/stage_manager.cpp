@@ -6,6 +6,7 @@
 
 #include "battle/base_stage.h"
 #include "battle/battlefield_frame.h"
+#include "battle/character_sprite.h"
 #include "battle/hero.h"
 #include "battle/loop_stage.h"
 #include "battle/monster.h"
@@ -29,6 +30,7 @@
 #include "foundation/save/save_manager.h"
 #include "foundation/save/stage_save_store.h"
 #include "foundation/shell/audio_manager.h"
+#include "foundation/shell/game_layers.h"
 
 namespace ashvale {
 
@@ -214,6 +216,9 @@ void StageManager::RemoveAllMonsters() {
 }
 
 void StageManager::Awake() {
+    // Characters push one another sideways but never stand on one another: a crowd would lift
+    // the hero onto its heads, out of every skill range.
+    engine::Physics2D::SetSideContactsOnly(GameLayers::Player(), GameLayers::Enemy());
     // The live list follows the monsters themselves: a monster joins when it wakes and leaves
     // when its death has played out or its object is destroyed, whatever destroys it, so the
     // list never holds a monster that is gone.
@@ -398,6 +403,57 @@ void StageManager::updateStageSize() {
     const float slider = sliderTopValue ? sliderTopValue() : 100.0f;
     stage->SetPosition({StageFirstPosition.x, StageFirstPosition.y + (slider - 100.0f) / 1500.0f,
                         StageFirstPosition.z});
+}
+
+float StageManager::FieldTop() {
+    const engine::Camera* camera = StageCamera.Get();
+    const float cy = camera ? camera->transform()->position().y : BattlefieldFrame::kHeight / 2;
+    const float o = OrthographicSize();
+    return cy + o - BattlefieldFrame::kHeaderHeight / BattlefieldFrame::kHeight * 2 * o;
+}
+
+float StageManager::TopOf(const GameObject& character) {
+    float top = character.transform()->position().y;
+    if (const auto* c = character.GetComponent<engine::Collider2D>())
+        top = std::max(top, c->bounds().max().y);
+    if (const engine::Transform* bar = character.transform()->Find(CharacterSprite::kHpBarName)) {
+        float half = 0;
+        if (const auto* r = bar->gameObject()->GetComponent<engine::SpriteRenderer>();
+            r && r->sprite && r->sprite->pixelsPerUnit > 0)
+            half =
+                r->sprite->Height() / r->sprite->pixelsPerUnit * std::abs(bar->lossyScale().y) / 2;
+        top = std::max(top, bar->position().y + half);
+    }
+    return top;
+}
+
+void StageManager::HoldUnderFieldTop(GameObject& character) {
+    const float over = TopOf(character) - FieldTop();
+    if (!(over > 0)) return;
+    Vector3 p = character.transform()->position();
+    p.y -= over;
+    character.transform()->SetPosition(p);
+}
+
+void StageManager::FitIntoField(GameObject& character) {
+    const engine::Transform* ground = Ground.Get();
+    const auto* edge =
+        ground ? ground->gameObject()->GetComponent<engine::EdgeCollider2D>() : nullptr;
+    const auto* box = character.GetComponent<engine::Collider2D>();
+    if (edge && box) {
+        const float room = FieldTop() - edge->bounds().max().y;
+        const float height = TopOf(character) - box->bounds().min().y;
+        // A resting body stands a contact skin (about 0.02) above the ground's line: fit to a
+        // little less than the room.
+        constexpr float kFill = 0.97f;
+        if (room > 0 && height > room * kFill) {
+            const float f = room * kFill / height;
+            engine::Transform* t = character.transform();
+            const Vector3 s = t->localScale();
+            t->SetLocalScale({s.x * f, s.y * f, s.z});
+        }
+    }
+    HoldUnderFieldTop(character);
 }
 
 bool StageManager::IsAnyStageNeverGo() {

@@ -108,6 +108,19 @@ class StageManager : public engine::Component {
 
     // Re-places "Stage" by the top bar's offset.
     static void updateStageSize();
+
+    // The top of the battlefield the player sees, in world y: the stage camera's top edge less
+    // the header drawn over it (the top bar and the stage plate). Every character and its
+    // hit-point bar stay below it.
+    static float FieldTop();
+    // The highest world y of a character: its collider's top or its hit-point bar's, whichever
+    // is higher.
+    static float TopOf(const engine::GameObject& character);
+    // Lowers a character whose top stands above the field's top, so all of it shows.
+    static void HoldUnderFieldTop(engine::GameObject& character);
+    // A character taller than the field between the ground's line and the field's top (a boss
+    // grown by its buff) is scaled down to fit it, then held under the top.
+    static void FitIntoField(engine::GameObject& character);
     // Some open stage (its prerequisite stages cleared) is not in the player's trace yet.
     static bool IsAnyStageNeverGo();
     // The last stage of the player's trace; none for an empty trace.

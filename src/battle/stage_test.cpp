@@ -8,8 +8,12 @@
 #include <cmath>
 #include <numeric>
 
+#include "battle/base_stage.h"
+#include "battle/battle_scene.h"
 #include "battle/character_sprite.h"
+#include "battle/character_state.h"
 #include "battle/hero.h"
+#include "battle/loop_stage.h"
 #include "battle/monster.h"
 #include "battle/monster_spawn.h"
 #include "battle/stage_templates.h"
@@ -24,6 +28,7 @@
 #include "foundation/save/counter_store.h"
 #include "foundation/save/monster_book_store.h"
 #include "foundation/save/stage_save_store.h"
+#include "skills/skill_templates.h"
 
 namespace ashvale {
 namespace {
@@ -630,6 +635,105 @@ TEST_F(FirstStageTest, TheFirstStageShowsTheHeroAndItsMonsters) {
     engine::Graphics::SetRenderer(nullptr);
     ASSERT_TRUE(renderer.SavePng("stage_first.png"));
 }
+
+// A crowd of thirty monsters of the forest, topped up as they die, with their own knock-backs,
+// against a level-30 hero with all four skills (kept alive): the hero keeps fighting on the
+// ground, and no character or bar ever goes above the field the player sees, under the header.
+class CrowdTest : public testing::BattleFixture {};
+
+TEST_F(CrowdTest, TheHeroKeepsFightingACrowdAndEveryoneStaysUnderTheHeader) {
+    PublishDefaultTables();
+    SkillTemplates::Install();
+    const auto battle = BattleScene::BuildAndEnter(true);
+    ASSERT_NE(battle.hero, nullptr);
+    Frames(1);  // the hero starts
+    Hero* hero = battle.hero;
+    for (const char* key : {"mee2", "ball1", "ball2"}) hero->MasterSkill(key);
+    hero->model().experience.Level = 30;
+    hero->SetHp(hero->MaxHp());
+    std::vector<MonsterSpawn*> slots;
+    for (const char* key : {"Slime", "Wolf", "Mushroom"}) {
+        auto* slot =
+            engine::GameObject::Create(std::string("Crowd ") + key)->AddComponent<MonsterSpawn>();
+        slot->monsterTemplate = engine::Resources::Load(BattleTemplates::MonsterPath(key));
+        slot->count = 1;
+        slots.push_back(slot);
+    }
+    int uses = 0;
+    auto used = AttackState::OnSkillUsed.Connect([&](const std::string& skill) {
+        if (skill.rfind("Melee Attack", 0) == 0 || skill.rfind("Magic Bullet", 0) == 0) ++uses;
+    });
+
+    constexpr int kWindows = 12, kWindowFrames = 600;  // twelve windows of ten seconds
+    int next = 0, quietWindows = 0, framesAbove = 0;
+    std::string highest;
+    for (int w = 0; w < kWindows; ++w) {
+        const int before = uses;
+        for (int f = 0; f < kWindowFrames; ++f) {
+            if (StageManager::Monsters().size() < 30)
+                slots[static_cast<std::size_t>(next++) % slots.size()]->Spawn();
+            if (hero->Hp() < hero->MaxHp() / 2) hero->SetHp(hero->MaxHp());
+            Frames(1);
+            const float top = StageManager::FieldTop() + 1e-3f;
+            bool above = false;
+            for (CharacterSprite* view : CharacterSprite::All()) {
+                if (!view->gameObject()->activeInHierarchy() || view->IsDead()) continue;
+                if (StageManager::TopOf(*view->gameObject()) > top) {
+                    above = true;
+                    highest = view->gameObject()->name;
+                }
+            }
+            framesAbove += above;
+        }
+        quietWindows += uses == before;
+    }
+    EXPECT_EQ(quietWindows, 0) << uses << " skill uses in " << kWindows * 10 << " s";
+    EXPECT_EQ(framesAbove, 0) << "last seen above the field: " << highest;
+}
+
+// Each boss of the game's stages, called by the boss button: grown by its buff, it still drops in
+// and stands where the player sees all of it and its bar, under the header.
+struct BossCase {
+    const char* stage;
+    const char* boss;
+};
+
+class BossInFieldTest : public testing::BattleFixture,
+                        public ::testing::WithParamInterface<BossCase> {};
+
+TEST_P(BossInFieldTest, TheBossAndItsBarStayUnderTheHeader) {
+    const BossCase& c = GetParam();
+    PublishDefaultTables();
+    BattleScene::BuildAndEnter(true);
+    LoopStage::Enter(c.stage);
+    Frames(2);
+    BaseStage::MapProgress = 100;
+    StageManager::isBossBtnBeTouched = [] { return true; };
+    ASSERT_NE(BaseStage::Current.Get(), nullptr);
+    BaseStage::Current->SpawnNextEnemyGroup();
+    Monster* boss = nullptr;
+    for (int i = 0; i < 5 && !boss; ++i) {
+        Frames(1);
+        for (Monster* m : StageManager::Monsters())
+            if (m->isBuffed) boss = m;
+    }
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(boss->gameObject()->name, c.boss);
+    float highest = -1e9f;
+    for (int f = 0; f < 180; ++f) {
+        highest =
+            std::max(highest, StageManager::TopOf(*boss->gameObject()) - StageManager::FieldTop());
+        Frames(1);
+    }
+    EXPECT_LE(highest, 1e-3f) << "the boss's top above the field's";
+    EXPECT_TRUE(boss->GetComponent<CharacterSprite>()->IsOnGround());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, BossInFieldTest,
+                         ::testing::Values(BossCase{"Forest_1", "Treant"},
+                                           BossCase{"Bridge_1", "BanditChief"},
+                                           BossCase{"Relic_1", "Guardian"}),
+                         [](const auto& info) { return std::string(info.param.boss); });
 
 }  // namespace
 }  // namespace ashvale

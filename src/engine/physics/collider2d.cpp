@@ -142,7 +142,10 @@ Bounds Collider2D::bounds() const {
     auto map = [&](Vector2 p) {
         return Vector3{o.x + ex.x * p.x + ey.x * p.y, o.y + ex.y * p.x + ey.y * p.y, o.z};
     };
-    std::vector<LocalShape2D> shapes;
+    // One scratch list for every call (cleared each time): asked every frame, it allocates
+    // nothing once grown.
+    static std::vector<LocalShape2D> shapes;
+    shapes.clear();
     LocalShapes(shapes);
     bool any = false;
     Bounds b;

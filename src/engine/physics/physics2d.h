@@ -115,6 +115,11 @@ class Physics2D {
     static bool LayersCollide(int layer1, int layer2) {
         return !GetIgnoreLayerCollision(layer1, layer2);
     }
+    // Bodies of a side-only pair push each other sideways but never rest on one another: a
+    // contact between them whose normal is nearer the vertical than the horizontal holds
+    // nothing up (its events still come). Off for every pair until told otherwise.
+    static void SetSideContactsOnly(int layer1, int layer2, bool sideOnly = true);
+    static bool GetSideContactsOnly(int layer1, int layer2);
 
     // Colliders overlapping `collider` (itself excluded) that the filter keeps, written into
     // `results`.

@@ -542,5 +542,94 @@ TEST_F(Physics, ChildColliderFollowsItsParentsBodyAndScale) {
     EXPECT_EQ(Physics2D::OverlapPoint({hero->transform()->position().x + 3.9f, 0}), shape);
 }
 
+// ---- an object moved while inactive ----
+
+struct MovedWhileInactiveCase {
+    const char* name;
+    bool colliderFirst;  // the collider's component comes before the body's
+    bool childCollider;  // the shape sits on a child, attached to the parent's body
+};
+
+class MovedWhileInactive : public Physics,
+                           public ::testing::WithParamInterface<MovedWhileInactiveCase> {};
+
+TEST_P(MovedWhileInactive, ItsShapesAreWhereItIsActivated) {
+    // Moved and activated in one frame, before any step: the shapes must be found where the
+    // object now stands, at once and after the step, not as far off as the body waited.
+    const MovedWhileInactiveCase& c = GetParam();
+    Physics2D::SetGravity({0, 0});
+    auto* go = GameObject::Create("Mover");
+    go->transform()->SetPosition({1, 1, 0});
+    GameObject* shapeObject = go;
+    if (c.childCollider) shapeObject = GameObject::Create("Shape", go->transform());
+    if (c.colliderFirst && !c.childCollider)
+        go->AddComponent<BoxCollider2D>()->SetSize({0.4f, 0.4f});
+    go->AddComponent<Rigidbody2D>()->SetFreezeRotation(true);
+    if (!c.colliderFirst || c.childCollider)
+        shapeObject->AddComponent<BoxCollider2D>()->SetSize({0.4f, 0.4f});
+    auto* box = shapeObject->GetComponent<BoxCollider2D>();
+    Frames(2);
+    ASSERT_EQ(Physics2D::OverlapPoint({1, 1}), box);
+
+    go->SetActive(false);
+    go->transform()->SetPosition({6, -3, 0});
+    go->SetActive(true);
+    EXPECT_EQ(Physics2D::OverlapPoint({6, -3}), box) << "before the step";
+    EXPECT_EQ(Physics2D::OverlapPoint({1, 1}), nullptr) << "before the step";
+    Frames(2);
+    EXPECT_EQ(Physics2D::OverlapPoint({6, -3}), box) << "after the step";
+    EXPECT_EQ(Physics2D::OverlapPoint({11, -7}), nullptr) << "after the step";
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, MovedWhileInactive,
+                         ::testing::Values(MovedWhileInactiveCase{"BodyFirst", false, false},
+                                           MovedWhileInactiveCase{"ColliderFirst", true, false},
+                                           MovedWhileInactiveCase{"ChildCollider", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- side-only pairs ----
+
+struct SideOnlyCase {
+    const char* name;
+    bool sideOnly;
+    float droppedRestsAt;  // where the box dropped on the other comes to rest (its centre)
+};
+
+class SideContactsOnly : public Physics, public ::testing::WithParamInterface<SideOnlyCase> {};
+
+TEST_P(SideContactsOnly, ABoxDroppedOnAnotherRestsOnItOrFallsThrough) {
+    const SideOnlyCase& c = GetParam();
+    Physics2D::SetSideContactsOnly(8, 9, c.sideOnly);
+    Ground(0);
+    auto* under = Box("Under", {0, 0.5f});
+    under->layer = 9;
+    auto* dropped = Box("Dropped", {0.2f, 1.6f});
+    dropped->layer = 8;
+    RunSeconds(2);
+    EXPECT_NEAR(dropped->transform()->position().y, c.droppedRestsAt, 0.05f);
+    EXPECT_NEAR(under->transform()->position().y, 0.5f, 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, SideContactsOnly,
+                         ::testing::Values(SideOnlyCase{"Stacking", false, 1.5f},
+                                           SideOnlyCase{"SideOnly", true, 0.5f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Physics, SideOnlyPairsStillPushEachOtherSideways) {
+    Physics2D::SetSideContactsOnly(8, 9, true);
+    Ground(0);
+    auto* wall = Box("Stand", {2, 0.5f}, {1, 1}, RigidbodyType2D::Static);
+    wall->layer = 9;
+    auto* mover = Box("Mover", {0, 0.5f});
+    mover->layer = 8;
+    auto* rb = mover->GetComponent<Rigidbody2D>();
+    for (int i = 0; i < 60; ++i) {
+        rb->SetVelocity({2, rb->velocity().y});
+        Frames(1);
+    }
+    EXPECT_LT(mover->transform()->position().x, 1.05f);
+    EXPECT_FALSE(Physics2D::GetSideContactsOnly(8, 10));
+}
+
 }  // namespace
 }  // namespace ashvale::engine

@@ -46,6 +46,7 @@ class Listener final : public b2ContactListener {
   public:
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
+    void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
 };
 
 class Filter final : public b2ContactFilter {
@@ -58,8 +59,10 @@ struct State {
     std::uint64_t generation = 1;
     Vector2 gravity{0, -9.81f};
     std::vector<detail::PhysicsBody*> bodies;
-    std::vector<detail::PhysicsBody*> fresh;                     // made since the last sync
-    std::array<std::uint32_t, LayerMask::kLayerCount> matrix{};  // bit set: the pair collides
+    std::vector<detail::PhysicsBody*> fresh;                       // made since the last sync
+    std::array<std::uint32_t, LayerMask::kLayerCount> matrix{};    // bit set: the pair collides
+    std::array<std::uint32_t, LayerMask::kLayerCount> sideOnly{};  // bit set: side contacts only
+    bool anySideOnly = false;
     bool refilterAll = false;
     Listener listener;
     Filter filter;
@@ -131,6 +134,17 @@ void Listener::BeginContact(b2Contact* contact) {
 
 void Listener::EndContact(b2Contact* contact) {
     S().pending.push_back(MakeEvent(contact, false));
+}
+
+void Listener::PreSolve(b2Contact* contact, const b2Manifold*) {
+    if (!S().anySideOnly) return;
+    Collider2D* ca = PhysicsWorld::ColliderOf(contact->GetFixtureA());
+    Collider2D* cb = PhysicsWorld::ColliderOf(contact->GetFixtureB());
+    if (!ca || !cb || !Physics2D::GetSideContactsOnly(LayerOf(ca), LayerOf(cb))) return;
+    b2WorldManifold wm;
+    contact->GetWorldManifold(&wm);
+    // Box2D enables the contact again before each step's solve, so this holds for this step.
+    if (std::abs(wm.normal.y) > std::abs(wm.normal.x)) contact->SetEnabled(false);
 }
 
 bool Filter::ShouldCollide(b2Fixture* a, b2Fixture* b) {
@@ -467,9 +481,8 @@ void PhysicsWorld::BuildFixtures(Collider2D& c) {
     if (pb->rigidbody) pb->rigidbody->ApplyMass();
 }
 
-void PhysicsWorld::SyncBody(detail::PhysicsBody* pb, bool refilter) {
-    const Transform* t = pb->object->transform();
-    detail::Pose2D pose = detail::WorldPose(t);
+detail::Pose2D PhysicsWorld::SyncPose(detail::PhysicsBody* pb) {
+    detail::Pose2D pose = detail::WorldPose(pb->object->transform());
     if (pose.position != pb->seen.position || pose.rotation != pb->seen.rotation) {
         pb->body->SetTransform(ToB2(pose.position), pose.rotation * kDegToRad);
         pb->bodyPos = pb->body->GetPosition();
@@ -477,6 +490,11 @@ void PhysicsWorld::SyncBody(detail::PhysicsBody* pb, bool refilter) {
         pb->body->SetAwake(true);
     }
     pb->seen = pose;
+    return pose;
+}
+
+void PhysicsWorld::SyncBody(detail::PhysicsBody* pb, bool refilter) {
+    const detail::Pose2D pose = SyncPose(pb);
     for (Collider2D* c : pb->colliders) {
         detail::ColliderCache& cache = *c->cache_;
         bool rebuild = cache.shapeChanged || !cache.built;
@@ -559,6 +577,8 @@ void PhysicsWorld::Reset() {
     ++s.generation;
     s.gravity = {0, -9.81f};
     s.matrix.fill(0xFFFFFFFFu);
+    s.sideOnly.fill(0);
+    s.anySideOnly = false;
     s.refilterAll = false;
 }
 
@@ -577,27 +597,49 @@ void Physics2D::SetGravity(Vector2 g) {
     if (S().world) S().world->SetGravity(ToB2(g));
 }
 
-void Physics2D::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
-    if (layer1 < 0 || layer1 >= LayerMask::kLayerCount || layer2 < 0 ||
-        layer2 >= LayerMask::kLayerCount)
-        throw std::out_of_range("Physics2D::IgnoreLayerCollision: layers are 0..31");
-    auto& m = S().matrix;
+namespace {
+using LayerMatrix = std::array<std::uint32_t, LayerMask::kLayerCount>;
+
+bool ValidLayers(int layer1, int layer2) {
+    return layer1 >= 0 && layer1 < LayerMask::kLayerCount && layer2 >= 0 &&
+           layer2 < LayerMask::kLayerCount;
+}
+
+// Sets or clears the pair's bit both ways.
+void SetPair(LayerMatrix& m, int layer1, int layer2, bool on, const char* what) {
+    if (!ValidLayers(layer1, layer2))
+        throw std::out_of_range(std::string(what) + ": layers are 0..31");
     auto set = [&](int a, int b) {
         std::uint32_t bit = 1u << static_cast<unsigned>(b);
         auto& row = m[static_cast<std::size_t>(a)];
-        row = ignore ? row & ~bit : row | bit;
+        row = on ? row | bit : row & ~bit;
     };
     set(layer1, layer2);
     set(layer2, layer1);
+}
+
+bool PairBit(const LayerMatrix& m, int layer1, int layer2) {
+    return (m[static_cast<std::size_t>(layer1)] & (1u << static_cast<unsigned>(layer2))) != 0;
+}
+}  // namespace
+
+void Physics2D::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+    SetPair(S().matrix, layer1, layer2, !ignore, "Physics2D::IgnoreLayerCollision");
     PhysicsWorld::NoteLayerMatrixChanged();
 }
 
 bool Physics2D::GetIgnoreLayerCollision(int layer1, int layer2) {
-    if (layer1 < 0 || layer1 >= LayerMask::kLayerCount || layer2 < 0 ||
-        layer2 >= LayerMask::kLayerCount)
-        return false;
-    return (S().matrix[static_cast<std::size_t>(layer1)] & (1u << static_cast<unsigned>(layer2))) ==
-           0;
+    return ValidLayers(layer1, layer2) && !PairBit(S().matrix, layer1, layer2);
+}
+
+void Physics2D::SetSideContactsOnly(int layer1, int layer2, bool sideOnly) {
+    auto& m = S().sideOnly;
+    SetPair(m, layer1, layer2, sideOnly, "Physics2D::SetSideContactsOnly");
+    S().anySideOnly = std::any_of(m.begin(), m.end(), [](std::uint32_t row) { return row != 0; });
+}
+
+bool Physics2D::GetSideContactsOnly(int layer1, int layer2) {
+    return ValidLayers(layer1, layer2) && PairBit(S().sideOnly, layer1, layer2);
 }
 
 void Physics2D::SyncTransforms() {

@@ -85,6 +85,9 @@ class PhysicsWorld {
     static void SyncTransforms();
     static void SyncFresh();
     static void SyncBody(detail::PhysicsBody* pb, bool refilter);
+    // Moves one body to its transform's pose (its shapes keep their place on it); returns the
+    // pose.
+    static detail::Pose2D SyncPose(detail::PhysicsBody* pb);
     static void Step(float seconds);
 
     // Collider fixtures built or rebuilt against the body's pose (internal to the colliders).

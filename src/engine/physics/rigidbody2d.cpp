@@ -48,7 +48,13 @@ bool Rigidbody2D::HasBody() const {
 }
 
 bool Rigidbody2D::EnsureBody() {
-    if (HasBody()) return true;
+    if (HasBody()) {
+        // The body comes to its transform before shapes are built on it: an object moved
+        // while it slept (or by code since the step) gets its shapes where it now stands, not
+        // where the body waited. One body, not the world.
+        PhysicsWorld::SyncPose(body_.get());
+        return true;
+    }
     GameObject* go = gameObject();
     if (!go || go->IsTemplate() || !go->activeInHierarchy() || dying_) return false;
     if (!body_) body_ = std::make_unique<detail::PhysicsBody>();

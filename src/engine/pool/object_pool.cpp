@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/physics/physics_world.h"
 #include "engine/static_state.h"
 
 namespace ashvale::engine {
@@ -83,10 +82,7 @@ GameObject* ObjectPool::Get(Vector3 position, Transform* parent) {
     member->inPool_ = false;
     go->transform()->SetParent(parent, false);
     go->transform()->SetPosition(position);
-    // A free copy's bodies followed it into the pool's holder; they come to its new place
-    // before its colliders wake and build their shapes against them (else the shapes would sit
-    // as far from the copy as the holder is from its new place).
-    if (PhysicsWorld::Exists()) PhysicsWorld::SyncTransforms();
+    // Its bodies come to the new place as they wake (Rigidbody2D's enable).
     go->SetActive(true);
     for (auto& [ref, p] : member->poolables_)
         if (ref) p->OnSpawn();
