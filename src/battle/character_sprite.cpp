@@ -14,6 +14,7 @@
 #include "battle/pooled_look.h"
 #include "battle/skill_show.h"
 #include "battle/stage_events.h"
+#include "battle/stage_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/log.h"
@@ -234,11 +235,14 @@ void CharacterSprite::HoldOnField() {
         p.x = kFieldReturnX;
         moved = true;
     }
-    if (p.y < kFallLimitY) {
+    const bool fell = p.y < kFallLimitY;
+    if (fell) {
         p.y = kDropInY;
         moved = true;
     }
     if (moved) transform()->SetLocalPosition(p);
+    // Dropped in again from above: under the header, where the player sees it fall.
+    if (fell) StageManager::HoldUnderFieldTop(*gameObject());
 }
 
 void CharacterSprite::OnCollisionEnter2D(const engine::Collision2D& c) {

@@ -13,6 +13,7 @@
 #include "battle/monster.h"
 #include "battle/monster_spawn.h"
 #include "battle/stage_events.h"
+#include "battle/stage_manager.h"
 #include "battle/testing/battle_fixture.h"
 #include "battle/testing/view_fixture.h"
 #include "engine/input/input.h"
@@ -147,7 +148,10 @@ TEST_F(ViewTest, ALivingCharacterIsHeldOnTheField) {
     Frames(1);
     EXPECT_FLOAT_EQ(view->transform()->localPosition().x, -0.74f);
     EXPECT_EQ(view->Direction(), 1);
-    EXPECT_FLOAT_EQ(view->transform()->localPosition().y, 2);  // fell through: drops in again
+    // Fell through: drops in again from above, under the header.
+    EXPECT_LE(view->transform()->localPosition().y, CharacterSprite::kDropInY);
+    EXPECT_GT(view->transform()->localPosition().y, CharacterSprite::kFallLimitY);
+    EXPECT_LE(StageManager::TopOf(*view->gameObject()), StageManager::FieldTop() + 1e-3f);
     view->GetCharacter()->SetHp(0);
     view->transform()->SetLocalPosition({0.9f, -3, 0});
     Frames(1);

@@ -430,9 +430,15 @@ float StageManager::TopOf(const GameObject& character) {
 void StageManager::HoldUnderFieldTop(GameObject& character) {
     const float over = TopOf(character) - FieldTop();
     if (!(over > 0)) return;
-    Vector3 p = character.transform()->position();
+    engine::Transform* t = character.transform();
+    Vector3 p = t->position();
     p.y -= over;
-    character.transform()->SetPosition(p);
+    // Only its height changes: the local x and depth stay exactly as they were (a world round
+    // trip far from the origin would move them by a float's rounding).
+    Vector3 local = t->localPosition();
+    const engine::Transform* parent = t->parent();
+    local.y = parent ? parent->InverseTransformPoint(p).y : p.y;
+    t->SetLocalPosition(local);
 }
 
 void StageManager::FitIntoField(GameObject& character) {

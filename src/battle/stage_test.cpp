@@ -691,6 +691,21 @@ TEST_F(CrowdTest, TheHeroKeepsFightingACrowdAndEveryoneStaysUnderTheHeader) {
     EXPECT_EQ(framesAbove, 0) << "last seen above the field: " << highest;
 }
 
+// A character that fell through the ground is dropped in again from above the ground, and that
+// too happens under the header, where the player sees it.
+TEST_F(CrowdTest, ACharacterThatFellThroughTheGroundDropsInUnderTheHeader) {
+    PublishDefaultTables();
+    BattleScene::BuildAndEnter(true);
+    RunSeconds(2);
+    ASSERT_FALSE(StageManager::Monsters().empty());
+    Monster* m = StageManager::Monsters().front();
+    engine::Transform* t = m->transform();
+    t->SetLocalPosition({0, CharacterSprite::kFallLimitY - 1, t->localPosition().z});
+    Frames(1);
+    EXPECT_GT(t->localPosition().y, CharacterSprite::kFallLimitY);
+    EXPECT_LE(StageManager::TopOf(*m->gameObject()), StageManager::FieldTop() + 1e-3f);
+}
+
 // Each boss of the game's stages, called by the boss button: grown by its buff, it still drops in
 // and stands where the player sees all of it and its bar, under the header.
 struct BossCase {
