@@ -19,6 +19,7 @@
 #include "foundation/save/counter_store.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/save/stage_save_store.h"
+#include "foundation/shell/notice.h"
 #include "foundation/trusted_clock.h"
 #include "progression/stats_manager.h"
 #include "village/spirits_controller.h"
@@ -42,6 +43,8 @@ engine::Event<ExStageProgress&> ExStage::OnExStageDisappear;
 engine::Event<> ExStage::OnExStageEnter;
 engine::Event<const std::string&> ExStage::OnExStageWin;
 engine::Event<> ExStage::OnExStageLose;
+engine::Event<std::int32_t> ExStage::OnLeavesUsed;
+engine::Event<> ExStage::OnLeavesObtained;
 engine::Slot<void(ExStage::EndPopup)> ExStage::showEndPopup;
 
 namespace {
@@ -81,9 +84,8 @@ std::string AreaOfKey(const std::string& key) {
 
 bool AreaHasRows(const std::string& area) {
     const auto* rows = StageRows();
-    return rows && std::any_of(rows->begin(), rows->end(), [&](const ExceptionStageData& r) {
-               return r.BelongArea() == area;
-           });
+    return rows && std::any_of(rows->begin(), rows->end(),
+                               [&](const ExceptionStageData& r) { return r.BelongArea() == area; });
 }
 
 bool AreaFullyCleared(const AreaData& area) {
@@ -119,8 +121,9 @@ std::int32_t ExStageProgress::MaxLevel() const {
             "[ExStage.Progress](CurrentLevelData) GameManager.ExceptionLevelDataArray is null.");
         return 0;
     }
-    return static_cast<std::int32_t>(std::count_if(
-        rows->begin(), rows->end(), [&](const ExceptionLevelData& r) { return r.Key() == stageKey; }));
+    return static_cast<std::int32_t>(
+        std::count_if(rows->begin(), rows->end(),
+                      [&](const ExceptionLevelData& r) { return r.Key() == stageKey; }));
 }
 
 bool ExStageProgress::Cleared() const {
@@ -174,7 +177,8 @@ const ExceptionLevelData* ExStageProgress::CurrentLevelData() const {
     for (const auto& r : *rows)
         if (r.Key() == stageKey && r.Level() == level) return &r;
     engine::Log::Errorf(
-        "[ExStage.Progress](CurrentLevelData) ExceptionLevel配置表中找不到Key为'{}'，Level为{}的数据。",
+        "[ExStage.Progress](CurrentLevelData) "
+        "ExceptionLevel配置表中找不到Key为'{}'，Level为{}的数据。",
         stageKey, level);
     return nullptr;
 }
@@ -195,6 +199,8 @@ void ExStage::Reset() {
     OnExStageEnter.Clear();
     OnExStageWin.Clear();
     OnExStageLose.Clear();
+    OnLeavesUsed.Clear();
+    OnLeavesObtained.Clear();
     showEndPopup.Reset();
     refreshAdPending = false;
     refreshAd = engine::ScopedConnection{};
@@ -224,6 +230,7 @@ void ExStage::Install() {
     statsLinks += OnExStageEnter.Connect([] { StatsManager::OnExStageEnter(); });
     statsLinks += OnExStageWin.Connect([](const std::string& k) { StatsManager::OnExStageWin(k); });
     statsLinks += OnExStageLose.Connect([] { StatsManager::OnExStageLose(); });
+    statsLinks += OnLeavesUsed.Connect([](std::int32_t n) { StatsManager::OnLeavesUsed(n); });
 }
 
 void ExStage::LoadStages() {
@@ -291,10 +298,9 @@ std::vector<std::string> ExStage::CandidateAreas() {
     if (!TableRegistry::IsPublished()) return out;
     for (const AreaData& area : TableRegistry::Current().AreaDataArray()) {
         if (!AreaFullyCleared(area) || !AreaHasRows(area.Key())) continue;
-        const bool busy =
-            std::any_of(ProgressList.begin(), ProgressList.end(), [&](const Progress& p) {
-                return p.Area() == area.Key() && p.AppearedOrWillAppear();
-            });
+        const bool busy = std::any_of(
+            ProgressList.begin(), ProgressList.end(),
+            [&](const Progress& p) { return p.Area() == area.Key() && p.AppearedOrWillAppear(); });
         if (busy || std::find(out.begin(), out.end(), area.Key()) != out.end()) continue;
         out.push_back(area.Key());
     }
@@ -394,8 +400,9 @@ bool ExStage::IsInExStage() {
 
 std::int32_t ExStage::GetWillAppearExstageCount() {
     LoadStages();
-    return static_cast<std::int32_t>(std::count_if(
-        ProgressList.begin(), ProgressList.end(), [](const Progress& p) { return p.WillAppear(); }));
+    return static_cast<std::int32_t>(
+        std::count_if(ProgressList.begin(), ProgressList.end(),
+                      [](const Progress& p) { return p.WillAppear(); }));
 }
 
 void ExStage::OpenNewExstageByForce() {
@@ -413,7 +420,8 @@ std::string ExStage::RemainTimeText(const Progress& slot) {
     if (!Synced()) return "??:??:??";
     const DateTime now = Now();
     if (slot.DisappearTime <= now) return "00:00:00";
-    const std::int64_t seconds = (slot.DisappearTime - now).Ticks() / engine::TimeSpan::TicksPerSecond;
+    const std::int64_t seconds =
+        (slot.DisappearTime - now).Ticks() / engine::TimeSpan::TicksPerSecond;
     char text[32];
     std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", static_cast<long long>(seconds / 3600),
                   static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
@@ -527,6 +535,57 @@ void ExStage::ReturnToNormalStage() {
     LoopStage::Enter(ReturnStage.empty() ? StageSaveStore::LoadCurrentStage() : ReturnStage);
 }
 
+// ---- leaves ----
+
+ExStage::EnterResult ExStage::EnterLevel(const std::string& area) {
+    const std::string key = area.empty() ? AreaId : area;
+    const Progress* slot = GetProgress(key);
+    const ExceptionLevelData* level = slot ? slot->CurrentLevelData() : nullptr;
+    Hero* hero = Hero::Instance.Get();
+    if (!slot || !level || !slot->Appeared() || !hero) return EnterResult::Refused;
+    const std::int32_t cost = level->Cost();
+    // The leaves are checked when they are paid, not when the button was drawn.
+    if (!hero->SpendLeaf(cost, kEnterReason)) return EnterResult::Refused;
+    Raise(OnLeavesUsed, cost);
+    try {
+        Enter(key);
+    } catch (const std::runtime_error& e) {
+        // The stage cannot load: the leaves go back and the player stays where he is.
+        hero->AddLeaf(cost);
+        engine::Log::Errorf("[ExStage](EnterLevel) {}", e.what());
+        return EnterResult::Refunded;
+    }
+    return EnterResult::Entered;
+}
+
+std::int32_t ExStage::MaxLeaves() {
+    const Hero* hero = Hero::Instance.Get();
+    if (!hero) return 0;
+    return battle_math::Trunc32(static_cast<double>(hero->GetTalentValue("tl-leaf-max", 1, 0)));
+}
+
+bool ExStage::CanWatchLeafAd() {
+    Hero* hero = Hero::Instance.Get();
+    return hero && hero->Leaf() < MaxLeaves() && hero->GetWatchAdToGetLeafTimes() >= 1;
+}
+
+std::int32_t ExStage::RollAdLeaves() {
+    return engine::Random::Range(1, 4);
+}
+
+std::int32_t ExStage::GrantAdLeaves(std::int32_t roll, Notice& notice) {
+    Hero* hero = Hero::Instance.Get();
+    if (!hero) return 0;
+    const std::int32_t max = MaxLeaves();
+    std::int32_t n = roll;
+    if (std::int64_t{hero->Leaf()} + n > max) n = std::max(0, max - hero->Leaf());
+    hero->SetLeaf(hero->Leaf() + n);
+    Raise(OnLeavesObtained);
+    notice.ShowReward({.leaf = n});
+    hero->ReduceWatchAdToGetLeafTimes();
+    return n;
+}
+
 // ---- forced opening ----
 
 bool ExStage::IsForcedOpenOffered() {
@@ -539,11 +598,16 @@ std::int32_t ExStage::ForcedOpensToday() {
 
 std::int32_t ExStage::GetExstageOpenCost(std::int32_t opensToday) {
     switch (opensToday) {
-        case 2: return 20;
-        case 3: return 30;
-        case 4: return 50;
-        case 5: return 100;
-        default: return 200;
+        case 2:
+            return 20;
+        case 3:
+            return 30;
+        case 4:
+            return 50;
+        case 5:
+            return 100;
+        default:
+            return 200;
     }
 }
 

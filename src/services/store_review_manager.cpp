@@ -1,17 +1,19 @@
 #include "services/store_review_manager.h"
 
+#include <utility>
+
+#include "battle/hero.h"
 #include "engine/log.h"
 #include "engine/static_state.h"
 #include "foundation/save/save_manager.h"
+#include "foundation/shell/notice.h"
 #include "services/analytics_manager.h"
 
 namespace ashvale {
 namespace {
+std::shared_ptr<Notice> notice;
 const engine::StaticReset reset{"StoreReviewManager", [] { StoreReviewManager::Reset(); }};
 }  // namespace
-
-engine::Slot<void()> StoreReviewManager::openReviewPopup;
-engine::Slot<void(int)> StoreReviewManager::grantSatisfiedReward;
 
 bool StoreReviewManager::IsSatisfied() {
     return SaveManager::data().Load<bool>(IsSatisfiedKey, false);
@@ -30,18 +32,26 @@ void StoreReviewManager::OnRebirthCounted(int rebirths) {
 }
 
 void StoreReviewManager::RequestReview() {
-    if (!openReviewPopup) {
+    if (!notice) {
         engine::Log::Warning("[StoreReviewManager](RequestReview) no review popup available");
         return;
     }
-    openReviewPopup();
+    Notice::Question q;
+    q.titleKey = "StoreReview_Title";
+    q.descKey = "StoreReview_Desc";
+    q.apply = [] { OnSatisfied(); };
+    q.cancel = [] { OnSoSo(); };
+    q.soulOffered = SatisfiedSoulReward;
+    notice->Confirm(std::move(q));
 }
 
 void StoreReviewManager::OnSatisfied() {
-    if (grantSatisfiedReward)
-        grantSatisfiedReward(SatisfiedSoulReward);
-    else
+    if (Hero* hero = Hero::Instance.Get()) {
+        hero->AddSoul(SatisfiedSoulReward, kSatisfiedReason);
+        if (notice) notice->ShowReward({.soul = SatisfiedSoulReward});
+    } else {
         engine::Log::Warning("[StoreReviewManager](OnSatisfied) no hero to reward");
+    }
     AnalyticsManager::Track("act_evaluation_satisfied");
     SetIsSatisfied(true);
 }
@@ -50,9 +60,12 @@ void StoreReviewManager::OnSoSo() {
     AnalyticsManager::Track("act_evaluation_soso");
 }
 
+void StoreReviewManager::UseNotice(std::shared_ptr<Notice> n) {
+    notice = std::move(n);
+}
+
 void StoreReviewManager::Reset() {
-    openReviewPopup.Reset();
-    grantSatisfiedReward.Reset();
+    notice.reset();
 }
 
 }  // namespace ashvale
