@@ -546,15 +546,20 @@ ExStage::EnterResult ExStage::EnterLevel(const std::string& area) {
     const std::int32_t cost = level->Cost();
     // The leaves are checked when they are paid, not when the button was drawn.
     if (!hero->SpendLeaf(cost, kEnterReason)) return EnterResult::Refused;
-    Raise(OnLeavesUsed, cost);
+    const std::string areaBefore = AreaId, returnBefore = ReturnStage;
     try {
         Enter(key);
     } catch (const std::runtime_error& e) {
-        // The stage cannot load: the leaves go back and the player stays where he is.
+        // The stage cannot load: the leaves go back and the player stays where he is, still
+        // in the area he was playing (the level's end reads it).
         hero->AddLeaf(cost);
+        AreaId = areaBefore;
+        ReturnStage = returnBefore;
         engine::Log::Errorf("[ExStage](EnterLevel) {}", e.what());
         return EnterResult::Refunded;
     }
+    // Counted once the leaves stay spent.
+    Raise(OnLeavesUsed, cost);
     return EnterResult::Entered;
 }
 
@@ -575,14 +580,21 @@ std::int32_t ExStage::RollAdLeaves() {
 
 std::int32_t ExStage::GrantAdLeaves(std::int32_t roll, Notice& notice) {
     Hero* hero = Hero::Instance.Get();
-    if (!hero) return 0;
-    const std::int32_t max = MaxLeaves();
-    std::int32_t n = roll;
-    if (std::int64_t{hero->Leaf()} + n > max) n = std::max(0, max - hero->Leaf());
+    // Checked when the reward is paid: the leaves may have filled up, or the day's views run
+    // out, while the ad played. A refused reward uses no view.
+    if (!hero || !CanWatchLeafAd()) {
+        engine::Log::Warning("[ExStage](GrantAdLeaves) leaves full or no ad views left");
+        return 0;
+    }
+    const std::int32_t n = std::clamp(roll, 0, MaxLeaves() - hero->Leaf());
     hero->SetLeaf(hero->Leaf() + n);
-    Raise(OnLeavesObtained);
-    notice.ShowReward({.leaf = n});
     hero->ReduceWatchAdToGetLeafTimes();
+    Raise(OnLeavesObtained);
+    // The leaves and the used view reach the disk together, before the popup shows them.
+    hero->Save();
+    if (!SaveManager::Save(kLeafAd))
+        engine::Log::Warning("[ExStage](GrantAdLeaves) the leaves wait for the next save");
+    notice.ShowReward({.leaf = n});
     return n;
 }
 

@@ -142,7 +142,8 @@ class ExStage : public BaseStage {
     // An ad's reward before the cap: 1 to 3 leaves.
     static std::int32_t RollAdLeaves();
     // The reward of a watched "freeleaf" ad: `roll` leaves, never above the maximum, for one
-    // of today's ad views, then shown through `notice`. Returns the leaves granted.
+    // of today's ad views, saved, then shown through `notice`. Returns the leaves granted: 0,
+    // with nothing changed or shown, when CanWatchLeafAd no longer holds.
     static std::int32_t GrantAdLeaves(std::int32_t roll, Notice& notice);
 
     // ---- forced opening (the map page's window) ----
