@@ -46,14 +46,22 @@ void StoreReviewManager::RequestReview() {
 }
 
 void StoreReviewManager::OnSatisfied() {
-    if (Hero* hero = Hero::Instance.Get()) {
-        hero->AddSoul(SatisfiedSoulReward, kSatisfiedReason);
-        if (notice) notice->ShowReward({.soul = SatisfiedSoulReward});
-    } else {
+    // The reward is the answer's, once: a second question left open pays nothing more.
+    if (IsSatisfied()) return;
+    Hero* hero = Hero::Instance.Get();
+    if (!hero) {
         engine::Log::Warning("[StoreReviewManager](OnSatisfied) no hero to reward");
+        return;
     }
-    AnalyticsManager::Track("act_evaluation_satisfied");
+    hero->AddSoul(SatisfiedSoulReward, kSatisfiedReason);
     SetIsSatisfied(true);
+    // The soul and the answer that paid it reach the disk together, before the popup.
+    hero->Save();
+    if (!SaveManager::Save("StoreReview"))
+        engine::Log::Warning(
+            "[StoreReviewManager](OnSatisfied) the reward waits for the next save");
+    if (notice) notice->ShowReward({.soul = SatisfiedSoulReward});
+    AnalyticsManager::Track("act_evaluation_satisfied");
 }
 
 void StoreReviewManager::OnSoSo() {

@@ -7,7 +7,9 @@
 #include <memory>
 
 #include "battle/hero.h"
+#include "battle/hero_persistence.h"
 #include "battle/testing/hero_fixture.h"
+#include "engine/savefile/save_file.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/shell/testing/recording_notice.h"
 
@@ -48,16 +50,34 @@ TEST_F(StoreReviewTest, TheReviewIsAskedAtTheFirstRebirthAndAtTheSecondUnlessSat
     EXPECT_FALSE(StoreReviewManager::IsSatisfied()) << "the last answer was so-so";
 }
 
-TEST_F(StoreReviewTest, ASatisfiedAnswerPaysItsSoulWithItsPopup) {
+TEST_F(StoreReviewTest, ASatisfiedAnswerIsPaidOnceAndSavedBeforeItsPopup) {
     Hero* hero = MakeHero();
+    const std::int32_t soul = hero->Soul();
+    // What the file on disk holds when the popup shows.
+    std::int32_t savedSoul = -1;
+    bool savedSatisfied = false;
+    notice->onReward = [&](const Notice::Reward&) {
+        engine::SaveFile onDisk(SaveManager::kSaveFileName);
+        savedSoul = onDisk.Load<std::int32_t>(HeroPersistence::kSoul, -1);
+        savedSatisfied = onDisk.Load<bool>(StoreReviewManager::IsSatisfiedKey, false);
+    };
     StoreReviewManager::OnSatisfied();
-    EXPECT_EQ(hero->Soul(), 500);
-    EXPECT_TRUE(StoreReviewManager::IsSatisfied());
     ASSERT_EQ(notice->rewards.size(), 1u);
-    EXPECT_EQ(notice->rewards[0].soul, 500);
-    EXPECT_EQ(notice->rewards[0].leaf + notice->rewards[0].gold + notice->rewards[0].crystal +
-                  notice->rewards[0].skillPoints,
-              0);
+    const Notice::Reward& r = notice->rewards[0];
+    EXPECT_EQ(r.soul, 500);
+    EXPECT_EQ(r.leaf + r.gold + r.crystal + r.skillPoints, 0);
+    EXPECT_EQ(savedSoul, soul + 500);
+    EXPECT_TRUE(savedSatisfied);
+    // A second satisfied answer (the second rebirth's question was already open) pays nothing.
+    StoreReviewManager::OnSatisfied();
+    EXPECT_EQ(hero->Soul(), soul + 500);
+    EXPECT_EQ(notice->rewards.size(), 1u);
+}
+
+TEST_F(StoreReviewTest, ASatisfiedAnswerWithoutAHeroRecordsNothing) {
+    StoreReviewManager::OnSatisfied();
+    EXPECT_TRUE(notice->rewards.empty());
+    EXPECT_FALSE(StoreReviewManager::IsSatisfied()) << "the soul was never paid";
 }
 
 }  // namespace
