@@ -53,6 +53,9 @@ bool loaded = false;
 bool refreshAdPending = false;
 engine::ScopedConnection refreshAd;
 engine::ConnectionBag statsLinks;
+// The level of the last win: won, then recorded in the slot when its rewards are collected.
+enum class WonLevel { None, Won, Recorded };
+WonLevel wonLevel = WonLevel::None;
 
 const engine::StaticReset reset{"ExStage", [] { ExStage::Reset(); }};
 
@@ -203,6 +206,7 @@ void ExStage::Reset() {
     OnLeavesObtained.Clear();
     showEndPopup.Reset();
     refreshAdPending = false;
+    wonLevel = WonLevel::None;
     refreshAd = engine::ScopedConnection{};
     statsLinks.Clear();
 }
@@ -480,6 +484,7 @@ void ExStage::OnBossGroupCleared() {
     const ExceptionStageData* row = slot->CurrentStageData();
     BonusSpiritPlace = row ? row->ExceptionStageName() : std::string();
     const std::string key = level->Key();
+    wonLevel = WonLevel::Won;
     ShowEndPopup(EndPopup::Win);
     Raise(OnExStageWin, key);
 }
@@ -499,6 +504,7 @@ void ExStage::HandleHeroDeath(Hero*) {
     }
     BonusSpiritNum = 0;
     BonusSpiritDrop.clear();
+    wonLevel = WonLevel::None;
     ShowEndPopup(EndPopup::Lose);
     isLose = true;
     Raise(OnExStageLose);
@@ -513,6 +519,15 @@ void ExStage::ObtainBonus(bool doubled) {
     }
     BonusSpiritNum =
         std::min(battle_math::Sat32(std::int64_t{BonusSpiritNum} * k), FreeSpiritPlaces());
+    // A win's rewards and the level they pay for reach the disk together, before the spirits'
+    // view or the next popup shows: a restart in between cannot pay the level twice.
+    if (wonLevel == WonLevel::Won) {
+        StageLevelUp();
+        wonLevel = WonLevel::Recorded;
+    }
+    if (Hero* hero = Hero::Instance.Get()) hero->Save();
+    if (!SaveManager::Save("ExStage bonus"))
+        engine::Log::Warning("[ExStage](ObtainBonus) the rewards wait for the next save");
 }
 
 void ExStage::StageLevelUp() {
@@ -523,7 +538,9 @@ void ExStage::StageLevelUp() {
 }
 
 void ExStage::PopupWinNextOrComplete() {
-    StageLevelUp();
+    // Collecting the win's rewards has already counted its level.
+    if (wonLevel != WonLevel::Recorded) StageLevelUp();
+    wonLevel = WonLevel::None;
     if (HasException()) {
         ReturnToNormalStage();
         return;

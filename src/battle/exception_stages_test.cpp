@@ -312,6 +312,25 @@ TEST_F(ExStageTest, TheLastLevelWonOpensTheCompletionAndClosesTheSlot) {
     EXPECT_EQ(BaseStage::CurrentStageId(), "Forest_1");
 }
 
+TEST_F(ExStageTest, ACollectedWinReachesTheDiskWithItsLevelBeforeWhatFollowsShows) {
+    EnterForestEx();
+    KillAlive(3);
+    ASSERT_EQ(popups, std::vector<Popup>{Popup::Win});
+    Hero* hero = Hero::Instance.Get();
+    ExStage::ObtainBonus(false);
+    // The spirits' view or the next popup may show now: the file holds the rewards and the
+    // level they were paid for.
+    engine::SaveFile onDisk(SaveManager::kSaveFileName);
+    EXPECT_EQ(onDisk.Load<std::int32_t>(HeroPersistence::kCrystal, -1), hero->Crystal());
+    EXPECT_EQ(onDisk.Load<std::int32_t>(HeroPersistence::kGold, -1), hero->Gold());
+    const auto slots = onDisk.Load(StageSaveStore::kExStagesKey, std::vector<ExStageProgress>{});
+    ASSERT_EQ(slots.size(), 1u);
+    EXPECT_EQ(slots[0].clearedLevel, 1);
+    // Going on counts the level once.
+    ExStage::PopupWinNextOrComplete();
+    EXPECT_EQ(ExStage::ProgressList[0].clearedLevel, 1);
+}
+
 TEST_F(ExStageTest, ALostLevelPaysASmallShareAndADoubledCollectPaysItTwice) {
     EnterForestEx();
     int lost = 0;
