@@ -621,6 +621,10 @@ bool ExStage::IsForcedOpenOffered() {
     return SaveManager::data().KeyExists(kStorySaveKey) && GetWillAppearExstageCount() > 0;
 }
 
+bool ExStage::HasSlotToOpen() {
+    return GetWillAppearExstageCount() > 0 || !CandidateAreas().empty();
+}
+
 std::int32_t ExStage::ForcedOpensToday() {
     return DailyCounterStore::GetTodayCount(kOpenCounter);
 }
@@ -648,7 +652,8 @@ void ExStage::OpenForced() {
 
 bool ExStage::OpenByCrystal() {
     const std::int32_t n = ForcedOpensToday();
-    if (n < 2) return false;
+    // Nothing left to open (the waiting slot appeared meanwhile): nothing is paid.
+    if (n < 2 || !HasSlotToOpen()) return false;
     Hero* hero = Hero::Instance.Get();
     // The balance is checked when the price is paid, not when the window was drawn.
     if (!hero || !hero->SpendCrystal(GetExstageOpenCost(n), kOpenReason)) {
@@ -666,6 +671,11 @@ void ExStage::OpenByAd(std::function<void()> opened) {
     refreshAd = ads->onAdsFinish.Connect([opened](const std::string& placement) {
         if (placement != "refresh" || !refreshAdPending) return;
         refreshAdPending = false;
+        // Checked when the ad pays: an ad that ends after the slot appeared uses no open.
+        if (!HasSlotToOpen()) {
+            engine::Log::Warning("[ExStage](OpenByAd) nothing left to open");
+            return;
+        }
         OpenForced();
         if (opened) opened();
     });

@@ -150,14 +150,16 @@ class ExStage : public BaseStage {
     // Offered with the exception story and a waiting slot.
     static bool IsForcedOpenOffered();
     static std::int32_t ForcedOpensToday();
+    // A forced open has something to open: a waiting slot, or an area a new one may go to.
+    static bool HasSlotToOpen();
     // The crystal price of the open after `opensToday` others: 20, 30, 50, 100 for 2 to 5,
     // 200 otherwise (the first two of a day are paid by an ad).
     static std::int32_t GetExstageOpenCost(std::int32_t opensToday);
-    // Pays today's crystal price and opens; false (nothing happens) while the open is an ad's
-    // or the hero does not hold the price at this moment.
+    // Pays today's crystal price and opens; false (nothing happens) while the open is an ad's,
+    // there is no slot to open or the hero does not hold the price at this moment.
     static bool OpenByCrystal();
     // Shows the "refresh" ad; its reward opens, then `opened` runs. Only an ad asked for here
-    // pays.
+    // pays, and only while there is a slot to open.
     static void OpenByAd(std::function<void()> opened = {});
 
     // ---- developer operations ----

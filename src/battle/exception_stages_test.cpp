@@ -256,6 +256,29 @@ TEST_F(ExStageTest, ForcedOpensCostAnAdTwiceADayThenRisingCrystals) {
     EXPECT_EQ(ExStage::ForcedOpensToday(), 0);
 }
 
+TEST_F(ExStageTest, AForcedOpenWithNothingLeftToOpenSpendsNothing) {
+    BuildExBattle();
+    TellStory();
+    ClearAreas(1);
+    // The one area's slot appeared while the window was open: nothing is left to open.
+    OpenSlot("Forest_Ex");
+    ASSERT_FALSE(ExStage::HasSlotToOpen());
+    AdsManager::SetAdSkipPermission();
+    Hero::Instance->AddCrystal(100);
+    const std::int32_t crystal = Hero::Instance->Crystal();
+    for (const std::int32_t opensBefore : {0, 2}) {  // paid by an ad, then by crystals
+        SCOPED_TRACE(opensBefore);
+        DailyCounterStore::SetTodayCount(ExStage::kOpenCounter, opensBefore);
+        if (opensBefore < 2)
+            ExStage::OpenByAd();
+        else
+            EXPECT_FALSE(ExStage::OpenByCrystal());
+        EXPECT_EQ(Hero::Instance->Crystal(), crystal);
+        EXPECT_EQ(ExStage::ForcedOpensToday(), opensBefore);
+        EXPECT_EQ(ExStage::ProgressList.size(), 1u);
+    }
+}
+
 TEST_F(ExStageTest, AWonLevelPaysItsScaledRewardsAndReturnsForTheNextLevel) {
     EnterForestEx();
     ASSERT_TRUE(ExStage::IsInExStage());
