@@ -303,7 +303,7 @@ TEST_F(BattlePagesTest, TheInfoWindowChecksTheLeavesAndClosesWhenItsSlotDisappea
     EXPECT_TRUE(ExStage::GetProgress("Forest")->clicked);
 
     // An ad's leaves never pass the maximum.
-    const std::int32_t max = ExStageInfo::MaxLeaves();
+    const std::int32_t max = ExStage::MaxLeaves();
     Hero::Instance->SetLeaf(max - 1);
     const std::int32_t views = Hero::Instance->GetWatchAdToGetLeafTimes();
     info->GrantAdLeaves(3);

@@ -19,6 +19,7 @@
 #include "foundation/save/counter_store.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/save/stage_save_store.h"
+#include "foundation/shell/notice.h"
 #include "foundation/trusted_clock.h"
 #include "village/spirits_controller.h"
 
@@ -41,6 +42,8 @@ engine::Event<ExStageProgress&> ExStage::OnExStageDisappear;
 engine::Event<> ExStage::OnExStageEnter;
 engine::Event<const std::string&> ExStage::OnExStageWin;
 engine::Event<> ExStage::OnExStageLose;
+engine::Event<std::int32_t> ExStage::OnLeavesUsed;
+engine::Event<> ExStage::OnLeavesObtained;
 engine::Slot<void(ExStage::EndPopup)> ExStage::showEndPopup;
 
 namespace {
@@ -48,6 +51,9 @@ bool loaded = false;
 // An ad of "refresh" asked for by the forced opening and not yet rewarded.
 bool refreshAdPending = false;
 engine::ScopedConnection refreshAd;
+// The level of the last win: won, then recorded in the slot when its rewards are collected.
+enum class WonLevel { None, Won, Recorded };
+WonLevel wonLevel = WonLevel::None;
 
 const engine::StaticReset reset{"ExStage", [] { ExStage::Reset(); }};
 
@@ -79,9 +85,8 @@ std::string AreaOfKey(const std::string& key) {
 
 bool AreaHasRows(const std::string& area) {
     const auto* rows = StageRows();
-    return rows && std::any_of(rows->begin(), rows->end(), [&](const ExceptionStageData& r) {
-               return r.BelongArea() == area;
-           });
+    return rows && std::any_of(rows->begin(), rows->end(),
+                               [&](const ExceptionStageData& r) { return r.BelongArea() == area; });
 }
 
 bool AreaFullyCleared(const AreaData& area) {
@@ -117,8 +122,9 @@ std::int32_t ExStageProgress::MaxLevel() const {
             "[ExStage.Progress](CurrentLevelData) GameManager.ExceptionLevelDataArray is null.");
         return 0;
     }
-    return static_cast<std::int32_t>(std::count_if(
-        rows->begin(), rows->end(), [&](const ExceptionLevelData& r) { return r.Key() == stageKey; }));
+    return static_cast<std::int32_t>(
+        std::count_if(rows->begin(), rows->end(),
+                      [&](const ExceptionLevelData& r) { return r.Key() == stageKey; }));
 }
 
 bool ExStageProgress::Cleared() const {
@@ -172,7 +178,8 @@ const ExceptionLevelData* ExStageProgress::CurrentLevelData() const {
     for (const auto& r : *rows)
         if (r.Key() == stageKey && r.Level() == level) return &r;
     engine::Log::Errorf(
-        "[ExStage.Progress](CurrentLevelData) ExceptionLevel配置表中找不到Key为'{}'，Level为{}的数据。",
+        "[ExStage.Progress](CurrentLevelData) "
+        "ExceptionLevel配置表中找不到Key为'{}'，Level为{}的数据。",
         stageKey, level);
     return nullptr;
 }
@@ -193,8 +200,11 @@ void ExStage::Reset() {
     OnExStageEnter.Clear();
     OnExStageWin.Clear();
     OnExStageLose.Clear();
+    OnLeavesUsed.Clear();
+    OnLeavesObtained.Clear();
     showEndPopup.Reset();
     refreshAdPending = false;
+    wonLevel = WonLevel::None;
     refreshAd = engine::ScopedConnection{};
 }
 
@@ -284,10 +294,9 @@ std::vector<std::string> ExStage::CandidateAreas() {
     if (!TableRegistry::IsPublished()) return out;
     for (const AreaData& area : TableRegistry::Current().AreaDataArray()) {
         if (!AreaFullyCleared(area) || !AreaHasRows(area.Key())) continue;
-        const bool busy =
-            std::any_of(ProgressList.begin(), ProgressList.end(), [&](const Progress& p) {
-                return p.Area() == area.Key() && p.AppearedOrWillAppear();
-            });
+        const bool busy = std::any_of(
+            ProgressList.begin(), ProgressList.end(),
+            [&](const Progress& p) { return p.Area() == area.Key() && p.AppearedOrWillAppear(); });
         if (busy || std::find(out.begin(), out.end(), area.Key()) != out.end()) continue;
         out.push_back(area.Key());
     }
@@ -387,8 +396,9 @@ bool ExStage::IsInExStage() {
 
 std::int32_t ExStage::GetWillAppearExstageCount() {
     LoadStages();
-    return static_cast<std::int32_t>(std::count_if(
-        ProgressList.begin(), ProgressList.end(), [](const Progress& p) { return p.WillAppear(); }));
+    return static_cast<std::int32_t>(
+        std::count_if(ProgressList.begin(), ProgressList.end(),
+                      [](const Progress& p) { return p.WillAppear(); }));
 }
 
 void ExStage::OpenNewExstageByForce() {
@@ -406,7 +416,8 @@ std::string ExStage::RemainTimeText(const Progress& slot) {
     if (!Synced()) return "??:??:??";
     const DateTime now = Now();
     if (slot.DisappearTime <= now) return "00:00:00";
-    const std::int64_t seconds = (slot.DisappearTime - now).Ticks() / engine::TimeSpan::TicksPerSecond;
+    const std::int64_t seconds =
+        (slot.DisappearTime - now).Ticks() / engine::TimeSpan::TicksPerSecond;
     char text[32];
     std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", static_cast<long long>(seconds / 3600),
                   static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
@@ -465,6 +476,7 @@ void ExStage::OnBossGroupCleared() {
     const ExceptionStageData* row = slot->CurrentStageData();
     BonusSpiritPlace = row ? row->ExceptionStageName() : std::string();
     const std::string key = level->Key();
+    wonLevel = WonLevel::Won;
     ShowEndPopup(EndPopup::Win);
     Raise(OnExStageWin, key);
 }
@@ -484,6 +496,7 @@ void ExStage::HandleHeroDeath(Hero*) {
     }
     BonusSpiritNum = 0;
     BonusSpiritDrop.clear();
+    wonLevel = WonLevel::None;
     ShowEndPopup(EndPopup::Lose);
     isLose = true;
     Raise(OnExStageLose);
@@ -498,6 +511,15 @@ void ExStage::ObtainBonus(bool doubled) {
     }
     BonusSpiritNum =
         std::min(battle_math::Sat32(std::int64_t{BonusSpiritNum} * k), FreeSpiritPlaces());
+    // A win's rewards and the level they pay for reach the disk together, before the spirits'
+    // view or the next popup shows: a restart in between cannot pay the level twice.
+    if (wonLevel == WonLevel::Won) {
+        StageLevelUp();
+        wonLevel = WonLevel::Recorded;
+    }
+    if (Hero* hero = Hero::Instance.Get()) hero->Save();
+    if (!SaveManager::Save("ExStage bonus"))
+        engine::Log::Warning("[ExStage](ObtainBonus) the rewards wait for the next save");
 }
 
 void ExStage::StageLevelUp() {
@@ -508,7 +530,9 @@ void ExStage::StageLevelUp() {
 }
 
 void ExStage::PopupWinNextOrComplete() {
-    StageLevelUp();
+    // Collecting the win's rewards has already counted its level.
+    if (wonLevel != WonLevel::Recorded) StageLevelUp();
+    wonLevel = WonLevel::None;
     if (HasException()) {
         ReturnToNormalStage();
         return;
@@ -520,10 +544,77 @@ void ExStage::ReturnToNormalStage() {
     LoopStage::Enter(ReturnStage.empty() ? StageSaveStore::LoadCurrentStage() : ReturnStage);
 }
 
+// ---- leaves ----
+
+ExStage::EnterResult ExStage::EnterLevel(const std::string& area) {
+    const std::string key = area.empty() ? AreaId : area;
+    const Progress* slot = GetProgress(key);
+    const ExceptionLevelData* level = slot ? slot->CurrentLevelData() : nullptr;
+    Hero* hero = Hero::Instance.Get();
+    if (!slot || !level || !slot->Appeared() || !hero) return EnterResult::Refused;
+    const std::int32_t cost = level->Cost();
+    // The leaves are checked when they are paid, not when the button was drawn.
+    if (!hero->SpendLeaf(cost, kEnterReason)) return EnterResult::Refused;
+    const std::string areaBefore = AreaId, returnBefore = ReturnStage;
+    try {
+        Enter(key);
+    } catch (const std::runtime_error& e) {
+        // The stage cannot load: the leaves go back and the player stays where he is, still
+        // in the area he was playing (the level's end reads it).
+        hero->AddLeaf(cost);
+        AreaId = areaBefore;
+        ReturnStage = returnBefore;
+        engine::Log::Errorf("[ExStage](EnterLevel) {}", e.what());
+        return EnterResult::Refunded;
+    }
+    // Counted once the leaves stay spent.
+    Raise(OnLeavesUsed, cost);
+    return EnterResult::Entered;
+}
+
+std::int32_t ExStage::MaxLeaves() {
+    const Hero* hero = Hero::Instance.Get();
+    if (!hero) return 0;
+    return battle_math::Trunc32(static_cast<double>(hero->GetTalentValue("tl-leaf-max", 1, 0)));
+}
+
+bool ExStage::CanWatchLeafAd() {
+    Hero* hero = Hero::Instance.Get();
+    return hero && hero->Leaf() < MaxLeaves() && hero->GetWatchAdToGetLeafTimes() >= 1;
+}
+
+std::int32_t ExStage::RollAdLeaves() {
+    return engine::Random::Range(1, 4);
+}
+
+std::int32_t ExStage::GrantAdLeaves(std::int32_t roll, Notice& notice) {
+    Hero* hero = Hero::Instance.Get();
+    // Checked when the reward is paid: the leaves may have filled up, or the day's views run
+    // out, while the ad played. A refused reward uses no view.
+    if (!hero || !CanWatchLeafAd()) {
+        engine::Log::Warning("[ExStage](GrantAdLeaves) leaves full or no ad views left");
+        return 0;
+    }
+    const std::int32_t n = std::clamp(roll, 0, MaxLeaves() - hero->Leaf());
+    hero->SetLeaf(hero->Leaf() + n);
+    hero->ReduceWatchAdToGetLeafTimes();
+    Raise(OnLeavesObtained);
+    // The leaves and the used view reach the disk together, before the popup shows them.
+    hero->Save();
+    if (!SaveManager::Save(kLeafAd))
+        engine::Log::Warning("[ExStage](GrantAdLeaves) the leaves wait for the next save");
+    notice.ShowReward({.leaf = n});
+    return n;
+}
+
 // ---- forced opening ----
 
 bool ExStage::IsForcedOpenOffered() {
     return SaveManager::data().KeyExists(kStorySaveKey) && GetWillAppearExstageCount() > 0;
+}
+
+bool ExStage::HasSlotToOpen() {
+    return GetWillAppearExstageCount() > 0 || !CandidateAreas().empty();
 }
 
 std::int32_t ExStage::ForcedOpensToday() {
@@ -532,11 +623,16 @@ std::int32_t ExStage::ForcedOpensToday() {
 
 std::int32_t ExStage::GetExstageOpenCost(std::int32_t opensToday) {
     switch (opensToday) {
-        case 2: return 20;
-        case 3: return 30;
-        case 4: return 50;
-        case 5: return 100;
-        default: return 200;
+        case 2:
+            return 20;
+        case 3:
+            return 30;
+        case 4:
+            return 50;
+        case 5:
+            return 100;
+        default:
+            return 200;
     }
 }
 
@@ -548,7 +644,8 @@ void ExStage::OpenForced() {
 
 bool ExStage::OpenByCrystal() {
     const std::int32_t n = ForcedOpensToday();
-    if (n < 2) return false;
+    // Nothing left to open (the waiting slot appeared meanwhile): nothing is paid.
+    if (n < 2 || !HasSlotToOpen()) return false;
     Hero* hero = Hero::Instance.Get();
     // The balance is checked when the price is paid, not when the window was drawn.
     if (!hero || !hero->SpendCrystal(GetExstageOpenCost(n), kOpenReason)) {
@@ -566,6 +663,11 @@ void ExStage::OpenByAd(std::function<void()> opened) {
     refreshAd = ads->onAdsFinish.Connect([opened](const std::string& placement) {
         if (placement != "refresh" || !refreshAdPending) return;
         refreshAdPending = false;
+        // Checked when the ad pays: an ad that ends after the slot appeared uses no open.
+        if (!HasSlotToOpen()) {
+            engine::Log::Warning("[ExStage](OpenByAd) nothing left to open");
+            return;
+        }
         OpenForced();
         if (opened) opened();
     });

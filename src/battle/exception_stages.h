@@ -24,6 +24,7 @@ namespace ashvale {
 
 class ExceptionLevelData;
 class ExceptionStageData;
+class Notice;
 
 // One exception-stage slot, stored field by field in this order.
 struct ExStageProgress {
@@ -77,6 +78,8 @@ class ExStage : public BaseStage {
     static engine::Event<> OnExStageEnter;
     static engine::Event<const std::string&> OnExStageWin;  // the level's key
     static engine::Event<> OnExStageLose;
+    static engine::Event<std::int32_t> OnLeavesUsed;  // the leaves a level's entry cost
+    static engine::Event<> OnLeavesObtained;          // leaves got by watching an ad
 
     // ---- registrations ----
     // The end popups of a level (filled by the exception-stage windows); without them the
@@ -125,18 +128,38 @@ class ExStage : public BaseStage {
     static void StageLevelUp();
     static void ReturnToNormalStage();
 
+    // ---- leaves (the info window's price and its ad) ----
+    static constexpr const char* kEnterReason = "进入异常地区";
+    static constexpr const char* kLeafAd = "freeleaf";
+    enum class EnterResult { Entered, Refused, Refunded };
+    // Pays the area's current level in leaves at this moment and enters it. Refused (nothing
+    // spent) without an open level, a hero or the leaves; Refunded when the stage cannot load.
+    static EnterResult EnterLevel(const std::string& area = {});
+    // The most leaves an ad tops up to: the talent "tl-leaf-max" (0 without a hero).
+    static std::int32_t MaxLeaves();
+    // Leaves may be got by an ad: below the maximum, with ad views left today.
+    static bool CanWatchLeafAd();
+    // An ad's reward before the cap: 1 to 3 leaves.
+    static std::int32_t RollAdLeaves();
+    // The reward of a watched "freeleaf" ad: `roll` leaves, never above the maximum, for one
+    // of today's ad views, saved, then shown through `notice`. Returns the leaves granted: 0,
+    // with nothing changed or shown, when CanWatchLeafAd no longer holds.
+    static std::int32_t GrantAdLeaves(std::int32_t roll, Notice& notice);
+
     // ---- forced opening (the map page's window) ----
     // Offered with the exception story and a waiting slot.
     static bool IsForcedOpenOffered();
     static std::int32_t ForcedOpensToday();
+    // A forced open has something to open: a waiting slot, or an area a new one may go to.
+    static bool HasSlotToOpen();
     // The crystal price of the open after `opensToday` others: 20, 30, 50, 100 for 2 to 5,
     // 200 otherwise (the first two of a day are paid by an ad).
     static std::int32_t GetExstageOpenCost(std::int32_t opensToday);
-    // Pays today's crystal price and opens; false (nothing happens) while the open is an ad's
-    // or the hero does not hold the price at this moment.
+    // Pays today's crystal price and opens; false (nothing happens) while the open is an ad's,
+    // there is no slot to open or the hero does not hold the price at this moment.
     static bool OpenByCrystal();
     // Shows the "refresh" ad; its reward opens, then `opened` runs. Only an ad asked for here
-    // pays.
+    // pays, and only while there is a slot to open.
     static void OpenByAd(std::function<void()> opened = {});
 
     // ---- developer operations ----

@@ -6,12 +6,16 @@
 #include <gtest/gtest.h>
 
 #include "battle/hero.h"
+#include "battle/hero_persistence.h"
 #include "battle/monster.h"
 #include "battle/testing/ex_stage_fixture.h"
 #include "economy/ads_manager.h"
 #include "engine/log.h"
+#include "engine/random/random.h"
 #include "foundation/save/counter_store.h"
+#include "foundation/save/save_manager.h"
 #include "foundation/save/stage_save_store.h"
+#include "foundation/shell/testing/recording_notice.h"
 
 namespace ashvale {
 namespace {
@@ -61,8 +65,8 @@ TEST_F(ExStageTest, TheSlotCountFollowsTheFullyClearedAreasOnceTheStoryIsTold) {
     struct Case {
         int areas, withStory;
     };
-    const Case cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 2}, {4, 3}, {6, 3},
-                          {7, 4}, {9, 4}, {10, 5}, {12, 5}};
+    const Case cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 2},  {4, 3},
+                          {6, 3}, {7, 4}, {9, 4}, {10, 5}, {12, 5}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.areas);
         SaveManager::data().DeleteKey(ExStage::kStorySaveKey);
@@ -151,8 +155,10 @@ TEST_F(ExStageTest, TheRemainingTimeShowsHoursMinutesAndSeconds) {
         double seconds;
         const char* text;
     };
-    const Case cases[] = {{5 * 3600 + 7 * 60 + 9, "05:07:09"}, {59, "00:00:59"},
-                          {3600, "01:00:00"}, {-10, "00:00:00"}};
+    const Case cases[] = {{5 * 3600 + 7 * 60 + 9, "05:07:09"},
+                          {59, "00:00:59"},
+                          {3600, "01:00:00"},
+                          {-10, "00:00:00"}};
     for (const auto& c : cases) {
         p.DisappearTime = trustedNow.AddSeconds(c.seconds);
         EXPECT_EQ(ExStage::RemainTimeText(p), c.text);
@@ -250,6 +256,29 @@ TEST_F(ExStageTest, ForcedOpensCostAnAdTwiceADayThenRisingCrystals) {
     EXPECT_EQ(ExStage::ForcedOpensToday(), 0);
 }
 
+TEST_F(ExStageTest, AForcedOpenWithNothingLeftToOpenSpendsNothing) {
+    BuildExBattle();
+    TellStory();
+    ClearAreas(1);
+    // The one area's slot appeared while the window was open: nothing is left to open.
+    OpenSlot("Forest_Ex");
+    ASSERT_FALSE(ExStage::HasSlotToOpen());
+    AdsManager::SetAdSkipPermission();
+    Hero::Instance->AddCrystal(100);
+    const std::int32_t crystal = Hero::Instance->Crystal();
+    for (const std::int32_t opensBefore : {0, 2}) {  // paid by an ad, then by crystals
+        SCOPED_TRACE(opensBefore);
+        DailyCounterStore::SetTodayCount(ExStage::kOpenCounter, opensBefore);
+        if (opensBefore < 2)
+            ExStage::OpenByAd();
+        else
+            EXPECT_FALSE(ExStage::OpenByCrystal());
+        EXPECT_EQ(Hero::Instance->Crystal(), crystal);
+        EXPECT_EQ(ExStage::ForcedOpensToday(), opensBefore);
+        EXPECT_EQ(ExStage::ProgressList.size(), 1u);
+    }
+}
+
 TEST_F(ExStageTest, AWonLevelPaysItsScaledRewardsAndReturnsForTheNextLevel) {
     EnterForestEx();
     ASSERT_TRUE(ExStage::IsInExStage());
@@ -306,6 +335,25 @@ TEST_F(ExStageTest, TheLastLevelWonOpensTheCompletionAndClosesTheSlot) {
     EXPECT_EQ(BaseStage::CurrentStageId(), "Forest_1");
 }
 
+TEST_F(ExStageTest, ACollectedWinReachesTheDiskWithItsLevelBeforeWhatFollowsShows) {
+    EnterForestEx();
+    KillAlive(3);
+    ASSERT_EQ(popups, std::vector<Popup>{Popup::Win});
+    Hero* hero = Hero::Instance.Get();
+    ExStage::ObtainBonus(false);
+    // The spirits' view or the next popup may show now: the file holds the rewards and the
+    // level they were paid for.
+    engine::SaveFile onDisk(SaveManager::kSaveFileName);
+    EXPECT_EQ(onDisk.Load<std::int32_t>(HeroPersistence::kCrystal, -1), hero->Crystal());
+    EXPECT_EQ(onDisk.Load<std::int32_t>(HeroPersistence::kGold, -1), hero->Gold());
+    const auto slots = onDisk.Load(StageSaveStore::kExStagesKey, std::vector<ExStageProgress>{});
+    ASSERT_EQ(slots.size(), 1u);
+    EXPECT_EQ(slots[0].clearedLevel, 1);
+    // Going on counts the level once.
+    ExStage::PopupWinNextOrComplete();
+    EXPECT_EQ(ExStage::ProgressList[0].clearedLevel, 1);
+}
+
 TEST_F(ExStageTest, ALostLevelPaysASmallShareAndADoubledCollectPaysItTwice) {
     EnterForestEx();
     int lost = 0;
@@ -352,6 +400,143 @@ TEST_F(ExStageTest, ALevelWonAndThenLostEndsOnceAsAWin) {
     EXPECT_EQ(lost, 0);
     EXPECT_FALSE(ExStage::isLose);
     EXPECT_EQ(ExStage::BonusCrystal, crystal);
+}
+
+// ---- the leaves of the info window ----
+
+TEST_F(ExStageTest, AnEntryPaysItsLeavesAtTheMomentOfPayingAndARefusedOneSpendsNothing) {
+    // The relic's level names a monster without a row: its stage cannot load.
+    levels[3].Monster() = {"Ghost", "1", "0"};
+    BuildExBattle();
+    LoopStage::Enter("Forest_1");
+    Frames(1);
+    OpenSlot("Forest_Ex");
+    OpenSlot("Relic_Ex");
+    ExStageProgress& waiting = OpenSlot("Bridge_Ex");
+    waiting.AppearTime = trustedNow.AddHours(1);
+    std::vector<std::int32_t> used;
+    listeners += ExStage::OnLeavesUsed.Connect([&](std::int32_t n) { used.push_back(n); });
+    using R = ExStage::EnterResult;
+    struct Case {
+        const char* area;
+        std::int32_t leaves;
+        R result;
+        std::int32_t leavesAfter;
+        const char* stageAfter;
+    };
+    // Each level costs 1; the entered case comes last, it leaves the loop stage.
+    const Case cases[] = {
+        {"Forest", 0, R::Refused, 0, "Forest_1"},   // one leaf short
+        {"Bridge", 5, R::Refused, 5, "Forest_1"},   // its slot still waits
+        {"Village", 5, R::Refused, 5, "Forest_1"},  // no slot at all
+        {"Relic", 5, R::Refunded, 5, "Forest_1"},   // paid, then given back
+        {"Forest", 1, R::Entered, 0, "Forest_Ex"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.area) + " with " + std::to_string(c.leaves));
+        ExStage::AreaId = "Before";
+        used.clear();
+        Hero::Instance->SetLeaf(c.leaves);
+        EXPECT_EQ(ExStage::EnterLevel(c.area), c.result);
+        Frames(1);
+        EXPECT_EQ(Hero::Instance->Leaf(), c.leavesAfter);
+        EXPECT_EQ(BaseStage::CurrentStageId(), c.stageAfter);
+        const bool entered = c.result == R::Entered;
+        // Only leaves that stay spent count, and only an entry moves the area.
+        EXPECT_EQ(used, entered ? std::vector<std::int32_t>{1} : std::vector<std::int32_t>{});
+        EXPECT_EQ(ExStage::AreaId, entered ? c.area : "Before");
+    }
+}
+
+class ExStageLeafAdTest : public ExStageTest {
+  protected:
+    void SetUp() override {
+        ExStageTest::SetUp();
+        BuildExBattle();
+        hero = Hero::Instance.Get();
+        ASSERT_NE(hero, nullptr);
+    }
+    void SetViewsLeft(std::int32_t n) {
+        hero->model().wallet.WatchAdLeafResetTime = trustedNow;
+        hero->model().wallet.WatchAdLeafTimes = n;
+    }
+    Hero* hero = nullptr;
+    testing::RecordingNotice notice;
+};
+
+TEST_F(ExStageLeafAdTest, TheMaximumFollowsTheTalentAndGatesTheAd) {
+    struct Case {
+        std::int32_t talentLevel, max;
+    };
+    // "tl-leaf-max" is 5 + its level.
+    for (const Case c : {Case{0, 5}, Case{5, 10}}) {
+        hero->model().talents.SetLevel("tl-leaf-max", c.talentLevel);
+        EXPECT_EQ(ExStage::MaxLeaves(), c.max);
+        struct Gate {
+            std::int32_t leaves, views;
+            bool offered;
+        };
+        for (const Gate g : {Gate{c.max - 1, 1, true}, Gate{c.max, 3, false}, Gate{0, 0, false}}) {
+            hero->SetLeaf(g.leaves);
+            SetViewsLeft(g.views);
+            EXPECT_EQ(ExStage::CanWatchLeafAd(), g.offered)
+                << "max " << c.max << ", leaves " << g.leaves << ", views " << g.views;
+        }
+    }
+}
+
+TEST_F(ExStageLeafAdTest, AnAdsRollIsOneToThreeLeaves) {
+    engine::Random::InitState(7);
+    int seen[4] = {};
+    for (int i = 0; i < 300; ++i) {
+        const std::int32_t n = ExStage::RollAdLeaves();
+        ASSERT_GE(n, 1);
+        ASSERT_LE(n, 3);
+        ++seen[n];
+    }
+    EXPECT_GT(seen[1] * seen[2] * seen[3], 0) << "every roll from 1 to 3 comes up";
+}
+
+TEST_F(ExStageLeafAdTest, AnAdsLeavesStopAtTheMaximumAndAreSavedBeforeTheirPopup) {
+    const std::int32_t max = ExStage::MaxLeaves();
+    struct Case {
+        std::int32_t leaves, views, roll;
+        std::int32_t granted;  // 0: refused, nothing changes and nothing shows
+    };
+    const Case cases[] = {
+        {max - 1, 3, 3, 1},  // capped: the popup shows what was granted
+        {max - 3, 2, 2, 2},
+        {max, 3, 2, 0},  // already full: no view is used for nothing
+        {0, 0, 2, 0},    // no views left today
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("leaves " + std::to_string(c.leaves) + ", views " + std::to_string(c.views));
+        hero->SetLeaf(c.leaves);
+        SetViewsLeft(c.views);
+        notice.rewards.clear();
+        int obtained = 0;
+        engine::ScopedConnection counted = ExStage::OnLeavesObtained.Connect([&] { ++obtained; });
+        // What the file on disk holds when the popup shows.
+        std::int32_t savedLeaves = -1, savedViews = -1;
+        notice.onReward = [&](const Notice::Reward&) {
+            engine::SaveFile onDisk(SaveManager::kSaveFileName);
+            savedLeaves = onDisk.Load<std::int32_t>(HeroPersistence::kLeaf, -1);
+            savedViews = onDisk.Load<std::int32_t>(HeroPersistence::kAdLeafTimes, -1);
+        };
+        EXPECT_EQ(ExStage::GrantAdLeaves(c.roll, notice), c.granted);
+        EXPECT_EQ(hero->Leaf(), c.leaves + c.granted);
+        const std::int32_t viewsAfter = c.granted > 0 ? c.views - 1 : c.views;
+        EXPECT_EQ(hero->GetWatchAdToGetLeafTimes(), viewsAfter);
+        EXPECT_EQ(obtained, c.granted > 0 ? 1 : 0);
+        if (c.granted == 0) {
+            EXPECT_TRUE(notice.rewards.empty());
+            continue;
+        }
+        ASSERT_EQ(notice.rewards.size(), 1u);
+        EXPECT_EQ(notice.rewards[0].leaf, c.granted);
+        EXPECT_EQ(savedLeaves, c.leaves + c.granted);
+        EXPECT_EQ(savedViews, viewsAfter);
+    }
 }
 
 TEST_F(ExStageTest, EnteringAnAreaWithoutAnOpenLevelKeepsTheStageBeingPlayed) {

@@ -5,10 +5,8 @@
 #include "battle/hero.h"
 #include "battle/monster_portrait.h"
 #include "economy/ads_manager.h"
-#include "economy/bonus_pop_up.h"
 #include "engine/core/resources.h"
 #include "engine/log.h"
-#include "engine/random/random.h"
 #include "engine/static_state.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
@@ -18,6 +16,7 @@
 #include "foundation/screens/page_parts.h"
 #include "foundation/shell/canvas_utils.h"
 #include "foundation/shell/modal.h"
+#include "foundation/shell/notice.h"
 #include "foundation/shell/ui_kit.h"
 #include "foundation/text/math_helper.h"
 #include "village/spirits_controller.h"
@@ -25,9 +24,6 @@
 namespace ashvale {
 
 using namespace engine;
-
-engine::Event<std::int32_t> ExStageInfo::OnLeavesUsed;
-engine::Event<> ExStageInfo::OnLeavesObtained;
 
 namespace {
 Ref<GameObject> openInfo;
@@ -41,10 +37,6 @@ template <typename T>
 void SetText(const Ref<T>& t, const std::string& s) {
     if (t) t->SetText(s);
 }
-template <typename... Args, typename... Values>
-void Raise(Event<Args...>& event, Values&&... values) {
-    if (event.HasListeners()) event.Invoke(std::forward<Values>(values)...);
-}
 std::string Num(std::int64_t v) {
     return MathHelper::NumToStr(static_cast<float>(v));
 }
@@ -55,8 +47,6 @@ constexpr Color kGreyText{0.62f, 0.62f, 0.62f, 1};
 
 void ExStageInfo::Reset() {
     openInfo.Reset();
-    OnLeavesUsed.Clear();
-    OnLeavesObtained.Clear();
 }
 
 void ExStageInfo::Open(const std::string& area) {
@@ -94,13 +84,6 @@ void ExStageInfo::Close() {
     StaticClose();
 }
 
-std::int32_t ExStageInfo::MaxLeaves() {
-    Hero* hero = Hero::Instance.Get();
-    if (!hero) return 0;
-    const float v = hero->GetTalentValue("tl-leaf-max", 1, 0);
-    return v >= 2147483647.0f ? 2147483647 : static_cast<std::int32_t>(v);
-}
-
 void ExStageInfo::Start() {
     if (leavesAfter) normalLeavesColor_ = leavesAfter->color();
     Ref<ExStageInfo> self(this);
@@ -118,14 +101,14 @@ void ExStageInfo::Start() {
             AdsManager* ads = AdsManager::Instance();
             if (!ads) return;
             self->leafAdPending_ = true;
-            ads->ShowAds(kLeafAd);
+            ads->ShowAds(ExStage::kLeafAd);
         });
     if (AdsManager* ads = AdsManager::Instance())
         connections_ += ads->onAdsFinish.Connect([self](const std::string& placement) {
-            Log::Infof("{}: {}, {}", kLeafAd, placement, placement == kLeafAd);
-            if (!self || placement != kLeafAd || !self->leafAdPending_) return;
+            Log::Infof("{}: {}, {}", ExStage::kLeafAd, placement, placement == ExStage::kLeafAd);
+            if (!self || placement != ExStage::kLeafAd || !self->leafAdPending_) return;
             self->leafAdPending_ = false;
-            self->GrantAdLeaves(Random::Range(1, 4));
+            self->GrantAdLeaves(ExStage::RollAdLeaves());
         });
     Fill();
 }
@@ -285,47 +268,20 @@ void ExStageInfo::Update() {
 }
 
 bool ExStageInfo::Enter() {
-    ExStageProgress* slot = ExStage::GetProgress(area_);
-    const ExceptionLevelData* level = slot ? slot->CurrentLevelData() : nullptr;
-    Hero* hero = Hero::Instance.Get();
-    if (!slot || !level || !slot->Appeared() || !hero) return false;
-    // The leaves are checked when they are paid, not when the button was drawn.
-    if (!hero->SpendLeaf(level->Cost(), "进入异常地区")) return false;
-    Raise(OnLeavesUsed, level->Cost());
-    const std::string area = area_.empty() ? ExStage::AreaId : area_;
-    try {
-        ExStage::Enter(area);
-    } catch (const std::runtime_error& e) {
-        // The stage cannot load: the leaves go back and the player stays where he is.
-        hero->AddLeaf(level->Cost());
-        Log::Errorf("[ExStageInfo](Enter) {}", e.what());
-        return false;
-    }
-    return true;
+    return ExStage::EnterLevel(area_) == ExStage::EnterResult::Entered;
 }
 
 void ExStageInfo::GrantAdLeaves(std::int32_t roll) {
-    Hero* hero = Hero::Instance.Get();
-    if (!hero) return;
-    const std::int32_t max = MaxLeaves();
-    std::int32_t n = roll;
-    if (std::int64_t{hero->Leaf()} + n > max) n = std::max(0, max - hero->Leaf());
-    hero->SetLeaf(hero->Leaf() + n);
-    Raise(OnLeavesObtained);
-    try {
-        if (Modal::IsInitialized()) Modal::Open(BonusPopUp::CreateMini(0, 0, 0, 0, n, false, false, ""), false, true);
-    } catch (const std::logic_error& e) {
-        Log::Warningf("[ExStageInfo] no reward popup: {}", e.what());
-    }
-    hero->ReduceWatchAdToGetLeafTimes();
+    GameNotice notice;
+    (void)ExStage::GrantAdLeaves(roll, notice);
     RefreshLeafAd();
 }
 
 void ExStageInfo::RefreshLeafAd() {
     Hero* hero = Hero::Instance.Get();
     const std::int32_t left = hero ? hero->GetWatchAdToGetLeafTimes() : 0;
-    const bool full = !hero || hero->Leaf() >= MaxLeaves();
-    if (getLeavesBtn) getLeavesBtn->SetInteractable(!full && left >= 1);
+    const bool full = !hero || hero->Leaf() >= ExStage::MaxLeaves();
+    if (getLeavesBtn) getLeavesBtn->SetInteractable(ExStage::CanWatchLeafAd());
     SetText(adToGetLeavesTimesTxt, full ? Txt("ExStageInfo_Limit")
                                         : Txt("ExStageInfo_Remaining") + std::to_string(left) +
                                               Txt("ExStageInfo_Numbertext"));
@@ -391,7 +347,8 @@ void ExStageEndPopupWithBonus::Start() {
 
 void ExStageEndPopupWithBonus::OnEnable() {
     Hero* hero = Hero::Instance.Get();
-    SetText(crystal, Num(hero ? hero->GetCrystalWithBuff(ExStage::BonusCrystal) : ExStage::BonusCrystal));
+    SetText(crystal,
+            Num(hero ? hero->GetCrystalWithBuff(ExStage::BonusCrystal) : ExStage::BonusCrystal));
     SetText(soul, Num(hero ? hero->GetSoulWithBuff(ExStage::BonusSoul) : ExStage::BonusSoul));
     SetText(gold, Num(hero ? hero->GetGoldWithBuff(ExStage::BonusGold) : ExStage::BonusGold));
     const std::int32_t free =
@@ -528,14 +485,15 @@ Text* ButtonText(Button* b) {
 GameObject* Frame(const std::string& name, float w, float h, Ref<Text>& title) {
     GameObject* root = ui_place::Root(name, w, h);
     UiKit::Panel(root)->SetRaycastTarget(true);
-    title = Ref<Text>(UiKit::Ribbon(Child("Header", root, {0.5f, 1}, {0.5f, 1}, -340, -84, -340, -36), 60));
+    title = Ref<Text>(
+        UiKit::Ribbon(Child("Header", root, {0.5f, 1}, {0.5f, 1}, -340, -84, -340, -36), 60));
     return root;
 }
 
 // A section title on the parchment with a thin rule under it.
 Text* Heading(GameObject* root, const char* name, float top) {
     Text* t = UiKit::Label(Child(name, root, {0, 1}, {1, 1}, 60, -(top + 52), 60, top), 40,
-                    UiKit::Ink::Dark, TextAnchor::MiddleLeft, true);
+                           UiKit::Ink::Dark, TextAnchor::MiddleLeft, true);
     GameObject* rule = Child("Rule", t->gameObject(), {0, 0}, {1, 0}, 0, -4, 0, 0);
     auto* img = rule->AddComponent<Image>();
     img->SetColor(Color{0.54f, 0.35f, 0.23f, 0.45f});
@@ -550,7 +508,8 @@ Text* Reward(GameObject* parent, const char* name, float x, float y, const std::
     page::Icon(Fill("Icon", slot, 22), icon, 126);
     GameObject* pill = Child("Amount", slot, {0, 0}, {1, 0}, -6, -30, -6, -30 - 56 + 52);
     UiKit::Toast(pill)->SetRaycastTarget(false);
-    return UiKit::Label(Fill("Text", pill, 4), 38, UiKit::Ink::Light, TextAnchor::MiddleCenter, true);
+    return UiKit::Label(Fill("Text", pill, 4), 38, UiKit::Ink::Light, TextAnchor::MiddleCenter,
+                        true);
 }
 
 GameObject* BuildInfo() {
@@ -559,23 +518,28 @@ GameObject* BuildInfo() {
     auto* w = root->AddComponent<ExStageInfo>();
     w->titleText = title;
     w->closeButton = Ref<Button>(UiKit::CloseButton(At("Close", root, {1, 1}, -34, -34, 104, 104)));
-    w->investNo = Ref<Text>(UiKit::Label(Child("Name", root, {0, 1}, {1, 1}, 60, -200, 60, 130), 56,
-                                  Color{0.62f, 0.16f, 0.30f, 1}, TextAnchor::MiddleCenter, true));
-    w->basedescText = Ref<Text>(UiKit::Label(Child("Desc", root, {0, 1}, {1, 1}, 70, -290, 70, 200), 34,
-                                      UiKit::Ink::Soft, TextAnchor::MiddleCenter, false));
+    w->investNo =
+        Ref<Text>(UiKit::Label(Child("Name", root, {0, 1}, {1, 1}, 60, -200, 60, 130), 56,
+                               Color{0.62f, 0.16f, 0.30f, 1}, TextAnchor::MiddleCenter, true));
+    w->basedescText =
+        Ref<Text>(UiKit::Label(Child("Desc", root, {0, 1}, {1, 1}, 70, -290, 70, 200), 34,
+                               UiKit::Ink::Soft, TextAnchor::MiddleCenter, false));
     GameObject* card = Child("Info", root, {0, 1}, {1, 1}, 50, -450, 50, 300);
     UiKit::Card(card)->SetRaycastTarget(false);
-    w->closetimeText = Ref<Text>(UiKit::Label(Child("Closetime", card, {0, 0.5f}, {0.5f, 1}, 40, 0, 0, 8), 40,
-                                       UiKit::Ink::Dark, TextAnchor::MiddleLeft, false));
-    w->remainTime = Ref<Text>(UiKit::Label(Child("Remain", card, {0.5f, 0.5f}, {1, 1}, 0, 0, 40, 8), 48,
-                                    Color{0.80f, 0.25f, 0.22f, 1}, TextAnchor::MiddleRight, true));
-    w->numberText = Ref<Text>(UiKit::Label(Child("Number", card, {0, 0}, {0.5f, 0.5f}, 40, 8, 0, 0), 40,
-                                    UiKit::Ink::Dark, TextAnchor::MiddleLeft, false));
-    w->progress = Ref<Text>(UiKit::Label(Child("Progress", card, {0.5f, 0}, {1, 0.5f}, 0, 8, 40, 0), 48,
-                                  UiKit::Ink::Dark, TextAnchor::MiddleRight, true));
+    w->closetimeText =
+        Ref<Text>(UiKit::Label(Child("Closetime", card, {0, 0.5f}, {0.5f, 1}, 40, 0, 0, 8), 40,
+                               UiKit::Ink::Dark, TextAnchor::MiddleLeft, false));
+    w->remainTime =
+        Ref<Text>(UiKit::Label(Child("Remain", card, {0.5f, 0.5f}, {1, 1}, 0, 0, 40, 8), 48,
+                               Color{0.80f, 0.25f, 0.22f, 1}, TextAnchor::MiddleRight, true));
+    w->numberText = Ref<Text>(UiKit::Label(Child("Number", card, {0, 0}, {0.5f, 0.5f}, 40, 8, 0, 0),
+                                           40, UiKit::Ink::Dark, TextAnchor::MiddleLeft, false));
+    w->progress = Ref<Text>(UiKit::Label(Child("Progress", card, {0.5f, 0}, {1, 0.5f}, 0, 8, 40, 0),
+                                         48, UiKit::Ink::Dark, TextAnchor::MiddleRight, true));
     // The level row already says the progress; its own title stays out of the way.
-    w->progressText = Ref<Text>(UiKit::Label(Child("Progress Title", card, {0, 0}, {0, 0}, 0, 0, 0, 0), 10,
-                                      UiKit::Ink::Dark, TextAnchor::MiddleLeft, false));
+    w->progressText =
+        Ref<Text>(UiKit::Label(Child("Progress Title", card, {0, 0}, {0, 0}, 0, 0, 0, 0), 10,
+                               UiKit::Ink::Dark, TextAnchor::MiddleLeft, false));
     w->progressText->gameObject()->SetActive(false);
 
     w->dropsText = Ref<Text>(Heading(root, "Drops", 466));
@@ -583,8 +547,9 @@ GameObject* BuildInfo() {
     w->gold = Ref<Text>(Reward(root, "Gold", -100, -620, "UI/Source/top_bar_gold"));
     w->soul = Ref<Text>(Reward(root, "Soul", 100, -620, "UI/Source/top_bar_soul"));
     w->spirit = Ref<Text>(Reward(root, "Spirit", 300, -620, "UI/ItemIcon/Spirit-A1-1"));
-    w->spiritMaxHint = Ref<Text>(UiKit::Label(Child("Spirit Max Hint", root, {0, 1}, {1, 1}, 60, -790, 60, 744),
-                                       32, Color{0.80f, 0.25f, 0.22f, 1}, TextAnchor::MiddleCenter, true));
+    w->spiritMaxHint =
+        Ref<Text>(UiKit::Label(Child("Spirit Max Hint", root, {0, 1}, {1, 1}, 60, -790, 60, 744),
+                               32, Color{0.80f, 0.25f, 0.22f, 1}, TextAnchor::MiddleCenter, true));
 
     w->monsterText = Ref<Text>(Heading(root, "Monsters Title", 790));
     GameObject* monsters = Child("Monsters", root, {0, 1}, {1, 1}, 60, -1040, 60, 852);
@@ -602,35 +567,38 @@ GameObject* BuildInfo() {
     GameObject* props = Child("Properties", root, {0, 1}, {1, 1}, 60, -1400, 60, 1112);
     for (int i = 0; i < 12; ++i) {
         const int col = i % 2, line = i / 2;
-        GameObject* row = Child("Row " + std::to_string(i), props, {col * 0.5f, 1}, {col * 0.5f + 0.5f, 1},
-                                col ? 16.0f : 0.0f, -48.0f * static_cast<float>(line + 1),
-                                col ? 0.0f : 16.0f, 48.0f * static_cast<float>(line));
+        GameObject* row =
+            Child("Row " + std::to_string(i), props, {col * 0.5f, 1}, {col * 0.5f + 0.5f, 1},
+                  col ? 16.0f : 0.0f, -48.0f * static_cast<float>(line + 1), col ? 0.0f : 16.0f,
+                  48.0f * static_cast<float>(line));
         UiKit::Label(Child("Name", row, {0, 0}, {0.65f, 1}, 8, 0, 0, 0), 32, UiKit::Ink::Soft,
-              TextAnchor::MiddleLeft, false);
-        UiKit::Label(Child("Value", row, {0.65f, 0}, {1, 1}, 0, 0, 8, 0), 34, Color{0.80f, 0.25f, 0.22f, 1},
-              TextAnchor::MiddleRight, true);
+                     TextAnchor::MiddleLeft, false);
+        UiKit::Label(Child("Value", row, {0.65f, 0}, {1, 1}, 0, 0, 8, 0), 34,
+                     Color{0.80f, 0.25f, 0.22f, 1}, TextAnchor::MiddleRight, true);
     }
     w->monsterProperties = Ref<GameObject>(props);
 
     GameObject* leaves = Child("Leaves", root, {0, 0}, {1, 0}, 50, 214, 50, -300);
     UiKit::Card(leaves)->SetRaycastTarget(false);
-    w->enterdescText = Ref<Text>(UiKit::Label(Child("Enter Desc", leaves, {0, 0}, {0.45f, 1}, 30, 0, 0, 0), 30,
-                                       UiKit::Ink::Dark, TextAnchor::MiddleLeft, false));
+    w->enterdescText =
+        Ref<Text>(UiKit::Label(Child("Enter Desc", leaves, {0, 0}, {0.45f, 1}, 30, 0, 0, 0), 30,
+                               UiKit::Ink::Dark, TextAnchor::MiddleLeft, false));
     page::Icon(At("Leaf", leaves, {0.45f, 0.5f}, 36, 0, 64, 64), "UI/Source/top_bar_leaf", 64);
     w->leavesNow = Ref<Text>(UiKit::Label(At("Now", leaves, {0.45f, 0.5f}, 126, 0, 100, 70), 44,
-                                   UiKit::Ink::Dark, TextAnchor::MiddleCenter, true));
+                                          UiKit::Ink::Dark, TextAnchor::MiddleCenter, true));
     w->leavesArrow = Ref<Text>(UiKit::Label(At("Arrow", leaves, {0.45f, 0.5f}, 206, 0, 60, 70), 44,
-                                     UiKit::Ink::Dark, TextAnchor::MiddleCenter, true));
+                                            UiKit::Ink::Dark, TextAnchor::MiddleCenter, true));
     w->leavesArrow->SetText("\xE2\x86\x92");
     w->leavesAfter = Ref<Text>(UiKit::Label(At("After", leaves, {0.45f, 0.5f}, 286, 0, 100, 70), 44,
-                                     UiKit::Ink::Dark, TextAnchor::MiddleCenter, true));
+                                            UiKit::Ink::Dark, TextAnchor::MiddleCenter, true));
 
     Button* get = UiKit::MakeButton(At("Get Leaves Btn", root, {0.5f, 0}, -220, 136, 380, 120),
                                     UiKit::ButtonStyle::Blue, 40);
     w->getLeavesBtn = Ref<Button>(get);
     w->getText = Ref<Text>(ButtonText(get));
-    w->adToGetLeavesTimesTxt = Ref<Text>(UiKit::Label(At("Ad Times", root, {0.5f, 0}, -220, 52, 420, 40), 28,
-                                               UiKit::Ink::Soft, TextAnchor::MiddleCenter, false));
+    w->adToGetLeavesTimesTxt =
+        Ref<Text>(UiKit::Label(At("Ad Times", root, {0.5f, 0}, -220, 52, 420, 40), 28,
+                               UiKit::Ink::Soft, TextAnchor::MiddleCenter, false));
     Button* enter = UiKit::MakeButton(At("Enter Btn", root, {0.5f, 0}, 220, 128, 380, 132),
                                       UiKit::ButtonStyle::Confirm, 50);
     w->enterButton = Ref<Button>(enter);
@@ -644,9 +612,10 @@ GameObject* BuildCancel() {
     auto* w = root->AddComponent<ExceptionStageCancelUi>();
     w->titleTxt = title;
     w->descTxt = Ref<Text>(UiKit::Label(Child("Desc", root, {0, 1}, {1, 1}, 70, -330, 70, 140), 46,
-                                 UiKit::Ink::Dark, TextAnchor::MiddleCenter, false));
-    w->subDescTxt = Ref<Text>(UiKit::Label(Child("Sub Desc", root, {0, 1}, {1, 1}, 70, -450, 70, 340), 36,
-                                    UiKit::Ink::Soft, TextAnchor::MiddleCenter, false));
+                                        UiKit::Ink::Dark, TextAnchor::MiddleCenter, false));
+    w->subDescTxt =
+        Ref<Text>(UiKit::Label(Child("Sub Desc", root, {0, 1}, {1, 1}, 70, -450, 70, 340), 36,
+                               UiKit::Ink::Soft, TextAnchor::MiddleCenter, false));
     Button* cancel = UiKit::MakeButton(At("Cancel Btn", root, {0.5f, 0}, -200, 120, 340, 132),
                                        UiKit::ButtonStyle::Confirm, 48);
     Button* go = UiKit::MakeButton(At("Go Btn", root, {0.5f, 0}, 200, 120, 340, 132),
@@ -665,25 +634,29 @@ GameObject* BuildEnd(const std::string& name, bool win) {
     w->titleTxt = title;
     if (win) {
         // A warm glow behind the rewards of a won fight.
-        Image* glow = page::Icon(At("Glow", root, {0.5f, 1}, 0, -500, 720, 720), "Effects/LevelUp/Glow", 360);
+        Image* glow =
+            page::Icon(At("Glow", root, {0.5f, 1}, 0, -500, 720, 720), "Effects/LevelUp/Glow", 360);
         glow->SetColor(Color{1, 0.85f, 0.45f, 0.55f});
     }
     w->descTxt = Ref<Text>(UiKit::Label(Child("Desc", root, {0, 1}, {1, 1}, 70, -300, 70, 140), 44,
-                                 UiKit::Ink::Dark, TextAnchor::MiddleCenter, false));
+                                        UiKit::Ink::Dark, TextAnchor::MiddleCenter, false));
     w->resultTxt = Ref<Text>(Heading(root, "Result", 330));
     w->crystal = Ref<Text>(Reward(root, "Crystal", -300, -500, "UI/Source/top_bar_crystal"));
     w->gold = Ref<Text>(Reward(root, "Gold", -100, -500, "UI/Source/top_bar_gold"));
     w->soul = Ref<Text>(Reward(root, "Soul", 100, -500, "UI/Source/top_bar_soul"));
     w->spirit = Ref<Text>(Reward(root, "Spirit", 300, -500, "UI/ItemIcon/Spirit-A1-1"));
-    w->spiritRow = Ref<GameObject>(w->spirit->gameObject()->transform()->parent()->parent()->gameObject());
-    Button* ret = UiKit::MakeButton(At("Return Btn", root, {0.5f, 0}, win ? 200.0f : 0.0f, 130, 380, 140),
-                                    UiKit::ButtonStyle::Confirm, 42);
+    w->spiritRow =
+        Ref<GameObject>(w->spirit->gameObject()->transform()->parent()->parent()->gameObject());
+    Button* ret =
+        UiKit::MakeButton(At("Return Btn", root, {0.5f, 0}, win ? 200.0f : 0.0f, 130, 380, 140),
+                          UiKit::ButtonStyle::Confirm, 42);
     w->returnBtn = Ref<Button>(ret);
     w->returnTxt = Ref<Text>(ButtonText(ret));
     if (win) {
         Button* ad = UiKit::MakeButton(At("Ads Btn", root, {0.5f, 0}, -200, 130, 380, 140),
                                        UiKit::ButtonStyle::Gold, 40);
-        page::Icon(At("Icon", ad->gameObject(), {0, 0.5f}, 56, 6, 64, 64), "UI/ButtonIcon/btnRow", 64);
+        page::Icon(At("Icon", ad->gameObject(), {0, 0.5f}, 56, 6, 64, 64), "UI/ButtonIcon/btnRow",
+                   64);
         if (Text* t = ButtonText(ad)) {
             RT(t->gameObject())->SetOffsetMin({80, 0});
         }
@@ -699,7 +672,7 @@ GameObject* BuildComplete() {
     auto* w = root->AddComponent<ExStageEndPopupWithoutBonus>();
     w->titleTxt = title;
     w->descTxt = Ref<Text>(UiKit::Label(Child("Desc", root, {0, 1}, {1, 1}, 70, -420, 70, 140), 46,
-                                 UiKit::Ink::Dark, TextAnchor::MiddleCenter, false));
+                                        UiKit::Ink::Dark, TextAnchor::MiddleCenter, false));
     Button* ret = UiKit::MakeButton(At("Return Btn", root, {0.5f, 0}, -200, 120, 340, 132),
                                     UiKit::ButtonStyle::Neutral, 48);
     Button* next = UiKit::MakeButton(At("Next Btn", root, {0.5f, 0}, 200, 120, 340, 132),

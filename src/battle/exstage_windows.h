@@ -24,7 +24,6 @@ namespace ashvale {
 class ExStageInfo : public engine::Component, public INavigationWindow {
   public:
     static constexpr const char* kPath = "Prefabs/UI/Exception Stage/ExStageInfo";
-    static constexpr const char* kLeafAd = "freeleaf";
 
     engine::Ref<engine::Text> remainTime, investNo, titleText, basedescText, closetimeText,
         numberText, progressText, dropsText, monsterText, monsterStatus, getText, enterText,
@@ -37,19 +36,14 @@ class ExStageInfo : public engine::Component, public INavigationWindow {
     engine::Color leavesColorNotEnough{0.878f, 0.322f, 0.310f, 1};
     engine::Ref<engine::Button> enterButton, getLeavesBtn, closeButton;
 
-    static engine::Event<std::int32_t> OnLeavesUsed;
-    static engine::Event<> OnLeavesObtained;
-
     // Opens the window of the area's slot (none: ExStage::AreaId); an open one is destroyed.
     static void Open(const std::string& area = {});
     static void StaticClose();
     static bool IsOpen();
-    // Pays the level's leaves at this moment and enters; false (nothing happens) without them.
+    // Pays the level's leaves and enters (ExStage::EnterLevel); false when it did not enter.
     bool Enter();
-    // The reward of a "freeleaf" ad: 1 to 3 leaves, never above the maximum.
+    // The reward of a watched "freeleaf" ad (ExStage::GrantAdLeaves) in the game's popup.
     void GrantAdLeaves(std::int32_t roll);
-    // The leaf maximum ("tl-leaf-max").
-    static std::int32_t MaxLeaves();
 
     bool IsCanBack() const override { return true; }
     void Close() override;

@@ -14,6 +14,7 @@
 #include "engine/random/random.h"
 #include "engine/time.h"
 #include "foundation/game/game_manager.h"
+#include "foundation/shell/testing/recording_notice.h"
 #include "progression/stats_manager.h"
 #include "services/store_review_manager.h"
 
@@ -106,7 +107,7 @@ class RebirthTest : public testing::HeroFixture {
             row.Type() = "GrandTotal";
             tables->config.stats.dataArray.push_back(row);
         }
-        StoreReviewManager::openReviewPopup = [this] { ++reviews; };
+        StoreReviewManager::UseNotice(notice);
         Rebirth::openFirstPay = [this](const std::string& source) { firstPay.push_back(source); };
         Rebirth::showBattlePage = [this] { ++battlePage; };
     }
@@ -117,7 +118,10 @@ class RebirthTest : public testing::HeroFixture {
         hero->model().talents.SetLevel("tl-defalt-lv", 5);  // keeps 10 %
         return hero;
     }
-    int reviews = 0, battlePage = 0;
+    // The review questions asked.
+    std::size_t Reviews() const { return notice->questions.size(); }
+    std::shared_ptr<testing::RecordingNotice> notice = std::make_shared<testing::RecordingNotice>();
+    int battlePage = 0;
     std::vector<std::string> firstPay;
 };
 
@@ -166,19 +170,19 @@ TEST_F(RebirthTest, FirstRebirthsOpenTheFirstTopUpAndTheReview) {
     SaveManager::data().Save("Awaken/Selected Abilities", std::vector<std::string>{"a"});
     Rebirth::Perform(false);
     EXPECT_EQ(firstPay, std::vector<std::string>{"MainMenu"});
-    EXPECT_EQ(reviews, 1);
+    EXPECT_EQ(Reviews(), 1u);
     EXPECT_FALSE(SaveManager::data().KeyExists("Awaken"));
     EXPECT_FALSE(SaveManager::data().KeyExists("Awaken/Selected Abilities"));
 
     // The second asks again only while the player has not answered satisfied.
     hero->model().experience.Level = 40;
     Rebirth::Perform(false);
-    EXPECT_EQ(reviews, 2);
+    EXPECT_EQ(Reviews(), 2u);
     EXPECT_EQ(firstPay.size(), 1u);
     StoreReviewManager::SetIsSatisfied(true);
     hero->model().experience.Level = 40;
     Rebirth::Perform(false);
-    EXPECT_EQ(reviews, 2) << "the third rebirth never asks";
+    EXPECT_EQ(Reviews(), 2u) << "the third rebirth never asks";
 }
 
 TEST_F(RebirthTest, SatisfiedAtTheFirstMeansNoReviewAtTheSecond) {
@@ -187,7 +191,7 @@ TEST_F(RebirthTest, SatisfiedAtTheFirstMeansNoReviewAtTheSecond) {
     StoreReviewManager::SetIsSatisfied(true);
     hero->model().experience.Level = 40;
     Rebirth::Perform(false);
-    EXPECT_EQ(reviews, 1);
+    EXPECT_EQ(Reviews(), 1u);
 }
 
 TEST_F(RebirthTest, AFailingReportNeverStopsTheRebirthHalfWay) {

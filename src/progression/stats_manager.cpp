@@ -10,7 +10,6 @@
 #include "battle/character.h"
 #include "battle/character_state.h"
 #include "battle/exception_stages.h"
-#include "battle/exstage_windows.h"
 #include "battle/hero.h"
 #include "battle/rebirth.h"
 #include "engine/log.h"
@@ -206,7 +205,7 @@ void StatsManager::Begin() {
     s.battle += ExStage::OnExStageEnter.Connect(&StatsManager::OnExStageEnter);
     s.battle += ExStage::OnExStageWin.Connect(&StatsManager::OnExStageWin);
     s.battle += ExStage::OnExStageLose.Connect(&StatsManager::OnExStageLose);
-    s.battle += ExStageInfo::OnLeavesUsed.Connect(&StatsManager::OnLeavesUsed);
+    s.battle += ExStage::OnLeavesUsed.Connect(&StatsManager::OnLeavesUsed);
     s.battle += Character::OnDieString.Connect(&StatsManager::OnDieString);
     s.battle += Character::OnGetHpRec.Connect(&StatsManager::OnGetHpRec);
     s.battle += Character::OnDotDamage.Connect(&StatsManager::UpdateDotDamage);

@@ -65,7 +65,7 @@ class StatsManager : public engine::Component {
     static void OnGoldReduce(std::int32_t amount);     // Hero
     static void OnSoulReduce(std::int32_t amount);     // Hero
     static void OnCrystalReduce(std::int32_t amount);  // Hero
-    static void OnLeavesUsed(std::int32_t amount);     // ExStageInfo
+    static void OnLeavesUsed(std::int32_t amount);     // ExStage
     static void OnSkillLearned();                      // SkillIcon
     static void OnEnemyDieAction(const std::string& name, const std::string& kind);  // BaseStage
     static void OnMiss(const std::string& targetName);      // ActiveSkillShow

@@ -8,7 +8,6 @@
 #include "battle/character.h"
 #include "battle/character_state.h"
 #include "battle/exception_stages.h"
-#include "battle/exstage_windows.h"
 #include "battle/hero.h"
 #include "battle/rebirth.h"
 #include "engine/core/engine.h"
@@ -189,7 +188,7 @@ TEST_F(StatsTest, TheBattlesEventsReachTheirCounters) {
         {[] { Hero::OnGetRes.Invoke(110); }, 39, 110},
         {[] { Hero::OnGetCdRed.Invoke(11); }, 41, 11},
         {[] { GameManager::OnGameStart.Invoke(); }, 2, 1},
-        {[] { ExStageInfo::OnLeavesUsed.Invoke(3); }, 7, 3},
+        {[] { ExStage::OnLeavesUsed.Invoke(3); }, 7, 3},
         {[] { BattleSkillTree::OnSkillLearned.Invoke("mee2"); }, 8, 1},
         {[] { BaseStage::OnEnemyDieAction.Invoke("Slime", "Beast"); }, 9, 1},
         {[] { ActiveSkillShow::OnMiss.Invoke("Hero"); }, 10, 1},

@@ -12,7 +12,6 @@
 #include "services/quillmarsh_integration.h"
 #include "services/service_manager.h"
 #include "services/service_resolver.h"
-#include "services/store_review_manager.h"
 #include "services/testing/recording_native_object.h"
 
 namespace ashvale {
@@ -90,32 +89,6 @@ TEST_F(ServicesTest, AManagerWakingAfterAnEarlyStartStillPublishesItsManagers) {
     EXPECT_EQ(ServiceManager::NotificationManager.Get(), notifications);
     EXPECT_TRUE(host->IsDontDestroyOnLoad());
     EXPECT_EQ(sdk->CallsOf("trackEvent").size(), 1u) << "the start-up still runs once";
-}
-
-TEST_F(ServicesTest, TheReviewIsAskedAtTheFirstRebirthAndAtTheSecondUnlessSatisfied) {
-    int opened = 0;
-    StoreReviewManager::openReviewPopup = [&] { ++opened; };
-    int soul = 0;
-    StoreReviewManager::grantSatisfiedReward = [&](int s) { soul += s; };
-    struct Case {
-        bool satisfiedAtFirst;
-        int opensAtSecond;
-    };
-    for (const Case c : {Case{true, 0}, Case{false, 1}}) {
-        SaveManager::data().DeleteKey(StoreReviewManager::IsSatisfiedKey);
-        opened = 0;
-        StoreReviewManager::OnRebirthCounted(1);
-        EXPECT_EQ(opened, 1);
-        if (c.satisfiedAtFirst)
-            StoreReviewManager::OnSatisfied();
-        else
-            StoreReviewManager::OnSoSo();
-        StoreReviewManager::OnRebirthCounted(2);
-        StoreReviewManager::OnRebirthCounted(3);
-        EXPECT_EQ(opened, 1 + c.opensAtSecond);
-    }
-    EXPECT_EQ(soul, 500);
-    EXPECT_FALSE(StoreReviewManager::IsSatisfied()) << "the last answer was so-so";
 }
 
 }  // namespace

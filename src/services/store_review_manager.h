@@ -1,15 +1,18 @@
 #pragma once
 // Asks the player after the first and second rebirth how they like the game, and rewards a
-// satisfied answer. The popup and the soul reward come from the screens and the hero, which
-// assign the two handlers below.
-#include "engine/event.h"
+// satisfied answer with soul. The question and the reward reach the player through a Notice
+// (the status page installs the game's windows).
+#include <memory>
 
 namespace ashvale {
+
+class Notice;
 
 class StoreReviewManager {
   public:
     static constexpr const char* IsSatisfiedKey = "IsSatisfied";
     static constexpr int SatisfiedSoulReward = 500;
+    static constexpr const char* kSatisfiedReason = "评论满意";
 
     // In the save file; false when absent.
     static bool IsSatisfied();
@@ -20,17 +23,15 @@ class StoreReviewManager {
     static bool ShouldRequestReview(int rebirths);
     // Called by the rebirth with the new value of its counter; opens the review when due.
     static void OnRebirthCounted(int rebirths);
-    // Opens the review popup through `openReviewPopup`.
+    // Asks the question, offering the soul, with the two answers below.
     static void RequestReview();
 
-    // The popup's two answers.
+    // The question's two answers.
     static void OnSatisfied();
     static void OnSoSo();
 
-    // Opens the review popup with the two answers (the modal layer's screens assign it).
-    static engine::Slot<void()> openReviewPopup;
-    // Grants the 500 soul with its popup (the hero assigns it).
-    static engine::Slot<void(int soul)> grantSatisfiedReward;
+    // The windows the question and the reward show in.
+    static void UseNotice(std::shared_ptr<Notice> notice);
 
     static void Reset();
 };

@@ -18,10 +18,9 @@
 #include "foundation/screens/scenes.h"
 #include "foundation/screens/settings_panel.h"
 #include "foundation/screens/view_manager.h"
-#include "foundation/shell/common_confirm_window.h"
 #include "foundation/shell/modal.h"
+#include "foundation/shell/notice.h"
 #include "foundation/screens/hero_skill_ui.h"
-#include "economy/bonus_pop_up.h"
 #include "services/store_review_manager.h"
 
 namespace ashvale {
@@ -474,27 +473,8 @@ void StatusPage::Install() {
     Rebirth::showBattlePage = [] { UiManager::SwitchPanel(UiManager::MainPanel::Battle); };
     Rebirth::beginEffect = [] { BeginGlow(); };
     Rebirth::endEffect = [] { EndGlow(); };
-    // The review asked after the first rebirths, and its reward.
-    StoreReviewManager::openReviewPopup = [] {
-        auto* w = ReviewPopup::Create(Localize::Txt("StoreReview_Title"),
-                                      Localize::Txt("StoreReview_Desc"),
-                                      [] { StoreReviewManager::OnSatisfied(); },
-                                      [] { StoreReviewManager::OnSoSo(); });
-        w->SetResValueTxt(StoreReviewManager::SatisfiedSoulReward);
-        Modal::Open(w->gameObject(), false, true);
-    };
-    StoreReviewManager::grantSatisfiedReward = [](int soul) {
-        if (!Hero::Instance) return;
-        Hero::Instance->AddSoul(soul, "评论满意");
-        // The soul is paid: a popup that cannot show must not stop the answer being kept,
-        // or the review would be asked, and paid, again.
-        try {
-            if (GameObject* popup = BonusPopUp::CreateMini(0, soul, 0, 0, 0, false, false, ""))
-                Modal::Open(popup, false, true);
-        } catch (const std::exception& e) {
-            Log::Errorf("[StoreReviewManager](OnSatisfied) the reward popup failed: {}", e.what());
-        }
-    };
+    // The review asked after the first rebirths, and its reward, in the common windows.
+    StoreReviewManager::UseNotice(std::make_shared<GameNotice>());
 }
 
 }  // namespace ashvale
