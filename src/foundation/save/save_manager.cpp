@@ -58,7 +58,7 @@ struct DiskView {
 
 struct State {
     std::optional<SaveFile> data;
-    bool diskUnreadable = false;  // the last check could not read the file on disk
+    bool diskUnreadable = false;   // the last check could not read the file on disk
     std::optional<DiskView> disk;  // the file as last read or written, while it is unchanged
     bool autoSaveStarted = false;
     float autoSaveValue = 0;  // the looping value; only its loop ends matter
@@ -200,15 +200,26 @@ SaveFile SaveManager::LoadSaveFile() {
 void SaveManager::ConfigureFromSettings() {
     using engine::Settings;
     engine::SaveFileSettings s;  // files in the data folder
-    auto encryption = Settings::GetString("save.encryption", "none");
-    if (encryption == "aes") {
-        s.encryption = engine::SaveEncryption::Aes;
-    } else if (encryption != "none") {
-        // The player asked for some protection: writing the save in plain text would be a
-        // silent downgrade, so the game does not start.
-        throw std::invalid_argument("the setting \"save.encryption\" is \"" + encryption +
-                                    "\"; it must be \"none\" or \"aes\"");
+    // Whatever the player wrote there may have meant some protection: writing the save in
+    // plain text would be a silent downgrade, so anything but the two known values (a wrong
+    // section, a value that is not text) stops the game.
+    const auto refuse = [](const char* path, const std::string& what) {
+        throw std::invalid_argument("the setting \"" + std::string(path) + "\" " + what +
+                                    "; \"save.encryption\" must be \"none\" or \"aes\" (in " +
+                                    Settings::FileOf(path).string() + ")");
+    };
+    if (Settings::Has("save") && !Settings::GetJson("save").is_object())
+        refuse("save", "is " + Settings::GetJson("save").dump() + ", not an object");
+    std::string encryption = "none";
+    if (Settings::Has("save.encryption")) {
+        const auto value = Settings::GetJson("save.encryption");
+        if (!value.is_string()) refuse("save.encryption", "is " + value.dump() + ", not a text");
+        encryption = value.get<std::string>();
     }
+    if (encryption == "aes")
+        s.encryption = engine::SaveEncryption::Aes;
+    else if (encryption != "none")
+        refuse("save.encryption", "is \"" + encryption + "\"");
     s.encryptionKey = Settings::GetString("save.encryptionKey", "");
     s.keyFile = Settings::GetString("save.keyFile", "save.key");
     SaveFile::SetDefaultSettings(std::move(s));

@@ -21,8 +21,8 @@ class SaveManager {
     // Sets the save-file package's defaults: files in the data folder, encryption from the
     // settings "save.encryption" ("none" or "aes"), "save.encryptionKey" (key text; when
     // empty a key file is used) and "save.keyFile" (in the data folder). Start-up calls it
-    // before the first use of data(). Throws std::invalid_argument for any other
-    // "save.encryption" value.
+    // before the first use of data(). Throws std::invalid_argument, naming the file, for any
+    // other "save.encryption" value, one that is not text, or a "save" that is no section.
     static void ConfigureFromSettings();
 
     // What opening the save file had to do: nothing, take the backup, or start empty (the

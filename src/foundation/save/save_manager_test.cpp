@@ -541,19 +541,34 @@ TEST_F(SaveManagerTest, EveryDamagedCopyIsKeptUnderItsOwnNumber) {
 }
 
 TEST_F(SaveManagerTest, AnUnknownEncryptionSettingRefusesToStart) {
-    for (const char* value : {"AES", "aes256", "yes"}) {
-        engine::Settings::Set("save.encryption", value);
+    // Each would otherwise write the save in plain text after, at most, a warning.
+    const struct {
+        const char* save;   // the "save" section as the player wrote it
+        const char* named;  // what the message quotes
+    } refused[] = {
+        {R"({"encryption": "AES"})", "AES"},
+        {R"({"encryption": "aes256"})", "aes256"},
+        {R"({"encryption": "yes"})", "yes"},
+        {R"({"encryption": true})", "true"},
+        {R"({"encryption": ["aes"]})", "[\"aes\"]"},
+        {R"({"encryption": null})", "null"},
+        {R"([])", "[]"},
+        {R"("aes")", "\"aes\""},
+    };
+    for (const auto& c : refused) {
+        engine::Settings::Set("save", nlohmann::json::parse(c.save));
         try {
             SaveManager::ConfigureFromSettings();
-            ADD_FAILURE() << value << " was accepted";
+            ADD_FAILURE() << c.save << " was accepted";
         } catch (const std::invalid_argument& e) {
-            EXPECT_NE(std::string(e.what()).find(value), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
             EXPECT_NE(std::string(e.what()).find("\"aes\""), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("settings.json"), std::string::npos) << e.what();
         }
     }
-    for (const char* value : {"none", "aes"}) {
-        engine::Settings::Set("save.encryption", value);
-        EXPECT_NO_THROW(SaveManager::ConfigureFromSettings()) << value;
+    for (const char* save : {R"({"encryption": "none"})", R"({"encryption": "aes"})", R"({})"}) {
+        engine::Settings::Set("save", nlohmann::json::parse(save));
+        EXPECT_NO_THROW(SaveManager::ConfigureFromSettings()) << save;
     }
 }
 
