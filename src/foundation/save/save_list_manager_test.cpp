@@ -108,12 +108,12 @@ TEST_F(SaveListTest, UnreadableListIsRebuiltFromTheFolder) {
 TEST_F(SaveListTest, FailedListWriteDeletesNoSnapshot) {
     SaveListManager::Init();
     SaveAt("auto", 60);
-    std::filesystem::create_directories(dir / "SaveList/ManagerData.es3.tmp/x");
+    BlockWritesOf(SaveListManager::kListFile);
     SaveAt("auto");
     // The list on disk still names the oldest snapshot, so its file stays.
     EXPECT_TRUE(dir.Exists("SaveList/261230183005.es3"));
     EXPECT_EQ(SaveListManager::GetSaveList().size(), 61u);
-    std::filesystem::remove_all(dir / "SaveList/ManagerData.es3.tmp");
+    UnblockWritesOf(SaveListManager::kListFile);
     SaveAt("auto");
     EXPECT_EQ(SaveListManager::GetSaveList().size(), 60u);
     EXPECT_FALSE(dir.Exists("SaveList/261230183005.es3"));
@@ -122,7 +122,7 @@ TEST_F(SaveListTest, FailedListWriteDeletesNoSnapshot) {
 
 TEST_F(SaveListTest, FailedCopyLogsAndLeavesTheListButNotTheSave) {
     SaveListManager::Init();
-    std::filesystem::create_directories(dir / "SaveList/261230183005.es3.tmp/x");
+    BlockWritesOf("SaveList/261230183005.es3");
     SaveManager::data().Save("n", 1);
     EXPECT_TRUE(SaveManager::Save("auto"));
     EXPECT_TRUE(LoggedPrefix("SLM拷贝存档失败："));
@@ -180,7 +180,7 @@ TEST_F(SaveListTest, LoadingASnapshotMakesItTheSave) {
 
 TEST_F(SaveListTest, LoadingASnapshotKeepsTheCurrentSaveFirstSoItCanBeUndone) {
     SaveListManager::Init();
-    SaveAt("auto");  // snapshot with n = 1
+    SaveAt("auto");                    // snapshot with n = 1
     SaveManager::data().Save("n", 7);  // the game's state, not yet on disk
     ASSERT_TRUE(SaveListManager::LoadSaveData(SaveFile("SaveList/261230183005.es3")));
     EXPECT_EQ(SaveManager::data().Load<std::int32_t>("n"), 1);

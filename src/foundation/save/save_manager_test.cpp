@@ -21,13 +21,6 @@ using Set = OrderedSet<std::string>;
 class SaveManagerTest : public testing::SaveFixture {
   protected:
     engine::ConnectionBag listening;
-    // Makes the next write of a file fail: a folder stands where its temporary file goes.
-    void BlockWritesOf(const std::string& name) {
-        std::filesystem::create_directories(dir / (name + ".tmp") / "x");
-    }
-    void UnblockWritesOf(const std::string& name) {
-        std::filesystem::remove_all(dir / (name + ".tmp"));
-    }
     std::vector<std::string> saved;  // reasons announced
     void ListenToSaves() {
         listening += SaveManager::OnSaveSucceeded +=
