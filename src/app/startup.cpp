@@ -123,8 +123,18 @@ DataFolderLock StartUp(const AppOptions& o) {
     // when the file had to be recovered.
     SaveManager::DataCheck();
     (void)SaveManager::data();
-    if (SaveManager::LastRecovery() != SaveManager::Recovery::None)
-        Log::Warning("[App] the save file was damaged and has been recovered");
+    switch (SaveManager::LastRecovery()) {
+        case SaveManager::Recovery::RestoredFromBackup:
+            Log::Warning("[App] the save file was damaged; an earlier copy of it was loaded");
+            break;
+        case SaveManager::Recovery::StartedEmpty:
+            Log::Warning(
+                "[App] the save file was damaged and no copy of it could be read; the "
+                "game starts empty (the damaged file is kept)");
+            break;
+        case SaveManager::Recovery::None:
+            break;
+    }
 
     GameLinks::Install();
     BattleGameLink::Install();

@@ -34,19 +34,21 @@ void WriteList() {
     file.Sync();
 }
 
-// The snapshot files in the folder, oldest first (their names are their times).
-std::vector<std::string> ScanFolder() {
+}  // namespace
+
+std::vector<std::string> SaveListManager::SnapshotsOnDisk(bool newestFirst) {
     std::vector<std::string> names;
     std::error_code ec;
-    for (const auto& e : std::filesystem::directory_iterator(
-             SaveFile::Resolve(SaveListManager::SLMSaveFolder), ec)) {
+    for (const auto& e :
+         std::filesystem::directory_iterator(SaveFile::Resolve(SLMSaveFolder), ec)) {
         auto name = e.path().filename().string();
-        if (SaveListManager::IsSnapshotName(name)) names.push_back(name);
+        if (IsSnapshotName(name)) names.push_back(name);
     }
+    // Their names are their times.
     std::sort(names.begin(), names.end());
+    if (newestFirst) std::reverse(names.begin(), names.end());
     return names;
 }
-}  // namespace
 
 void SaveListManager::Start() {
     Init();
@@ -74,7 +76,7 @@ void SaveListManager::Init() {
         } catch (const std::exception& e) {
             // The files are still there: rebuild the list from the folder.
             Log::Errorf("[SLM] cannot read {}: {}", kListFile, e.what());
-            s.list = ScanFolder();
+            s.list = SnapshotsOnDisk();
         }
     }
     s.onSave = SaveManager::OnSaveSucceeded.Connect([](const std::string& reason) {

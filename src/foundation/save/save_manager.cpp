@@ -10,6 +10,7 @@
 #include "engine/static_state.h"
 #include "engine/tween/tween.h"
 #include "foundation/save/save_analytics.h"
+#include "foundation/save/save_list_manager.h"
 #include "foundation/save/save_version.h"
 #include "foundation/save/stage_save_store.h"
 
@@ -110,6 +111,30 @@ DiskView ViewOf(const SaveFile& f, bool logDamage) {
     return view;
 }
 
+// The newest snapshot that opens as a trusted save, bound to the save file's name; logs each
+// newer one that cannot be read.
+std::optional<std::pair<std::string, SaveFile>> NewestReadableSnapshot() {
+    for (const auto& name : SaveListManager::SnapshotsOnDisk(/*newestFirst=*/true)) {
+        try {
+            auto f = OpenChecked(SaveListManager::SLMSaveFolder + name);
+            f.SetPath(SaveManager::kSaveFileName);
+            return std::pair{name, std::move(f)};
+        } catch (const std::exception& e) {
+            Log::Warningf("[SAVE] the snapshot {} cannot be read either: {}", name, e.what());
+        }
+    }
+    return std::nullopt;
+}
+
+// Puts a snapshot under the save file's name; a failure is logged, and the next save writes it.
+void CopySnapshotOver(const std::string& name) {
+    try {
+        SaveFile::CopyFile(SaveListManager::SLMSaveFolder + name, SaveManager::kSaveFileName);
+    } catch (const std::exception& e) {
+        Log::Errorf("[SAVE] 无法复制快照存档: {}", e.what());
+    }
+}
+
 // Opens the save file; on failure gives the error's type name and text.
 std::optional<SaveFile> TryOpen(std::string& errorType, std::string& errorText) {
     try {
@@ -192,9 +217,24 @@ SaveFile SaveManager::LoadSaveFile() {
         Log::Warning("[SAVE] 备份存档不存在");
         record.emplace_back("result", "backup_not_exists");
     }
+    // The auto-saves' snapshots are copies too, at most half a minute of play older.
+    auto snapshot = NewestReadableSnapshot();
+    if (snapshot) {
+        if (movedAside) CopySnapshotOver(snapshot->first);
+        Log::Warningf(
+            "[SAVE] neither the save file nor its backup can be read; loaded the newest "
+            "readable snapshot, {}",
+            snapshot->first);
+        record.emplace_back("snapshot", snapshot->first);
+        S().recovery = Recovery::RestoredFromBackup;
+    } else {
+        Log::Error(
+            "[SAVE] neither the save file, nor its backup, nor any snapshot can be read; "
+            "the game starts empty");
+        S().recovery = Recovery::StartedEmpty;
+    }
     SaveAnalytics::CustomEvent("SaveData_Corrupted", record);
-    S().recovery = Recovery::StartedEmpty;
-    return SaveFile::CreateEmpty(kSaveFileName);
+    return snapshot ? std::move(snapshot->second) : SaveFile::CreateEmpty(kSaveFileName);
 }
 
 void SaveManager::ConfigureFromSettings() {
@@ -240,17 +280,38 @@ void SaveManager::DataCheck() {
 }
 
 void SaveManager::RestoreBackup() {
-    bool restored = false;
-    try {
-        restored = SaveFile::RestoreBackup(kSaveFileName);
-    } catch (const std::exception& e) {
-        Log::Errorf("[SAVE] {}", e.what());
-    }
-    if (!restored) {
+    const auto backup = SaveFile::BackupPath(kSaveFileName);
+    if (!SaveFile::FileExists(backup)) {
         Log::Info("Backup could not be restored as no backup exists.");
         return;
     }
-    Log::Info("Backup restored.");
+    // Copying a backup that cannot be read would only put junk under the save's name, to be
+    // set aside again as damaged: the snapshots are the copies left to try.
+    std::string snapshotName;
+    try {
+        (void)OpenChecked(backup);
+    } catch (const std::exception& e) {
+        Log::Errorf("[SAVE] the backup cannot be read and is not restored: {}", e.what());
+        auto snapshot = NewestReadableSnapshot();
+        if (!snapshot) {
+            Log::Error("[SAVE] no snapshot can be read either; there is no save");
+            return;
+        }
+        snapshotName = snapshot->first;
+    }
+    try {
+        if (snapshotName.empty())
+            SaveFile::RestoreBackup(kSaveFileName);
+        else
+            SaveFile::CopyFile(SaveListManager::SLMSaveFolder + snapshotName, kSaveFileName);
+    } catch (const std::exception& e) {
+        Log::Errorf("[SAVE] the copy cannot be written: {}", e.what());
+        return;
+    }
+    if (snapshotName.empty())
+        Log::Info("Backup restored.");
+    else
+        Log::Warningf("[SAVE] restored the newest readable snapshot, {}", snapshotName);
     S().data.reset();
     data();  // reopen now, with the recovery of an unreadable file
     SaveAnalytics::CustomEvent("SaveData_Restored");

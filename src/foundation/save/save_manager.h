@@ -25,7 +25,8 @@ class SaveManager {
     // other "save.encryption" value, one that is not text, or a "save" that is no section.
     static void ConfigureFromSettings();
 
-    // What opening the save file had to do: nothing, take the backup, or start empty (the
+    // What opening the save file had to do: nothing, take an earlier copy (the backup, or
+    // when that cannot be read either, the newest readable snapshot), or start empty (the
     // unreadable file is kept aside either way). The title page tells the player.
     enum class Recovery { None, RestoredFromBackup, StartedEmpty };
     static Recovery LastRecovery();
@@ -39,6 +40,8 @@ class SaveManager {
     static bool HasData();
     // Restores the backup when the save file is missing (the title page's first step).
     static void DataCheck();
+    // Copies the backup over the save file and reopens it; a backup that cannot be read is
+    // not copied (the newest readable snapshot is, when there is one).
     static void RestoreBackup();
 
     // The save protocol: write test, game-state collection, stage-progress check, backup
