@@ -43,9 +43,17 @@ struct CipherCtx {
     ~CipherCtx() { EVP_CIPHER_CTX_free(ctx); }
 };
 
+DiskFault& Fault() {
+    static DiskFault fault;
+    return fault;
+}
+const StaticReset resetFault{"SaveFileDiskFault", [] { Fault() = nullptr; }};
+
 }  // namespace
 
 Bytes ReadFileCapped(const std::filesystem::path& path, std::uintmax_t maxBytes) {
+    if (const int err = FaultAt(DiskStep::Read, path))
+        throw SaveIoError(Errno("cannot read", path, err));
     UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0) throw SaveIoError(Errno("cannot open", path));
     struct stat st {};
@@ -70,17 +78,10 @@ Bytes ReadFileCapped(const std::filesystem::path& path, std::uintmax_t maxBytes)
 }
 
 void SyncFolder(const std::filesystem::path& folder) {
+    if (const int err = FaultAt(DiskStep::FlushFolder, folder))
+        throw SaveIoError(Errno("cannot flush folder", folder, err));
     if (auto synced = engine::SyncFolder(folder); !synced) throw SaveIoError(synced.error);
 }
-
-namespace {
-DiskFault& Fault() {
-    static DiskFault fault;
-    return fault;
-}
-const StaticReset resetFault{"SaveFileDiskFault", [] { Fault() = nullptr; }};
-
-}  // namespace
 
 void SetDiskFault(DiskFault fault) {
     Fault() = std::move(fault);
@@ -151,11 +152,18 @@ void WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uin
     err = FaultAt(DiskStep::Rename, path);
     if (err == 0 && ::rename(tmp.c_str(), path.c_str()) != 0) err = errno;
     if (err != 0) fail("cannot replace", path, err);
-    if (flush) {
-        if (const int folderErr = FaultAt(DiskStep::FlushFolder, path))
-            throw SaveIoError(Errno("cannot flush folder", path.parent_path(), folderErr));
-        SyncFolder(path.parent_path());
-    }
+    if (flush) SyncFolder(path.parent_path());
+}
+
+void OverwriteFile(const std::filesystem::path& path, std::span<const std::uint8_t> data) {
+    if (const int err = FaultAt(DiskStep::Overwrite, path))
+        throw SaveIoError(Errno("cannot write", path, err));
+    UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+    if (fd.get() < 0) throw SaveIoError(Errno("cannot open", path));
+    WriteAll(fd.get(), data, path);
+    if (::ftruncate(fd.get(), static_cast<off_t>(data.size())) != 0)
+        throw SaveIoError(Errno("cannot cut", path));
+    if (::close(fd.Release()) != 0) throw SaveIoError(Errno("cannot close", path));
 }
 
 bool IsSealed(std::span<const std::uint8_t> data) {

@@ -24,17 +24,33 @@ Bytes ReadFileCapped(const std::filesystem::path& path, std::uintmax_t maxBytes)
 void WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> data,
                      bool flush = true);
 
+// Writes data into the file itself (made when missing), from its start, and cuts it to that
+// length: no temporary file, no new inode, no flush. Only for a file nothing depends on (a
+// crash may leave it half written). Throws SaveIoError.
+void OverwriteFile(const std::filesystem::path& path, std::span<const std::uint8_t> data);
+
 // A fresh name beside path for a temporary file: path + ".tmp-" + twelve random hex digits.
 std::filesystem::path TemporaryNameFor(const std::filesystem::path& path);
 // Whether a file name is one that TemporaryNameFor gives.
 bool IsTemporaryName(const std::string& fileName);
 
-// The steps of the package's writes, in the order a write takes them.
-enum class DiskStep { CreateTemporary, WriteTemporary, FlushTemporary, Rename, FlushFolder, Link };
-// Tests make the disk fail: the function runs before every step of every write of the
-// package, with the file the write is for; a non-zero errno makes that step fail as the
-// disk would (and a test may end the process there to stand for a crash). Empty: no
-// faults. The runtime's static-state reset removes it.
+// The steps of the package's disk access: a write's steps in the order it takes them, the
+// hard link of a backup, the read of a whole file, and a write in place.
+enum class DiskStep {
+    CreateTemporary,
+    WriteTemporary,
+    FlushTemporary,
+    Rename,
+    FlushFolder,
+    Link,
+    Read,
+    Overwrite
+};
+// Tests make the disk fail: the function runs before every step of the package's disk
+// access, with the file the step is for (the folder, for a folder's flush); a non-zero errno
+// makes that step fail as the disk would (and a test may end the process there to stand for
+// a crash, or count the steps). Empty: no faults. The runtime's static-state reset removes
+// it.
 using DiskFault = std::function<int(DiskStep, const std::filesystem::path& target)>;
 void SetDiskFault(DiskFault fault);
 // The errno the installed fault gives for a step, 0 when the step may go ahead.

@@ -374,11 +374,11 @@ bool SaveFile::FileExists(const fs::path& path) {
     return fs::is_regular_file(Resolve(path), ec);
 }
 
-void SaveFile::DeleteFile(const fs::path& path) {
+void SaveFile::DeleteFile(const fs::path& path, bool flushFolder) {
     auto full = Resolve(path);
     std::error_code ec;
     if (fs::remove(full, ec)) {
-        if (DefaultSettings().flushToDisk) SyncFolder(full.parent_path());
+        if (flushFolder && DefaultSettings().flushToDisk) SyncFolder(full.parent_path());
     } else if (ec) {
         throw SaveIoError("cannot delete " + full.string() + ": " + ec.message());
     }
@@ -406,6 +406,10 @@ void SaveFile::CopyFile(const fs::path& from, const fs::path& to) {
 void SaveFile::WriteFile(const fs::path& path, std::span<const std::uint8_t> bytes,
                          bool flushToDisk) {
     WriteFileAtomic(Resolve(path), bytes, flushToDisk && DefaultSettings().flushToDisk);
+}
+
+void SaveFile::OverwriteFile(const fs::path& path, std::span<const std::uint8_t> bytes) {
+    savefile_detail::OverwriteFile(Resolve(path), bytes);
 }
 
 std::size_t SaveFile::RemoveStrayTemporaries(const fs::path& folder) {

@@ -137,7 +137,9 @@ class SaveFile {
     // File operations, paths relative to the default settings' folder. They throw
     // SaveIoError when the file system refuses.
     static bool FileExists(const std::filesystem::path& path);
-    static void DeleteFile(const std::filesystem::path& path);
+    // Without flushFolder the deletion is not forced to the disk (a power cut may bring the
+    // file back), for files whose return costs nothing.
+    static void DeleteFile(const std::filesystem::path& path, bool flushFolder = true);
     // Replaces `to` when it exists.
     static void RenameFile(const std::filesystem::path& from, const std::filesystem::path& to);
     static void CopyFile(const std::filesystem::path& from, const std::filesystem::path& to);
@@ -145,6 +147,10 @@ class SaveFile {
     // forced to the disk (a killed process still leaves the old or the new file).
     static void WriteFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                           bool flushToDisk);
+    // Writes bytes into the file in place (no temporary file, no flush), for a file whose
+    // content nothing depends on: a crash may leave it half written.
+    static void OverwriteFile(const std::filesystem::path& path,
+                              std::span<const std::uint8_t> bytes);
     // Deletes the temporary files that writes killed before their rename left in a folder
     // (each write has a temporary name of its own, so none is ever replaced). Only while no
     // other process writes there: start-up does it once it holds the data folder's lock.

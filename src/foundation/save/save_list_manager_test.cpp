@@ -42,6 +42,24 @@ TEST_F(SaveListTest, AutoSaveTakesASnapshotNamedByTheLocalTime) {
               SaveListManager::GetSaveList());
 }
 
+TEST_F(SaveListTest, SnapshotIsTheFileOnDiskEvenAfterAnotherWrite) {
+    // Written from the bytes the save wrote, while the file on disk is still that write; once
+    // something else has replaced it, from the file.
+    engine::ConnectionBag listening;
+    bool replace = false;
+    listening += SaveManager::OnSaveSucceeded += [&](const std::string&) {
+        if (replace) WriteSave(SaveManager::kSaveFileName, [](SaveFile& f) { f.Save("n", 99); });
+    };
+    SaveListManager::Init();
+    for (bool r : {false, true}) {
+        replace = r;
+        SaveAt("auto");
+        const auto name = SaveListManager::GetSaveList().back();
+        EXPECT_EQ(dir.Read("SaveList/" + name), dir.Read(SaveManager::kSaveFileName)) << r;
+        EXPECT_EQ(Disk("SaveList/" + name).Load<std::int32_t>("n"), r ? 99 : count) << r;
+    }
+}
+
 TEST_F(SaveListTest, ComponentStartsTheListAndStaysThroughSceneLoads) {
     engine::Clock::SetSteadyClock([] { return 0.0; });
     auto* go = engine::GameObject::Create("SaveListManager");

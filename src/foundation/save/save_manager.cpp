@@ -65,6 +65,9 @@ struct State {
     float autoSaveValue = 0;  // the looping value; only its loop ends matter
     engine::Tween autoSaveTween;
     int holds = 0;  // open SaveManager::Hold scopes
+    // The last write of the save file and the stamp it left, for copies of it.
+    std::vector<std::uint8_t> written;
+    std::optional<FileStamp> writtenStamp;
     SaveManager::Recovery recovery = SaveManager::Recovery::None;
 };
 State& S() {
@@ -133,6 +136,15 @@ void CopySnapshotOver(const std::string& name) {
     } catch (const std::exception& e) {
         Log::Errorf("[SAVE] 无法复制快照存档: {}", e.what());
     }
+}
+
+// Writes the cached object to the save file with settings and keeps the bytes and stamp of
+// the write. Throws SaveError.
+void WriteSaveFile(const engine::SaveFileSettings& settings) {
+    auto& s = S();
+    s.writtenStamp.reset();
+    s.written = s.data->Sync(settings);
+    s.writtenStamp = StampOf(SaveFile::Resolve(SaveManager::kSaveFileName));
 }
 
 // Opens the save file; on failure gives the error's type name and text.
@@ -376,14 +388,13 @@ bool SaveManager::Save(const std::string& reason) {
         Log::Infof("[SAVE] ({}) folded into the save that follows the change in progress", reason);
         return true;
     }
-    // 1. Write test: can the folder take a file at all? Nothing depends on its bytes
-    // reaching the disk, so it is not flushed.
+    // 1. Write test: can the folder take a write at all? Nothing depends on its bytes, so
+    // they are written in place, unflushed: no new file each time, which costs the file system
+    // more than the bytes.
     try {
         auto temp = SaveFile::CreateEmpty(kTempFileName);
         temp.Save("temp", true);
-        auto unflushed = temp.Settings();
-        unflushed.flushToDisk = false;
-        temp.Sync(unflushed);
+        SaveFile::OverwriteFile(kTempFileName, temp.ExportRawBytes());
     } catch (const std::exception& e) {
         Log::Errorf("SaveError: {}", e.what());
         return false;
@@ -426,9 +437,9 @@ bool SaveManager::Save(const std::string& reason) {
             backupCurrent = true;
         }
         S().disk.reset();
-        data().Sync();
+        WriteSaveFile(data().Settings());
         // The file now holds exactly the cache: remember what the next check would read.
-        if (const auto stamp = StampOf(SaveFile::Resolve(kSaveFileName))) {
+        if (const auto stamp = S().writtenStamp) {
             DiskView view = ViewOf(data(), false);
             view.stamp = *stamp;
             S().disk = std::move(view);
@@ -463,6 +474,13 @@ void SaveManager::AutoSave() {
                           });
 }
 
+std::span<const std::uint8_t> SaveManager::WrittenBytes() {
+    const auto& s = S();
+    if (!s.writtenStamp || !(StampOf(SaveFile::Resolve(kSaveFileName)) == s.writtenStamp))
+        return {};
+    return s.written;
+}
+
 bool SaveManager::AutoSaveStarted() {
     return S().autoSaveStarted;
 }
@@ -488,7 +506,7 @@ bool SaveManager::LoadSaveData(SaveFile file) {
     auto& s = S();
     s.data.emplace(std::move(file));
     try {
-        s.data->Sync();
+        WriteSaveFile(s.data->Settings());
     } catch (const std::exception& e) {
         Log::Error(e.what());
         Log::Error("[SAVE] 写入存档文件失败");
@@ -503,7 +521,8 @@ bool SyncWith(engine::SaveEncryption encryption) {
     auto settings = SaveFile::DefaultSettings();
     settings.encryption = encryption;
     try {
-        SaveManager::data().Sync(settings);
+        (void)SaveManager::data();
+        WriteSaveFile(settings);
         return true;
     } catch (const std::exception& e) {
         Log::Errorf("[SAVE] {}", e.what());

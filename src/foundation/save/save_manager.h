@@ -2,6 +2,8 @@
 // The one in-memory copy of the game's save file and the only place that writes it to
 // disk. Subsystems read and write typed values in `data()` (directly or through the
 // stores); nothing reaches the disk until Save(reason) runs.
+#include <cstdint>
+#include <span>
 #include <string>
 
 #include "engine/event.h"
@@ -61,6 +63,10 @@ class SaveManager {
     // The stage-progress check: refuses (reason "缺失通关信息 " + id) when the disk holds a
     // cleared stage the cache lacks, after repairing the cache with the union of both.
     static bool AllowSaveInLocal(std::string& reason);
+
+    // The bytes of the save file as this manager last wrote them, while the file on disk is
+    // still that write; empty otherwise. A copy made from them needs no read of the file.
+    static std::span<const std::uint8_t> WrittenBytes();
 
     // Auto-save ticks and the quit save only save once this is set.
     static bool canStart;

@@ -33,7 +33,9 @@ class BlockedWrites {
         savefile_detail::SetDiskFault(
             [this](savefile_detail::DiskStep step, const std::filesystem::path& target) {
                 using savefile_detail::DiskStep;
-                if (step != DiskStep::CreateTemporary && step != DiskStep::Link) return 0;
+                if (step != DiskStep::CreateTemporary && step != DiskStep::Link &&
+                    step != DiskStep::Overwrite)
+                    return 0;
                 const std::string t = target.string();
                 for (const auto& n : names_)
                     if (t.size() >= n.size() && t.compare(t.size() - n.size(), n.size(), n) == 0)
