@@ -1,8 +1,8 @@
 // Save time of a realistic save file: about a thousand keys of counters, achievements,
-// equipment and shop records, a spirit inventory and statistics (some 150 KB of JSON).
-// Reports the full save protocol (write test, stage check, backup, atomic write with
-// fsync) next to the raw operation it stands on: writing the same bytes to a temporary
-// file, fsyncing it, renaming it over the target and fsyncing the folder. The counter
+// equipment and shop records, a spirit inventory and statistics (some 95 KB of JSON).
+// Reports the game's auto-save (write test, stage check, backup, atomic write with fsync,
+// and the snapshot it takes) next to the raw operation it stands on: writing the same bytes to a
+// temporary file, fsyncing it, renaming it over the target and fsyncing the folder. The counter
 // x_raw_write is the protocol's time as a multiple of that raw write, measured in the same
 // run. Also the write alone with and without encryption, and opening the file.
 #include <benchmark/benchmark.h>
@@ -14,8 +14,11 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/savefile/disk_io.h"
 #include "engine/savefile/save_file.h"
 #include "engine/static_state.h"
+#include "engine/time/clock.h"
+#include "foundation/save/save_list_manager.h"
 #include "foundation/save/save_manager.h"
 
 namespace {
@@ -114,17 +117,30 @@ void BM_RawWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_RawWrite)->Unit(benchmark::kMillisecond);
 
-// Save("auto") and the raw write of the same bytes, alternated round by round so both see
-// the same disk; reports both and their ratio.
+// The game's auto-save as it runs every 30 s of play: Save("auto") with the snapshot it
+// announces (a copy of the file in "SaveList/", the list rewritten, the oldest snapshot
+// dropped beyond 60), and the raw write of the same bytes, alternated round by round so both
+// see the same disk; reports both, their ratio and the fsyncs of one auto-save.
 void BM_SaveProtocol(benchmark::State& state) {
     Folder folder;
+    // Each auto-save 30 s after the one before, as in play: every snapshot gets its own name.
+    auto now = engine::DateTime(2026, 12, 30, 12, 0, 0);
+    engine::Clock::SetWallClock([&now] { return now; });
+    SaveListManager::Init();
     Fill(SaveManager::data());
     SaveManager::Save("First Save");
+    std::int64_t flushes = 0;
+    engine::savefile_detail::SetDiskFault([&flushes](auto step, const auto&) {
+        using engine::savefile_detail::DiskStep;
+        flushes += step == DiskStep::FlushTemporary || step == DiskStep::FlushFolder;
+        return 0;
+    });
     using Clock = std::chrono::steady_clock;
     Clock::duration saving{}, raw{};
     std::vector<std::uint8_t> bytes;
     for (auto _ : state) {
         SaveManager::data().Save("Hero/Gold", static_cast<std::int32_t>(state.iterations()));
+        now = now.AddSeconds(30);
         auto t0 = Clock::now();
         if (!SaveManager::Save("auto")) state.SkipWithError("save failed");
         auto t1 = Clock::now();
@@ -136,12 +152,15 @@ void BM_SaveProtocol(benchmark::State& state) {
         raw += Clock::now() - t0;
         state.ResumeTiming();
     }
+    engine::savefile_detail::SetDiskFault(nullptr);
+    if (SaveListManager::GetSaveList().empty()) state.SkipWithError("no snapshot was taken");
     const double n = static_cast<double>(state.iterations());
     state.counters["bytes"] = static_cast<double>(bytes.size());
     state.counters["save_ms"] = std::chrono::duration<double, std::milli>(saving).count() / n;
     state.counters["raw_write_ms"] = std::chrono::duration<double, std::milli>(raw).count() / n;
     state.counters["x_raw_write"] = static_cast<double>(saving.count()) /
                                     static_cast<double>(std::max<Clock::rep>(raw.count(), 1));
+    state.counters["fsyncs"] = static_cast<double>(flushes) / n;
     engine::StaticState::ResetAll();
 }
 BENCHMARK(BM_SaveProtocol)->Unit(benchmark::kMillisecond);

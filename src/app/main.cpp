@@ -13,8 +13,9 @@ int main(int argc, char** argv) {
     ashvale::AddOptions(app, options);
     ashvale::AddWindowOptions(app, window);
     CLI11_PARSE(app, argc, argv);
+    ashvale::engine::DataFolderLock folderLock;  // held until the program ends
     try {
-        ashvale::StartUp(options);
+        folderLock = ashvale::StartUp(options);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "ashvale: start-up failed: %s\n", e.what());
         return 1;

@@ -23,6 +23,7 @@
 #include "foundation/localization/localization_manager.h"
 #include "foundation/net/time_sync.h"
 #include "foundation/save/save_language_store.h"
+#include "foundation/save/save_list_manager.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/save/save_version.h"
 #include "foundation/screens/scenes.h"
@@ -60,12 +61,25 @@ Connection& AutoEnterHook() {
 }
 }  // namespace
 
-void StartUp(const AppOptions& o) {
+DataFolderLock StartUp(const AppOptions& o) {
     // Log lines go to stderr so stdout carries only the program's own result lines.
     spdlog::set_default_logger(spdlog::stderr_color_mt("ashvale"));
 
     if (!o.dataDir.empty()) Paths::SetDataDir(o.dataDir);
     if (!o.assetsDir.empty()) Paths::SetAssetsDir(o.assetsDir);
+    // Before anything in the folder is read or written: two copies would both play and
+    // overwrite each other's saves.
+    DataFolderLock folderLock;
+    try {
+        folderLock = DataFolderLock(Paths::DataDir());
+    } catch (const std::runtime_error& e) {
+        throw StartUpError(e.what());
+    }
+    // No other process writes here now, so the temporary files of writes that a crash cut
+    // short are strays.
+    for (const char* folder : {"", SaveListManager::SLMSaveFolder})
+        if (const auto n = SaveFile::RemoveStrayTemporaries(folder))
+            Log::Infof("[App] removed {} temporary files left by an interrupted run", n);
     Log::Infof("[App] data folder {}", Paths::DataDir().string());
     Log::Infof("[App] assets folder {}", Paths::AssetsDir().string());
     std::error_code ec;
@@ -79,8 +93,7 @@ void StartUp(const AppOptions& o) {
     try {
         SaveManager::ConfigureFromSettings();
     } catch (const std::invalid_argument& e) {
-        throw StartUpError(std::string(e.what()) + " (in " +
-                           Settings::FileOf("save.encryption").string() + ")");
+        throw StartUpError(e.what());
     }
 
     Random::InitState(o.seed ? *o.seed : ClockSeed());
@@ -104,8 +117,18 @@ void StartUp(const AppOptions& o) {
     // when the file had to be recovered.
     SaveManager::DataCheck();
     (void)SaveManager::data();
-    if (SaveManager::LastRecovery() != SaveManager::Recovery::None)
-        Log::Warning("[App] the save file was damaged and has been recovered");
+    switch (SaveManager::LastRecovery()) {
+        case SaveManager::Recovery::RestoredFromBackup:
+            Log::Warning("[App] the save file was damaged; an earlier copy of it was loaded");
+            break;
+        case SaveManager::Recovery::StartedEmpty:
+            Log::Warning(
+                "[App] the save file was damaged and no copy of it could be read; the "
+                "game starts empty (the damaged file is kept)");
+            break;
+        case SaveManager::Recovery::None:
+            break;
+    }
 
     GameLinks::InstallGame();
 #ifdef ASHVALE_DEVELOPER
@@ -113,6 +136,7 @@ void StartUp(const AppOptions& o) {
 #endif
     Scenes::Register();
     (void)SceneManager::LoadSceneAsync(Scenes::kFirstScene);
+    return folderLock;
 }
 
 void EnterGameWithoutPlayer() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/app_options.h"
+#include "engine/settings/data_folder_lock.h"
 
 namespace ashvale {
 
@@ -20,9 +21,11 @@ class StartUpError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Applies the options, loads the tables and the save and starts loading the first scene.
-// Throws StartUpError (or the loader's error) for a start-up that cannot go on.
-void StartUp(const AppOptions& options);
+// Applies the options, takes the data folder (a second copy of the game on the same folder
+// is refused), loads the tables and the save and starts loading the first scene. The
+// returned lock keeps the folder for the rest of the run. Throws StartUpError (or the
+// loader's error) for a start-up that cannot go on.
+[[nodiscard]] engine::DataFolderLock StartUp(const AppOptions& options);
 
 // For the runs without a player: presses Continue or New Game on the title page once it has
 // shown for kAutoEnterAfterSeconds.

@@ -7,15 +7,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
 #include <memory>
 #include <utility>
 
-#include "engine/io/atomic_file.h"
+#include "engine/io/atomic_file.h"  // WriteAll, SyncFolder
 #include "engine/io/unique_fd.h"
 #include "engine/savefile/save_errors.h"
+#include "engine/static_state.h"
 
 namespace ashvale::engine::savefile_detail {
 namespace {
@@ -24,6 +26,8 @@ constexpr std::array<std::uint8_t, 4> kSealMark{'A', 'V', 'S', '1'};
 constexpr std::size_t kIvBytes = 12;
 constexpr std::size_t kTagBytes = 16;
 constexpr std::size_t kKeyBytes = 32;
+constexpr const char* kTemporaryMark = ".tmp-";
+constexpr std::size_t kTemporaryRandomBytes = 6;
 
 std::string Errno(const std::string& what, const std::filesystem::path& p, int err = errno) {
     return what + " " + p.string() + ": " + std::strerror(err);
@@ -39,9 +43,17 @@ struct CipherCtx {
     ~CipherCtx() { EVP_CIPHER_CTX_free(ctx); }
 };
 
+DiskFault& Fault() {
+    static DiskFault fault;
+    return fault;
+}
+const StaticReset resetFault{"SaveFileDiskFault", [] { Fault() = nullptr; }};
+
 }  // namespace
 
 Bytes ReadFileCapped(const std::filesystem::path& path, std::uintmax_t maxBytes) {
+    if (const int err = FaultAt(DiskStep::Read, path))
+        throw SaveIoError(Errno("cannot read", path, err));
     UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0) throw SaveIoError(Errno("cannot open", path));
     struct stat st {};
@@ -66,17 +78,92 @@ Bytes ReadFileCapped(const std::filesystem::path& path, std::uintmax_t maxBytes)
 }
 
 void SyncFolder(const std::filesystem::path& folder) {
+    if (const int err = FaultAt(DiskStep::FlushFolder, folder))
+        throw SaveIoError(Errno("cannot flush folder", folder, err));
     if (auto synced = engine::SyncFolder(folder); !synced) throw SaveIoError(synced.error);
+}
+
+void SetDiskFault(DiskFault fault) {
+    Fault() = std::move(fault);
+}
+
+int FaultAt(DiskStep step, const std::filesystem::path& target) {
+    return Fault() ? Fault()(step, target) : 0;
+}
+
+std::filesystem::path TemporaryNameFor(const std::filesystem::path& path) {
+    std::array<std::uint8_t, kTemporaryRandomBytes> random{};
+    if (RAND_bytes(random.data(), static_cast<int>(random.size())) != 1)
+        throw SaveIoError("no random bytes for a temporary name beside " + path.string());
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string suffix = kTemporaryMark;
+    for (auto b : random) {
+        suffix += kHex[b >> 4];
+        suffix += kHex[b & 15];
+    }
+    auto tmp = path;
+    tmp += suffix;
+    return tmp;
+}
+
+bool IsTemporaryName(const std::string& fileName) {
+    const std::size_t digits = 2 * kTemporaryRandomBytes;
+    const std::size_t mark = std::strlen(kTemporaryMark);
+    if (fileName.size() <= mark + digits) return false;
+    const std::size_t at = fileName.size() - digits - mark;
+    return fileName.compare(at, mark, kTemporaryMark) == 0 &&
+           std::all_of(fileName.end() - static_cast<std::ptrdiff_t>(digits), fileName.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 void WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> data,
                      bool flush) {
-    AtomicWriteOptions options;
-    options.flush = flush;
-    options.createFolders = true;
-    options.folderFlushRequired = true;
-    if (auto written = engine::WriteFileAtomic(path, data, options); !written)
-        throw SaveIoError(written.error);
+    if (const auto folder = path.parent_path(); !folder.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        if (ec) throw SaveIoError("cannot create folder " + folder.string() + ": " + ec.message());
+    }
+    // O_EXCL on a random name: the file is this write's alone, even when another process
+    // writes the same target at the same moment.
+    std::filesystem::path tmp;
+    int opened = -1;
+    for (int attempt = 0; opened < 0; ++attempt) {
+        tmp = TemporaryNameFor(path);
+        if (const int err = FaultAt(DiskStep::CreateTemporary, path))
+            throw SaveIoError(Errno("cannot create", tmp, err));
+        opened = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (opened < 0 && (errno != EEXIST || attempt >= 8))
+            throw SaveIoError(Errno("cannot create", tmp, errno));
+    }
+    UniqueFd fd(opened);
+    const auto fail = [&](const std::string& what, const std::filesystem::path& p, int err) {
+        ::unlink(tmp.c_str());
+        throw SaveIoError(Errno(what, p, err));
+    };
+    int err = FaultAt(DiskStep::WriteTemporary, path);
+    if (err == 0) err = engine::WriteAll(fd.get(), data);
+    if (err != 0) fail("cannot write", tmp, err);
+    if (flush) {
+        err = FaultAt(DiskStep::FlushTemporary, path);
+        if (err == 0 && ::fsync(fd.get()) != 0) err = errno;
+        if (err != 0) fail("cannot flush", tmp, err);
+    }
+    if (::close(fd.Release()) != 0) fail("cannot close", tmp, errno);
+    err = FaultAt(DiskStep::Rename, path);
+    if (err == 0 && ::rename(tmp.c_str(), path.c_str()) != 0) err = errno;
+    if (err != 0) fail("cannot replace", path, err);
+    if (flush) SyncFolder(path.parent_path());
+}
+
+void OverwriteFile(const std::filesystem::path& path, std::span<const std::uint8_t> data) {
+    if (const int err = FaultAt(DiskStep::Overwrite, path))
+        throw SaveIoError(Errno("cannot write", path, err));
+    UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+    if (fd.get() < 0) throw SaveIoError(Errno("cannot open", path));
+    WriteAll(fd.get(), data, path);
+    if (::ftruncate(fd.get(), static_cast<off_t>(data.size())) != 0)
+        throw SaveIoError(Errno("cannot cut", path));
+    if (::close(fd.Release()) != 0) throw SaveIoError(Errno("cannot close", path));
 }
 
 bool IsSealed(std::span<const std::uint8_t> data) {

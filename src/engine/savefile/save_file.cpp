@@ -247,7 +247,8 @@ bool SaveFile::SetRaw(std::string_view key, std::string_view typeName, SaveJson 
 }
 
 SaveJson& SaveFile::Slot(const std::string& key) {
-    auto& entries = static_cast<SaveJson::object_t::Container&>(entries_.get_ref<SaveJson::object_t&>());
+    auto& entries =
+        static_cast<SaveJson::object_t::Container&>(entries_.get_ref<SaveJson::object_t&>());
     const auto [at, added] = index_.try_emplace(key, entries.size());
     if (added) entries.emplace_back(key, nullptr);
     return entries[at->second].second;
@@ -323,19 +324,19 @@ std::string SaveFile::TypeOf(std::string_view key) const {
     return e ? (*e)["type"].get<std::string>() : std::string();
 }
 
-void SaveFile::Sync() const {
-    Sync(settings_);
+std::vector<std::uint8_t> SaveFile::Sync() const {
+    return Sync(settings_);
 }
 
-void SaveFile::Sync(const SaveFileSettings& settings) const {
+std::vector<std::uint8_t> SaveFile::Sync(const SaveFileSettings& settings) const {
     auto full = Resolve(path_, settings);
-    auto plain = ExportRawBytes();
+    auto bytes = ExportRawBytes();
     if (settings.encryption == SaveEncryption::Aes) {
         auto key = LoadKey(settings.encryptionKey, Resolve(settings.keyFile, settings), true);
-        WriteFileAtomic(full, Seal(plain, key), settings.flushToDisk);
-    } else {
-        WriteFileAtomic(full, plain, settings.flushToDisk);
+        bytes = Seal(bytes, key);
     }
+    WriteFileAtomic(full, bytes, settings.flushToDisk);
+    return bytes;
 }
 
 std::vector<std::uint8_t> SaveFile::ExportRawBytes() const {
@@ -373,11 +374,11 @@ bool SaveFile::FileExists(const fs::path& path) {
     return fs::is_regular_file(Resolve(path), ec);
 }
 
-void SaveFile::DeleteFile(const fs::path& path) {
+void SaveFile::DeleteFile(const fs::path& path, bool flushFolder) {
     auto full = Resolve(path);
     std::error_code ec;
     if (fs::remove(full, ec)) {
-        if (DefaultSettings().flushToDisk) SyncFolder(full.parent_path());
+        if (flushFolder && DefaultSettings().flushToDisk) SyncFolder(full.parent_path());
     } else if (ec) {
         throw SaveIoError("cannot delete " + full.string() + ": " + ec.message());
     }
@@ -402,6 +403,25 @@ void SaveFile::CopyFile(const fs::path& from, const fs::path& to) {
     WriteFileAtomic(dst, bytes, DefaultSettings().flushToDisk);
 }
 
+void SaveFile::WriteFile(const fs::path& path, std::span<const std::uint8_t> bytes,
+                         bool flushToDisk) {
+    WriteFileAtomic(Resolve(path), bytes, flushToDisk && DefaultSettings().flushToDisk);
+}
+
+void SaveFile::OverwriteFile(const fs::path& path, std::span<const std::uint8_t> bytes) {
+    savefile_detail::OverwriteFile(Resolve(path), bytes);
+}
+
+std::size_t SaveFile::RemoveStrayTemporaries(const fs::path& folder) {
+    std::size_t removed = 0;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(Resolve(folder), ec)) {
+        if (!IsTemporaryName(e.path().filename().string()) || !e.is_regular_file(ec)) continue;
+        if (fs::remove(e.path(), ec)) ++removed;
+    }
+    return removed;
+}
+
 fs::path SaveFile::BackupPath(const fs::path& path) {
     auto p = path;
     p += ".bac";
@@ -411,13 +431,11 @@ fs::path SaveFile::BackupPath(const fs::path& path) {
 void SaveFile::CreateBackup(const fs::path& path, bool flushFolder) {
     if (!FileExists(path)) return;
     const auto src = Resolve(path), dst = Resolve(BackupPath(path));
-    auto tmp = dst;
-    tmp += ".tmp";
+    const auto tmp = TemporaryNameFor(dst);
     // A link under a temporary name renamed over the backup: the backup is replaced
     // atomically, as by a copy, without reading or writing the bytes.
-    ::unlink(tmp.c_str());
-    if (::link(src.c_str(), tmp.c_str()) == 0) {
-        if (::rename(tmp.c_str(), dst.c_str()) == 0) {
+    if (FaultAt(DiskStep::Link, dst) == 0 && ::link(src.c_str(), tmp.c_str()) == 0) {
+        if (FaultAt(DiskStep::Rename, dst) == 0 && ::rename(tmp.c_str(), dst.c_str()) == 0) {
             if (flushFolder && DefaultSettings().flushToDisk) SyncFolder(dst.parent_path());
             return;
         }

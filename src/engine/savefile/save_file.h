@@ -104,9 +104,11 @@ class SaveFile {
     bool SetRaw(std::string_view key, std::string_view typeName, SaveJson value);
 
     // Writes the whole file, with this object's settings or with others (for example
-    // another encryption). Throws SaveError when the write fails; the old file then stays.
-    void Sync() const;
-    void Sync(const SaveFileSettings& settings) const;
+    // another encryption), and returns the bytes written: exactly what a copy of the file
+    // holds now, so a copy can be made without reading it back. Throws SaveError when the
+    // write fails; the old file then stays.
+    std::vector<std::uint8_t> Sync() const;
+    std::vector<std::uint8_t> Sync(const SaveFileSettings& settings) const;
 
     // The content in plain form (neither encrypted nor compressed).
     std::vector<std::uint8_t> ExportRawBytes() const;
@@ -135,10 +137,25 @@ class SaveFile {
     // File operations, paths relative to the default settings' folder. They throw
     // SaveIoError when the file system refuses.
     static bool FileExists(const std::filesystem::path& path);
-    static void DeleteFile(const std::filesystem::path& path);
+    // Without flushFolder the deletion is not forced to the disk (a power cut may bring the
+    // file back), for files whose return costs nothing.
+    static void DeleteFile(const std::filesystem::path& path, bool flushFolder = true);
     // Replaces `to` when it exists.
     static void RenameFile(const std::filesystem::path& from, const std::filesystem::path& to);
     static void CopyFile(const std::filesystem::path& from, const std::filesystem::path& to);
+    // Replaces the file's content with bytes, atomically; with flushToDisk off it is not
+    // forced to the disk (a killed process still leaves the old or the new file).
+    static void WriteFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                          bool flushToDisk);
+    // Writes bytes into the file in place (no temporary file, no flush), for a file whose
+    // content nothing depends on: a crash may leave it half written.
+    static void OverwriteFile(const std::filesystem::path& path,
+                              std::span<const std::uint8_t> bytes);
+    // Deletes the temporary files that writes killed before their rename left in a folder
+    // (each write has a temporary name of its own, so none is ever replaced). Only while no
+    // other process writes there: start-up does it once it holds the data folder's lock.
+    // Returns how many it deleted.
+    static std::size_t RemoveStrayTemporaries(const std::filesystem::path& folder);
     static std::filesystem::path BackupPath(const std::filesystem::path& path);
     // Makes the backup hold the file's current content; does nothing when the file does not
     // exist. The backup is a second name of the same file where the file system allows it

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <limits>
 
 #include "engine/log.h"
+#include "engine/savefile/disk_io.h"
 #include "engine/savefile/testing/temp_folder.h"
 #include "engine/settings/paths.h"
 
@@ -404,15 +407,12 @@ TEST_F(SaveFileTest, BackupAndFileOperations) {
     EXPECT_EQ(Reopen().Load<std::int32_t>("v"), 1);
     EXPECT_TRUE(SaveFile::FileExists(SaveFile::BackupPath("SaveFile.es3")));
 
-    // A temporary backup name left by a killed save is replaced, never in the way.
-    dir.Write("SaveFile.es3.bac.tmp", "stray");
     f.Save("v", 3);
     f.Sync();
     SaveFile::CreateBackup("SaveFile.es3");
     f.Save("v", 4);
     f.Sync();
     EXPECT_EQ(SaveFile(SaveFile::BackupPath("SaveFile.es3")).Load<std::int32_t>("v"), 3);
-    EXPECT_FALSE(dir.Exists("SaveFile.es3.bac.tmp"));
     EXPECT_TRUE(SaveFile::RestoreBackup("SaveFile.es3"));
 
     SaveFile::CopyFile("SaveFile.es3", "SaveList/copy.es3");
@@ -428,20 +428,58 @@ TEST_F(SaveFileTest, BackupAndFileOperations) {
     EXPECT_THROW(SaveFile::CopyFile("nope", "Other.es3"), SaveIoError);
 }
 
+std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 TEST_F(SaveFileTest, FailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
+    using savefile_detail::DiskStep;
+    const struct {
+        DiskStep step;
+        int holds;  // what the file holds after the failure
+    } cases[] = {
+        {DiskStep::CreateTemporary, 1}, {DiskStep::WriteTemporary, 1},
+        {DiskStep::FlushTemporary, 1},  {DiskStep::Rename, 1},
+        {DiskStep::FlushFolder, 2},  // replaced, but not known to be on the disk: an error
+    };
+    for (const auto& c : cases) {
+        SaveFile f("SaveFile.es3");
+        f.Save("v", 1);
+        f.Sync();
+        savefile_detail::SetDiskFault(
+            [&](DiskStep step, const std::filesystem::path&) { return step == c.step ? EIO : 0; });
+        f.Save("v", 2);
+        EXPECT_THROW(f.Sync(), SaveIoError) << static_cast<int>(c.step);
+        savefile_detail::SetDiskFault(nullptr);
+        EXPECT_EQ(Reopen().Load<std::int32_t>("v"), c.holds) << static_cast<int>(c.step);
+        EXPECT_EQ(FilesIn(dir.Path()), std::vector<std::string>{"SaveFile.es3"});
+    }
+}
+
+TEST_F(SaveFileTest, WritesNeverShareATemporaryFile) {
+    // Another process's write in flight: its temporary file under the old fixed name, and one
+    // of the names writes take now. Neither is touched by this write.
+    dir.Write("SaveFile.es3.tmp", "another writer's half-written file");
+    const auto theirs = savefile_detail::TemporaryNameFor(dir / "SaveFile.es3");
+    dir.Write(theirs.filename(), "another writer's");
     SaveFile f("SaveFile.es3");
     f.Save("v", 1);
     f.Sync();
-    // A folder in the way of the temporary file makes the write fail.
-    std::filesystem::create_directory(dir / "SaveFile.es3.tmp");
-    std::filesystem::create_directory(dir / "SaveFile.es3.tmp/x");
-    f.Save("v", 2);
-    EXPECT_THROW(f.Sync(), SaveIoError);
+    SaveFile::CreateBackup("SaveFile.es3");
+    EXPECT_EQ(dir.Read("SaveFile.es3.tmp"), "another writer's half-written file");
+    EXPECT_EQ(dir.Read(theirs.filename()), "another writer's");
     EXPECT_EQ(Reopen().Load<std::int32_t>("v"), 1);
-    std::filesystem::remove_all(dir / "SaveFile.es3.tmp");
-    f.Sync();
-    EXPECT_EQ(Reopen().Load<std::int32_t>("v"), 2);
-    EXPECT_FALSE(dir.Exists("SaveFile.es3.tmp"));
+    EXPECT_NE(savefile_detail::TemporaryNameFor(dir / "SaveFile.es3"), theirs);
+
+    // Once no one else writes there (start-up holds the folder's lock), the temporaries that
+    // killed writes left are deleted; files of other names stay.
+    EXPECT_EQ(SaveFile::RemoveStrayTemporaries(""), 1u);
+    EXPECT_EQ(FilesIn(dir.Path()),
+              (std::vector<std::string>{"SaveFile.es3", "SaveFile.es3.bac", "SaveFile.es3.tmp"}));
 }
 
 TEST_F(SaveFileTest, CopiesAreIndependentAndGetTheirOwnId) {

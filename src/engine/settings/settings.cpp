@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <set>
 #include <system_error>
 #include <vector>
@@ -72,27 +73,41 @@ void EnsureLoaded() {
     }
 }
 
-const json* FindIn(const json& root, std::string_view path) {
+// The value at `path`, null when there is none. When a value on the way cannot hold the
+// next part (a text where a section goes, an array asked for a name), `wrongShape` is the
+// path of that value.
+const json* FindIn(const json& root, std::string_view path,
+                   std::optional<std::string_view>* wrongShape = nullptr) {
     const json* node = &root;
+    std::size_t consumed = 0;  // length of the path up to the current node
     for (auto part : Split(path)) {
+        const auto here = path.substr(0, consumed == 0 ? 0 : consumed - 1);
+        consumed += part.size() + 1;
         if (node->is_object()) {
             auto it = node->find(part);
             if (it == node->end()) return nullptr;
             node = &*it;
-        } else if (node->is_array()) {
-            std::size_t i = 0;
-            if (!ParseIndex(part, i) || i >= node->size()) return nullptr;
+        } else if (std::size_t i = 0; node->is_array() && ParseIndex(part, i)) {
+            if (i >= node->size()) return nullptr;
             node = &(*node)[i];
         } else {
+            if (wrongShape) *wrongShape = here;
             return nullptr;
         }
     }
     return node;
 }
 
+void WarnType(std::string_view path, const char* wanted);
+
+// A value looked up by code: a section of the wrong shape on the way is a mistake in a file,
+// warned about like a key of the wrong type, never silently read as missing.
 const json* Find(std::string_view path) {
     EnsureLoaded();
-    return FindIn(S().root, path);
+    std::optional<std::string_view> wrongShape;
+    const json* v = FindIn(S().root, path, &wrongShape);
+    if (!v && wrongShape) WarnType(*wrongShape, "an object");
+    return v;
 }
 
 void WarnType(std::string_view path, const char* wanted) {

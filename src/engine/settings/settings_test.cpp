@@ -87,6 +87,50 @@ TEST_F(SettingsTest, AWrongTypeIsOneWarningNamingItsFileAndKey) {
     EXPECT_EQ(Settings::FileOf("sdk.pangleAppId"), assets / "config" / "settings.json");
 }
 
+TEST_F(SettingsTest, AWrongShapedSectionIsOneWarningLikeAWrongType) {
+    Defaults(R"({"audio":{"bgm":0.5},"time":{"endpoints":["a"]},"a":{"n":7}})");
+    User(R"({"audio":"loud","save":[]})");
+    ASSERT_TRUE(Settings::Load(assets, data));
+    const struct {
+        const char* section;                 // the value that cannot hold the keys below it
+        std::function<bool()> readsDefault;  // reads a key below it twice
+        fs::path file;
+    } cases[] = {
+        {"audio",
+         [] {
+             return Settings::GetDouble("audio.bgm", 0.25) == 0.25 &&
+                    Settings::GetDouble("audio.sfx", 0.25) == 0.25;
+         },
+         data / "settings.json"},
+        {"save",
+         [] {
+             return Settings::GetString("save.encryption", "none") == "none" &&
+                    Settings::GetJson("save.keyFile").is_null();
+         },
+         data / "settings.json"},
+        {"time.endpoints", [] { return Settings::GetString("time.endpoints.first", "d") == "d"; },
+         assets / "config" / "settings.json"},
+        {"a.n", [] { return Settings::GetInt("a.n.deeper", -1) == -1; },
+         assets / "config" / "settings.json"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(c.readsDefault()) << c.section;
+        int warnings = 0;
+        for (const auto& l : Log::Recent())
+            if (l.message.find(std::string("\"") + c.section + "\" is not an object") !=
+                std::string::npos) {
+                ++warnings;
+                EXPECT_NE(l.message.find(c.file.string()), std::string::npos) << l.message;
+            }
+        EXPECT_EQ(warnings, 1) << c.section;
+    }
+    // A missing section or index is no mistake: nothing is said.
+    const int before = Count(LogType::Warning);
+    EXPECT_EQ(Settings::GetInt("none.deeper", -1), -1);
+    EXPECT_EQ(Settings::GetString("audio2.x.y", "d"), "d");
+    EXPECT_EQ(Count(LogType::Warning), before);
+}
+
 TEST_F(SettingsTest, MissingValuesAndWrongTypesGiveTheDefault) {
     Defaults(R"({"a":{"text":"hi","n":7,"half":2.5,"whole":3.0,"big":99999999999,"flag":true}})");
     ASSERT_TRUE(Settings::Load(assets, data));

@@ -28,25 +28,34 @@ std::string PathOf(const std::string& name) {
     return SaveListManager::SLMSaveFolder + name;
 }
 
+// Snapshots and their list are conveniences beside the save and its backup, which are the
+// files forced to the disk: these are replaced atomically (a killed process leaves the old or
+// the new file) but not flushed, so each auto-save costs the one durable write of the save. A
+// power cut may lose the newest snapshots or the list's last change, or leave a snapshot
+// unreadable (it is then passed over); an unreadable list is rebuilt from the folder.
 void WriteList() {
-    auto file = SaveFile::CreateEmpty(SaveListManager::kListFile);
+    auto settings = SaveFile::DefaultSettings();
+    settings.flushToDisk = false;
+    auto file = SaveFile::CreateEmpty(SaveListManager::kListFile, settings);
     file.Save(SaveListManager::kListKey, S().list);
     file.Sync();
 }
 
-// The snapshot files in the folder, oldest first (their names are their times).
-std::vector<std::string> ScanFolder() {
+}  // namespace
+
+std::vector<std::string> SaveListManager::SnapshotsOnDisk(bool newestFirst) {
     std::vector<std::string> names;
     std::error_code ec;
-    for (const auto& e : std::filesystem::directory_iterator(
-             SaveFile::Resolve(SaveListManager::SLMSaveFolder), ec)) {
+    for (const auto& e :
+         std::filesystem::directory_iterator(SaveFile::Resolve(SLMSaveFolder), ec)) {
         auto name = e.path().filename().string();
-        if (SaveListManager::IsSnapshotName(name)) names.push_back(name);
+        if (IsSnapshotName(name)) names.push_back(name);
     }
+    // Their names are their times.
     std::sort(names.begin(), names.end());
+    if (newestFirst) std::reverse(names.begin(), names.end());
     return names;
 }
-}  // namespace
 
 void SaveListManager::Start() {
     Init();
@@ -74,7 +83,7 @@ void SaveListManager::Init() {
         } catch (const std::exception& e) {
             // The files are still there: rebuild the list from the folder.
             Log::Errorf("[SLM] cannot read {}: {}", kListFile, e.what());
-            s.list = ScanFolder();
+            s.list = SnapshotsOnDisk();
         }
     }
     s.onSave = SaveManager::OnSaveSucceeded.Connect([](const std::string& reason) {
@@ -95,7 +104,11 @@ void SaveListManager::Init() {
 void SaveListManager::SnapshotSaveFile() {
     auto name = engine::Clock::Now().ToString("yyMMddHHmmss") + ".es3";
     try {
-        SaveFile::CopyFile(SaveManager::kSaveFileName, PathOf(name));
+        // The bytes the save just wrote are the file's content: no need to read it back.
+        if (const auto written = SaveManager::WrittenBytes(); !written.empty())
+            SaveFile::WriteFile(PathOf(name), written, /*flushToDisk=*/false);
+        else
+            SaveFile::CopyFile(SaveManager::kSaveFileName, PathOf(name));
     } catch (const std::exception& e) {
         Log::Errorf("SLM拷贝存档失败：{}", e.what());
         throw;
@@ -124,7 +137,7 @@ void SaveListManager::TrimSnapshots() {
     }
     for (const auto& name : dropped) {
         try {
-            SaveFile::DeleteFile(PathOf(name));
+            SaveFile::DeleteFile(PathOf(name), /*flushFolder=*/false);
         } catch (const std::exception& e) {
             Log::Errorf("[SLM] cannot delete snapshot {}: {}", name, e.what());
         }

@@ -32,6 +32,9 @@ class SaveListManager : public engine::Component {
     // Drops the oldest names beyond 60: the list is written first, then their files go.
     static void TrimSnapshots();
     static std::vector<std::string> GetSaveList();
+    // The snapshot files in the folder, by their time (the list file aside: it may be what
+    // cannot be read), oldest first or newest first.
+    static std::vector<std::string> SnapshotsOnDisk(bool newestFirst = false);
     // Makes the snapshot the save file, after the current save (the cached object, as the
     // game holds it now) was kept as the newest snapshot, so a wrong choice can be undone from
     // the list. Without that copy nothing is replaced (false).

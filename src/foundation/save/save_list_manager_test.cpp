@@ -42,6 +42,24 @@ TEST_F(SaveListTest, AutoSaveTakesASnapshotNamedByTheLocalTime) {
               SaveListManager::GetSaveList());
 }
 
+TEST_F(SaveListTest, SnapshotIsTheFileOnDiskEvenAfterAnotherWrite) {
+    // Written from the bytes the save wrote, while the file on disk is still that write; once
+    // something else has replaced it, from the file.
+    engine::ConnectionBag listening;
+    bool replace = false;
+    listening += SaveManager::OnSaveSucceeded += [&](const std::string&) {
+        if (replace) WriteSave(SaveManager::kSaveFileName, [](SaveFile& f) { f.Save("n", 99); });
+    };
+    SaveListManager::Init();
+    for (bool r : {false, true}) {
+        replace = r;
+        SaveAt("auto");
+        const auto name = SaveListManager::GetSaveList().back();
+        EXPECT_EQ(dir.Read("SaveList/" + name), dir.Read(SaveManager::kSaveFileName)) << r;
+        EXPECT_EQ(Disk("SaveList/" + name).Load<std::int32_t>("n"), r ? 99 : count) << r;
+    }
+}
+
 TEST_F(SaveListTest, ComponentStartsTheListAndStaysThroughSceneLoads) {
     engine::Clock::SetSteadyClock([] { return 0.0; });
     auto* go = engine::GameObject::Create("SaveListManager");
@@ -108,12 +126,12 @@ TEST_F(SaveListTest, UnreadableListIsRebuiltFromTheFolder) {
 TEST_F(SaveListTest, FailedListWriteDeletesNoSnapshot) {
     SaveListManager::Init();
     SaveAt("auto", 60);
-    std::filesystem::create_directories(dir / "SaveList/ManagerData.es3.tmp/x");
+    BlockWritesOf(SaveListManager::kListFile);
     SaveAt("auto");
     // The list on disk still names the oldest snapshot, so its file stays.
     EXPECT_TRUE(dir.Exists("SaveList/261230183005.es3"));
     EXPECT_EQ(SaveListManager::GetSaveList().size(), 61u);
-    std::filesystem::remove_all(dir / "SaveList/ManagerData.es3.tmp");
+    UnblockWritesOf(SaveListManager::kListFile);
     SaveAt("auto");
     EXPECT_EQ(SaveListManager::GetSaveList().size(), 60u);
     EXPECT_FALSE(dir.Exists("SaveList/261230183005.es3"));
@@ -122,7 +140,7 @@ TEST_F(SaveListTest, FailedListWriteDeletesNoSnapshot) {
 
 TEST_F(SaveListTest, FailedCopyLogsAndLeavesTheListButNotTheSave) {
     SaveListManager::Init();
-    std::filesystem::create_directories(dir / "SaveList/261230183005.es3.tmp/x");
+    BlockWritesOf("SaveList/261230183005.es3");
     SaveManager::data().Save("n", 1);
     EXPECT_TRUE(SaveManager::Save("auto"));
     EXPECT_TRUE(LoggedPrefix("SLM拷贝存档失败："));
@@ -180,7 +198,7 @@ TEST_F(SaveListTest, LoadingASnapshotMakesItTheSave) {
 
 TEST_F(SaveListTest, LoadingASnapshotKeepsTheCurrentSaveFirstSoItCanBeUndone) {
     SaveListManager::Init();
-    SaveAt("auto");  // snapshot with n = 1
+    SaveAt("auto");                    // snapshot with n = 1
     SaveManager::data().Save("n", 7);  // the game's state, not yet on disk
     ASSERT_TRUE(SaveListManager::LoadSaveData(SaveFile("SaveList/261230183005.es3")));
     EXPECT_EQ(SaveManager::data().Load<std::int32_t>("n"), 1);

@@ -10,6 +10,7 @@
 #include "engine/static_state.h"
 #include "engine/tween/tween.h"
 #include "foundation/save/save_analytics.h"
+#include "foundation/save/save_list_manager.h"
 #include "foundation/save/save_version.h"
 #include "foundation/save/stage_save_store.h"
 
@@ -58,12 +59,15 @@ struct DiskView {
 
 struct State {
     std::optional<SaveFile> data;
-    bool diskUnreadable = false;  // the last check could not read the file on disk
+    bool diskUnreadable = false;   // the last check could not read the file on disk
     std::optional<DiskView> disk;  // the file as last read or written, while it is unchanged
     bool autoSaveStarted = false;
     float autoSaveValue = 0;  // the looping value; only its loop ends matter
     engine::Tween autoSaveTween;
     int holds = 0;  // open SaveManager::Hold scopes
+    // The last write of the save file and the stamp it left, for copies of it.
+    std::vector<std::uint8_t> written;
+    std::optional<FileStamp> writtenStamp;
     SaveManager::Recovery recovery = SaveManager::Recovery::None;
 };
 State& S() {
@@ -108,6 +112,39 @@ DiskView ViewOf(const SaveFile& f, bool logDamage) {
         if (logDamage) Log::Warningf("[SAVE] 磁盘存档的通关信息已损坏: {}", e.what());
     }
     return view;
+}
+
+// The newest snapshot that opens as a trusted save, bound to the save file's name; logs each
+// newer one that cannot be read.
+std::optional<std::pair<std::string, SaveFile>> NewestReadableSnapshot() {
+    for (const auto& name : SaveListManager::SnapshotsOnDisk(/*newestFirst=*/true)) {
+        try {
+            auto f = OpenChecked(SaveListManager::SLMSaveFolder + name);
+            f.SetPath(SaveManager::kSaveFileName);
+            return std::pair{name, std::move(f)};
+        } catch (const std::exception& e) {
+            Log::Warningf("[SAVE] the snapshot {} cannot be read either: {}", name, e.what());
+        }
+    }
+    return std::nullopt;
+}
+
+// Puts a snapshot under the save file's name; a failure is logged, and the next save writes it.
+void CopySnapshotOver(const std::string& name) {
+    try {
+        SaveFile::CopyFile(SaveListManager::SLMSaveFolder + name, SaveManager::kSaveFileName);
+    } catch (const std::exception& e) {
+        Log::Errorf("[SAVE] 无法复制快照存档: {}", e.what());
+    }
+}
+
+// Writes the cached object to the save file with settings and keeps the bytes and stamp of
+// the write. Throws SaveError.
+void WriteSaveFile(const engine::SaveFileSettings& settings) {
+    auto& s = S();
+    s.writtenStamp.reset();
+    s.written = s.data->Sync(settings);
+    s.writtenStamp = StampOf(SaveFile::Resolve(SaveManager::kSaveFileName));
 }
 
 // Opens the save file; on failure gives the error's type name and text.
@@ -192,23 +229,49 @@ SaveFile SaveManager::LoadSaveFile() {
         Log::Warning("[SAVE] 备份存档不存在");
         record.emplace_back("result", "backup_not_exists");
     }
+    // The auto-saves' snapshots are copies too, at most half a minute of play older.
+    auto snapshot = NewestReadableSnapshot();
+    if (snapshot) {
+        if (movedAside) CopySnapshotOver(snapshot->first);
+        Log::Warningf(
+            "[SAVE] neither the save file nor its backup can be read; loaded the newest "
+            "readable snapshot, {}",
+            snapshot->first);
+        record.emplace_back("snapshot", snapshot->first);
+        S().recovery = Recovery::RestoredFromBackup;
+    } else {
+        Log::Error(
+            "[SAVE] neither the save file, nor its backup, nor any snapshot can be read; "
+            "the game starts empty");
+        S().recovery = Recovery::StartedEmpty;
+    }
     SaveAnalytics::CustomEvent("SaveData_Corrupted", record);
-    S().recovery = Recovery::StartedEmpty;
-    return SaveFile::CreateEmpty(kSaveFileName);
+    return snapshot ? std::move(snapshot->second) : SaveFile::CreateEmpty(kSaveFileName);
 }
 
 void SaveManager::ConfigureFromSettings() {
     using engine::Settings;
     engine::SaveFileSettings s;  // files in the data folder
-    auto encryption = Settings::GetString("save.encryption", "none");
-    if (encryption == "aes") {
-        s.encryption = engine::SaveEncryption::Aes;
-    } else if (encryption != "none") {
-        // The player asked for some protection: writing the save in plain text would be a
-        // silent downgrade, so the game does not start.
-        throw std::invalid_argument("the setting \"save.encryption\" is \"" + encryption +
-                                    "\"; it must be \"none\" or \"aes\"");
+    // Whatever the player wrote there may have meant some protection: writing the save in
+    // plain text would be a silent downgrade, so anything but the two known values (a wrong
+    // section, a value that is not text) stops the game.
+    const auto refuse = [](const char* path, const std::string& what) {
+        throw std::invalid_argument("the setting \"" + std::string(path) + "\" " + what +
+                                    "; \"save.encryption\" must be \"none\" or \"aes\" (in " +
+                                    Settings::FileOf(path).string() + ")");
+    };
+    if (Settings::Has("save") && !Settings::GetJson("save").is_object())
+        refuse("save", "is " + Settings::GetJson("save").dump() + ", not an object");
+    std::string encryption = "none";
+    if (Settings::Has("save.encryption")) {
+        const auto value = Settings::GetJson("save.encryption");
+        if (!value.is_string()) refuse("save.encryption", "is " + value.dump() + ", not a text");
+        encryption = value.get<std::string>();
     }
+    if (encryption == "aes")
+        s.encryption = engine::SaveEncryption::Aes;
+    else if (encryption != "none")
+        refuse("save.encryption", "is \"" + encryption + "\"");
     s.encryptionKey = Settings::GetString("save.encryptionKey", "");
     s.keyFile = Settings::GetString("save.keyFile", "save.key");
     SaveFile::SetDefaultSettings(std::move(s));
@@ -229,17 +292,38 @@ void SaveManager::DataCheck() {
 }
 
 void SaveManager::RestoreBackup() {
-    bool restored = false;
-    try {
-        restored = SaveFile::RestoreBackup(kSaveFileName);
-    } catch (const std::exception& e) {
-        Log::Errorf("[SAVE] {}", e.what());
-    }
-    if (!restored) {
+    const auto backup = SaveFile::BackupPath(kSaveFileName);
+    if (!SaveFile::FileExists(backup)) {
         Log::Info("Backup could not be restored as no backup exists.");
         return;
     }
-    Log::Info("Backup restored.");
+    // Copying a backup that cannot be read would only put junk under the save's name, to be
+    // set aside again as damaged: the snapshots are the copies left to try.
+    std::string snapshotName;
+    try {
+        (void)OpenChecked(backup);
+    } catch (const std::exception& e) {
+        Log::Errorf("[SAVE] the backup cannot be read and is not restored: {}", e.what());
+        auto snapshot = NewestReadableSnapshot();
+        if (!snapshot) {
+            Log::Error("[SAVE] no snapshot can be read either; there is no save");
+            return;
+        }
+        snapshotName = snapshot->first;
+    }
+    try {
+        if (snapshotName.empty())
+            SaveFile::RestoreBackup(kSaveFileName);
+        else
+            SaveFile::CopyFile(SaveListManager::SLMSaveFolder + snapshotName, kSaveFileName);
+    } catch (const std::exception& e) {
+        Log::Errorf("[SAVE] the copy cannot be written: {}", e.what());
+        return;
+    }
+    if (snapshotName.empty())
+        Log::Info("Backup restored.");
+    else
+        Log::Warningf("[SAVE] restored the newest readable snapshot, {}", snapshotName);
     S().data.reset();
     data();  // reopen now, with the recovery of an unreadable file
     SaveAnalytics::CustomEvent("SaveData_Restored");
@@ -304,14 +388,13 @@ bool SaveManager::Save(const std::string& reason) {
         Log::Infof("[SAVE] ({}) folded into the save that follows the change in progress", reason);
         return true;
     }
-    // 1. Write test: can the folder take a file at all? Nothing depends on its bytes
-    // reaching the disk, so it is not flushed.
+    // 1. Write test: can the folder take a write at all? Nothing depends on its bytes, so
+    // they are written in place, unflushed: no new file each time, which costs the file system
+    // more than the bytes.
     try {
         auto temp = SaveFile::CreateEmpty(kTempFileName);
         temp.Save("temp", true);
-        auto unflushed = temp.Settings();
-        unflushed.flushToDisk = false;
-        temp.Sync(unflushed);
+        SaveFile::OverwriteFile(kTempFileName, temp.ExportRawBytes());
     } catch (const std::exception& e) {
         Log::Errorf("SaveError: {}", e.what());
         return false;
@@ -354,9 +437,9 @@ bool SaveManager::Save(const std::string& reason) {
             backupCurrent = true;
         }
         S().disk.reset();
-        data().Sync();
+        WriteSaveFile(data().Settings());
         // The file now holds exactly the cache: remember what the next check would read.
-        if (const auto stamp = StampOf(SaveFile::Resolve(kSaveFileName))) {
+        if (const auto stamp = S().writtenStamp) {
             DiskView view = ViewOf(data(), false);
             view.stamp = *stamp;
             S().disk = std::move(view);
@@ -391,6 +474,13 @@ void SaveManager::AutoSave() {
                           });
 }
 
+std::span<const std::uint8_t> SaveManager::WrittenBytes() {
+    const auto& s = S();
+    if (!s.writtenStamp || !(StampOf(SaveFile::Resolve(kSaveFileName)) == s.writtenStamp))
+        return {};
+    return s.written;
+}
+
 bool SaveManager::AutoSaveStarted() {
     return S().autoSaveStarted;
 }
@@ -416,7 +506,7 @@ bool SaveManager::LoadSaveData(SaveFile file) {
     auto& s = S();
     s.data.emplace(std::move(file));
     try {
-        s.data->Sync();
+        WriteSaveFile(s.data->Settings());
     } catch (const std::exception& e) {
         Log::Error(e.what());
         Log::Error("[SAVE] 写入存档文件失败");
@@ -431,7 +521,8 @@ bool SyncWith(engine::SaveEncryption encryption) {
     auto settings = SaveFile::DefaultSettings();
     settings.encryption = encryption;
     try {
-        SaveManager::data().Sync(settings);
+        (void)SaveManager::data();
+        WriteSaveFile(settings);
         return true;
     } catch (const std::exception& e) {
         Log::Errorf("[SAVE] {}", e.what());

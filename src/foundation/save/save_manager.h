@@ -2,6 +2,8 @@
 // The one in-memory copy of the game's save file and the only place that writes it to
 // disk. Subsystems read and write typed values in `data()` (directly or through the
 // stores); nothing reaches the disk until Save(reason) runs.
+#include <cstdint>
+#include <span>
 #include <string>
 
 #include "engine/event.h"
@@ -21,11 +23,12 @@ class SaveManager {
     // Sets the save-file package's defaults: files in the data folder, encryption from the
     // settings "save.encryption" ("none" or "aes"), "save.encryptionKey" (key text; when
     // empty a key file is used) and "save.keyFile" (in the data folder). Start-up calls it
-    // before the first use of data(). Throws std::invalid_argument for any other
-    // "save.encryption" value.
+    // before the first use of data(). Throws std::invalid_argument, naming the file, for any
+    // other "save.encryption" value, one that is not text, or a "save" that is no section.
     static void ConfigureFromSettings();
 
-    // What opening the save file had to do: nothing, take the backup, or start empty (the
+    // What opening the save file had to do: nothing, take an earlier copy (the backup, or
+    // when that cannot be read either, the newest readable snapshot), or start empty (the
     // unreadable file is kept aside either way). The title page tells the player.
     enum class Recovery { None, RestoredFromBackup, StartedEmpty };
     static Recovery LastRecovery();
@@ -39,6 +42,8 @@ class SaveManager {
     static bool HasData();
     // Restores the backup when the save file is missing (the title page's first step).
     static void DataCheck();
+    // Copies the backup over the save file and reopens it; a backup that cannot be read is
+    // not copied (the newest readable snapshot is, when there is one).
     static void RestoreBackup();
 
     // The save protocol: write test, game-state collection, stage-progress check, backup
@@ -58,6 +63,10 @@ class SaveManager {
     // The stage-progress check: refuses (reason "缺失通关信息 " + id) when the disk holds a
     // cleared stage the cache lacks, after repairing the cache with the union of both.
     static bool AllowSaveInLocal(std::string& reason);
+
+    // The bytes of the save file as this manager last wrote them, while the file on disk is
+    // still that write; empty otherwise. A copy made from them needs no read of the file.
+    static std::span<const std::uint8_t> WrittenBytes();
 
     // Auto-save ticks and the quit save only save once this is set.
     static bool canStart;

@@ -21,13 +21,6 @@ using Set = OrderedSet<std::string>;
 class SaveManagerTest : public testing::SaveFixture {
   protected:
     engine::ConnectionBag listening;
-    // Makes the next write of a file fail: a folder stands where its temporary file goes.
-    void BlockWritesOf(const std::string& name) {
-        std::filesystem::create_directories(dir / (name + ".tmp") / "x");
-    }
-    void UnblockWritesOf(const std::string& name) {
-        std::filesystem::remove_all(dir / (name + ".tmp"));
-    }
     std::vector<std::string> saved;  // reasons announced
     void ListenToSaves() {
         listening += SaveManager::OnSaveSucceeded +=
@@ -342,6 +335,8 @@ struct RecoveryCase {
     bool olderCorrupted;                // an older "CorruptedBackup.es3" exists (it is kept)
     SaveEventValues record;
     std::int32_t gold;  // "Hero/Gold" in data() afterwards, -1 when absent
+    // Snapshot files (name, content) beside the save.
+    std::vector<std::pair<std::string, std::string>> snapshots = {};
 };
 
 class RecoveryTest : public SaveManagerTest, public ::testing::WithParamInterface<RecoveryCase> {};
@@ -352,9 +347,20 @@ TEST_P(RecoveryTest, UnreadableFileIsKeptAsideAndTheBackupTried) {
     dir.Write(SaveManager::kSaveFileName, broken);
     if (c.backup) dir.Write(SaveFile::BackupPath(SaveManager::kSaveFileName), *c.backup);
     if (c.olderCorrupted) dir.Write(SaveManager::kCorruptedFileName, "older");
+    for (const auto& [name, content] : c.snapshots) dir.Write("SaveList/" + name, content);
 
     EXPECT_EQ(SaveManager::data().Load("Hero/Gold", -1), c.gold);
+    EXPECT_EQ(SaveManager::LastRecovery(), c.gold < 0 ? SaveManager::Recovery::StartedEmpty
+                                                      : SaveManager::Recovery::RestoredFromBackup);
     EXPECT_TRUE(Logged("[SAVE] 存档加载失败，尝试读取备份存档"));
+    // The title page's first step then finds the copy in place, or no save: it neither claims
+    // to restore a backup that cannot be read nor sets the same junk aside a second time.
+    SaveManager::DataCheck();
+    EXPECT_EQ(SaveManager::data().Load("Hero/Gold", -1), c.gold);
+    EXPECT_EQ(Logged("[SAVE] 成功从备份恢复"), c.record[1].second == "restored_from_backup");
+    EXPECT_FALSE(Logged("Backup restored."));
+    EXPECT_EQ(dir.Exists("CorruptedBackup_2.es3"), c.olderCorrupted);
+    EXPECT_EQ(SaveManager::HasData(), c.gold >= 0);
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].name, "SaveData_Corrupted");
     EXPECT_EQ(events[0].values, c.record);
@@ -374,6 +380,8 @@ TEST_P(RecoveryTest, UnreadableFileIsKeptAsideAndTheBackupTried) {
 }
 
 const std::string kGoodBackup = R"({"Hero/Gold":{"type":"int","value":77}})";
+const std::string kSnapshot44 = R"({"Hero/Gold":{"type":"int","value":44}})";
+const std::string kSnapshot55 = R"({"Hero/Gold":{"type":"int","value":55}})";
 
 INSTANTIATE_TEST_SUITE_P(Files, RecoveryTest,
                          ::testing::Values(RecoveryCase{"GoodBackup",
@@ -394,7 +402,34 @@ INSTANTIATE_TEST_SUITE_P(Files, RecoveryTest,
                                                         true,
                                                         {{"error_type", "SaveFormatError"},
                                                          {"result", "backup_not_exists"}},
-                                                        -1}),
+                                                        -1},
+                                           RecoveryCase{"BrokenBackupNewestReadableSnapshot",
+                                                        std::string("not json"),
+                                                        false,
+                                                        {{"error_type", "SaveFormatError"},
+                                                         {"result", "backup_restore_failed"},
+                                                         {"backup_error_type", "SaveFormatError"},
+                                                         {"snapshot", "261230170000.es3"}},
+                                                        55,
+                                                        {{"261230160000.es3", kSnapshot44},
+                                                         {"261230170000.es3", kSnapshot55},
+                                                         {"261230180000.es3", "cut short"}}},
+                                           RecoveryCase{"NoBackupSnapshot",
+                                                        std::nullopt,
+                                                        false,
+                                                        {{"error_type", "SaveFormatError"},
+                                                         {"result", "backup_not_exists"},
+                                                         {"snapshot", "261230160000.es3"}},
+                                                        44,
+                                                        {{"261230160000.es3", kSnapshot44}}},
+                                           RecoveryCase{"BrokenBackupNoReadableSnapshot",
+                                                        std::string("not json"),
+                                                        false,
+                                                        {{"error_type", "SaveFormatError"},
+                                                         {"result", "backup_restore_failed"},
+                                                         {"backup_error_type", "SaveFormatError"}},
+                                                        -1,
+                                                        {{"261230180000.es3", "cut short"}}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveManagerTest, BrokenFileThatCannotBeMovedIsNeverCopiedOver) {
@@ -541,19 +576,34 @@ TEST_F(SaveManagerTest, EveryDamagedCopyIsKeptUnderItsOwnNumber) {
 }
 
 TEST_F(SaveManagerTest, AnUnknownEncryptionSettingRefusesToStart) {
-    for (const char* value : {"AES", "aes256", "yes"}) {
-        engine::Settings::Set("save.encryption", value);
+    // Each would otherwise write the save in plain text after, at most, a warning.
+    const struct {
+        const char* save;   // the "save" section as the player wrote it
+        const char* named;  // what the message quotes
+    } refused[] = {
+        {R"({"encryption": "AES"})", "AES"},
+        {R"({"encryption": "aes256"})", "aes256"},
+        {R"({"encryption": "yes"})", "yes"},
+        {R"({"encryption": true})", "true"},
+        {R"({"encryption": ["aes"]})", "[\"aes\"]"},
+        {R"({"encryption": null})", "null"},
+        {R"([])", "[]"},
+        {R"("aes")", "\"aes\""},
+    };
+    for (const auto& c : refused) {
+        engine::Settings::Set("save", nlohmann::json::parse(c.save));
         try {
             SaveManager::ConfigureFromSettings();
-            ADD_FAILURE() << value << " was accepted";
+            ADD_FAILURE() << c.save << " was accepted";
         } catch (const std::invalid_argument& e) {
-            EXPECT_NE(std::string(e.what()).find(value), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
             EXPECT_NE(std::string(e.what()).find("\"aes\""), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("settings.json"), std::string::npos) << e.what();
         }
     }
-    for (const char* value : {"none", "aes"}) {
-        engine::Settings::Set("save.encryption", value);
-        EXPECT_NO_THROW(SaveManager::ConfigureFromSettings()) << value;
+    for (const char* save : {R"({"encryption": "none"})", R"({"encryption": "aes"})", R"({})"}) {
+        engine::Settings::Set("save", nlohmann::json::parse(save));
+        EXPECT_NO_THROW(SaveManager::ConfigureFromSettings()) << save;
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/log.h"
 #include "engine/savefile/save_file.h"
+#include "engine/savefile/testing/disk_faults.h"
 #include "engine/savefile/testing/temp_folder.h"
 #include "engine/testing/fake_clock.h"
 #include "foundation/save/save_analytics.h"
@@ -62,7 +63,12 @@ class SaveFixture : public ::testing::Test {
         return names;
     }
 
+    // Makes the next writes of a file fail, as a full or broken disk would.
+    void BlockWritesOf(const std::string& name) { blocked.Block(name); }
+    void UnblockWritesOf(const std::string& name) { blocked.Unblock(name); }
+
     engine::testing::TempFolder dir;
+    engine::testing::BlockedWrites blocked;
     engine::testing::FakeClock clock{engine::DateTime(2026, 12, 30, 18, 30, 5)};
     engine::DateTime trustedNow{2026, 12, 30, 12, 0, 0};
     std::vector<RecordedEvent> events;
