@@ -19,6 +19,10 @@ constexpr float kOccluderInset = 4;
 constexpr std::size_t kMaxOccluders = 16;
 // Steps the search for whether a command is covered may take (pieces of its rectangle).
 constexpr int kCoverSearchBudget = 64;
+// Parts an opaque fill is cut into at most around the covers drawn over it, and the steps the
+// search for them may take (a full-screen background around a shell's bars and cards).
+constexpr std::size_t kMaxFillPieces = 32;
+constexpr int kFillSearchBudget = 256;
 
 void Mix(std::uint64_t& h, std::uint64_t v) {
     h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
@@ -38,6 +42,14 @@ RectF Intersect(const RectF& a, const RectF& b) {
     const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
+bool Whole(const RectF& r) {
+    return r.x == std::floor(r.x) && r.y == std::floor(r.y) && r.w == std::floor(r.w) &&
+           r.h == std::floor(r.h);
+}
+RectF Snapped(const RectF& r) {
+    const float x0 = std::floor(r.x), y0 = std::floor(r.y);
+    return {x0, y0, std::ceil(r.x + r.w) - x0, std::ceil(r.y + r.h) - y0};
+}
 RectF Inset(const RectF& r, float by) {
     return {r.x + by, r.y + by, r.w - 2 * by, r.h - 2 * by};
 }
@@ -45,15 +57,21 @@ RectF Union(const RectF& a, const RectF& b) {
     const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
     return {x0, y0, std::max(a.x + a.w, b.x + b.w) - x0, std::max(a.y + a.h, b.y + b.h) - y0};
 }
-// Whether the occluders from `from` on cover `r` together: what the first one that overlaps
-// it leaves over (up to four strips) must be covered by the rest. Gives up (not covered)
-// when the search grows past its budget.
-bool Covered(const RectF& r, const std::vector<RectF>& occluders, std::size_t from, int& budget) {
+// The parts of `r` the occluders from `from` on leave uncovered, appended to `out`: what the
+// first one that overlaps it leaves over (up to four strips) goes to the rest. False when the
+// search grows past its budget (the parts found are then incomplete).
+bool Uncovered(const RectF& r, const std::vector<RectF>& occluders, std::size_t from,
+               std::vector<RectF>& out, int& budget) {
     if (r.w <= 0 || r.h <= 0) return true;
     if (--budget < 0) return false;
+    // One cover taking it all in ends the search before smaller ones split it up.
     for (std::size_t k = from; k < occluders.size(); ++k) {
         const RectF& o = occluders[k];
-        const RectF in = Intersect(r, o);
+        if (r.x >= o.x && r.y >= o.y && r.x + r.w <= o.x + o.w && r.y + r.h <= o.y + o.h)
+            return true;
+    }
+    for (std::size_t k = from; k < occluders.size(); ++k) {
+        const RectF in = Intersect(r, occluders[k]);
         if (in.w <= 0 || in.h <= 0) continue;
         const RectF strips[4] = {
             {r.x, r.y, r.w, in.y - r.y},                           // above
@@ -62,10 +80,11 @@ bool Covered(const RectF& r, const std::vector<RectF>& occluders, std::size_t fr
             {in.x + in.w, in.y, r.x + r.w - (in.x + in.w), in.h},  // right
         };
         for (const RectF& strip : strips)
-            if (!Covered(strip, occluders, k + 1, budget)) return false;
+            if (!Uncovered(strip, occluders, k + 1, out, budget)) return false;
         return true;
     }
-    return false;
+    out.push_back(r);
+    return true;
 }
 // Whether two rectangles side by side (or one in the other) make one rectangle together.
 bool Adjoin(const RectF& a, const RectF& b) {
@@ -247,6 +266,7 @@ void FrameRecorder::Cull() {
     }
     // Backward: what a later opaque command covers is hidden.
     hidden_.assign(commands_.size(), false);
+    pieces_.clear();
     std::vector<RectF>& occluders = occluders_;
     occluders.clear();
     culled_ = 0;
@@ -254,13 +274,33 @@ void FrameRecorder::Cull() {
         Command& c = commands_[i];
         if (c.kind == Kind::Push || c.kind == Kind::Pop) continue;
         int budget = kCoverSearchBudget;
-        const bool covered =
-            c.clipped ||
-            Covered(Intersect(screen, Inset(c.visible, -kOccluderInset)), occluders, 0, budget);
+        bool covered = c.clipped;
+        if (!covered && !occluders.empty()) {
+            left_.clear();
+            covered = Uncovered(Intersect(screen, Inset(c.visible, -kOccluderInset)), occluders, 0,
+                                left_, budget) &&
+                      left_.empty();
+        }
         if (covered) {
             hidden_[i] = true;
             ++culled_;
             continue;
+        }
+        // An opaque fill draws only what is left of it: the camera's background under the
+        // stage picture and the bars.
+        if (c.kind == Kind::Fill && c.color.A8() == 255 && !occluders.empty() && Whole(c.visible)) {
+            left_.clear();
+            budget = kFillSearchBudget;
+            if (Uncovered(c.visible, occluders, 0, left_, budget) &&
+                left_.size() <= kMaxFillPieces) {
+                c.firstPiece = static_cast<int>(pieces_.size());
+                c.pieces = static_cast<int>(left_.size());
+                // Each part grown back over the cover's edge, where rounding may leave pixels,
+                // and out to whole pixels: a renderer that rounds a rectangle's position and
+                // size apart would otherwise leave a seam between parts.
+                for (const RectF& part : left_)
+                    pieces_.push_back(Intersect(c.visible, Snapped(Inset(part, -kOccluderInset))));
+            }
         }
         RectF solid = OpaquePart(c);
         if (!(solid.w > 0 && solid.h > 0)) continue;
@@ -338,13 +378,23 @@ void FrameRecorder::Replay() {
     for (std::size_t i = 0; i < commands_.size(); ++i) {
         if (hidden_[i]) continue;
         const Command& c = commands_[i];
-        if (c.kind != Kind::Push && c.kind != Kind::Pop) {
+        if (c.kind == Kind::Fill && c.firstPiece >= 0) {
+            shownCalls_ += c.pieces;
+            for (int k = 0; k < c.pieces; ++k)
+                shownArea_ +=
+                    static_cast<double>(pieces_[c.firstPiece + k].w) * pieces_[c.firstPiece + k].h;
+        } else if (c.kind != Kind::Push && c.kind != Kind::Pop) {
             ++shownCalls_;
             shownArea_ += static_cast<double>(c.visible.w) * c.visible.h;
         }
         switch (c.kind) {
             case Kind::Fill:
-                target_.FillRect(c.rect, c.color);
+                if (c.firstPiece >= 0) {
+                    for (int k = 0; k < c.pieces; ++k)
+                        target_.FillRect(pieces_[c.firstPiece + k], c.color);
+                } else {
+                    target_.FillRect(c.rect, c.color);
+                }
                 break;
             case Kind::Rounded:
                 target_.FillRoundedRect(c.rect, c.radius, c.color);

@@ -63,6 +63,7 @@ class FrameRecorder final : public Renderer {
         std::shared_ptr<const Bitmap> keep;  // holds a shared picture until it is replayed
         RectF visible;                       // rect within the clip at the time (set by Cull)
         bool clipped = false;                // visible is empty
+        int firstPiece = -1, pieces = 0;     // an opaque fill cut to what covers leave of it
     };
     void Cull();
     // The part of the target a command paints fully opaque (empty when none).
@@ -81,6 +82,8 @@ class FrameRecorder final : public Renderer {
     std::vector<bool> hidden_;
     std::vector<RectF> clipStack_;
     std::vector<RectF> occluders_;
+    std::vector<RectF> left_;    // scratch: parts a cover search left over
+    std::vector<RectF> pieces_;  // the parts cut fills draw, in their commands' order
     std::unordered_map<std::uint64_t, PixelRect> opaque_;  // picture part -> its opaque part
     std::uint64_t digest_ = 0;
     std::uint64_t shown_ = 0;

@@ -92,6 +92,16 @@ TEST(FrameRecorderTest, LeavesOutOnlyWhatLaterOpaqueDrawingHides) {
              r.FillRect({52, 0, 48, 100}, red);
          },
          0},
+        {"a fill under a big cover that many small covers cross",
+         [&](Renderer& r) {
+             r.FillRect({40, 40, 20, 20}, green);
+             r.FillRect({0, 0, 200, 100}, red);
+             for (int k = 0; k < 7; ++k) {  // a lattice over it
+                 r.FillRect({42.0f + 2 * static_cast<float>(k), 30, 0.5f, 40}, green);
+                 r.FillRect({30, 42.0f + 2 * static_cast<float>(k), 40, 0.5f}, green);
+             }
+         },
+         1},
         {"a see-through cover hides nothing",
          [&](Renderer& r) {
              r.FillRect({20, 20, 30, 30}, green);
@@ -161,6 +171,30 @@ TEST(FrameRecorderTest, LeavesOutOnlyWhatLaterOpaqueDrawingHides) {
         ASSERT_TRUE(recorder.Presented());
         EXPECT_TRUE(SamePixels(*direct.ReadPixels(), *replayed.ReadPixels()));
     }
+}
+
+// An opaque fill partly under covers draws only what they leave of it (and a rim of 4 pixels
+// under their edges), and the frame still shows what drawing it whole would have.
+TEST(FrameRecorderTest, AnOpaqueFillDrawsOnlyWhatCoversLeaveOfIt) {
+    const auto solid = Framed(40, 40, 0);
+    auto draw = [&](Renderer& r) {
+        r.FillRect({0, 0, 200, 100}, Color{0, 0, 1, 1});
+        r.FillRect({0, 0, 100, 100}, Color{1, 0, 0, 1});
+        r.DrawBitmap(*solid, nullptr, {150, 0, 50, 50}, {});
+    };
+    SdlRenderer direct(200, 100), replayed(200, 100);
+    direct.BeginFrame(Color::Black());
+    draw(direct);
+    direct.EndFrame();
+    FrameRecorder recorder(replayed);
+    recorder.BeginFrame(Color::Black());
+    draw(recorder);
+    recorder.EndFrame();
+    EXPECT_TRUE(SamePixels(*direct.ReadPixels(), *replayed.ReadPixels()));
+    // The two covers, and of the fill the 100 x 50 below the picture and the 50 x 50 left of
+    // it, each grown by 4 into the covers.
+    EXPECT_EQ(recorder.ShownDrawCalls(), 4);
+    EXPECT_DOUBLE_EQ(recorder.ShownArea(), 100 * 100 + 50 * 50 + 104 * 54 + 58 * 54);
 }
 
 // A frame reaches the screen only when what it shows differs from the frame shown last, or
