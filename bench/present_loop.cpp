@@ -2,9 +2,12 @@
 // loop that opens a window like the game's (540 x 960 showing a 1080 x 1920 canvas through the
 // same kind of renderer), clears it and presents at 60 frames a second on the same exact
 // grid, optionally drawing `--sprites N` blended pictures covering `--area A` canvas pixels in
-// all, moved every frame. It runs for `--seconds S` and prints how many frames it presented.
+// all, moved every frame, from `--textures T` different textures in turn (1: every sprite the
+// same picture, which the renderer batches into one draw; N: each its own, as a game's sprites
+// and texts are). It runs for `--seconds S` and prints how many frames it presented.
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -22,6 +25,7 @@ double Now() {
 
 struct Options {
     int sprites = 0;
+    int textures = 1;
     double area = 0;
     double seconds = 10;
 };
@@ -33,12 +37,13 @@ Options Parse(int argc, char** argv) {
         const double v = std::atof(argv[i + 1]);
         if (flag == "--sprites") o.sprites = static_cast<int>(v);
         if (flag == "--area") o.area = v;
+        if (flag == "--textures") o.textures = std::max(1, static_cast<int>(v));
         if (flag == "--seconds") o.seconds = v;
     }
     return o;
 }
 
-SDL_Texture* MakePicture(SDL_Renderer* renderer) {
+SDL_Texture* MakePicture(SDL_Renderer* renderer, int shade) {
     constexpr int kSize = 128;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) return nullptr;
@@ -47,7 +52,8 @@ SDL_Texture* MakePicture(SDL_Renderer* renderer) {
             auto* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
             const double dx = x - kSize / 2.0, dy = y - kSize / 2.0;
             const bool inside = dx * dx + dy * dy < kSize * kSize / 4.0;
-            p[0] = static_cast<Uint8>(x * 2), p[1] = static_cast<Uint8>(y * 2), p[2] = 90;
+            p[0] = static_cast<Uint8>(x * 2), p[1] = static_cast<Uint8>(y * 2);
+            p[2] = static_cast<Uint8>(shade);
             p[3] = inside ? 255 : 0;
         }
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
@@ -79,7 +85,9 @@ int main(int argc, char** argv) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_RenderSetLogicalSize(renderer, 1080, 1920);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    SDL_Texture* picture = o.sprites > 0 ? MakePicture(renderer) : nullptr;
+    std::vector<SDL_Texture*> pictures;
+    for (int i = 0; o.sprites > 0 && i < o.textures; ++i)
+        pictures.push_back(MakePicture(renderer, (i * 37) % 256));
     const float side =
         o.sprites > 0 ? static_cast<float>(std::sqrt(std::max(1.0, o.area / o.sprites))) : 0;
 
@@ -98,7 +106,8 @@ int main(int argc, char** argv) {
             const float x = static_cast<float>(std::fmod(i * 97.0 + t * 40, 1080.0 - side));
             const float y = static_cast<float>(std::fmod(i * 61.0 + t * 25, 1920.0 - side));
             const SDL_FRect dst{x, y, side, side};
-            SDL_RenderCopyF(renderer, picture, nullptr, &dst);
+            SDL_RenderCopyF(renderer, pictures[static_cast<std::size_t>(i % o.textures)], nullptr,
+                            &dst);
         }
         SDL_RenderPresent(renderer);
         ++presented;
@@ -107,9 +116,10 @@ int main(int argc, char** argv) {
         if (next <= now) next = now + frame;
         std::this_thread::sleep_for(std::chrono::duration<double>(next - now));
     }
-    std::printf("presented=%lld seconds=%.1f sprites=%d area=%.0f\n", presented, o.seconds,
-                o.sprites, o.area);
-    if (picture) SDL_DestroyTexture(picture);
+    std::printf("presented=%lld seconds=%.1f sprites=%d area=%.0f textures=%d\n", presented,
+                o.seconds, o.sprites, o.area, o.textures);
+    for (SDL_Texture* t : pictures)
+        if (t) SDL_DestroyTexture(t);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();

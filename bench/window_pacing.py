@@ -9,7 +9,8 @@ state it samples the process's CPU time from /proc over --seconds of real time. 
 opening of each tab is checked for frames over 50 ms (the game logs "[App] slow frame" for
 them). A second game run measures the battle alone and reports how many draw calls its frames
 replay over how many canvas pixels; the bare loop then draws as many pictures over as much area,
-which is the battle's reference.
+which is the battle's reference: once all from one picture (the renderer batches them into one
+draw) and once each from its own, as the game's sprites and texts are.
 
     python3 bench/window_pacing.py [--build build] [--seconds 6]
 
@@ -95,10 +96,10 @@ def slow_frames(lines):
     return [float(m.group(1)) for l in lines if (m := re.search(r"slow frame: ([\d.]+) ms", l))]
 
 
-def bare_loop(build, env, seconds, sprites=0, area=0):
+def bare_loop(build, env, seconds, sprites=0, area=0, textures=1):
     proc = subprocess.Popen(
         [os.path.join(build, "bench", "present_loop"), "--seconds", str(seconds + 2),
-         "--sprites", str(sprites), "--area", str(area)],
+         "--sprites", str(sprites), "--area", str(area), "--textures", str(textures)],
         env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     time.sleep(1)
     cpu = measure(proc.pid, seconds)
@@ -168,8 +169,10 @@ def main():
                       stats[-1] if stats else "")
         calls, area = (int(m.group(1)), int(m.group(2))) if m else (0, 0)
         rows.append(("battle (second run)", battle))
-        rows.append((f"bare loop: {calls} pictures over {area} canvas pixels",
+        rows.append((f"bare loop: {calls} sprites, one picture, {area} px",
                      bare_loop(args.build, env, s, calls, area)))
+        rows.append((f"bare loop: {calls} sprites, each its own picture",
+                     bare_loop(args.build, env, s, calls, area, calls)))
     finally:
         xvfb.terminate()
         xvfb.wait()
