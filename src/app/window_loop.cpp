@@ -117,7 +117,8 @@ int RunWindowed(const AppOptions& /*options: applied by StartUp*/) {
                     counts.area += frames.ShownArea();
                 }
             }
-            const double spent = Clock::SteadySeconds() - start;
+            // Only a frame on screen is a hitch; the background's catch-up steps are not.
+            const double spent = plan.draw ? Clock::SteadySeconds() - start : 0;
             counts.slowest = std::max(counts.slowest, spent);
             if (spent > kSlowFrameSeconds) {
                 ++counts.slow;
