@@ -4,17 +4,22 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <thread>
 
 #include "app/startup.h"
 #include "engine/audio/audio.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene_manager.h"
 #include "engine/log.h"
+#include "engine/render/frame_recorder.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/time.h"
 #include "engine/time/clock.h"
 #include "engine/ui/ui_system.h"
+#include "engine/window/frame_pacing.h"
 #include "engine/window/window.h"
 
 namespace ashvale {
@@ -46,13 +51,40 @@ void AddWindowOptions(CLI::App& app, WindowOptions& o) {
         ->needs(shot);
 }
 
+namespace {
+
+// A frame whose work took longer than this is reported: it shows as a hitch.
+constexpr double kSlowFrameSeconds = 0.05;
+
+// Waits until `at` on the real clock: to the microsecond while shown (the frame grid is exact),
+// or until an event arrives while in the background, so a restore is answered at once.
+void SleepUntil(double at, bool shown) {
+    const double left = at - Clock::SteadySeconds();
+    if (left <= 0) return;
+    if (shown) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(left));
+        return;
+    }
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(left * 1000)));
+}
+
+struct FrameCounts {
+    long long stepped = 0, drawn = 0, presented = 0, slow = 0;
+    double slowest = 0;
+    double calls = 0, area = 0;  // summed over presented frames
+};
+
+}  // namespace
+
 int RunWindowed(const AppOptions& /*options: applied by StartUp*/) {
     try {
         WindowSettings settings;
         Window window(settings);
         SdlRenderer renderer(window.Native(), settings.canvasWidth, settings.canvasHeight);
+        // The game draws into the recorder, which shows a frame only when it changed.
+        FrameRecorder frames(renderer);
         UiSystem::Install();
-        Graphics::SetRenderer(&renderer);
+        Graphics::SetRenderer(&frames);
         Audio::OpenDevice();
         ConnectionBag connections;
         ConnectToApplication(window, connections);
@@ -60,25 +92,53 @@ int RunWindowed(const AppOptions& /*options: applied by StartUp*/) {
         connections += window.pauseChanged.Connect([](bool paused) {
             if (paused) SaveOnPauseOrQuit();
         });
+        // A loaded scene's pages get their pictures while the loading page still shows.
+        connections += SceneManager::sceneLoaded().Connect(
+            [&renderer](Scene) { UiSystem::PreparePictures(renderer.OutputScale()); });
 
         // Frame times come from the same real clock as the loop's real time.
-        double last = Clock::SteadySeconds();
-        constexpr double kMinFrame = 1.0 / 60.0;
-        for (;;) {
+        FramePacer pacer(Clock::SteadySeconds());
+        FrameCounts counts;
+        for (bool running = true; running;) {
             window.PumpEvents();
-            const double now = Clock::SteadySeconds();
-            const double dt = now - last;
-            last = now;
-            // A long stall (a dragged window) counts as one ordinary long frame.
-            if (!Engine::Step(std::clamp(dt, 0.0, 0.1))) break;
-            const double spent = Clock::SteadySeconds() - now;
-            if (spent < kMinFrame) SDL_Delay(static_cast<Uint32>((kMinFrame - spent) * 1000));
+            const double start = Clock::SteadySeconds();
+            const bool shown = window.Shown();
+            const FramePlan plan = pacer.Next(start, shown);
+            if (window.TakeRedraw() || plan.redraw) frames.RequestRedraw();
+            for (int i = 0; running && i < plan.steps; ++i) {
+                const bool draws = plan.draw && i + 1 == plan.steps;
+                Graphics::SetDrawing(draws);
+                running = Engine::Step(plan.stepSeconds);
+                ++counts.stepped;
+                if (draws) ++counts.drawn;
+                if (draws && frames.Presented()) {
+                    ++counts.presented;
+                    counts.calls += frames.ShownDrawCalls();
+                    counts.area += frames.ShownArea();
+                }
+            }
+            // Only a frame on screen is a hitch; the background's catch-up steps are not.
+            const double spent = plan.draw ? Clock::SteadySeconds() - start : 0;
+            counts.slowest = std::max(counts.slowest, spent);
+            if (spent > kSlowFrameSeconds) {
+                ++counts.slow;
+                Log::Infof("[App] slow frame: {:.1f} ms", spent * 1000);
+            }
+            if (running) SleepUntil(plan.wakeAt, shown);
         }
+        Graphics::SetDrawing(true);
+        const double shown = static_cast<double>(std::max(1LL, counts.presented));
+        Log::Infof(
+            "[App] frames: {} stepped, {} drawn, {} presented, {} slow (slowest {:.1f} ms); "
+            "per presented frame {:.0f} draw calls over {:.0f} canvas pixels",
+            counts.stepped, counts.drawn, counts.presented, counts.slow, counts.slowest * 1000,
+            counts.calls / shown, counts.area / shown);
         Graphics::SetRenderer(nullptr);
         EndRun();
         Audio::Shutdown();
         return 0;
     } catch (const std::exception& e) {
+        Graphics::SetDrawing(true);
         Graphics::SetRenderer(nullptr);
         Log::Errorf("[App] cannot open the window: {}", e.what());
         std::fprintf(stderr, "ashvale: %s\n", e.what());

@@ -9,7 +9,8 @@ struct SDL_Surface;
 
 namespace ashvale::engine {
 
-class Bitmap {
+// Shared from itself so a frame that is replayed later can hold the pictures it drew.
+class Bitmap : public std::enable_shared_from_this<Bitmap> {
   public:
     // Takes ownership of the surface (converted to RGBA32).
     explicit Bitmap(SDL_Surface* surface);

@@ -73,7 +73,9 @@ void SdlRenderer::BeginFrame(Color clear) {
     // Letterbox bars are black; the canvas area gets the clear colour.
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    FillRect({0, 0, static_cast<float>(width_), static_cast<float>(height_)}, clear);
+    // An opaque black canvas is what the clear already made (a whole canvas less to fill).
+    const bool black = clear.A8() == 255 && clear.R8() == 0 && clear.G8() == 0 && clear.B8() == 0;
+    if (!black) FillRect({0, 0, static_cast<float>(width_), static_cast<float>(height_)}, clear);
     drawCalls_ = 0;
 }
 

@@ -119,14 +119,28 @@ std::shared_ptr<Sprite> Sprite::FromBitmap(std::string name, std::shared_ptr<Bit
 }
 
 void Sprite::Resolve() const {
+    Resolve(rasterWidth_, rasterHeight_, true);
+}
+
+void Sprite::Resolve(int width, int height, bool adoptSize) const {
     auto make = std::move(pending_);
     pending_ = nullptr;
-    bitmap_ = make();
+    bitmap_ = make(width, height);
     // A failed picture keeps the asked size and draws as a placeholder there.
-    if (bitmap_) {
+    if (bitmap_ && adoptSize) {
         width_ = static_cast<float>(bitmap_->Width());
         height_ = static_cast<float>(bitmap_->Height());
     }
+}
+
+void Sprite::Prepare(int pixelWidth, int pixelHeight) const {
+    if (!pending_) return;
+    if (pixelWidth <= 0 || pixelHeight <= 0 ||
+        (static_cast<float>(pixelWidth) >= width_ && static_cast<float>(pixelHeight) >= height_)) {
+        Resolve();
+        return;
+    }
+    Resolve(pixelWidth, pixelHeight, false);
 }
 
 std::shared_ptr<Sprite> Sprite::Placeholder(std::string name) {
@@ -163,9 +177,9 @@ std::shared_ptr<Sprite> Sprites::Load(const std::string& path, int width, int he
             sprite->path_ = path;
             sprite->width_ = static_cast<float>(w);
             sprite->height_ = static_cast<float>(h);
-            sprite->pending_ = [path, svg, width, height] {
-                return Rasterise(path, svg, width, height);
-            };
+            sprite->rasterWidth_ = width;
+            sprite->rasterHeight_ = height;
+            sprite->pending_ = [path, svg](int w, int h) { return Rasterise(path, svg, w, h); };
             s.cache.emplace(newKey, sprite);
             return sprite;
         }

@@ -23,6 +23,11 @@ class Sprite {
     }
     // Whether the pixels are made (or the picture turned out unreadable) already.
     bool IsRasterised() const { return !pending_; }
+    // Makes the pixels of a picture not rasterised yet at most `pixelWidth` x `pixelHeight`
+    // (the size it shows on screen), keeping the aspect; no larger than its own size. Width()
+    // and Height() stay the sprite's size, so layouts do not move; the pixels are scaled to
+    // it where drawn. Does nothing once the pixels exist.
+    void Prepare(int pixelWidth, int pixelHeight) const;
     // Size in pixels (a placeholder reports 100 x 100).
     float Width() const { return width_; }
     float Height() const { return height_; }
@@ -35,11 +40,13 @@ class Sprite {
 
   private:
     void Resolve() const;
+    void Resolve(int width, int height, bool adoptSize) const;
 
     std::string path_;
     mutable std::shared_ptr<Bitmap> bitmap_;
-    // Makes the pixels of a deferred picture; empty once done.
-    mutable std::function<std::shared_ptr<Bitmap>()> pending_;
+    // Makes the pixels of a deferred picture at a size (0 x 0: as loaded); empty once done.
+    mutable std::function<std::shared_ptr<Bitmap>(int width, int height)> pending_;
+    int rasterWidth_ = 0, rasterHeight_ = 0;  // the size asked when loading (0: its own)
     mutable float width_ = 100, height_ = 100;
     friend class Sprites;
 };

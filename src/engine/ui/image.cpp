@@ -74,6 +74,7 @@ void Image::Draw(Renderer& renderer, const RectF& target, float alpha) {
     tint.a *= alpha;
     if (tint.a <= 0) return;
     RectF dst = target;
+    if (sprite_ && !sprite_->IsRasterised()) PrepareSprite(renderer.OutputScale());
     RectF src{0, 0, sprite_ ? sprite_->Width() : 0, sprite_ ? sprite_->Height() : 0};
     if (preserveAspect && sprite_ && sprite_->Width() > 0 && sprite_->Height() > 0) {
         float aspect = sprite_->Width() / sprite_->Height();
@@ -119,7 +120,12 @@ void Image::Draw(Renderer& renderer, const RectF& target, float alpha) {
         if (type == Type::Sliced && sprite_->Image()) {
             DrawSliced(renderer, *sprite_->Image(), border, dst, o);
         } else if (type == Type::Filled && sprite_->Image()) {
-            renderer.DrawBitmap(*sprite_->Image(), &src, dst, o);
+            // The part is measured in the sprite's size; its pixels may be made smaller.
+            const Bitmap& pixels = *sprite_->Image();
+            const float kx = static_cast<float>(pixels.Width()) / sprite_->Width();
+            const float ky = static_cast<float>(pixels.Height()) / sprite_->Height();
+            const RectF part{src.x * kx, src.y * ky, src.w * kx, src.h * ky};
+            renderer.DrawBitmap(pixels, &part, dst, o);
         } else {
             DrawSprite(renderer, *sprite_, dst, o);
         }
@@ -128,6 +134,17 @@ void Image::Draw(Renderer& renderer, const RectF& target, float alpha) {
     } else {
         renderer.FillRect(dst, tint);
     }
+}
+
+void Image::PrepareSprite(float outputScale) const {
+    if (!sprite_ || sprite_->IsRasterised()) return;
+    const float k = type == Type::Sliced ? 1 : std::clamp(outputScale, 0.0f, 1.0f);
+    if (!(k > 0) || k >= 1) {
+        (void)sprite_->Image();
+        return;
+    }
+    sprite_->Prepare(static_cast<int>(std::ceil(sprite_->Width() * k)),
+                     static_cast<int>(std::ceil(sprite_->Height() * k)));
 }
 
 }  // namespace ashvale::engine

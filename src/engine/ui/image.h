@@ -45,6 +45,10 @@ class Image : public Graphic, public ILayoutElement {
     float preferredWidth() const override { return sprite_ ? sprite_->Width() : -1; }
     float preferredHeight() const override { return sprite_ ? sprite_->Height() : -1; }
     void SetNativeSize();
+    // Rasterises a sprite whose pixels are not made yet, at its size times the renderer's
+    // output scale when that is below 1 (a picture is never made larger than the screen
+    // shows it). A sliced sprite is made at its own size: its insets are in its pixels.
+    void PrepareSprite(float outputScale) const;
 
   private:
     void DrawRadial(Renderer& renderer, const RectF& dst, const DrawOptions& o);

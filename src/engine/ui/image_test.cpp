@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
+#include "engine/render/asset_paths.h"
+#include "engine/testing/temp_data_dir.h"
+#include "engine/ui/ui_system.h"
 #include "engine/ui/ui_test_util.h"
 #include "engine/ui/widgets.h"
 
@@ -16,17 +21,20 @@ class RecordingRenderer final : public Renderer {
   public:
     struct Draw {
         RectF src, dst;
+        int pixelWidth = 0;
     };
     int Width() const override { return 1080; }
     int Height() const override { return 1920; }
+    float OutputScale() const override { return scale; }
+    float scale = 1;
     void BeginFrame(Color) override {}
     void EndFrame() override {}
     void FillRect(const RectF&, Color) override {}
     void FillRoundedRect(const RectF&, float, Color) override {}
     void DrawRectOutline(const RectF&, Color) override {}
-    void DrawBitmap(const Bitmap&, const RectF* src, const RectF& dst,
+    void DrawBitmap(const Bitmap& bitmap, const RectF* src, const RectF& dst,
                     const DrawOptions&) override {
-        draws.push_back({src ? *src : RectF{}, dst});
+        draws.push_back({src ? *src : RectF{}, dst, bitmap.Width()});
     }
     void PushClip(const RectF&) override {}
     void PopClip() override {}
@@ -115,6 +123,81 @@ TEST_F(SpriteSwap, TheImageShowsTheSpriteOfTheButtonsState) {
     button->SetInteractable(true);
     button->SetInteractable(false);
     EXPECT_EQ(image->sprite(), disabled);
+}
+
+// A 40 x 20 SVG picture in a temporary assets folder.
+class ScreenSizedPicture : public testing::UiFixture {
+  protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        old = AssetPaths::Root();
+        AssetPaths::SetRoot((temp / "assets").string());
+        std::filesystem::create_directories(temp / "assets/sprites/UI");
+        std::ofstream(temp / "assets/sprites/UI/Bar.svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" viewBox="0 0 40 20">)"
+               R"(<rect width="40" height="20" fill="#00FF00"/></svg>)";
+    }
+    void TearDown() override {
+        AssetPaths::SetRoot(old);
+        UiFixture::TearDown();
+    }
+    testing::TempDataDir temp;
+    std::string old;
+};
+
+// A window showing the canvas at half size gets pictures made at half size; the sprite keeps
+// its size (layouts do not move) and a filled bar still shows its fraction of the picture.
+TEST_F(ScreenSizedPicture, IsMadeAtTheSizeTheWindowShowsIt) {
+    struct Case {
+        const char* name;
+        Image::Type type;
+        float scale;
+        int pixelWidth;  // of the picture drawn
+        float srcWidth;  // of the part drawn (0: the whole)
+    };
+    const Case cases[] = {
+        {"simple, half-size window", Image::Type::Simple, 0.5f, 20, 0},
+        {"filled half, half-size window", Image::Type::Filled, 0.5f, 20, 10},
+        {"filled half, full-size target", Image::Type::Filled, 1, 40, 20},
+        {"filled half, larger window: never larger than the sprite", Image::Type::Filled, 2, 40,
+         20},
+        {"sliced: its insets are in its own pixels", Image::Type::Sliced, 0.5f, 40, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sprites::Clear();
+        GameObject* go = Box("Bar", canvas->transform(), 0, 0, 200, 100);
+        auto* image = go->GetComponent<Image>();
+        image->SetSprite(Sprites::Load("UI/Bar"));
+        image->type = c.type;
+        image->SetFillAmount(0.5f);
+        ASSERT_FALSE(image->sprite()->IsRasterised());
+        RecordingRenderer r;
+        r.scale = c.scale;
+        image->Draw(r, {0, 0, 200, 100}, 1);
+        ASSERT_FALSE(r.draws.empty());
+        EXPECT_EQ(r.draws.front().pixelWidth, c.pixelWidth);
+        if (c.srcWidth > 0) {
+            EXPECT_FLOAT_EQ(r.draws.front().src.w, c.srcWidth);
+        }
+        EXPECT_EQ(image->preferredWidth(), 40);
+        EXPECT_EQ(image->sprite()->Height(), 20);
+        DestroyImmediate(go);
+    }
+}
+
+// Pictures of pages not shown yet are made ahead, at the window's size, and only once.
+TEST_F(ScreenSizedPicture, PagesNotShownYetGetTheirPicturesAhead) {
+    GameObject* page = Box("Page", canvas->transform(), 0, 0, 100, 100, false);
+    GameObject* go = Box("Picture", page->transform(), 0, 0, 40, 20);
+    go->GetComponent<Image>()->SetSprite(Sprites::Load("UI/Bar"));
+    page->SetActive(false);
+    const auto& sprite = go->GetComponent<Image>()->sprite();
+    EXPECT_EQ(UiSystem::PreparePictures(0.5f), 1);
+    ASSERT_TRUE(sprite->IsRasterised());
+    EXPECT_EQ(sprite->Image()->Width(), 20);
+    EXPECT_EQ(sprite->Width(), 40);
+    EXPECT_EQ(UiSystem::PreparePictures(0.5f), 0);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "engine/core/active_set.h"
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/frame_hooks.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 
 namespace ashvale::engine {
@@ -24,6 +26,7 @@ namespace {
 struct State {
     ScopedConnection inputHook, renderHook;
     Renderer* renderer = nullptr;
+    bool drawing = true;
     Event<Renderer&> overlay;
     Event<Renderer&> underOverlayPages;
 };
@@ -380,11 +383,25 @@ void UiSystem::Draw(Renderer& renderer) {
     if (!underDrawn) S().underOverlayPages.Invoke(renderer);
 }
 
+int UiSystem::PreparePictures(float outputScale) {
+    int made = 0;
+    detail::World::Get().ForEach(true, [&](GameObject* go) {
+        for (std::size_t i = 0; i < go->ComponentCount(); ++i) {
+            auto* image = dynamic_cast<Image*>(go->ComponentAt(i));
+            if (!image || !image->sprite() || image->sprite()->IsRasterised()) continue;
+            image->PrepareSprite(outputScale);
+            ++made;
+        }
+    });
+    return made;
+}
+
 void UiSystem::Reset() {
     State& s = S();
     s.inputHook.Disconnect();
     s.renderHook.Disconnect();
     s.renderer = nullptr;
+    s.drawing = true;
     s.overlay.Clear();
     s.underOverlayPages.Clear();
     Graphics::overlayPageOrder = 1000;
@@ -408,9 +425,13 @@ Event<Renderer&>& Graphics::onUnderOverlayPages() {
     return S().underOverlayPages;
 }
 
+void Graphics::SetDrawing(bool on) {
+    S().drawing = on;
+}
+
 void Graphics::RenderFrame() {
     Renderer* r = S().renderer;
-    if (!r) return;
+    if (!r || !S().drawing) return;
     r->BeginFrame(clearColor);
     DrawWorld(*r);
     UiSystem::UpdateLayoutIfChanged();

@@ -36,6 +36,10 @@ class UiSystem {
     // change of the tree.
     static const std::vector<UiDrawItem>& DrawList();
     static void Draw(Renderer& renderer);
+    // Rasterises the pictures of UI images anywhere in the scene (inactive pages included)
+    // that were never drawn, at the size the screen shows them (Image::PrepareSprite), so
+    // opening a page for the first time makes no picture. Returns how many were made.
+    static int PreparePictures(float outputScale);
     static void Reset();
 };
 
@@ -49,6 +53,9 @@ class Graphics {
     static Color clearColor;
     // Draws one frame now (the Render hook calls it).
     static void RenderFrame();
+    // While off, frames are stepped without drawing (a window in the background); the
+    // renderer stays set, so code that sizes pictures for it still can.
+    static void SetDrawing(bool on);
     // Immediate drawing over everything, after the canvases.
     static Event<Renderer&>& onOverlay();
     // Root canvases at or above this sorting order are overlay pages (the loading page).

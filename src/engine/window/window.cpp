@@ -166,8 +166,21 @@ void Window::HandleEvent(const SDL_Event& e) {
                     minimised_ = true;
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
+                    minimised_ = false;
+                    redraw_ = true;
+                    break;
                 case SDL_WINDOWEVENT_SHOWN:
                     minimised_ = false;
+                    hidden_ = false;
+                    redraw_ = true;
+                    break;
+                case SDL_WINDOWEVENT_HIDDEN:
+                    hidden_ = true;
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    redraw_ = true;
                     break;
                 case SDL_WINDOWEVENT_CLOSE:
                     if (!quit_) {

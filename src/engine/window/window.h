@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/event.h"
 #include "engine/input/input.h"
@@ -35,6 +36,12 @@ class Window {
     // Drains SDL's queue: feeds Input, raises pauseChanged / quitRequested.
     void PumpEvents();
     bool QuitRequested() const { return quit_; }
+    // On screen for the player: mapped, not minimised, focused and in the foreground. The
+    // loop draws only then.
+    bool Shown() const { return !hidden_ && !paused_; }
+    // True once after the window was exposed, resized or shown again: what it showed may be
+    // gone, so the next frame is drawn whatever changed.
+    bool TakeRedraw() { return std::exchange(redraw_, false); }
 
     Event<bool> pauseChanged;  // true: paused (focus lost or minimised)
     Event<> quitRequested;
@@ -55,6 +62,8 @@ class Window {
     bool paused_ = false;
     bool minimised_ = false;
     bool focused_ = true;
+    bool hidden_ = false;
+    bool redraw_ = false;
     bool quit_ = false;
 };
 

@@ -75,6 +75,31 @@ TEST_F(WindowTest, TheApplicationPausesWithTheWindowAndQuitsWhenItCloses) {
     EXPECT_TRUE(Application::isQuitRequested());
 }
 
+TEST_F(WindowTest, ItIsShownOnlyWhileMappedRestoredAndFocusedAndAsksForARedrawWhenBack) {
+    struct Step {
+        Uint8 event;
+        bool shown;
+        bool redraw;
+    };
+    const Step steps[] = {
+        {SDL_WINDOWEVENT_HIDDEN, false, false},     {SDL_WINDOWEVENT_SHOWN, true, true},
+        {SDL_WINDOWEVENT_MINIMIZED, false, false},  {SDL_WINDOWEVENT_RESTORED, true, true},
+        {SDL_WINDOWEVENT_FOCUS_LOST, false, false}, {SDL_WINDOWEVENT_FOCUS_GAINED, true, false},
+        {SDL_WINDOWEVENT_EXPOSED, true, true},      {SDL_WINDOWEVENT_SIZE_CHANGED, true, true},
+        {SDL_WINDOWEVENT_MOVED, true, false},
+    };
+    for (const auto& s : steps) {
+        Send(WindowEvent(s.event));
+        EXPECT_EQ(window->Shown(), s.shown) << int{s.event};
+        EXPECT_EQ(window->TakeRedraw(), s.redraw) << int{s.event};
+        EXPECT_FALSE(window->TakeRedraw()) << "once only, " << int{s.event};
+    }
+    SDL_Event background{};
+    background.type = SDL_APP_WILLENTERBACKGROUND;
+    Send(background);
+    EXPECT_FALSE(window->Shown());
+}
+
 TEST_F(WindowTest, SigtermAndSigintAskForOneOrderlyQuit) {
     for (int sig : {SIGTERM, SIGINT}) {
         WindowSettings s;

@@ -1,0 +1,190 @@
+#!/usr/bin/env python3
+"""CPU of the windowed game per page, beside a bare clear-and-present loop, under a virtual
+display.
+
+Runs Xvfb (apt-get install -y xvfb xdotool), the game in a fresh data folder with dummy audio,
+and bench/present_loop (the bare loop), and drives the game with xdotool: New Game on the title
+page, then each tab of the bottom bar, then the window hidden (unmapped) and unfocused. For each
+state it samples the process's CPU time from /proc over --seconds of real time. The first
+opening of each tab is checked for frames over 50 ms (the game logs "[App] slow frame" for
+them). A second game run measures the battle alone and reports how many draw calls its frames
+replay over how many canvas pixels; the bare loop then draws as many pictures over as much area,
+which is the battle's reference: once all from one picture (the renderer batches them into one
+draw) and once each from its own, as the game's sprites and texts are.
+
+    python3 bench/window_pacing.py [--build build] [--seconds 6]
+
+Figures are percent of one core; they depend on the machine's load, so compare the rows of one
+run with each other.
+"""
+import argparse
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+TICKS = os.sysconf("SC_CLK_TCK")
+# Window coordinates of a 540 x 960 window (the canvas at half size).
+NEW_GAME = (270, 577)
+TABS = [("Status", 135), ("Grow", 224), ("Village", 313), ("Map", 402), ("Book", 491)]
+BATTLE_TAB = 46
+TAB_Y = 930
+
+
+def cpu_seconds(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / TICKS
+
+
+def measure(pid, seconds):
+    """Percent of one core the process used over the next `seconds`."""
+    c0, t0 = cpu_seconds(pid), time.monotonic()
+    time.sleep(seconds)
+    return 100 * (cpu_seconds(pid) - c0) / (time.monotonic() - t0)
+
+
+def xdo(*args, env):
+    return subprocess.run(["xdotool", *args], env=env, capture_output=True, text=True).stdout
+
+
+def window_of(name, env, timeout=20):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        out = xdo("search", "--name", f"^{name}$", env=env).split()
+        if out:
+            return out[0]
+        time.sleep(0.2)
+    sys.exit(f"window_pacing: no '{name}' window appeared")
+
+
+def click(window, x, y, env):
+    xdo("mousemove", "--window", window, str(x), str(y), env=env)
+    time.sleep(0.2)
+    xdo("mousedown", "1", env=env)
+    time.sleep(0.05)
+    xdo("mouseup", "1", env=env)
+
+
+class Game:
+    def __init__(self, build, env):
+        self.data = tempfile.mkdtemp(prefix="ashvale-pacing-")
+        self.log = open(os.path.join(self.data, "stderr.log"), "w+")
+        self.proc = subprocess.Popen(
+            [os.path.join(build, "ashvale"), "--offline", "--data-dir", self.data],
+            env=env, stdout=subprocess.DEVNULL, stderr=self.log)
+        self.window = window_of("Ashvale", env)
+
+    def lines(self):
+        self.log.flush()
+        with open(self.log.name, errors="replace") as f:
+            return f.read().splitlines()
+
+    def stop(self):
+        self.proc.send_signal(signal.SIGTERM)
+        self.proc.wait(timeout=20)
+        lines = self.lines()
+        shutil.rmtree(self.data, ignore_errors=True)
+        return lines
+
+
+def slow_frames(lines):
+    return [float(m.group(1)) for l in lines if (m := re.search(r"slow frame: ([\d.]+) ms", l))]
+
+
+def bare_loop(build, env, seconds, sprites=0, area=0, textures=1):
+    proc = subprocess.Popen(
+        [os.path.join(build, "bench", "present_loop"), "--seconds", str(seconds + 2),
+         "--sprites", str(sprites), "--area", str(area), "--textures", str(textures)],
+        env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    time.sleep(1)
+    cpu = measure(proc.pid, seconds)
+    proc.wait(timeout=30)
+    return cpu
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--build", default="build")
+    parser.add_argument("--seconds", type=float, default=6)
+    parser.add_argument("--display", default=":" + str(90 + os.getpid() % 100))
+    args = parser.parse_args()
+    for tool in ("Xvfb", "xdotool"):
+        if not shutil.which(tool):
+            sys.exit(f"window_pacing: {tool} is missing (apt-get install -y xvfb xdotool)")
+    xvfb = subprocess.Popen(["Xvfb", args.display, "-screen", "0", "1280x1024x24", "-nolisten",
+                             "tcp"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    env = dict(os.environ, DISPLAY=args.display, SDL_AUDIODRIVER="dummy")
+    env.pop("SDL_VIDEODRIVER", None)
+    time.sleep(1)
+    rows, first_open = [], []
+    try:
+        s = args.seconds
+        rows.append(("bare loop: clear and present", bare_loop(args.build, env, s)))
+
+        game = Game(args.build, env)
+        time.sleep(3)
+        rows.append(("title page", measure(game.proc.pid, s)))
+        click(game.window, *NEW_GAME, env=env)
+        time.sleep(4)
+        rows.append(("battle", measure(game.proc.pid, s)))
+        for name, x in TABS:
+            before = len(game.lines())
+            click(game.window, x, TAB_Y, env=env)
+            time.sleep(2)
+            worst = max(slow_frames(game.lines()[before:]), default=0)
+            first_open.append((name, worst))
+            rows.append((f"{name} page", measure(game.proc.pid, s)))
+        click(game.window, BATTLE_TAB, TAB_Y, env=env)
+        time.sleep(1)
+        xdo("windowunmap", game.window, env=env)
+        time.sleep(1)
+        rows.append(("hidden window (battle running)", measure(game.proc.pid, s)))
+        xdo("windowmap", game.window, env=env)
+        xdo("windowfocus", game.window, env=env)
+        time.sleep(1)
+        # Another window takes the focus (without a window manager nothing else does).
+        sink = subprocess.Popen([os.path.join(args.build, "bench", "present_loop"), "--seconds",
+                                 str(s + 10)], env=env, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
+        xdo("windowfocus", window_of("present_loop", env), env=env)
+        time.sleep(1)
+        rows.append(("unfocused window (battle running)", measure(game.proc.pid, s)))
+        sink.kill()
+        sink.wait()
+        game.stop()
+
+        # The battle alone: how much its frames draw, for a bare loop drawing as much.
+        game = Game(args.build, env)
+        time.sleep(2)
+        click(game.window, *NEW_GAME, env=env)
+        time.sleep(4)
+        battle = measure(game.proc.pid, s)
+        stats = [l for l in game.stop() if "[App] frames:" in l]
+        m = re.search(r"per presented frame (\d+) draw calls over (\d+) canvas pixels",
+                      stats[-1] if stats else "")
+        calls, area = (int(m.group(1)), int(m.group(2))) if m else (0, 0)
+        rows.append(("battle (second run)", battle))
+        rows.append((f"bare loop: {calls} sprites, one picture, {area} px",
+                     bare_loop(args.build, env, s, calls, area)))
+        rows.append((f"bare loop: {calls} sprites, each its own picture",
+                     bare_loop(args.build, env, s, calls, area, calls)))
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+
+    print(f"{'state':<48} {'CPU % of a core':>16}")
+    for name, cpu in rows:
+        print(f"{name:<48} {cpu:>16.1f}")
+    print()
+    print(f"{'first opening':<48} {'slowest frame ms':>16}")
+    for name, worst in first_open:
+        print(f"{name:<48} {worst if worst else '< 50':>16}")
+
+
+if __name__ == "__main__":
+    main()
