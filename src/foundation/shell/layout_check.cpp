@@ -119,6 +119,13 @@ class Walker {
                 continue;
             items.push_back({c, r});
         }
+        // What a group lays out stays inside it; more content than room runs out of it.
+        if (go->GetComponent<HorizontalOrVerticalLayoutGroup>() && !go->GetComponent<ScrollRect>())
+            for (const Item& it : items)
+                if (it.r.xMin() + kSlack < parent.xMin() || it.r.yMin() + kSlack < parent.yMin() ||
+                    it.r.xMax() > parent.xMax() + kSlack || it.r.yMax() > parent.yMax() + kSlack)
+                    Add(path + "/" + it.go->name, {},
+                        "runs out of its group (" + Size(it.r.width, it.r.height) + ")");
         for (std::size_t i = 0; i < items.size(); ++i)
             for (std::size_t j = i + 1; j < items.size(); ++j) {
                 const Rect& a = items[i].r;

@@ -1,5 +1,7 @@
 #include "foundation/shell/page_kit.h"
 
+#include <algorithm>
+
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "foundation/localization/localization_manager.h"
@@ -32,10 +34,10 @@ HorizontalOrVerticalLayoutGroup* Group(GameObject* go, bool vertical, float spac
     g->spacing = spacing;
     g->childControlWidth = true;
     g->childControlHeight = true;
-    // Across the group every child takes the whole room; along it each takes its own size,
-    // and a child that should grow says so (Grow).
-    g->childForceExpandWidth = vertical;
-    g->childForceExpandHeight = !vertical;
+    // Children take their own height, centred in a row, and one that should grow says so
+    // (Grow). Widths follow the children's layout elements (Box::Child).
+    g->childForceExpandWidth = false;
+    g->childForceExpandHeight = false;
     g->childAlignment = vertical ? TextAnchor::UpperCenter : TextAnchor::MiddleLeft;
     return g;
 }
@@ -78,8 +80,13 @@ RectTransform* Box::rect() const {
 
 GameObject* Box::Child(const std::string& name) {
     GameObject* go = CreateUiObject(name, go_->transform());
-    // Outside a group a child fills its box; Pin and Layer place their own.
-    if (!go_->GetComponent<HorizontalOrVerticalLayoutGroup>()) RectOf(go)->Stretch();
+    // Outside a group a child fills its box; Pin and Layer place their own. Inside one it
+    // takes the room it is given across a column and shares what is left along a row, until
+    // a fixed size (Size, Width) says otherwise.
+    if (!go_->GetComponent<HorizontalOrVerticalLayoutGroup>())
+        RectOf(go)->Stretch();
+    else
+        go->AddComponent<LayoutElement>()->flexibleWidthValue = 1;
     return go;
 }
 
@@ -93,6 +100,7 @@ Box& Box::Size(float width, float height) {
     if (width >= 0) {
         e->preferredWidthValue = width;
         e->minWidthValue = width;
+        e->flexibleWidthValue = 0;
     }
     if (height >= 0) {
         e->preferredHeightValue = height;
@@ -163,6 +171,7 @@ Box Box::ScrollList(const std::string& name, float height, float spacing) {
         view.Height(height);
     else
         view.Grow();
+    view.Element()->flexibleWidthValue = 1;
     GameObject* content = scroll->content->gameObject();
     Box list(page_, content);
     list.AsColumn(spacing);
@@ -173,14 +182,14 @@ Box Box::ScrollList(const std::string& name, float height, float spacing) {
 }
 
 Box Box::Layer(const std::string& name, float inset) {
-    GameObject* go = Child(name);
+    GameObject* go = CreateUiObject(name, go_->transform());
     RectOf(go)->Stretch(inset, inset, inset, inset);
     go->AddComponent<LayoutElement>()->ignoreLayout = true;
     return Box(page_, go);
 }
 
 Box Box::Pin(const std::string& name, Vector2 anchor, Vector2 centre, Vector2 size) {
-    GameObject* go = Child(name);
+    GameObject* go = CreateUiObject(name, go_->transform());
     RectTransform* rt = RectOf(go);
     rt->SetAnchors(anchor, anchor);
     rt->SetPivot({0.5f, 0.5f});
@@ -225,8 +234,11 @@ engine::Toggle* Box::Switch(const std::string& name, TextKey key, TextStyle styl
     // The whole row takes the tap; its transparent face is the toggle's target.
     auto* face = row.go()->AddComponent<Image>();
     face->SetColor(Color{0, 0, 0, 0});
-    Box(page_, row.Label("Label", key, style)->gameObject()).Grow();
-    GameObject* track = CreateUiObject("Switch", row.go()->transform());
+    // The label takes what the switch leaves, so switches line up from row to row.
+    Box label(page_, row.Label("Label", key, style)->gameObject());
+    label.Grow();
+    label.Element()->preferredWidthValue = 0;
+    GameObject* track = row.Child("Switch");
     Box(page_, track).Size(theme::Width::Switch, theme::Height::Switch);
     Image* on = UiKit::SwitchFace(track);
     track->GetComponent<Image>()->SetRaycastTarget(false);
@@ -243,7 +255,7 @@ engine::Slider* Box::Slider(const std::string& name, TextKey key, float min, flo
     row.Height(theme::Height::Row);
     engine::Text* title = row.Label("Title", key, {.bold = true});
     Box(page_, title->gameObject()).Grow();
-    GameObject* go = CreateUiObject("Slider", row.go()->transform());
+    GameObject* go = row.Child("Slider");
     Box(page_, go).Size(420, theme::kMinTap);
     engine::Slider* s = UiKit::MakeSlider(go);
     s->SetMinValue(min);
@@ -276,7 +288,9 @@ WindowParts Page::Window(const std::string& name, TextKey title, Vector2 size, b
     Box layer(this, root);
     Box frame = layer.Pin("Panel", {0.5f, 0.5f}, {0, 0}, size);
     UiKit::Panel(frame.go())->SetRaycastTarget(true);
-    Box ribbon = frame.Pin("Ribbon", {0.5f, 1}, {0, -10}, {600, theme::Height::Ribbon});
+    // As wide as the frame allows, clear of a close button on its corner.
+    const float ribbonWidth = std::min(size.x - 200, 720.0f);
+    Box ribbon = frame.Pin("Ribbon", {0.5f, 1}, {0, -10}, {ribbonWidth, theme::Height::Ribbon});
     engine::Text* t = UiKit::Ribbon(ribbon.go(), theme::FontSize::Title);
     t->gameObject()->AddComponent<LocalizedText>()->Bind(title);
     Box body = frame.Layer("Body").AsColumn(theme::Gap::Medium);

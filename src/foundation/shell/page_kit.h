@@ -175,10 +175,15 @@ class Page {
         if (!target) Fail(field, "no target");
         ref = engine::Ref<T>(target);
     }
-    // The same for the component T on the object at `path` below the root.
+    // The same for the component T on the object at `path` below the root, or below `base`.
     template <typename T>
     void Bind(const char* field, engine::Ref<T>& ref, const std::string& path) const {
-        engine::Transform* t = root_.go()->transform()->Find(path);
+        Bind(field, ref, root_.go(), path);
+    }
+    template <typename T>
+    void Bind(const char* field, engine::Ref<T>& ref, engine::GameObject* base,
+              const std::string& path) const {
+        engine::Transform* t = base->transform()->Find(path);
         if (!t) Fail(field, "nothing at '" + path + "'");
         T* target = t->gameObject()->template GetComponent<T>();
         if (!target) Fail(field, "no such component at '" + path + "'");

@@ -36,7 +36,7 @@ struct Height {
     static constexpr float Ribbon = 120;
     static constexpr float Button = 112;
     static constexpr float ButtonLarge = 156;
-    static constexpr float Row = 100;  // a titled slider, a switch with its label
+    static constexpr float Row = 96;   // a titled slider, a switch with its label
     static constexpr float Line = 56;  // one line of small print
     static constexpr float Switch = 54;
 };
