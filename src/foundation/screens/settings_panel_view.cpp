@@ -9,9 +9,6 @@ using namespace engine;
 
 namespace {
 using Style = UiKit::ButtonStyle;
-using theme::FontSize;
-using theme::Gap;
-using theme::Height;
 
 constexpr TextKey kLanguageNames[6] = {ui_text::LanguageSimplifiedChinese,
                                        ui_text::LanguageTraditionalChinese,
@@ -19,9 +16,9 @@ constexpr TextKey kLanguageNames[6] = {ui_text::LanguageSimplifiedChinese,
                                        ui_text::LanguageEnglish,
                                        ui_text::LanguageKorean,
                                        ui_text::LanguageRussian};
-constexpr kit::TextStyle kHeading{.size = FontSize::Heading, .bold = true};
-constexpr kit::TextStyle kEntry{.size = FontSize::Small};
-constexpr kit::TextStyle kNote{.size = FontSize::Fine, .color = theme::Ink::Soft};
+constexpr kit::TextStyle kHeading{.size = theme::FontSize::Heading, .bold = true};
+constexpr kit::TextStyle kEntry{.size = theme::FontSize::Small};
+constexpr kit::TextStyle kNote{.size = theme::FontSize::Fine, .color = theme::Ink::Soft};
 }  // namespace
 
 SettingsPanelUiController* SettingsPanelUiController::Build(Transform* parent, bool mainScreen) {
@@ -73,7 +70,7 @@ SettingsPanelUiController* SettingsPanelUiController::Build(Transform* parent, b
                                               &c->russianText};
     const auto toggles = c->LanguageToggles();
     for (std::size_t i = 0; i < 6; i += 2) {
-        kit::Box row = lang.Row("Row " + std::to_string(i / 2 + 1), Gap::Medium);
+        kit::Box row = lang.Row("Row " + std::to_string(i / 2 + 1), theme::Gap::Medium);
         for (std::size_t j = i; j < i + 2; ++j) {
             Toggle* t = row.Switch(kLanguages[j], kLanguageNames[j], kEntry);
             kit::Box(&page, t->gameObject()).Grow();
@@ -92,15 +89,15 @@ SettingsPanelUiController* SettingsPanelUiController::Build(Transform* parent, b
     page.Bind("cloudSavedataTitleTxt", c->cloudSavedataTitleTxt,
               head.Label("Title", ui_text::CloudTitle, kHeading));
     kit::ButtonParts login =
-        head.Button("Login Btn", ui_text::Login, Style::Blue, FontSize::Small + 4);
+        head.Button("Login Btn", ui_text::Login, Style::Blue, theme::FontSize::Small + 4);
     kit::Box(&page, login.button->gameObject()).Size(240, theme::kMinTap);
     page.Bind("loginBtn", c->loginBtn, login.button);
     page.Bind("loginTxt", c->loginTxt, login.label);
     // One under the other: the two labels are long in several languages.
-    kit::Box buttons = cloud.Column("Buttons", Gap::Small);
+    kit::Box buttons = cloud.Column("Buttons", theme::Gap::Small);
     const auto cloudButton = [&](const char* name, TextKey key, Style style, Ref<Button>& field,
                                  const char* fieldName, Ref<Text>& label, const char* labelName) {
-        kit::ButtonParts b = buttons.Button(name, key, style, FontSize::Small + 4);
+        kit::ButtonParts b = buttons.Button(name, key, style, theme::FontSize::Small + 4);
         page.Bind(fieldName, field, b.button);
         page.Bind(labelName, label, b.label);
     };
@@ -108,7 +105,8 @@ SettingsPanelUiController* SettingsPanelUiController::Build(Transform* parent, b
                 "cloudSaveBtn", c->cloudSaveTxt, "cloudSaveTxt");
     cloudButton("Cloud Load Btn", ui_text::CloudLoad, Style::Neutral, c->cloudLoadBtn,
                 "cloudLoadBtn", c->cloudLoadTxt, "cloudLoadTxt");
-    Toggle* autoSave = cloud.Switch("Auto Switch", ui_text::CloudAuto, {.size = FontSize::Small});
+    Toggle* autoSave =
+        cloud.Switch("Auto Switch", ui_text::CloudAuto, {.size = theme::FontSize::Small});
     page.Bind("autoCloudSaveSwitch", c->autoCloudSaveSwitch, autoSave);
     page.Bind("autoCloudSaveTxt", c->autoCloudSaveTxt, cloud.go(), "Auto Switch/Label");
     page.Bind("lastSaveTimeTxt", c->lastSaveTimeTxt, cloud.Text("Last Save", kNote));
@@ -116,7 +114,7 @@ SettingsPanelUiController* SettingsPanelUiController::Build(Transform* parent, b
     body.Space("Rest", 0).Grow();
     if (!mainScreen) {
         kit::ButtonParts list = body.Button("Save List Btn", ui_text::SaveList, Style::Gold);
-        kit::Box(&page, list.button->gameObject()).Size(420, Height::Button);
+        kit::Box(&page, list.button->gameObject()).Size(420, theme::Height::Button);
         page.Bind("saveListBtn", c->saveListBtn, list.button);
         page.Bind("saveListTxt", c->saveListTxt, list.label);
     }

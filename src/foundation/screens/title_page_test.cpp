@@ -41,6 +41,28 @@ class TitlePageTest : public testing::GameFixture {
     static bool Shown(const engine::Ref<engine::Button>& b) {
         return b && b->gameObject()->activeSelf();
     }
+    // The title page's windows and how a player opens each (the server opens the
+    // announcement).
+    struct WindowCase {
+        const char* name;
+        void (TitlePageUiController::*open)();
+        engine::Ref<engine::GameObject> TitlePageUiController::*window;
+    };
+    static constexpr WindowCase kWindows[] = {
+        {"credits", &TitlePageUiController::ShowCredits, &TitlePageUiController::creditsPanel},
+        {"save list", &TitlePageUiController::ShowSaveList, &TitlePageUiController::saveListPanel},
+        {"restart notice", &TitlePageUiController::Restart,
+         &TitlePageUiController::restartNoticePanel},
+        {"announcement", nullptr, &TitlePageUiController::announcementPanel},
+    };
+    static engine::GameObject* OpenWindow(TitlePageUiController* title, const WindowCase& c) {
+        engine::GameObject* window = (title->*c.window).Get();
+        if (c.open)
+            (title->*c.open)();
+        else
+            window->SetActive(true);
+        return window;
+    }
     void PressBack() {
         engine::Input::Feed(engine::input_events::KeyDown{engine::KeyCode::Escape});
         Frames(1);
@@ -192,20 +214,9 @@ TEST_F(TitlePageTest, ADamagedSaveIsRecoveredAndThePlayerIsTold) {
 // The back key closes the window on top; only with nothing open does it ask to quit.
 TEST_F(TitlePageTest, TheBackKeyClosesTheOpenWindowInsteadOfAskingToQuit) {
     auto* title = Open();
-    const struct {
-        const char* name;
-        void (TitlePageUiController::*open)();
-        engine::Ref<engine::GameObject> TitlePageUiController::*window;
-    } cases[] = {
-        {"credits", &TitlePageUiController::ShowCredits, &TitlePageUiController::creditsPanel},
-        {"save list", &TitlePageUiController::ShowSaveList, &TitlePageUiController::saveListPanel},
-        {"restart notice", &TitlePageUiController::Restart,
-         &TitlePageUiController::restartNoticePanel},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : kWindows) {
         SCOPED_TRACE(c.name);
-        (title->*c.open)();
-        engine::GameObject* window = (title->*c.window).Get();
+        engine::GameObject* window = OpenWindow(title, c);
         ASSERT_TRUE(window->activeSelf());
         PressBack();
         EXPECT_FALSE(window->activeSelf());
@@ -221,23 +232,10 @@ TEST_F(TitlePageTest, APageButtonTakesNoTapThroughAnOpenWindow) {
     engine::Canvas::ForceUpdateCanvases();
     const engine::Vector2 saves =
         engine::AsRect(title->saveListBtn->transform())->WorldRect().center();
-    const struct {
-        const char* name;
-        void (TitlePageUiController::*open)();
-        engine::Ref<engine::GameObject> TitlePageUiController::*window;
-    } cases[] = {
-        {"credits", &TitlePageUiController::ShowCredits, &TitlePageUiController::creditsPanel},
-        {"restart notice", &TitlePageUiController::Restart,
-         &TitlePageUiController::restartNoticePanel},
-        {"announcement", nullptr, &TitlePageUiController::announcementPanel},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : kWindows) {
+        if (c.window == &TitlePageUiController::saveListPanel) continue;
         SCOPED_TRACE(c.name);
-        engine::GameObject* window = (title->*c.window).Get();
-        if (c.open)
-            (title->*c.open)();
-        else
-            window->SetActive(true);
+        engine::GameObject* window = OpenWindow(title, c);
         Tap(saves.x, saves.y);
         EXPECT_FALSE(title->saveListPanel->activeSelf());
         window->SetActive(false);
