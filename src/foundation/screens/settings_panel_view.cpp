@@ -24,8 +24,8 @@ constexpr kit::TextStyle kNote{.size = theme::FontSize::Fine, .color = theme::In
 SettingsPanelUiController* SettingsPanelUiController::Build(Transform* parent, bool mainScreen) {
     kit::Page page("Settings Panel", parent->gameObject());
     // The panel joins the back stack itself (it stays on the stack while its object is shown).
-    kit::WindowParts w = page.Window("Settings Panel", ui_text::SettingTitle,
-                                     {theme::Width::Window, mainScreen ? 1860.0f : 1760.0f}, false);
+    kit::WindowParts w =
+        page.Window("Settings Panel", ui_text::SettingTitle, {theme::Width::Window, 1600}, false);
     auto* c = w.root->AddComponent<SettingsPanelUiController>();
     c->isShowCloudSave = true;
     // A load while the game runs would be written over by the running game's next save, so
@@ -39,6 +39,8 @@ SettingsPanelUiController* SettingsPanelUiController::Build(Transform* parent, b
                 .go()));
 
     kit::Box& body = w.body;
+    // Tight, so the main screen's variant (two more sliders) fits the same frame.
+    body.Spacing(theme::Gap::Small);
     const auto slider = [&](const char* name, TextKey key, float min, float max, Ref<Slider>& field,
                             const char* fieldName, Ref<Text>& title, const char* titleName) {
         Slider* s = body.Slider(name, key, min, max);

@@ -40,6 +40,7 @@ class Walker {
         CheckText(go, path, inScroll);
         CheckTap(go, path);
         CheckPicture(go, path);
+        CheckOnScreen(go, path);
         // A control is one unit: its parts (a slider's track and fill, a switch's tracks)
         // lie over each other by design.
         const bool control = go->GetComponent<Selectable>() != nullptr;
@@ -86,6 +87,18 @@ class Walker {
         if (!img || !img->enabled() || !img->sprite()) return;
         if (img->sprite()->IsPlaceholder())
             Add(path, {}, "draws the placeholder of '" + img->sprite()->Path() + "'");
+    }
+
+    // What draws stays on the canvas; a part past its edge is cut off for the player.
+    void CheckOnScreen(GameObject* go, const std::string& path) {
+        auto* g = go->GetComponent<Graphic>();
+        if (!g || !g->enabled()) return;
+        const Rect r = AsRect(go->transform())->WorldRect();
+        const float w = static_cast<float>(Screen::width()),
+                    h = static_cast<float>(Screen::height());
+        if (r.xMin() + kSlack < 0 || r.yMin() + kSlack < 0 || r.xMax() > w + kSlack ||
+            r.yMax() > h + kSlack)
+            Add(path, {}, "runs off the screen (" + Size(r.width, r.height) + ")");
     }
 
     static bool Draws(GameObject* go) {

@@ -2,8 +2,9 @@
 // The layout check a page's test runs over the built page: in the language shown, every text
 // fits its box (a text inside a scroll view may run on along the scrolling axis), siblings do
 // not overlap unless marked to (kit::LayoutMark, a layer over the whole parent, an object out
-// of layout), every tap target is at least theme::kMinTap in both directions, and no picture
-// is a placeholder. Only what is shown counts: open a window to check it.
+// of layout) and stay inside their group, nothing drawn runs off the screen, every tap target
+// is at least theme::kMinTap in both directions, and no picture is a placeholder. Only what is
+// shown counts: open a window to check it.
 #include <functional>
 #include <string>
 #include <vector>

@@ -51,6 +51,11 @@ TEST_F(LayoutCheckTest, TheLayoutCheckNamesPageWidgetLanguageAndText) {
              UiKit::CloseButton(b.Pin("Close", {1, 1}, {-40, -40}, {60, 60}).go());
          },
          "Test Page/Column/Close", "", "tap target 60x60 is under the least 96x96"},
+        {"off the screen",
+         [](kit::Box& b) {
+             b.Pin("Off", {1, 1}, {0, 0}, {200, 200}).Picture("P", "UI/Kit/Card");
+         },
+         "Test Page/Column/Off/P", "", "runs off the screen (200x200)"},
         {"a missing picture", [](kit::Box& b) { b.Picture("Missing", "UI/NoSuchPicture"); },
          "Test Page/Column/Missing", "", "placeholder of 'UI/NoSuchPicture'"},
     };

@@ -113,9 +113,14 @@ Box& Box::Size(float width, float height) {
 }
 
 Box& Box::Grow(float weight) {
+    // Along the group that holds it only: a cell that grows in a row does not make the row
+    // grow in its column.
     LayoutElement* e = Element();
-    e->flexibleWidthValue = weight;
-    e->flexibleHeightValue = weight;
+    Transform* parent = go_->transform()->parent();
+    const bool inRow = parent && parent->gameObject()->GetComponent<HorizontalLayoutGroup>();
+    const bool inColumn = parent && parent->gameObject()->GetComponent<VerticalLayoutGroup>();
+    if (inRow || !inColumn) e->flexibleWidthValue = weight;
+    if (inColumn || !inRow) e->flexibleHeightValue = weight;
     return *this;
 }
 
@@ -128,6 +133,11 @@ Box& Box::Padding(float left, float right, float top, float bottom) {
 
 Box& Box::Align(TextAnchor a) {
     if (auto* g = go_->GetComponent<HorizontalOrVerticalLayoutGroup>()) g->childAlignment = a;
+    return *this;
+}
+
+Box& Box::Spacing(float gap) {
+    if (auto* g = go_->GetComponent<HorizontalOrVerticalLayoutGroup>()) g->spacing = gap;
     return *this;
 }
 

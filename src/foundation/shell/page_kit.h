@@ -106,6 +106,8 @@ class Box {
     Box& Padding(float left, float right, float top, float bottom);
     Box& Padding(float all) { return Padding(all, all, all, all); }
     Box& Align(engine::TextAnchor a);
+    // The gap between the children of the group on this box.
+    Box& Spacing(float gap);
     Box& Overlaps();
 
     // Groups: a new child laid out in a column or a row, or this box made one.
