@@ -48,6 +48,8 @@ HorizontalOrVerticalLayoutGroup* Group(GameObject* go, bool vertical, float spac
 void LocalizedText::Bind(TextKey key, Format format) {
     key_ = key;
     format_ = std::move(format);
+    // Bound again (a sign-in button's key follows the state): still one listener.
+    changed_.Disconnect();
     changed_ = LocalizationManager::OnLanguageChange.Connect(this, [this] { Refresh(); });
     Refresh();
 }
