@@ -7,7 +7,7 @@
 // (`Pin`) is for pictures that really need it.
 //
 //   kit::Page page("Title Page", canvas->transform());
-//   kit::Box buttons = page.root().Pin("Buttons", {0.5f, 0}, {0, 560}, {640, 720}).Column();
+//   kit::Box buttons = page.root().Pin("Buttons", {0.5f, 0}, {0, 512}, {640, 656}).AsColumn();
 //   page.Bind("newGameBtn", c->newGameBtn,
 //             buttons.Button("New Game Btn", ui_text::TitleNewGame, Style::Confirm).button);
 #include <functional>
