@@ -4,6 +4,7 @@
 // current save as the newest snapshot first, so a wrong choice can be undone from the list.
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
@@ -31,6 +32,8 @@ class DataInfoController : public engine::Component {
     // The row's text of a snapshot's values.
     static std::string Describe(const std::string& saveTime, std::int32_t level,
                                 std::int32_t levelLimit);
+    // The colon between a name and its value as the language sets it.
+    static std::string Colon(std::string_view language);
     // Registers the row template.
     static void RegisterTemplate();
 
@@ -46,6 +49,8 @@ class SaveListController : public engine::Component {
   public:
     engine::Ref<engine::Transform> listGo;
     engine::Ref<engine::Text> descTxt, titleText;
+    // Shown while there is no snapshot yet.
+    engine::Ref<engine::Text> emptyTxt;
     engine::Ref<engine::Button> cancelBtn;
     // Raised after a snapshot became the save (the title page shows Continue).
     std::function<void()> onLoaded;
@@ -54,7 +59,7 @@ class SaveListController : public engine::Component {
     void ConfirmLoad(DataInfoController::Action load);
     void Hide();
 
-    // Builds the window (inactive) under `parent`.
+    // Builds the window (inactive) under `parent`; the layout lives in save_list_view.cpp.
     static SaveListController* Build(engine::Transform* parent);
 
   protected:

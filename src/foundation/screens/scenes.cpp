@@ -18,18 +18,14 @@
 #include "foundation/game/game_stage.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
-#include "foundation/net/announcement_panel_ui_controller.h"
 #include "foundation/net/web_server_manager.h"
 #include "foundation/save/save_list_manager.h"
 #include "foundation/screens/battle_area.h"
-#include "foundation/screens/save_list_window.h"
-#include "foundation/screens/settings_panel.h"
 #include "foundation/screens/title_page.h"
 #include "foundation/screens/view_manager.h"
 #include "foundation/shell/audio_manager.h"
 #include "foundation/shell/canvas_utils.h"
 #include "foundation/shell/navigation_manager.h"
-#include "foundation/shell/sound_paths.h"
 #include "foundation/shell/title_art.h"
 #include "foundation/shell/ui_kit.h"
 #include "foundation/shell/window_templates.h"
@@ -65,21 +61,6 @@ using ui_place::Fill;
 
 using ui_place::At;
 
-Button* KitButton(const std::string& name, GameObject* parent, Vector2 anchor, float x, float y,
-                  float w, float h, UiKit::ButtonStyle style, float fontSize) {
-    return UiKit::MakeButton(At(name, parent, anchor, x, y, w, h), style, fontSize);
-}
-
-// A full-screen modal-looking panel: the kit's dim and a window in the middle.
-GameObject* DimmedWindow(const std::string& name, GameObject* parent, float w, float h) {
-    GameObject* root = Fill(name, parent);
-    UiKit::Dim(root)->SetRaycastTarget(true);  // takes the taps meant for the page below
-    GameObject* panel = At("Panel", root, {0.5f, 0.5f}, 0, 0, w, h);
-    UiKit::Panel(panel);
-    root->SetActive(false);
-    return root;
-}
-
 // A root canvas built inactive, so that the components added while building wake only once
 // their fields are set (SetActive(true) at the end).
 GameObject* InactiveCanvas(const std::string& name, int sortingOrder) {
@@ -106,133 +87,8 @@ Image* LogoImage(GameObject* page) {
     return logo;
 }
 
-void BuildTitleLogo(GameObject* page, TitlePageUiController* c) {
-    c->logo = Ref<Image>(LogoImage(page));
-    c->logoSc = TitleArt::kLogoSc;
-    c->logoTc = TitleArt::kLogoTc;
-    c->logoJp = TitleArt::kLogoJp;
-    c->logoEn = TitleArt::kLogoEn;
-    c->logoKr = TitleArt::kLogoKr;
-}
-
-void BuildCredits(GameObject* page, TitlePageUiController* c) {
-    GameObject* root = DimmedWindow("Credits Panel", page, 860, 640);
-    GameObject* panel = root->transform()->Find("Panel")->gameObject();
-    UiKit::Ribbon(At("Ribbon", panel, {0.5f, 1}, 0, -10, 600, 120), 54)
-        ->SetText(Localize::Txt("TitlePageUi_BtnText_CreditsBtn"));
-    Text* text = UiKit::Label(Child("Text", panel, {0, 0}, {1, 1}, 70, 200, 70, 130), 48,
-                              UiKit::Ink::Dark, TextAnchor::MiddleCenter, false);
-    text->SetLineSpacing(1.2f);
-    Button* back =
-        KitButton("Button", panel, {0.5f, 0}, 0, 110, 340, 132, UiKit::ButtonStyle::Neutral, 50);
-    Ref<GameObject> ref(root);
-    (void)back->onClick.AddListener([ref] { ViewManager::Close(ref.Get()); });
-    c->creditsPanel = ref;
-}
-
-void BuildRestartNotice(GameObject* page, TitlePageUiController* c) {
-    GameObject* root = DimmedWindow("Restart Notice Panel", page, 900, 620);
-    GameObject* panel = root->transform()->Find("Panel")->gameObject();
-    UiKit::Ribbon(At("Ribbon", panel, {0.5f, 1}, 0, -10, 600, 120), 54)
-        ->SetText(Localize::Txt("TitlePageUi_BtnText_RestartBtn"));
-    UiKit::Label(Child("Notice Txt", panel, {0, 0}, {1, 1}, 70, 220, 70, 140), 46, UiKit::Ink::Dark,
-                 TextAnchor::MiddleCenter, false);
-    Button* cancel = KitButton("Cancel Btn", panel, {0.5f, 0}, -200, 120, 340, 132,
-                               UiKit::ButtonStyle::Cancel, 50);
-    Button* confirm = KitButton("Confirm Btn", panel, {0.5f, 0}, 200, 120, 340, 132,
-                                UiKit::ButtonStyle::Confirm, 50);
-    Ref<GameObject> ref(root);
-    Ref<TitlePageUiController> title(c);
-    (void)cancel->onClick.AddListener([ref] { ViewManager::Close(ref.Get()); });
-    (void)confirm->onClick.AddListener([ref, title] {
-        ViewManager::Close(ref.Get());
-        if (title) title->NewGame();
-    });
-    c->restartNoticePanel = ref;
-}
-
-void BuildAnnouncement(GameObject* page, TitlePageUiController* c) {
-    GameObject* root = DimmedWindow("Announcement Panel", page, 920, 1100);
-    GameObject* panel = root->transform()->Find("Panel")->gameObject();
-    auto* controller = root->AddComponent<AnnouncementPanelUiController>();
-    controller->title =
-        Ref<Text>(UiKit::Ribbon(At("Ribbon", panel, {0.5f, 1}, 0, -10, 680, 120), 52));
-    Text* content = UiKit::Label(Child("Content", panel, {0, 0}, {1, 1}, 70, 90, 70, 150), 42,
-                                 UiKit::Ink::Dark, TextAnchor::UpperLeft, false);
-    controller->content = Ref<Text>(content);
-    Button* close = UiKit::CloseButton(At("Close", panel, {1, 1}, -30, -30, 104, 104));
-    Ref<GameObject> ref(root);
-    (void)close->onClick.AddListener([ref] { ViewManager::Close(ref.Get()); });
-    c->announcementPanel = ref;
-}
-
-// A dark plate with one line of text (the network hint and the save notice).
-GameObject* Notice(const std::string& name, const std::string& plate, GameObject* page, float y,
-                   float w) {
-    GameObject* root = At(name, page, {0.5f, 0}, 0, y, w, 150);
-    GameObject* pop = Fill(plate, root);
-    UiKit::Toast(pop);
-    Text* t = UiKit::Label(Fill("Text", pop, 30), 40, UiKit::Ink::OnToast, TextAnchor::MiddleCenter,
-                           false);
-    (void)t;
-    root->SetActive(false);
-    return root;
-}
-
-// The settings window (the title page's variant, with the save list) and the save list.
-void BuildTitleSettings(GameObject* page, TitlePageUiController* c) {
-    Button* gear = KitButton("Settings Btn", page, {1, 1}, -96, -96, 124, 124,
-                             UiKit::ButtonStyle::Neutral, 30);
-    UiKit::Picture(At("Icon", gear->gameObject(), {0.5f, 0.5f}, 0, 4, 84, 84), "UI/ButtonIcon/Settings",
-            84, 84)
-        ->preserveAspect = true;
-    c->settingsBtn = Ref<Button>(gear);
-    c->saveListBtn = Ref<Button>(KitButton("Save List Btn", page, {0.5f, 0}, 0, 236, 400, 112,
-                                           UiKit::ButtonStyle::Neutral, 44));
-    SaveListController* list = SaveListController::Build(page->transform());
-    Ref<GameObject> listRef(list->gameObject());
-    list->onLoaded = [listRef] { ViewManager::Close(listRef.Get()); };
-    SettingsPanelUiController* settings = SettingsPanelUiController::Build(page->transform(), false);
-    settings->saveListPanel = listRef;
-    list->transform()->SetAsLastSibling();  // the list opens over the settings
-    c->settingsPanel = Ref<GameObject>(settings->gameObject());
-    c->saveListPanel = listRef;
-}
-
 GameObject* BuildTitlePage(GameObject* canvas) {
-    GameObject* page = Fill("Title Page", canvas);
-    UiKit::Picture(Fill("Backdrop", page), TitleArt::kBackground, TitleArt::kBackgroundWidth,
-            TitleArt::kBackgroundHeight);
-
-    auto* source = page->AddComponent<AudioSource>();
-    source->playOnAwake = false;
-    source->SetClip(SoundPaths::kTitleBgm);
-    auto* c = page->AddComponent<TitlePageUiController>();
-    BuildTitleLogo(page, c);
-
-    using Style = UiKit::ButtonStyle;
-    c->newGameBtn = Ref<Button>(
-        KitButton("New Game Btn", page, {0.5f, 0}, 0, 760, 640, 160, Style::Confirm, 62));
-    c->continueBtn = Ref<Button>(
-        KitButton("Continue Btn", page, {0.5f, 0}, 0, 760, 640, 160, Style::Confirm, 62));
-    c->restartBtn = Ref<Button>(
-        KitButton("Restart Btn", page, {0.5f, 0}, 0, 570, 640, 150, Style::Neutral, 56));
-    c->creditsBtn =
-        Ref<Button>(KitButton("Credits Btn", page, {0.5f, 0}, 0, 390, 400, 128, Style::Gold, 50));
-    for (auto* b : {c->newGameBtn.Get(), c->continueBtn.Get(), c->restartBtn.Get()})
-        b->gameObject()->SetActive(false);
-
-    Text* version = UiKit::Label(At("Version", page, {1, 0}, -120, 50, 220, 60), 36,
-                                 Hex(0xFFFFFF, 0.9f), TextAnchor::MiddleRight, true);
-    c->gameVersion = Ref<Text>(version);
-
-    c->saveNotice = Ref<GameObject>(Notice("Save Notice", "Pop", page, 1020, 940));
-    c->networkErrorHint = Ref<GameObject>(Notice("Network Error Hint", "Pop", page, 200, 900));
-    BuildCredits(page, c);
-    BuildRestartNotice(page, c);
-    BuildAnnouncement(page, c);
-    BuildTitleSettings(page, c);
-    return page;
+    return TitlePageUiController::Build(canvas)->gameObject();
 }
 
 LoadingPageUiController* BuildLoadingPage() {

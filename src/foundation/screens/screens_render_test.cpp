@@ -1,7 +1,9 @@
 // The three screens a player sees first, rendered offscreen through the game's own renderer:
 // the title page, the loading page and the battle of "Home" with its bars
 // (build/screen_title.png, build/screen_loading.png, build/screen_home.png). The battle area
-// must show the stage, not the empty clear colour.
+// must show the stage, not the empty clear colour. The title page's settings and save list are
+// drawn in English and Russian too (build/title_<language>.png, settings_<language>.png,
+// saves_empty_<language>.png, saves_<language>.png), for a person to look at.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -9,8 +11,10 @@
 #include "engine/core/scene_manager.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/ui/ui_system.h"
+#include "foundation/save/save_list_manager.h"
 #include "foundation/screens/main_shell.h"
 #include "foundation/screens/scenes.h"
+#include "foundation/screens/settings_panel.h"
 #include "foundation/screens/testing/game_fixture.h"
 #include "foundation/screens/title_page.h"
 #include "foundation/screens/view_manager.h"
@@ -86,6 +90,34 @@ TEST_F(ScreensRender, TitleLoadingAndHome) {
     auto panel = Shot("screen_panel.png");
     EXPECT_GT(Colours(*panel, 200, 1700), 3);
     EXPECT_LT(BlackShare(*panel, 200, 1700), 5);
+}
+
+TEST_F(ScreensRender, TitleSettingsAndSavesInEnglishAndRussian) {
+    Scenes::Register();
+    (void)SceneManager::LoadSceneAsync(Scenes::kFirstScene);
+    Frames(SceneManager::kLoadFrames + 2);
+    auto* title = FindObjectOfType<TitlePageUiController>();
+    ASSERT_NE(title, nullptr);
+    for (const char* language : {"English", "Russian"}) {
+        SCOPED_TRACE(language);
+        localization->ChangeLanguage(language);
+        const std::string suffix = std::string("_") + language + ".png";
+        EXPECT_GT(Colours(*Shot("title" + suffix), 100, 1800), 20);
+        title->ShowSettings();
+        EXPECT_GT(Colours(*Shot("settings" + suffix), 100, 1800), 10);
+        title->ShowSaveList();
+        EXPECT_GT(Colours(*Shot("saves_empty" + suffix), 100, 1800), 10);
+        title->saveListPanel->SetActive(false);
+        ASSERT_TRUE(SaveManager::Save("setup"));
+        SaveListManager::SnapshotSaveFile();
+        title->ShowSaveList();
+        EXPECT_GT(Colours(*Shot("saves" + suffix), 100, 1800), 10);
+        title->saveListPanel->SetActive(false);
+        title->settingsPanel->GetComponent<SettingsPanelUiController>()->Close();
+        for (const auto& name : SaveListManager::GetSaveList())
+            SaveFile::DeleteFile(std::string(SaveListManager::SLMSaveFolder) + name);
+        SaveListManager::Init();
+    }
 }
 
 }  // namespace

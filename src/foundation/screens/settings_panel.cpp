@@ -10,22 +10,22 @@
 #include "foundation/shell/audio_manager.h"
 #include "foundation/shell/canvas_utils.h"
 #include "foundation/shell/modal.h"
-#include "foundation/screens/page_parts.h"
+#include "foundation/shell/page_kit.h"
 #include "foundation/text/date_format.h"
 #include "services/device_code.h"
 
 namespace ashvale {
 namespace {
 using engine::Ref;
-
-void SetKey(const Ref<engine::Text>& t, const char* key) {
-    if (t) t->SetText(Localize::Txt(key));
-}
 }  // namespace
 
 std::array<Ref<engine::Toggle>*, 6> SettingsPanelUiController::LanguageToggles() {
-    return {&simplifiedChineseToggle, &traditionalChineseToggle, &japaneseToggle,
-            &englishToggle,           &koreanToggle,             &russianToggle};
+    return {&simplifiedChineseToggle,
+            &traditionalChineseToggle,
+            &japaneseToggle,
+            &englishToggle,
+            &koreanToggle,
+            &russianToggle};
 }
 
 void SettingsPanelUiController::Start() {
@@ -96,7 +96,8 @@ void SettingsPanelUiController::Initialize() {
         (void)loginBtn->onClick.AddListener([self] {
             if (self) self->OnLoginClicked();
         });
-    authenticated_ = CloudStorageService::OnAuthenticateAsynced.Connect(this, [this] { UpdateUi(); });
+    authenticated_ =
+        CloudStorageService::OnAuthenticateAsynced.Connect(this, [this] { UpdateUi(); });
     if (saveListBtn)
         (void)saveListBtn->onClick.AddListener([self] {
             if (self) self->OpenSaveList();
@@ -110,27 +111,13 @@ void SettingsPanelUiController::Initialize() {
 }
 
 void SettingsPanelUiController::UpdateUi() {
-    SetKey(languageChangeText, "Setting_Language_Change");
-    SetKey(simplifiedChineseText, "Setting_Language_SimplifiedChinese");
-    SetKey(traditionalChineseText, "Setting_Language_TraditionalChinese");
-    SetKey(japaneseText, "Setting_Language_Japanese");
-    SetKey(englishText, "Setting_Language_English");
-    SetKey(koreanText, "Setting_Language_Korean");
-    SetKey(russianText, "Setting_Language_Russian");
-    SetKey(titleText, "Setting_Title");
-    SetKey(bgmText, "Setting_BgmChange");
-    SetKey(seText, "Setting_SeChange");
-    SetKey(topUiText, "Setting_UiChange_Top");
-    SetKey(bottomUiText, "Setting_UiChange_Bottom");
-    SetKey(connectUsText, "Setting_ConnectUs");
+    // The fixed texts are bound to their keys where the window is built and follow the
+    // language by themselves; what is left depends on the state.
     if (idText) idText->SetText("ID: " + DeviceCode::Create().ToString());
-    SetKey(cloudSavedataTitleTxt, "Setting_Cloud_Title");
-    SetKey(cloudSaveTxt, "Cloud_Save_Title");
-    SetKey(cloudLoadTxt, "Cloud_Load_Title");
-    SetKey(autoCloudSaveTxt, "Cloud_Save_Auto");
-    SetKey(saveListTxt, "Setting_SaveList");
-    SetKey(loginTxt,
-           CloudStorageService::GetIsUseStorageService() ? "Common_Logout" : "Common_Login");
+    if (loginTxt)
+        if (auto* l = loginTxt->GetComponent<kit::LocalizedText>())
+            l->Bind(CloudStorageService::GetIsUseStorageService() ? ui_text::Logout
+                                                                  : ui_text::Login);
     RefreshLastSaveTime();
 }
 
@@ -139,7 +126,7 @@ void SettingsPanelUiController::RefreshLastSaveTime() {
     lastSaveTimeTxt->SetText("");
     const auto last = CloudSaveManager::LastSaveTime();
     if (last > engine::DateTime::MinValue)
-        lastSaveTimeTxt->SetText(Localize::Txt("Setting_Cloud_Status_Time") + "\n" +
+        lastSaveTimeTxt->SetText(Localize::Txt(ui_text::CloudLastSave.key) + "\n" +
                                  DateFormat::General(last));
 }
 
@@ -287,115 +274,6 @@ void SettingsPanelUiController::ShowCloudState(CloudSaveState state) {
 
 void SettingsPanelUiController::OpenSaveList() {
     if (saveListPanel) saveListPanel->SetActive(true);
-}
-
-// ---- the window ---------------------------------------------------------------------------
-
-namespace {
-using namespace engine;
-using namespace page;
-using Ink = UiKit::Ink;
-
-// A titled slider row.
-Slider* SliderRow(GameObject* w, const std::string& name, float top, float min, float max,
-                  Ref<Text>& title) {
-    GameObject* row = Band(name, w, top, 100, 70);
-    title = Ref<Text>(Label(Fill("Title", row, 0, 0, 440, 0), 34, Ink::Dark,
-                            TextAnchor::MiddleLeft, true));
-    Slider* s = UiKit::MakeSlider(At("Slider", row, {1, 0.5f}, -210, 0, 410, 60));
-    s->SetMinValue(min);
-    s->SetMaxValue(max);
-    return s;
-}
-
-Button* TextButton(GameObject* parent, const std::string& name, Vector2 anchor, float x, float y,
-                   float w, float h, UiKit::ButtonStyle style, Ref<Text>& label, float font = 40) {
-    Button* b = UiKit::MakeButton(At(name, parent, anchor, x, y, w, h), style, font);
-    label = Ref<Text>(b->GetComponentInChildren<Text>(true));
-    return b;
-}
-}  // namespace
-
-SettingsPanelUiController* SettingsPanelUiController::Build(Transform* parent, bool mainScreen) {
-    GameObject* root = CreateUiObject("Settings Panel", parent);
-    RT(root)->Stretch();
-    root->SetActive(false);
-    UiKit::Dim(root)->SetRaycastTarget(true);
-    const float h = mainScreen ? 1560 : 1440;
-    GameObject* w = At("Panel", root, {0.5f, 0.5f}, 0, 0, 960, h);
-    UiKit::Panel(w)->SetRaycastTarget(true);
-    auto* c = root->AddComponent<SettingsPanelUiController>();
-    c->isShowCloudSave = true;
-    // A load while the game runs would be written over by the running game's next save, so
-    // loads (cloud and save list) are offered on the title page, before the game starts.
-    c->isShowCloudLoad = !mainScreen;
-    c->titleText = Ref<Text>(UiKit::Ribbon(At("Ribbon", w, {0.5f, 1}, 0, -10, 600, 120), 56));
-    c->closeBtn = Ref<Button>(UiKit::CloseButton(At("Close", w, {1, 1}, -30, -30, 104, 104)));
-
-    float top = 150;
-    c->bgmSlider = Ref<Slider>(SliderRow(w, "Bgm", top, 0, 1, c->bgmText));
-    top += 104;
-    c->seSlider = Ref<Slider>(SliderRow(w, "Se", top, 0, 1, c->seText));
-    top += 104;
-    if (mainScreen) {
-        // The slider is the default height minus the bar's (so to the left, a taller bar).
-        c->topUi = Ref<Slider>(SliderRow(w, "Top Ui", top, -200, 40, c->topUiText));
-        c->topUi->wholeNumbers = true;
-        top += 104;
-        c->bottomUi = Ref<Slider>(SliderRow(w, "Bottom Ui", top, -200, 60, c->bottomUiText));
-        c->bottomUi->wholeNumbers = true;
-        top += 104;
-    }
-
-    // The six languages, one switch each in a group.
-    GameObject* lang = Band("Language", w, top + 6, 380, 56);
-    UiKit::Card(lang);
-    c->languageChangeText = Ref<Text>(Label(Band("Title", lang, 10, 60, 30), 38, Ink::Dark,
-                                            TextAnchor::MiddleLeft, true));
-    auto* group = lang->AddComponent<ToggleGroup>();
-    const std::array<Ref<Text>*, 6> labels = {&c->simplifiedChineseText,
-                                              &c->traditionalChineseText, &c->japaneseText,
-                                              &c->englishText, &c->koreanText, &c->russianText};
-    const auto toggles = c->LanguageToggles();
-    for (int i = 0; i < 6; ++i) {
-        const float x = -205 + static_cast<float>(i % 2) * 400;
-        const float y = -118 - static_cast<float>(i / 2) * 96;
-        GameObject* cell = At(kLanguages[static_cast<std::size_t>(i)], lang, {0.5f, 1}, x, y, 400,
-                              88);
-        Toggle* t = UiKit::MakeToggle(At("Switch", cell, {0, 0.5f}, 56, 0, 104, 54));
-        t->SetGroup(group);
-        *toggles[static_cast<std::size_t>(i)] = Ref<Toggle>(t);
-        *labels[static_cast<std::size_t>(i)] = Ref<Text>(
-            Label(Fill("Label", cell, 124, 0, 0, 0), 30, Ink::Dark, TextAnchor::MiddleLeft, false));
-    }
-    top += 400;
-    c->idText = Ref<Text>(Label(Band("Id", w, top, 56, 70), 32, Ink::Soft,
-                                TextAnchor::MiddleLeft, false));
-    top += 62;
-
-    // The cloud copy.
-    GameObject* cloud = Band("Cloud", w, top, 380, 56);
-    UiKit::Card(cloud);
-    c->cloudSavedataTitleTxt = Ref<Text>(Label(Band("Title", cloud, 10, 60, 30), 38, Ink::Dark,
-                                               TextAnchor::MiddleLeft, true));
-    c->loginBtn = Ref<Button>(TextButton(cloud, "Login Btn", {1, 1}, -130, -46, 220, 80,
-                                         UiKit::ButtonStyle::Blue, c->loginTxt, 34));
-    c->cloudSaveBtn = Ref<Button>(TextButton(cloud, "Cloud Save Btn", {0.5f, 1}, -200, -150, 380,
-                                             110, UiKit::ButtonStyle::Confirm, c->cloudSaveTxt, 38));
-    c->cloudLoadBtn = Ref<Button>(TextButton(cloud, "Cloud Load Btn", {0.5f, 1}, 200, -150, 380,
-                                             110, UiKit::ButtonStyle::Neutral, c->cloudLoadTxt, 38));
-    if (mainScreen) RT(c->cloudSaveBtn->gameObject())->SetAnchoredPosition({0, -150});
-    c->autoCloudSaveSwitch =
-        Ref<Toggle>(UiKit::MakeToggle(At("Auto Switch", cloud, {0, 1}, 90, -262, 110, 58)));
-    c->autoCloudSaveTxt = Ref<Text>(Label(At("Auto Label", cloud, {0, 1}, 330, -262, 340, 60), 34,
-                                          Ink::Dark, TextAnchor::MiddleLeft, false));
-    c->lastSaveTimeTxt = Ref<Text>(UiKit::Label(Band("Last Save", cloud, 300, 90, 30), 28,
-                                                Ink::Soft, TextAnchor::MiddleLeft, false));
-    top += 400;
-    if (!mainScreen)
-        c->saveListBtn = Ref<Button>(TextButton(w, "Save List Btn", {0.5f, 1}, 0, -top - 60, 420,
-                                                112, UiKit::ButtonStyle::Gold, c->saveListTxt, 40));
-    return c;
 }
 
 }  // namespace ashvale

@@ -221,7 +221,8 @@ TEST_F(StatusPagesTest, TheSaveListShowsEveryTenthSnapshotNewestFirst) {
     Frames(1);
     ASSERT_EQ(list->listGo->childCount(), 3);
     auto* newest = list->listGo->GetChild(0)->gameObject()->GetComponent<DataInfoController>();
-    EXPECT_NE(newest->descTxt->text().find(Txt("SaveList_Level") + "\xEF\xBC\x9A" "23"),
+    // English writes a colon and a space (a full-width colon is for Chinese and Japanese).
+    EXPECT_NE(newest->descTxt->text().find(Txt("SaveList_Level") + ": 23"),
               std::string::npos)
         << newest->descTxt->text();
     Shot("page_save_list.png");

@@ -12,7 +12,9 @@
 #include "foundation/save/save_version.h"
 #include "foundation/screens/view_manager.h"
 #include "foundation/shell/audio_manager.h"
+#include "foundation/shell/page_kit.h"
 #include "foundation/shell/title_art.h"
+#include "foundation/shell/ui_catalogue.h"
 
 namespace ashvale {
 using engine::GameObject;
@@ -23,11 +25,6 @@ engine::Ref<engine::AudioSource> TitlePageUiController::TitleBgm;
 namespace {
 const engine::StaticReset reset{"TitlePage", [] { TitlePageUiController::Reset(); }};
 
-void SetLabel(engine::Button* button, const char* key) {
-    if (!button) return;
-    if (auto* t = button->GetComponentInChildren<engine::Text>(true))
-        t->SetText(Localize::Txt(key));
-}
 }  // namespace
 
 void TitlePageUiController::Reset() {
@@ -70,11 +67,9 @@ void TitlePageUiController::Start() {
     SaveVersion::CheckLocal();
     RefreshButtons();
     if (saveNotice) {
-        const std::string key = RecoveryNoticeKey();
-        saveNotice->SetActive(!key.empty());
-        if (!key.empty())
-            if (auto* t = saveNotice->GetComponentInChildren<engine::Text>(true))
-                t->SetText(Localize::Txt(key));
+        const TextKey key = RecoveryNoticeKey();
+        saveNotice->SetActive(!key.key.empty());
+        if (auto* t = saveNotice->GetComponentInChildren<kit::LocalizedText>(true)) t->Bind(key);
     }
     TitleBgm = engine::Ref<engine::AudioSource>(GetComponent<engine::AudioSource>());
     AudioHooks::titleBgm = [] { return TitleBgm.Get(); };
@@ -83,37 +78,22 @@ void TitlePageUiController::Start() {
         TitleBgm->Play();
     }
     WebServerManager::GetFileFromWeb(WebServerManager::FileNameAnnouncement);
+    // The buttons' and windows' fixed texts are bound to their keys where the page is built
+    // and follow the language by themselves; UpdateUi keeps the logo.
     UpdateUi();
-    SetFixedText(creditsPanel.Get(), "Panel/Text", "TitlePageUi_CreditsPanel_Content");
-    SetFixedText(creditsPanel.Get(), "Panel/Button", "TitlePageUi_CreditsPanel_BackBtn");
-    SetFixedText(restartNoticePanel.Get(), "Panel/Cancel Btn",
-                 "TitlePageUi_RestartNoticePanel_CancelBtn");
-    SetFixedText(restartNoticePanel.Get(), "Panel/Confirm Btn",
-                 "TitlePageUi_RestartNoticePanel_ConfirmBtn");
-    SetFixedText(restartNoticePanel.Get(), "Panel/Notice Txt",
-                 "TitlePageUi_RestartNoticePanel_NoticeTxt");
-    SetFixedText(networkErrorHint.Get(), "Pop/Text", "TitlePageUi_NetworkError_Txt");
     reloaded_ = SaveManager::onReloaded.Connect(this, [this] { RefreshButtons(); });
 }
 
-std::string TitlePageUiController::RecoveryNoticeKey() {
+TextKey TitlePageUiController::RecoveryNoticeKey() {
     switch (SaveManager::LastRecovery()) {
         case SaveManager::Recovery::RestoredFromBackup:
-            return "TitlePageUi_SaveRecovered";
+            return ui_text::SaveRecovered;
         case SaveManager::Recovery::StartedEmpty:
-            return "TitlePageUi_SaveLost";
+            return ui_text::SaveLost;
         case SaveManager::Recovery::None:
             break;
     }
     return {};
-}
-
-void TitlePageUiController::SetFixedText(GameObject* root, const char* path, const char* key) {
-    if (!root) return;
-    auto* t = root->transform()->Find(path);
-    if (!t) return;
-    if (auto* text = t->gameObject()->GetComponentInChildren<engine::Text>(true))
-        text->SetText(Localize::Txt(key));
 }
 
 std::string TitlePageUiController::ShippedLogo(const std::string& language) {
@@ -137,11 +117,6 @@ std::string TitlePageUiController::LogoFor(const std::string& language) const {
 }
 
 void TitlePageUiController::UpdateUi() {
-    SetLabel(restartBtn.Get(), "TitlePageUi_BtnText_RestartBtn");
-    SetLabel(continueBtn.Get(), "TitlePageUi_BtnText_ContinueBtn");
-    SetLabel(newGameBtn.Get(), "TitlePageUi_BtnText_NewGameBtn");
-    SetLabel(creditsBtn.Get(), "TitlePageUi_BtnText_CreditsBtn");
-    SetLabel(saveListBtn.Get(), "Setting_SaveList");
     const auto* l = LocalizationManager::Instance();
     const std::string language = l ? l->language : std::string();
     const std::string path = LogoFor(language);

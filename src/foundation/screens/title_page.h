@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
+#include "foundation/shell/ui_catalogue.h"
 
 namespace ashvale {
 
@@ -23,7 +24,7 @@ class TitlePageUiController : public engine::Component {
         saveListBtn;
     engine::Ref<engine::GameObject> creditsPanel, settingsPanel, restartNoticePanel,
         announcementPanel, networkErrorHint, saveListPanel;
-    // The short notice of a recovered save (its child "Text").
+    // The short notice of a recovered save (its text is the first below it).
     engine::Ref<engine::GameObject> saveNotice;
     engine::Ref<engine::Image> logo;
     // Sprite paths of the logos by language.
@@ -46,9 +47,12 @@ class TitlePageUiController : public engine::Component {
     // The shipped logo pictures by language (TitleArt); empty for a language without one.
     static std::string ShippedLogo(const std::string& language);
     // The notice text key for the save manager's recovery, or empty.
-    static std::string RecoveryNoticeKey();
+    static TextKey RecoveryNoticeKey();
 
     static void Reset();
+    // Builds the page (and its windows) under the first scene's canvas; its layout lives in
+    // title_page_view.cpp.
+    static TitlePageUiController* Build(engine::GameObject* canvas);
 
   protected:
     void Awake() override;
@@ -56,7 +60,6 @@ class TitlePageUiController : public engine::Component {
     void OnDestroy() override;
 
   private:
-    void SetFixedText(engine::GameObject* root, const char* path, const char* key);
     engine::Connection announcement_, fileFailed_, languageChanged_, reloaded_;
 };
 

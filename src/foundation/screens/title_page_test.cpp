@@ -8,12 +8,16 @@
 #include <fstream>
 
 #include "engine/core/scene_manager.h"
+#include "engine/ui/canvas.h"
 #include "foundation/localization/localize.h"
 #include "foundation/net/web_server_manager.h"
 #include "foundation/save/save_version.h"
 #include "foundation/screens/scenes.h"
 #include "foundation/screens/testing/game_fixture.h"
 #include "foundation/screens/view_manager.h"
+#include "foundation/shell/common_confirm_window.h"
+#include "foundation/shell/layout_check.h"
+#include "foundation/shell/page_kit.h"
 
 namespace ashvale {
 namespace {
@@ -36,6 +40,42 @@ class TitlePageTest : public testing::GameFixture {
     }
     static bool Shown(const engine::Ref<engine::Button>& b) {
         return b && b->gameObject()->activeSelf();
+    }
+    // The title page's windows and how a player opens each (the server opens the
+    // announcement).
+    struct WindowCase {
+        const char* name;
+        void (TitlePageUiController::*open)();
+        engine::Ref<engine::GameObject> TitlePageUiController::*window;
+    };
+    static constexpr WindowCase kWindows[] = {
+        {"credits", &TitlePageUiController::ShowCredits, &TitlePageUiController::creditsPanel},
+        {"save list", &TitlePageUiController::ShowSaveList, &TitlePageUiController::saveListPanel},
+        {"restart notice", &TitlePageUiController::Restart,
+         &TitlePageUiController::restartNoticePanel},
+        {"announcement", nullptr, &TitlePageUiController::announcementPanel},
+    };
+    static engine::GameObject* OpenWindow(TitlePageUiController* title, const WindowCase& c) {
+        engine::GameObject* window = (title->*c.window).Get();
+        if (c.open)
+            (title->*c.open)();
+        else
+            window->SetActive(true);
+        return window;
+    }
+    void PressBack() {
+        engine::Input::Feed(engine::input_events::KeyDown{engine::KeyCode::Escape});
+        Frames(1);
+        engine::Input::Feed(engine::input_events::KeyUp{engine::KeyCode::Escape});
+        Frames(2);
+    }
+    // Quit questions open on the modal layer.
+    static int QuitQuestions() {
+        int n = 0;
+        for (auto* w : engine::FindObjectsOfType<CommonConfirmWindow>())
+            n += w->gameObject()->activeInHierarchy() &&
+                 w->titleText->text() == Localize::Txt("Quit_Title");
+        return n;
     }
     void WriteSave(const std::string& version) {
         SaveManager::data().Save(SaveVersion::kKey, version);
@@ -92,7 +132,7 @@ TEST_F(TitlePageTest, VersionTextAndLabels) {
     EXPECT_EQ(title->gameVersion->text(), "v1.2.3");
     EXPECT_EQ(title->newGameBtn->GetComponentInChildren<engine::Text>()->text(),
               Localize::Txt("TitlePageUi_BtnText_NewGameBtn"));
-    auto* credits = title->creditsPanel->transform()->Find("Panel/Text");
+    auto* credits = title->creditsPanel->transform()->Find("Panel/Body/Text");
     EXPECT_EQ(credits->gameObject()->GetComponent<engine::Text>()->text(),
               Localize::Txt("TitlePageUi_CreditsPanel_Content"));
 }
@@ -123,7 +163,7 @@ TEST_F(TitlePageTest, RestartAsksFirstAndItsConfirmStartsANewGame) {
     title->Restart();
     ASSERT_TRUE(title->restartNoticePanel->activeSelf());
     EXPECT_FALSE(ViewManager::SceneChangeStarted());
-    auto* confirm = title->restartNoticePanel->transform()->Find("Panel/Confirm Btn");
+    auto* confirm = title->restartNoticePanel->transform()->Find("Panel/Body/Buttons/Confirm Btn");
     confirm->gameObject()->GetComponent<engine::Button>()->onClick.Invoke();
     EXPECT_TRUE(ViewManager::SceneChangeStarted());
     EXPECT_TRUE(GameManager::IsNewGame);
@@ -168,6 +208,72 @@ TEST_F(TitlePageTest, ADamagedSaveIsRecoveredAndThePlayerIsTold) {
         EXPECT_EQ(title->saveNotice->GetComponentInChildren<engine::Text>()->text(),
                   Localize::Txt(c.key));
         EXPECT_TRUE(engine::SaveFile::FileExists(SaveManager::kCorruptedFileName));
+    }
+}
+
+// The back key closes the window on top; only with nothing open does it ask to quit.
+TEST_F(TitlePageTest, TheBackKeyClosesTheOpenWindowInsteadOfAskingToQuit) {
+    auto* title = Open();
+    for (const auto& c : kWindows) {
+        SCOPED_TRACE(c.name);
+        engine::GameObject* window = OpenWindow(title, c);
+        ASSERT_TRUE(window->activeSelf());
+        PressBack();
+        EXPECT_FALSE(window->activeSelf());
+        EXPECT_EQ(QuitQuestions(), 0);
+    }
+    PressBack();  // nothing open now
+    EXPECT_EQ(QuitQuestions(), 1);
+}
+
+// A window over the page takes every tap: the page's buttons below it never get one.
+TEST_F(TitlePageTest, APageButtonTakesNoTapThroughAnOpenWindow) {
+    auto* title = Open();
+    engine::Canvas::ForceUpdateCanvases();
+    const engine::Vector2 saves =
+        engine::AsRect(title->saveListBtn->transform())->WorldRect().center();
+    for (const auto& c : kWindows) {
+        if (c.window == &TitlePageUiController::saveListPanel) continue;
+        SCOPED_TRACE(c.name);
+        engine::GameObject* window = OpenWindow(title, c);
+        Tap(saves.x, saves.y);
+        EXPECT_FALSE(title->saveListPanel->activeSelf());
+        window->SetActive(false);
+    }
+    Tap(saves.x, saves.y);  // with nothing over it the button works
+    EXPECT_TRUE(title->saveListPanel->activeSelf());
+}
+
+TEST_F(TitlePageTest, ThePageAndItsWindowsFitInEveryLanguage) {
+    const struct {
+        const char* name;
+        bool save;
+        engine::Ref<engine::GameObject> TitlePageUiController::*window;
+    } cases[] = {
+        {"first start", false, nullptr},
+        {"with a save", true, nullptr},
+        {"credits", false, &TitlePageUiController::creditsPanel},
+        {"restart notice", true, &TitlePageUiController::restartNoticePanel},
+        {"network hint", false, &TitlePageUiController::networkErrorHint},
+        {"save notice", false, &TitlePageUiController::saveNotice},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshRun();
+        if (c.save) WriteSave("v1.1");
+        auto* title = Open();
+        if (c.window) (title->*c.window)->SetActive(true);
+        if (c.window == &TitlePageUiController::saveNotice) {
+            // The longest notice, as a damaged save that could not be restored shows it.
+            if (auto* l = title->saveNotice->GetComponentInChildren<kit::LocalizedText>(true))
+                l->Bind(ui_text::SaveLost);
+            else
+                title->saveNotice->GetComponentInChildren<engine::Text>(true)->SetText(
+                    Txt("TitlePageUi_SaveLost"));
+        }
+        const auto problems =
+            LayoutCheck::InEveryLanguage(title->gameObject(), "Title Page", [this] { Frames(1); });
+        EXPECT_TRUE(problems.empty()) << LayoutCheck::Report(problems);
     }
 }
 

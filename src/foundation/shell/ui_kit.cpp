@@ -200,6 +200,11 @@ Button* UiKit::MakeButton(GameObject* go, ButtonStyle style, float fontSize) {
     return button;
 }
 
+Text* UiKit::LabelOf(Button* button) {
+    Transform* t = button->transform()->Find("Text");
+    return t ? t->gameObject()->GetComponent<Text>() : nullptr;
+}
+
 Button* UiKit::CloseButton(GameObject* go) {
     Image* face = SlicedImage(go, "UI/Kit/Button/Close");
     auto* button = go->AddComponent<Button>();
@@ -210,13 +215,18 @@ Button* UiKit::CloseButton(GameObject* go) {
     return button;
 }
 
-Toggle* UiKit::MakeToggle(GameObject* go) {
-    Image* off = SlicedImage(go, "UI/Kit/Toggle/Off");
+Image* UiKit::SwitchFace(GameObject* go) {
+    SlicedImage(go, "UI/Kit/Toggle/Off");
     GameObject* onObject = Stretched("On", go);
     Image* on = SlicedImage(onObject, "UI/Kit/Toggle/On");
     on->SetRaycastTarget(false);
+    return on;
+}
+
+Toggle* UiKit::MakeToggle(GameObject* go) {
+    Image* on = SwitchFace(go);
     auto* toggle = go->AddComponent<Toggle>();
-    toggle->targetGraphic = off;
+    toggle->targetGraphic = go->GetComponent<Image>();
     toggle->graphic = on;
     // The toggle showed its graphic when it was enabled, before it had one.
     on->SetEnabled(toggle->isOn());

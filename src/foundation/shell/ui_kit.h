@@ -18,6 +18,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
+#include "foundation/shell/ui_theme.h"
 
 namespace ashvale {
 
@@ -37,13 +38,7 @@ class UiKit {
     enum class ButtonStyle { Confirm, Cancel, Neutral, Gold, Blue };
     enum class BarStyle { Green, Gold, Blue, Purple, Red, Soul };
 
-    struct Ink {
-        static constexpr engine::Color Dark{0.231f, 0.165f, 0.125f, 1};  // #3B2A20 on paper
-        static constexpr engine::Color Soft{0.45f, 0.33f, 0.25f, 1};     // secondary on paper
-        static constexpr engine::Color Light{1, 1, 1, 1};                // on buttons, ribbons
-        static constexpr engine::Color Gold{0.949f, 0.757f, 0.306f, 1};  // #F2C14E
-        static constexpr engine::Color OnToast{1, 0.96f, 0.88f, 1};
-    };
+    using Ink = theme::Ink;
 
     // A sliced image of a kit sprite.
     static engine::Image* SlicedImage(engine::GameObject* go, std::string_view path);
@@ -78,10 +73,15 @@ class UiKit {
     // the child "Text".
     static engine::Button* MakeButton(engine::GameObject* go, ButtonStyle style,
                                       float fontSize = 50);
+    // The label MakeButton gave a button.
+    static engine::Text* LabelOf(engine::Button* button);
     // The round red close button of windows.
     static engine::Button* CloseButton(engine::GameObject* go);
     // A switch: the off track, and the child "On" (the on track and knob) shown while on.
     static engine::Toggle* MakeToggle(engine::GameObject* go);
+    // The switch's two tracks without the toggle (for a row that is the toggle); returns the
+    // on track, the toggle's graphic.
+    static engine::Image* SwitchFace(engine::GameObject* go);
     // A horizontal slider: a track, a gold fill and a knob.
     static engine::Slider* MakeSlider(engine::GameObject* go);
     // A progress bar on a dark back; set its value through the returned component.

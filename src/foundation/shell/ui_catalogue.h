@@ -1,0 +1,85 @@
+#pragma once
+// The UI text keys and the art paths that kit-built pages name. A page labels a widget with a
+// `TextKey` from here, never with a bare string, and a test resolves every entry (the key is
+// in the UI text table with all six served languages; the picture exists), so a typo or a
+// missing translation fails the build's tests instead of showing the key to a player.
+#include <span>
+#include <string_view>
+
+namespace ashvale {
+
+struct TextKey {
+    std::string_view key;
+};
+
+// name, key
+#define ASHVALE_UI_TEXT_KEYS(X)                                          \
+    X(Back, "Common_Return")                                             \
+    X(Login, "Common_Login")                                             \
+    X(Logout, "Common_Logout")                                           \
+    X(TitleRestart, "TitlePageUi_BtnText_RestartBtn")                    \
+    X(TitleContinue, "TitlePageUi_BtnText_ContinueBtn")                  \
+    X(TitleNewGame, "TitlePageUi_BtnText_NewGameBtn")                    \
+    X(TitleCredits, "TitlePageUi_BtnText_CreditsBtn")                    \
+    X(CreditsBack, "TitlePageUi_CreditsPanel_BackBtn")                   \
+    X(CreditsContent, "TitlePageUi_CreditsPanel_Content")                \
+    X(NetworkError, "TitlePageUi_NetworkError_Txt")                      \
+    X(RestartNotice, "TitlePageUi_RestartNoticePanel_NoticeTxt")         \
+    X(RestartConfirm, "TitlePageUi_RestartNoticePanel_ConfirmBtn")       \
+    X(RestartCancel, "TitlePageUi_RestartNoticePanel_CancelBtn")         \
+    X(SaveRecovered, "TitlePageUi_SaveRecovered")                        \
+    X(SaveLost, "TitlePageUi_SaveLost")                                  \
+    X(SettingTitle, "Setting_Title")                                     \
+    X(SettingBgm, "Setting_BgmChange")                                   \
+    X(SettingSe, "Setting_SeChange")                                     \
+    X(SettingTopBar, "Setting_UiChange_Top")                             \
+    X(SettingBottomBar, "Setting_UiChange_Bottom")                       \
+    X(SettingConnectUs, "Setting_ConnectUs")                             \
+    X(SettingLanguage, "Setting_Language_Change")                        \
+    X(LanguageSimplifiedChinese, "Setting_Language_SimplifiedChinese")   \
+    X(LanguageTraditionalChinese, "Setting_Language_TraditionalChinese") \
+    X(LanguageJapanese, "Setting_Language_Japanese")                     \
+    X(LanguageEnglish, "Setting_Language_English")                       \
+    X(LanguageKorean, "Setting_Language_Korean")                         \
+    X(LanguageRussian, "Setting_Language_Russian")                       \
+    X(SaveList, "Setting_SaveList")                                      \
+    X(CloudTitle, "Setting_Cloud_Title")                                 \
+    X(CloudLastSave, "Setting_Cloud_Status_Time")                        \
+    X(CloudSave, "Cloud_Save_Title")                                     \
+    X(CloudLoad, "Cloud_Load_Title")                                     \
+    X(CloudAuto, "Cloud_Save_Auto")                                      \
+    X(CloudLoadWarning, "Cloud_Load_Warring")                            \
+    X(CloudUploading, "Cloud_Save_Uploading")                            \
+    X(CloudUploaded, "Cloud_Save_Succeed")                               \
+    X(CloudUploadFailed, "Cloud_Save_Failed")                            \
+    X(CloudDownloading, "Cloud_Load_Downloading")                        \
+    X(CloudDownloaded, "Cloud_Load_Succeed")                             \
+    X(CloudAskLoad, "Cloud_Load_LoadText")                               \
+    X(CloudDownloadFailed, "Cloud_Load_Failed")                          \
+    X(CloudTooSoon, "Cloud_Failed_Result_1")                             \
+    X(CloudUploadTooSoon, "Cloud_Failed_Result_2")                       \
+    X(CloudNoSave, "Cloud_Failed_Result_3")                              \
+    X(CloudSignInFirst, "Cloud_Failed_Result_NotAuthenticate")           \
+    X(SaveListDesc, "SaveList_Desc")                                     \
+    X(SaveListEmpty, "SaveList_Empty")                                   \
+    X(SaveListSaveTime, "SaveList_SaveTime")                             \
+    X(SaveListLevel, "SaveList_Level")                                   \
+    X(SaveListLevelLimit, "SaveList_LevelLimit")                         \
+    X(SaveListLoad, "SaveList_Load")                                     \
+    X(SaveListLoadConfirm, "SaveList_LoadConfirm")
+
+namespace ui_text {
+#define ASHVALE_UI_TEXT_KEY(name, key) inline constexpr TextKey name{key};
+ASHVALE_UI_TEXT_KEYS(ASHVALE_UI_TEXT_KEY)
+#undef ASHVALE_UI_TEXT_KEY
+// Every key above.
+std::span<const TextKey> All();
+}  // namespace ui_text
+
+namespace ui_art {
+inline constexpr const char* SettingsIcon = "UI/ButtonIcon/Settings";
+// Every picture the kit-built pages name, the title art included.
+std::span<const char* const> All();
+}  // namespace ui_art
+
+}  // namespace ashvale
