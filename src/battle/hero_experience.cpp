@@ -1,5 +1,6 @@
 #include "battle/hero_experience.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/hero_events.h"
@@ -14,7 +15,10 @@ namespace ashvale {
 using battle_math::Sat32;
 
 std::int32_t HeroExperience::ExpNeededAt(std::int32_t level) {
-    const std::int64_t L = level;
+    // Past a few thousand levels the need is already above what 32 bits hold (and saturates);
+    // the bound keeps the cubes inside 64 bits for any level a damaged save may hold.
+    constexpr std::int64_t kBeyondSaturation = 1 << 16;
+    const std::int64_t L = std::clamp<std::int64_t>(level, -kBeyondSaturation, kBeyondSaturation);
     const std::int64_t cubes = L * L * L - (L - 1) * (L - 1) * (L - 1) + 5;
     const float b0 = static_cast<float>(cubes) + static_cast<float>(L * L) * -1.7f;
     const std::int64_t b = battle_math::RoundEven32(b0);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,11 @@ TEST(HeroExperienceCurve, NeededPerLevel) {
     const Case cases[] = {{1, 4},    {2, 5},      {10, 100},   {15, 250},   {16, 310},    {20, 560},
                           {21, 630}, {50, 12800}, {75, 63700}, {76, 67000}, {100, 200000}};
     for (const Case& k : cases) EXPECT_EQ(HeroExperience::ExpNeededAt(k.level), k.need) << k.level;
+    // A level far past the curve's 32 bits (a damaged save's) saturates instead of overflowing.
+    const std::int32_t top = HeroExperience::ExpNeededAt(5000);
+    EXPECT_GT(top, 2000000000);
+    for (const std::int32_t level : {70000, std::numeric_limits<std::int32_t>::max()})
+        EXPECT_EQ(HeroExperience::ExpNeededAt(level), top) << level;
 }
 
 TEST(HeroExperienceCurve, LevelSoul) {
