@@ -195,7 +195,9 @@ GameObject* BuildPanel(Panel which, GameObject* contents, const char* labelKey) 
         "1 Status", "2 Skill", "3 Battle", "4 Village", "5 Book", "6 Map"};
     GameObject* panel = Fill(kNames[static_cast<int>(which)], contents);
     if (which != Panel::Battle) {
-        // An opaque page over the battlefield: the kit's window, titled with the tab's name.
+        // An opaque page over the battlefield: the kit's window, titled with the tab's name, on
+        // the bars' wood, so nothing of the fight shows (or is drawn) around a page.
+        UiKit::Bar(Fill("Backdrop", panel));
         GameObject* frame = Fill("Frame", panel, 18);
         UiKit::Panel(frame)->SetRaycastTarget(true);
         UiKit::Ribbon(At("Ribbon", frame, {0.5f, 1}, 0, -76, 560, 116), 54)
