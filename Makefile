@@ -4,7 +4,10 @@ ASAN_BUILD ?= build-asan
 # The sanitizer build uses clang, so every change is built by both compilers (gcc for
 # `make test`). scripts/setup installs this version.
 CLANG_VERSION ?= 22
-JOBS ?= $(shell nproc)
+# One compile job per core, but no more than one per free GiB of memory (a job of the game's
+# larger files takes up to about 0.7 GiB), so a small machine does not swap.
+JOBS ?= $(shell n=$$(nproc); m=$$(awk '/MemAvailable/ {print int($$2 / 1048576)}' /proc/meminfo 2>/dev/null); \
+	[ -n "$$m" ] && [ "$$m" -lt "$$n" ] && n=$$m; [ "$$n" -lt 1 ] && n=1; echo $$n)
 CMAKE_FLAGS ?=
 ARGS ?=
 
