@@ -8,6 +8,7 @@
 #include "battle/hero.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/log.h"
 #include "foundation/save/general_save_store.h"
 #include "village/equip_item_model.h"
 #include "village/equipment_manager.h"

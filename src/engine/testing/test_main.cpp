@@ -12,7 +12,7 @@ class StaticStateListener : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    ashvale::engine::Log::SetConsoleLevel(spdlog::level::warn);
+    ashvale::engine::Log::SetConsoleLevel(ashvale::engine::LogType::Warning);
     ::testing::UnitTest::GetInstance()->listeners().Append(new StaticStateListener);
     return RUN_ALL_TESTS();
 }

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/log.h"
 #include "engine/static_state.h"
 
 namespace ashvale::detail {
