@@ -247,6 +247,9 @@ void Animator::Bind(Binding& b, const AnimationClip& clip) {
         Target t;
         t.object = FindPath(root, path, b.searched, b.childNames);
         if (!t.object) return t;
+        // A rig's clip keys several properties of each part.
+        for (const Target& known : b.curves)
+            if (known.object == t.object) return known;
         t.transform = t.object->transform();
         t.rect = dynamic_cast<RectTransform*>(t.transform);
         t.spriteRenderer = t.object->GetComponent<SpriteRenderer>();
@@ -256,8 +259,8 @@ void Animator::Bind(Binding& b, const AnimationClip& clip) {
         }
         return t;
     };
+    b.curves.clear();  // before any lookup: lookUp reuses the targets found so far
     b.sprite = clip.frames.empty() ? Target{} : lookUp(clip.spritePath);
-    b.curves.clear();
     for (const auto& c : clip.curves) b.curves.push_back(lookUp(c.path));
 }
 
