@@ -123,7 +123,7 @@ BENCHMARK(BM_ReadTsvOnly)->Unit(benchmark::kMicrosecond);
 // Everything start-up does with the tables: read, split, parse every cell into the records,
 // the checks (formulas included), and the registry's collections.
 void BM_LoadTables(benchmark::State& state) {
-    engine::Log::SetConsoleLevel(spdlog::level::warn);
+    engine::Log::SetConsoleLevel(engine::LogType::Warning);
     const auto folder = ConfigLoader::DefaultFolder();
     CompareWithRawRead(state, [&] {
         auto set = ConfigLoader::Load(folder);

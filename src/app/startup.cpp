@@ -1,8 +1,5 @@
 #include "app/startup.h"
 
-#include <spdlog/sinks/stdout_color_sinks.h>
-#include <spdlog/spdlog.h>
-
 #include <chrono>
 #include <filesystem>
 
@@ -63,7 +60,7 @@ Connection& AutoEnterHook() {
 
 DataFolderLock StartUp(const AppOptions& o) {
     // Log lines go to stderr so stdout carries only the program's own result lines.
-    spdlog::set_default_logger(spdlog::stderr_color_mt("ashvale"));
+    Log::ConsoleToStderr();
 
     if (!o.dataDir.empty()) Paths::SetDataDir(o.dataDir);
     if (!o.assetsDir.empty()) Paths::SetAssetsDir(o.assetsDir);

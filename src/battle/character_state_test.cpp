@@ -8,7 +8,6 @@
 #include <set>
 
 #include "battle/testing/view_fixture.h"
-#include "engine/log.h"
 
 namespace ashvale {
 namespace {

@@ -1,5 +1,8 @@
 #include "engine/log.h"
 
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+
 #include <utility>
 #include <vector>
 
@@ -20,9 +23,15 @@ State& S() {
 
 void Emit(LogType type, std::string_view message, std::string_view stack) {
     switch (type) {
-        case LogType::Error: spdlog::error("{}", message); break;
-        case LogType::Warning: spdlog::warn("{}", message); break;
-        case LogType::Info: spdlog::info("{}", message); break;
+        case LogType::Error:
+            spdlog::error("{}", message);
+            break;
+        case LogType::Warning:
+            spdlog::warn("{}", message);
+            break;
+        case LogType::Info:
+            spdlog::info("{}", message);
+            break;
     }
     auto& s = S();
     LogLine line{type, std::string(message), std::string(stack)};
@@ -41,10 +50,18 @@ void Emit(LogType type, std::string_view message, std::string_view stack) {
 const StaticReset reset{"Log", [] { Log::Reset(); }};
 }  // namespace
 
-void Log::Error(std::string_view m, std::string_view stack) { Emit(LogType::Error, m, stack); }
-void Log::Warning(std::string_view m) { Emit(LogType::Warning, m, {}); }
-void Log::Info(std::string_view m) { Emit(LogType::Info, m, {}); }
-const std::deque<LogLine>& Log::Recent() { return S().ring; }
+void Log::Error(std::string_view m, std::string_view stack) {
+    Emit(LogType::Error, m, stack);
+}
+void Log::Warning(std::string_view m) {
+    Emit(LogType::Warning, m, {});
+}
+void Log::Info(std::string_view m) {
+    Emit(LogType::Info, m, {});
+}
+const std::deque<LogLine>& Log::Recent() {
+    return S().ring;
+}
 void Log::SetCapacity(std::size_t lines) {
     S().capacity = lines;
     while (S().ring.size() > lines) S().ring.pop_front();
@@ -63,7 +80,22 @@ void Log::RemoveListener(int id) {
         }
     }
 }
-void Log::SetConsoleLevel(spdlog::level::level_enum level) { spdlog::set_level(level); }
+void Log::SetConsoleLevel(LogType level) {
+    switch (level) {
+        case LogType::Error:
+            spdlog::set_level(spdlog::level::err);
+            break;
+        case LogType::Warning:
+            spdlog::set_level(spdlog::level::warn);
+            break;
+        case LogType::Info:
+            spdlog::set_level(spdlog::level::info);
+            break;
+    }
+}
+void Log::ConsoleToStderr() {
+    spdlog::set_default_logger(spdlog::stderr_color_mt("ashvale"));
+}
 void Log::Reset() {
     S().ring.clear();
     S().listeners.clear();

@@ -1,16 +1,20 @@
 #pragma once
-// Logging over spdlog. The last lines are kept in a ring for the in-game log viewer,
-// and listeners (the developer console, analytics of errors) get each line as it comes.
-#include <spdlog/spdlog.h>
+// Logging. The last lines are kept in a ring for the in-game log viewer, and listeners (the
+// developer console, analytics of errors) get each line as it comes. Most of the code includes
+// this header, so it brings only fmt's core for the formatting; the console behind it (spdlog)
+// is log.cpp's business.
+#include <fmt/core.h>
 
 #include <cstddef>
 #include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace ashvale::engine {
 
+// Also the console's level: a line prints when it is at least as severe.
 enum class LogType { Error, Warning, Info };
 
 struct LogLine {
@@ -20,7 +24,7 @@ struct LogLine {
 };
 
 class Log {
-public:
+  public:
     using Listener = std::function<void(const LogLine&)>;
 
     static void Error(std::string_view message, std::string_view stackText = {});
@@ -28,15 +32,15 @@ public:
     static void Info(std::string_view message);
 
     template <typename... A>
-    static void Errorf(spdlog::format_string_t<A...> f, A&&... a) {
+    static void Errorf(fmt::format_string<A...> f, A&&... a) {
         Error(fmt::format(f, std::forward<A>(a)...));
     }
     template <typename... A>
-    static void Warningf(spdlog::format_string_t<A...> f, A&&... a) {
+    static void Warningf(fmt::format_string<A...> f, A&&... a) {
         Warning(fmt::format(f, std::forward<A>(a)...));
     }
     template <typename... A>
-    static void Infof(spdlog::format_string_t<A...> f, A&&... a) {
+    static void Infof(fmt::format_string<A...> f, A&&... a) {
         Info(fmt::format(f, std::forward<A>(a)...));
     }
 
@@ -48,8 +52,11 @@ public:
     static int AddListener(Listener listener);
     static void RemoveListener(int id);
 
-    // Lowers console output (tests keep the ring but silence stdout when asked).
-    static void SetConsoleLevel(spdlog::level::level_enum level);
+    // Lowers console output (tests keep the ring but silence stdout when asked): lines less
+    // severe than `level` are not printed.
+    static void SetConsoleLevel(LogType level);
+    // Prints to stderr instead of stdout (a program whose stdout carries its results).
+    static void ConsoleToStderr();
 
     static void Reset();
 };

@@ -1,6 +1,5 @@
 #include "services/quillmarsh_integration.h"
 
-#include "engine/log.h"
 #include "engine/settings/settings.h"
 #include "engine/static_state.h"
 

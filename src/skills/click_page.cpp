@@ -6,7 +6,6 @@
 #include "economy/ads_manager.h"
 #include "economy/sub_bonus.h"
 #include "engine/core/routine.h"
-#include "engine/log.h"
 #include "engine/render/sprite.h"
 #include "engine/static_state.h"
 #include "engine/ui/layout.h"

@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/core/game_object.h"
 #include "engine/frame_hooks.h"
@@ -40,19 +41,53 @@ void Tick() {
     R().ticking = std::move(list);
 }
 
-GameObject* Target(GameObject* root, const std::string& path) {
-    if (path.empty()) return root;
-    Transform* t = root->transform()->Find(path);
-    return t ? t->gameObject() : nullptr;
+// The lookup Transform::Find makes (the first match in sibling order, trying later siblings of
+// the same name when a branch fails), noting for each object how many of its children's names
+// it compared: a rename further down the list cannot change what it finds.
+template <typename Searched>
+GameObject* FindPath(GameObject* o, std::string_view path, std::vector<Searched>& searched,
+                     std::vector<std::string>& childNames) {
+    if (path.empty()) return o;
+    auto at = std::find_if(searched.begin(), searched.end(),
+                           [o](const Searched& s) { return s.object == o; });
+    std::size_t record = static_cast<std::size_t>(at - searched.begin());
+    if (at == searched.end()) {
+        searched.push_back({o, childNames.size(), 0});
+        for (std::size_t i = 0; i < o->ChildCount(); ++i) childNames.push_back(o->ChildAt(i)->name);
+    }
+    auto compared = [&](std::size_t n) {
+        auto& s = searched[record];  // the recursion may have moved the list
+        s.compared = std::max(s.compared, n);
+    };
+    std::size_t slash = path.find('/');
+    std::string_view head = path.substr(0, slash);
+    std::string_view rest =
+        slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    for (std::size_t i = 0; i < o->ChildCount(); ++i) {
+        GameObject* ch = o->ChildAt(i);
+        if (ch->name != head) continue;
+        if (slash == std::string_view::npos) {
+            compared(i + 1);
+            return ch;
+        }
+        if (GameObject* f = FindPath(ch, rest, searched, childNames)) {
+            compared(i + 1);
+            return f;
+        }
+    }
+    compared(o->ChildCount());
+    return nullptr;
 }
 
-void Write(GameObject* go, AnimatedProperty p, float v) {
-    Transform* t = go->transform();
-    auto* rt = dynamic_cast<RectTransform*>(t);
+// Every property but Active, which the caller sets (it runs components' callbacks).
+template <typename Target>
+void Write(const Target& target, AnimatedProperty p, float v) {
+    Transform* t = target.transform;
+    RectTransform* rt = target.rect;
     auto setColor = [&](auto&& edit) {
-        if (auto* sr = go->GetComponent<SpriteRenderer>()) {
+        if (SpriteRenderer* sr = target.spriteRenderer) {
             edit(sr->color);
-        } else if (auto* g = go->GetComponent<Graphic>()) {
+        } else if (Graphic* g = target.graphic) {
             Color c = g->color();
             edit(c);
             g->SetColor(c);
@@ -93,15 +128,15 @@ void Write(GameObject* go, AnimatedProperty p, float v) {
             setColor([v](Color& c) { c.a = v; });
             break;
         case AnimatedProperty::Active:
-            go->SetActive(v >= 0.5f);
             break;
     }
 }
 
-void WriteSprite(GameObject* go, const std::string& sprite) {
-    if (auto* sr = go->GetComponent<SpriteRenderer>()) {
+template <typename Target>
+void WriteSprite(const Target& target, const std::string& sprite) {
+    if (SpriteRenderer* sr = target.spriteRenderer) {
         if (!sr->sprite || sr->sprite->Path() != sprite) sr->sprite = Sprites::Load(sprite);
-    } else if (auto* img = go->GetComponent<Image>()) {
+    } else if (Image* img = target.image) {
         if (!img->sprite() || img->sprite()->Path() != sprite) img->SetSprite(sprite);
     }
 }
@@ -121,12 +156,16 @@ bool AnimationEventReceiver::HandleAnimationEvent(const AnimationEvent& e) {
 void Animator::AddState(const std::string& name, std::shared_ptr<const AnimationClip> clip,
                         float stateSpeed) {
     if (!clip) throw std::invalid_argument("Animator::AddState: state '" + name + "' has no clip");
-    for (auto& s : states_)
-        if (s.name == name) {
-            s.clip = std::move(clip);
-            s.speed = stateSpeed;
-            return;
-        }
+    for (std::size_t i = 0; i < states_.size(); ++i) {
+        State& s = states_[i];
+        if (s.name != name) continue;
+        s.clip = std::move(clip);
+        s.speed = stateSpeed;
+        // The old clip may be gone, and a later one could take its address.
+        for (auto& b : *bindings_) b->fadeFrom = nullptr;
+        if (i < bindings_->size()) (*bindings_)[i]->clip = nullptr;
+        return;
+    }
     states_.push_back(State{name, std::move(clip), stateSpeed});
     // The first state added to a running animator is entered at once.
     if (current_ < 0 && isActiveAndEnabled()) Enter(states_.front().name, 0, 0);
@@ -188,14 +227,103 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo() const {
     return info;
 }
 
-void Animator::Sample(const AnimationClip& clip, float time) {
+bool Animator::Fresh(const Binding& b, const AnimationClip& clip) const {
+    if (b.clip != &clip || b.version != gameObject()->SubtreeVersion()) return false;
+    // With the structure unchanged, the searched objects hold the children they held.
+    for (const Searched& s : b.searched)
+        for (std::size_t i = 0; i < s.compared; ++i)
+            if (s.object->ChildAt(i)->name != b.childNames[s.first + i]) return false;
+    return true;
+}
+
+void Animator::Bind(Binding& b, const AnimationClip& clip) {
     GameObject* root = gameObject();
-    if (!root) return;
-    float local = clip.LocalTime(time);
+    if (b.clip != &clip) b.fadeFrom = nullptr;
+    b.clip = &clip;
+    b.version = root->SubtreeVersion();
+    b.searched.clear();
+    b.childNames.clear();
+    auto lookUp = [&](const std::string& path) {
+        Target t;
+        t.object = FindPath(root, path, b.searched, b.childNames);
+        if (!t.object) return t;
+        // A rig's clip keys several properties of each part.
+        for (const Target& known : b.curves)
+            if (known.object == t.object) return known;
+        t.transform = t.object->transform();
+        t.rect = dynamic_cast<RectTransform*>(t.transform);
+        t.spriteRenderer = t.object->GetComponent<SpriteRenderer>();
+        if (!t.spriteRenderer) {
+            t.graphic = t.object->GetComponent<Graphic>();
+            t.image = t.object->GetComponent<Image>();
+        }
+        return t;
+    };
+    b.curves.clear();  // before any lookup: lookUp reuses the targets found so far
+    b.sprite = clip.frames.empty() ? Target{} : lookUp(clip.spritePath);
+    for (const auto& c : clip.curves) b.curves.push_back(lookUp(c.path));
+}
+
+Animator::Binding& Animator::BindingOf(int state) {
+    auto& all = *bindings_;
+    while (all.size() < states_.size()) all.push_back(std::make_unique<Binding>());
+    Binding& b = *all[static_cast<std::size_t>(state)];
+    const AnimationClip& clip = *states_[static_cast<std::size_t>(state)].clip;
+    if (!Fresh(b, clip)) Bind(b, clip);
+    return b;
+}
+
+void Animator::MatchFade(Binding& b, const AnimationClip& clip, const AnimationClip& from) {
+    // Blend where both clips animate the property; Active steps, it never blends.
+    b.fadeFrom = &from;
+    b.fadeCurves.clear();
+    for (const auto& c : clip.curves) {
+        auto same = std::find_if(
+            from.curves.begin(), from.curves.end(),
+            [&](const AnimationCurve& o) { return o.path == c.path && o.property == c.property; });
+        bool blends = same != from.curves.end() && c.property != AnimatedProperty::Active;
+        b.fadeCurves.push_back(blends ? static_cast<int>(same - from.curves.begin()) : -1);
+    }
+}
+
+void Animator::Pose(Binding& b, const AnimationClip& clip, float local, const AnimationClip* from,
+                    float fromLocal, float weight) {
     if (const SpriteFrame* f = clip.FrameAt(local))
-        if (GameObject* t = Target(root, clip.spritePath)) WriteSprite(t, f->sprite);
-    for (const auto& c : clip.curves)
-        if (GameObject* t = Target(root, c.path)) Write(t, c.property, c.Evaluate(local));
+        if (b.sprite.object) WriteSprite(b.sprite, f->sprite);
+    if (from && b.fadeFrom != from) MatchFade(b, clip, *from);
+    for (std::size_t i = 0; i < clip.curves.size(); ++i) {
+        const Target& t = b.curves[i];
+        if (!t.object) continue;
+        const AnimationCurve& c = clip.curves[i];
+        float v = c.Evaluate(local);
+        if (from)
+            if (int j = b.fadeCurves[i]; j >= 0) {
+                float ov = from->curves[static_cast<std::size_t>(j)].Evaluate(fromLocal);
+                v = ov + (v - ov) * weight;
+            }
+        if (c.property != AnimatedProperty::Active) {
+            Write(t, c.property, v);
+            continue;
+        }
+        t.object->SetActive(v >= 0.5f);
+        // (De)activation runs components' callbacks, which may change or rename the tree, or
+        // pose this animator again: the remaining curves look their targets up afresh.
+        if (!Fresh(b, clip)) Bind(b, clip);
+        if (from && b.fadeFrom != from) MatchFade(b, clip, *from);
+    }
+}
+
+void Animator::Sample(const AnimationClip& clip, float time) {
+    if (!gameObject()) return;
+    float local = clip.LocalTime(time);
+    for (std::size_t i = 0; i < states_.size(); ++i)
+        if (states_[i].clip.get() == &clip) {
+            Pose(BindingOf(static_cast<int>(i)), clip, local, nullptr, 0, 0);
+            return;
+        }
+    // A clip of no state: nothing tells when it changes, so it is looked up each time.
+    Bind(*outsideBinding_, clip);
+    Pose(*outsideBinding_, clip, local, nullptr, 0, 0);
 }
 
 void Animator::Apply() {
@@ -205,26 +333,9 @@ void Animator::Apply() {
         Sample(clip, time_);
         return;
     }
-    // Blend the new clip's curves with the old one's where both animate the property.
     const AnimationClip& old = *states_[static_cast<size_t>(previous_)].clip;
     float w = std::clamp(fadeTime_ / fadeLength_, 0.0f, 1.0f);
-    GameObject* root = gameObject();
-    float local = clip.LocalTime(time_), oldLocal = old.LocalTime(previousTime_);
-    if (const SpriteFrame* f = clip.FrameAt(local))
-        if (GameObject* t = Target(root, clip.spritePath)) WriteSprite(t, f->sprite);
-    for (const auto& c : clip.curves) {
-        GameObject* t = Target(root, c.path);
-        if (!t) continue;
-        float v = c.Evaluate(local);
-        auto same = std::find_if(
-            old.curves.begin(), old.curves.end(),
-            [&](const AnimationCurve& o) { return o.path == c.path && o.property == c.property; });
-        if (same != old.curves.end() && c.property != AnimatedProperty::Active) {
-            float ov = same->Evaluate(oldLocal);
-            v = ov + (v - ov) * w;
-        }
-        Write(t, c.property, v);
-    }
+    Pose(BindingOf(current_), clip, clip.LocalTime(time_), &old, old.LocalTime(previousTime_), w);
 }
 
 void Animator::FireEvents(const AnimationClip& clip, float from, float to) {

@@ -4,6 +4,7 @@
 // to transforms and colours; events at clip times go to the object's components that
 // registered a handler for the event's name (AnimationEventReceiver). Animators advance in
 // the AnimationEvents phase of the frame.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -15,6 +16,11 @@
 #include "engine/core/copy_as_empty.h"
 
 namespace ashvale::engine {
+
+class Graphic;
+class Image;
+class RectTransform;
+class SpriteRenderer;
 
 // Mixed into components that take animation events. Register handlers in Awake: a copy
 // (Instantiate) starts with none, since handlers capture the original.
@@ -77,9 +83,46 @@ class Animator : public Component {
         std::shared_ptr<const AnimationClip> clip;
         float speed = 1;
     };
+    // What a curve or the sprite frames write to, looked up once. Only read after the binding
+    // holding it was checked against the tree, so the pointers never outlive their objects.
+    struct Target {
+        GameObject* object = nullptr;  // null: nothing at the path
+        Transform* transform = nullptr;
+        RectTransform* rect = nullptr;
+        SpriteRenderer* spriteRenderer = nullptr;
+        Graphic* graphic = nullptr;  // set when there is no sprite renderer
+        Image* image = nullptr;      // likewise
+    };
+    struct Searched {
+        const GameObject* object;
+        std::size_t first;     // its first child's name in Binding::childNames
+        std::size_t compared;  // how many of its children's names the lookups compared
+    };
+    // A clip's targets, kept while the animated tree keeps its structure (its subtree version)
+    // and the names the path lookups compared (a rename moves no version).
+    struct Binding {
+        const AnimationClip* clip = nullptr;  // null: not bound
+        std::uint64_t version = 0;
+        Target sprite;
+        std::vector<Target> curves;           // one per curve of the clip
+        std::vector<Searched> searched;       // objects whose children the lookups read
+        std::vector<std::string> childNames;  // all their children's names, in order
+        // During a cross-fade: the index of the same curve in the clip faded from, or -1.
+        const AnimationClip* fadeFrom = nullptr;
+        std::vector<int> fadeCurves;
+    };
     const State* Find(const std::string& name) const;
     void Enter(const std::string& name, float normalizedTime, float fade);
     void Apply();
+    // The current binding of a state's clip, rebound when stale.
+    Binding& BindingOf(int state);
+    bool Fresh(const Binding& b, const AnimationClip& clip) const;
+    void Bind(Binding& b, const AnimationClip& clip);
+    void MatchFade(Binding& b, const AnimationClip& clip, const AnimationClip& from);
+    // Writes the clip's sprite frame and curves at a local time; with `from`, curves that clip
+    // animates too blend from its values at fromLocal by weight (a cross-fade).
+    void Pose(Binding& b, const AnimationClip& clip, float local, const AnimationClip* from,
+              float fromLocal, float weight);
     void FireEvents(const AnimationClip& clip, float from, float to);
     void Deliver(const std::vector<const AnimationEvent*>& events);
 
@@ -91,6 +134,9 @@ class Animator : public Component {
     float fadeTime_ = 0, fadeLength_ = 0;
     bool justEntered_ = false;
     CopyAsEmpty<std::vector<const AnimationEvent*>> eventBuffer_;  // reused by FireEvents
+    // One per state (a copy binds its own tree), and one for clips sampled from outside.
+    CopyAsEmpty<std::vector<std::unique_ptr<Binding>>> bindings_;  // stable while posing
+    CopyAsEmpty<Binding> outsideBinding_;
 };
 
 }  // namespace ashvale::engine

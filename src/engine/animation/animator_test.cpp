@@ -177,5 +177,134 @@ TEST_F(AnimatorTest, AWarmAnimatorAllocatesNothing) {
     EXPECT_EQ(reactor->hits - hitsBefore, 10);
 }
 
+// An animator on "Rig" scaling "Arm/Hand" and fading its sprite, and the tree changes after
+// which the path must lead somewhere else (or nowhere): each case changes the tree between
+// frames and names the object the next frames animate.
+class AnimatorBindingTest : public testing::WorldFixture {
+  public:
+    void Build() {
+        made.clear();
+        rig = GameObject::Create("Rig");
+        arm = GameObject::Create("Arm", rig->transform());
+        thumb = GameObject::Create("Thumb", arm->transform());
+        hand = GameObject::Create("Hand", arm->transform());
+        auto clip = std::make_shared<AnimationClip>();
+        clip->name = "Wave";
+        clip->curves = {{"Arm/Hand", AnimatedProperty::ScaleX, {{0, 2}}},
+                        {"Arm/Hand", AnimatedProperty::ColorA, {{0, 0.5f}}}};
+        rig->AddComponent<Animator>()->AddState("Wave", clip);
+        Frames(2);
+    }
+    GameObject* Make(const char* name, GameObject* parent) {
+        GameObject* go = GameObject::Create(name, parent->transform());
+        made.emplace_back(go);
+        return go;
+    }
+    GameObject* rig = nullptr;
+    GameObject* arm = nullptr;
+    GameObject* thumb = nullptr;
+    GameObject* hand = nullptr;
+    std::vector<Ref<GameObject>> made;
+};
+
+TEST_F(AnimatorBindingTest, FollowsThePathAfterTheTreeChanges) {
+    using Change = std::function<GameObject*(AnimatorBindingTest&)>;
+    const struct {
+        const char* name;
+        Change change;  // returns the object the path leads to afterwards
+    } cases[] = {
+        {"nothing changes", [](AnimatorBindingTest& t) { return t.hand; }},
+        {"an arm with a hand is put first",
+         [](AnimatorBindingTest& t) {
+             GameObject* arm = t.Make("Arm", t.rig);
+             arm->transform()->SetAsFirstSibling();
+             return t.Make("Hand", arm);
+         }},
+        {"the hand is renamed",
+         [](AnimatorBindingTest& t) {
+             t.hand->name = "Fist";
+             return static_cast<GameObject*>(nullptr);
+         }},
+        {"an earlier sibling is renamed to the hand's name",
+         [](AnimatorBindingTest& t) {
+             t.thumb->name = "Hand";
+             return t.thumb;
+         }},
+        {"the arm is renamed",
+         [](AnimatorBindingTest& t) {
+             t.arm->name = "Leg";
+             return static_cast<GameObject*>(nullptr);
+         }},
+        {"the hand moves to the rig",
+         [](AnimatorBindingTest& t) {
+             t.hand->transform()->SetParent(t.rig->transform());
+             return static_cast<GameObject*>(nullptr);
+         }},
+        {"the hand is destroyed",
+         [](AnimatorBindingTest& t) {
+             Destroy(t.hand);
+             return static_cast<GameObject*>(nullptr);
+         }},
+        {"the hand is destroyed at once and another is made",
+         [](AnimatorBindingTest& t) {
+             DestroyImmediate(t.hand);
+             return t.Make("Hand", t.arm);
+         }},
+        {"the hand gets a sprite renderer",
+         [](AnimatorBindingTest& t) {
+             t.hand->AddComponent<SpriteRenderer>();
+             return t.hand;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build();
+        Ref<GameObject> before(hand);
+        Ref<GameObject> expected(c.change(*this));
+        std::vector<Ref<GameObject>> all = made;
+        all.insert(all.end(), {before, Ref<GameObject>(thumb)});
+        for (auto& r : all)
+            if (r) r->transform()->SetLocalScale({1, 1, 1});
+        Frames(2);  // a deferred destroy takes effect at the end of the first
+        for (auto& r : all) {
+            if (!r) continue;
+            SCOPED_TRACE(r->name);
+            EXPECT_FLOAT_EQ(r->transform()->localScale().x, r == expected ? 2 : 1);
+            if (auto* sr = r->GetComponent<SpriteRenderer>()) {
+                EXPECT_FLOAT_EQ(sr->color.a, r == expected ? 0.5f : 1);
+            }
+        }
+    }
+}
+
+// Activates "Flag" and scales "Hand"; the flag's component renames an object to "Hand" when it
+// is enabled, in the middle of the pose.
+class RenamesOnEnable : public Component {
+  public:
+    GameObject* other = nullptr;
+
+  protected:
+    void OnEnable() override {
+        if (other) other->name = "Hand";
+    }
+};
+
+TEST_F(AnimatorBindingTest, ACurveAfterAnActivationSeesWhatTheActivationChanged) {
+    auto clip = std::make_shared<AnimationClip>();
+    clip->curves = {{"Flag", AnimatedProperty::Active, {{0, 1}}},
+                    {"Other", AnimatedProperty::ScaleY, {{0, 3}}},
+                    {"Hand", AnimatedProperty::ScaleX, {{0, 4}}}};
+    GameObject* root = GameObject::Create("Root");
+    GameObject* flag = GameObject::Create("Flag", root->transform());
+    GameObject* other = GameObject::Create("Other", root->transform());
+    flag->AddComponent<RenamesOnEnable>()->other = other;
+    flag->SetActive(false);
+    auto* animator = root->AddComponent<Animator>();
+    animator->AddState("Show", clip);  // entered at once: flag shown, Other renamed
+    EXPECT_TRUE(flag->activeSelf());
+    EXPECT_FLOAT_EQ(other->transform()->localScale().y, 1) << "renamed before its curve";
+    EXPECT_FLOAT_EQ(other->transform()->localScale().x, 4);
+}
+
 }  // namespace
 }  // namespace ashvale::engine

@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
     ::testing::InitGoogleTest(&argc, argv);
-    ashvale::engine::Log::SetConsoleLevel(spdlog::level::warn);
+    ashvale::engine::Log::SetConsoleLevel(ashvale::engine::LogType::Warning);
     auto& listeners = ::testing::UnitTest::GetInstance()->listeners();
     auto* folders = new TestFolders(MakeRunFolder());
     listeners.Append(folders);

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "engine/log.h"
 #include "engine/render/sprite.h"
 #include "engine/text/utf8.h"
 

@@ -7,7 +7,6 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/engine.h"
-#include "engine/log.h"
 #include "engine/static_state.h"
 
 namespace ashvale::engine {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/log.h"
 #include "foundation/save/counter_store.h"
 #include "foundation/save/general_save_store.h"
 #include "foundation/save/monster_book_store.h"

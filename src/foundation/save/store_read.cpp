@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/log.h"
+
 namespace ashvale::detail {
 namespace {
 // The default as the log shows it: its stored form, cut short for long lists.

@@ -10,7 +10,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/log.h"
 #include "engine/savefile/save_errors.h"
 #include "engine/savefile/save_file.h"
 #include "foundation/save/save_manager.h"

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/scene_manager.h"
-#include "engine/log.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/widgets.h"
 #include "foundation/shell/disable_listener.h"

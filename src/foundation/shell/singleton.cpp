@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "engine/log.h"
 
 namespace ashvale {
 namespace {
