@@ -22,7 +22,7 @@ inline std::string_view Text(const std::uint8_t* data, std::size_t size) {
 // Once per process: logs off the console (the parsers log every refusal).
 inline void Quiet() {
     static const bool done = [] {
-        engine::Log::SetConsoleLevel(spdlog::level::off);
+        engine::Log::SilenceConsole();
         return true;
     }();
     (void)done;

@@ -80,6 +80,10 @@ void Log::RemoveListener(int id) {
         }
     }
 }
+void Log::SilenceConsole() {
+    spdlog::set_level(spdlog::level::off);
+}
+
 void Log::SetConsoleLevel(LogType level) {
     switch (level) {
         case LogType::Error:

@@ -55,6 +55,8 @@ class Log {
     // Lowers console output (tests keep the ring but silence stdout when asked): lines less
     // severe than `level` are not printed.
     static void SetConsoleLevel(LogType level);
+    // Prints nothing at all (the fuzz harnesses, whose parsers log every refusal).
+    static void SilenceConsole();
     // Prints to stderr instead of stdout (a program whose stdout carries its results).
     static void ConsoleToStderr();
 
