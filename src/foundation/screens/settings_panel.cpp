@@ -147,9 +147,10 @@ void SettingsPanelUiController::OpenWnd() {
     Initialize();
     const auto* l = LocalizationManager::Instance();
     const auto toggles = LanguageToggles();
+    // The language may have changed elsewhere while the window was closed (a loaded save, a
+    // cloud copy): only the one in use shows on.
     for (std::size_t i = 0; i < toggles.size(); ++i)
-        if (l && *toggles[i] && l->language == kLanguages[i] && !(*toggles[i])->isOn())
-            (*toggles[i])->SetIsOnWithoutNotify(true);
+        if (l && *toggles[i]) (*toggles[i])->SetIsOnWithoutNotify(l->language == kLanguages[i]);
     if (bgmSlider) bgmSlider->SetValueWithoutNotify(AudioManager::BgmVolume());
     if (seSlider) seSlider->SetValueWithoutNotify(AudioManager::SoundVolume());
     if (!canvas) {

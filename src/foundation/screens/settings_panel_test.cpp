@@ -45,5 +45,22 @@ TEST_F(SettingsPanelTest, TheDeviceCodeIsShownWhole) {
     EXPECT_LE(panel->idText->Layout().width, box.width);
 }
 
+// The language changed elsewhere (a loaded save, a cloud copy) while the window was closed:
+// opening it shows the language in use, and only that one, on.
+TEST_F(SettingsPanelTest, OpeningShowsOnlyTheLanguageInUse) {
+    auto* panel = Build(false);
+    panel->Close();
+    Frames(1);
+    localization->ChangeLanguage("Russian");
+    panel->OpenWnd();
+    Frames(1);
+    const auto toggles = panel->LanguageToggles();
+    for (std::size_t i = 0; i < toggles.size(); ++i) {
+        const std::string language = SettingsPanelUiController::kLanguages[i];
+        ASSERT_TRUE(*toggles[i]) << language;
+        EXPECT_EQ((*toggles[i])->isOn(), language == "Russian") << language;
+    }
+}
+
 }  // namespace
 }  // namespace ashvale
