@@ -21,6 +21,8 @@
 #include "foundation/screens/page_parts.h"
 #include "foundation/shell/canvas_utils.h"
 #include "foundation/shell/modal.h"
+#include "foundation/shell/page_kit.h"
+#include "foundation/shell/ui_catalogue.h"
 #include "foundation/text/math_helper.h"
 #include "foundation/net/time_sync.h"
 #include "foundation/trusted_clock.h"
@@ -320,7 +322,9 @@ void StageStatusUi::RefreshStageTitle() {
     const auto bar = id.find('_');
     const std::string areaKey = bar == std::string::npos ? id : id.substr(0, bar);
     const AreaData* area = tables.AreaDataByKey().Find(areaKey);
-    std::string title = (area ? Localize::SelectName(*area) : areaKey) + " - " + part;
+    const std::string areaName = area ? Localize::SelectName(*area) : areaKey;
+    // A stage's own name already starts with its area's ("Misty Forest 1"): say it once.
+    std::string title = part.starts_with(areaName) ? part : areaName + " - " + part;
     if (BaseStage::IsStageCleared(id)) title += " " + Txt("StageStatusUi_cleared");
     SetText(stageTitle, title);
     RefreshLevel();
@@ -566,7 +570,7 @@ void BuildStageStatus(GameObject* panel) {
         rt->SetAnchors({0, 0}, {1, 0});
         rt->SetOffsetMin({0, 14});
         rt->SetOffsetMax({0, 62});
-        t->SetText(Localize::Txt("BottomBar_Map"));
+        t->gameObject()->AddComponent<kit::LocalizedText>()->Bind(ui_text::MapTab);
     }
     s->mapButton = Ref<Button>(map);
 }

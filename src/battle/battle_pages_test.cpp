@@ -10,10 +10,14 @@
 #include "battle/loop_stage.h"
 #include "battle/monster.h"
 #include "battle/stage_manager.h"
+#include "battle/stage_templates.h"
 #include "battle/testing/pages_fixture.h"
 #include "economy/ads_manager.h"
 #include "economy/bonus_pop_up.h"
+#include "foundation/localization/localization_manager.h"
+#include "foundation/localization/localize.h"
 #include "foundation/save/save_manager.h"
+#include "foundation/shell/layout_check.h"
 #include "foundation/shell/modal.h"
 #include "progression/stats_manager.h"
 
@@ -367,6 +371,37 @@ TEST_F(BattlePagesTest, ALostLevelsPopupPaysItsShareAndReturns) {
     EXPECT_EQ(Hero::Instance->Gold(), gold + share);
     EXPECT_EQ(BaseStage::CurrentStageId(), "Forest_1");
     EXPECT_EQ(ExStage::GetProgress("Forest")->clearedLevel, 0);
+}
+
+// The stage status part in each served language: the map button's label follows the language,
+// the title names the stage once with its cleared mark, and all of it fits on its plate. The
+// first stage and the one with the longest name.
+TEST_F(BattlePagesTest, TheStageStatusTextsFollowTheLanguageAndFitTheirBoxes) {
+    StartGame();
+    ClearAreas(static_cast<int>(TableRegistry::Current().AreaDataArray().size()));
+    auto* status = FindObjectOfType<StageStatusUi>();
+    ASSERT_NE(status, nullptr);
+    LocalizationManager* localization = LocalizationManager::Instance();
+    const std::string first = localization->language;
+    for (const char* stageId : {"Forest_1", "Village_1"}) {
+        SCOPED_TRACE(stageId);
+        StageManager::LoadStage(StageTemplates::LoopStagePath(stageId));
+        Frames(1);
+        const StageData* stage = TableRegistry::Current().StageDataByKey().Find(stageId);
+        ASSERT_NE(stage, nullptr);
+        for (std::string_view language : LocalizationManager::ServedLanguages) {
+            SCOPED_TRACE(std::string(language));
+            localization->ChangeLanguage(language);
+            Frames(1);
+            EXPECT_EQ(ButtonLabel(status->mapButton), Localize::Txt("BottomBar_Map"));
+            EXPECT_EQ(TextOf(status->stageTitle),
+                      Localize::Select(*stage) + " " + Localize::Txt("StageStatusUi_cleared"));
+        }
+        localization->ChangeLanguage(first);
+        const auto problems = LayoutCheck::InEveryLanguage(status->gameObject(), "Stage Status",
+                                                           [this] { Frames(1); });
+        EXPECT_TRUE(problems.empty()) << LayoutCheck::Report(problems);
+    }
 }
 
 }  // namespace

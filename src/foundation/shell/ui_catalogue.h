@@ -17,6 +17,7 @@ struct TextKey {
     X(Back, "Common_Return")                                             \
     X(Login, "Common_Login")                                             \
     X(Logout, "Common_Logout")                                           \
+    X(MapTab, "BottomBar_Map")                                           \
     X(TitleRestart, "TitlePageUi_BtnText_RestartBtn")                    \
     X(TitleContinue, "TitlePageUi_BtnText_ContinueBtn")                  \
     X(TitleNewGame, "TitlePageUi_BtnText_NewGameBtn")                    \
