@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+#include <vector>
+
 #include "battle/hero.h"
 #include "engine/render/screen.h"
 #include "foundation/localization/localize.h"
 #include "foundation/screens/testing/game_fixture.h"
+#include "foundation/shell/layout_check.h"
 #include "foundation/text/math_helper.h"
 
 namespace ashvale {
@@ -82,6 +87,28 @@ TEST_F(MainShellTest, TopBarWritesTheHerosFiveValues) {
     EXPECT_EQ(bar->texts[4]->text(),
               TopBar::LeafText(hero.Leaf(), static_cast<std::int32_t>(
                                                 hero.GetTalentValue("tl-leaf-max", 1, 0))));
+}
+
+TEST_F(MainShellTest, EveryTopBarBlockFitsItsWidestValueInEveryLanguage) {
+    // The number display keeps values up to 9999 whole, so four digits, "999.9K" and the
+    // largest "2147.4M" are each a counter's widest text in turn. Skill points grow with the
+    // level and are shown whole; leaves reach a capacity of 30 and rewards can pile them past it.
+    const std::int32_t counters[] = {9999, 999999, std::numeric_limits<std::int32_t>::max()};
+    const std::string skp = std::to_string(9999), leaves = TopBar::LeafText(999, 30);
+    auto* bar = engine::FindObjectOfType<TopBar>();
+    bar->SetEnabled(false);  // the hero's own values would be written over the ones shown here
+    for (std::int32_t value : counters) {
+        const std::string counter = MathHelper::NumToStr(static_cast<float>(value));
+        SCOPED_TRACE(counter);
+        const std::string shown[5] = {counter, counter, skp, counter, leaves};
+        auto problems = LayoutCheck::InEveryLanguage(bar->gameObject(), "Top Bar", [&] {
+            for (int i = 0; i < 5; ++i) bar->texts[i]->SetText(shown[i]);
+        });
+        // The bar's height, and so its tap targets' size, is the player's setting.
+        std::erase_if(problems,
+                      [](const LayoutProblem& p) { return p.what.starts_with("tap target"); });
+        EXPECT_TRUE(problems.empty()) << LayoutCheck::Report(problems);
+    }
 }
 
 TEST_F(MainShellTest, AHintStaysThreeRealSecondsAndASecondClickHidesTheFirst) {

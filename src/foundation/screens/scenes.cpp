@@ -121,7 +121,11 @@ LoadingPageUiController* BuildLoadingPage() {
 constexpr std::array<const char*, 5> kCurrencyIcons = {
     "UI/Source/top_bar_gold", "UI/Source/top_bar_crystal", "UI/Source/top_bar_skp",
     "UI/Source/top_bar_soul", "UI/Source/top_bar_leaf"};
-constexpr std::array<float, 5> kBlockWidths = {196, 168, 140, 168, 168};
+// Each block holds its widest text at kValueSize: a counter's "2147.4M" (the number display
+// keeps values up to 9999 whole, then tenths of K and M), four digits of skill points and
+// "999 / 30" leaves; with the two shop buttons they fill a 1080 wide bar.
+constexpr std::array<float, 5> kBlockWidths = {186, 186, 132, 186, 178};
+constexpr float kValueSize = 26;
 
 void BuildTopBar(GameObject* mainPanel, GameObject* ui, TopBar*& topBar,
                  TopBarUiController*& controller, LayoutElement*& element) {
@@ -131,8 +135,8 @@ void BuildTopBar(GameObject* mainPanel, GameObject* ui, TopBar*& topBar,
     element->SetFlexibleHeight(0);
     UiKit::Bar(bar);
     auto* row = bar->AddComponent<HorizontalLayoutGroup>();
-    row->padding = {14, 14, 12, 12};
-    row->spacing = 8;
+    row->padding = {8, 8, 12, 12};
+    row->spacing = 4;
     row->childAlignment = TextAnchor::MiddleLeft;
     row->childForceExpandWidth = false;
     row->childForceExpandHeight = true;
@@ -147,9 +151,9 @@ void BuildTopBar(GameObject* mainPanel, GameObject* ui, TopBar*& topBar,
         plate->SetRaycastTarget(true);
         auto* button = block->AddComponent<Button>();
         button->targetGraphic = Ref<Graphic>(plate);
-        UiKit::Picture(Child("Icon", block, {0, 0.5f}, {0, 0.5f}, 2, -34, -70, -34), kCurrencyIcons[i], 68,
-                68);
-        Text* value = UiKit::Label(Child("Value", block, {0, 0}, {1, 1}, 74, 0, 10, 0), 38,
+        UiKit::Picture(Child("Icon", block, {0, 0.5f}, {0, 0.5f}, 2, -26, -54, -26),
+                       kCurrencyIcons[i], 52, 52);
+        Text* value = UiKit::Label(Child("Value", block, {0, 0}, {1, 1}, 56, 0, 2, 0), kValueSize,
                                    UiKit::Ink::Light, TextAnchor::MiddleLeft, true);
         value->SetHorizontalOverflow(Text::Overflow::Overflow);
         value->SetText("0");

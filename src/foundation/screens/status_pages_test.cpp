@@ -4,35 +4,35 @@
 
 #include <set>
 
-#include "battle/hero.h"
-#include "battle/rebirth.h"
-#include "engine/core/game_object.h"
-#include "engine/render/screen.h"
-#include "engine/render/sdl_renderer.h"
-#include "engine/ui/ui_system.h"
-#include "engine/time.h"
-#include "engine/time/clock.h"
-#include "foundation/localization/localization_manager.h"
-#include "foundation/save/save_list_manager.h"
-#include "foundation/screens/main_shell.h"
-#include "foundation/screens/save_list_window.h"
-#include "foundation/screens/settings_panel.h"
-#include "foundation/screens/status_page.h"
-#include "foundation/screens/title_page.h"
-#include "engine/core/scene_manager.h"
-#include "foundation/screens/testing/game_fixture.h"
-#include "foundation/shell/audio_manager.h"
-#include "foundation/shell/modal.h"
-#include "services/device_code.h"
-#include "economy/sub_bonus.h"
-#include "foundation/screens/hero_skill_ui.h"
 #include "battle/base_stage.h"
 #include "battle/battle_game_link.h"
 #include "battle/battle_pages.h"
 #include "battle/exception_stages.h"
-#include "progression/stats_manager.h"
-#include "services/store_review_manager.h"
+#include "battle/hero.h"
+#include "battle/rebirth.h"
+#include "economy/sub_bonus.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/render/screen.h"
+#include "engine/render/sdl_renderer.h"
+#include "engine/time.h"
+#include "engine/time/clock.h"
+#include "engine/ui/ui_system.h"
+#include "foundation/localization/localization_manager.h"
+#include "foundation/save/save_list_manager.h"
+#include "foundation/screens/hero_skill_ui.h"
+#include "foundation/screens/main_shell.h"
+#include "foundation/screens/save_list_window.h"
+#include "foundation/screens/settings_panel.h"
+#include "foundation/screens/status_page.h"
+#include "foundation/screens/testing/game_fixture.h"
+#include "foundation/screens/title_page.h"
+#include "foundation/shell/audio_manager.h"
 #include "foundation/shell/common_confirm_window.h"
+#include "foundation/shell/modal.h"
+#include "progression/stats_manager.h"
+#include "services/device_code.h"
+#include "services/store_review_manager.h"
 
 namespace ashvale {
 namespace {
@@ -47,8 +47,8 @@ class StatusPagesTest : public ashvale::testing::GameFixture {
     }
     void TearDown() override {
         Graphics::SetRenderer(nullptr);
-        Screen::SetSafeArea({0, 0, static_cast<float>(Screen::width()),
-                             static_cast<float>(Screen::height())});
+        Screen::SetSafeArea(
+            {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
         GameFixture::TearDown();
     }
     void Enter() {
@@ -113,7 +113,8 @@ TEST_F(StatusPagesTest, TheStatusPageShowsTheHeroAndLocksRebirthBelowItsLevel) {
     RunSeconds(0.5);
     EXPECT_TRUE(Rebirth::InProgress());
     EXPECT_EQ(Time::timeScale, 0);
-    EXPECT_NE(GameObject::Find("UI/Rebirth Effect"), nullptr) << "the effect shows during the pause";
+    EXPECT_NE(GameObject::Find("UI/Rebirth Effect"), nullptr)
+        << "the effect shows during the pause";
     Shot("page_rebirth_effect.png");
     RunSeconds(2.7);
     EXPECT_EQ(GameObject::Find("UI/Rebirth Effect"), nullptr);
@@ -151,8 +152,8 @@ TEST_F(StatusPagesTest, VolumesAndBarHeightsFollowTheSliders) {
 }
 
 TEST_F(StatusPagesTest, ANotchedScreenStartsWithTallerBarsAndTheSliderShowsIt) {
-    Screen::SetSafeArea({0, 0, static_cast<float>(Screen::width()),
-                         static_cast<float>(Screen::height()) - 120});
+    Screen::SetSafeArea(
+        {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()) - 120});
     Enter();
     settings->OpenWnd();
     Frames(1);
@@ -177,6 +178,27 @@ TEST_F(StatusPagesTest, ALanguageAppliesWhenItsToggleTurnsOnAndRefreshesThePages
     settings->ChangeLanguage("Korean", false);
     EXPECT_EQ(LocalizationManager::Instance()->language, "Japanese");
     Shot("page_settings_ja.png");
+}
+
+TEST_F(StatusPagesTest, ThePageTitleFollowsTheLanguage) {
+    Enter();
+    UiManager::SwitchPanel(Panel::Status);
+    Transform* ribbon = status->transform()->Find("Frame")->Find("Ribbon");
+    ASSERT_NE(ribbon, nullptr);
+    auto* title = ribbon->Find("Title")->gameObject()->GetComponent<Text>();
+    const struct {
+        const char* language;
+        const char* title;
+    } cases[] = {{"Russian", "Состояние"}, {"Japanese", "ステータス"}, {"English", "Status"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        settings->ChangeLanguage(c.language, true);
+        Frames(1);
+        EXPECT_EQ(title->text(), c.title);
+    }
+    settings->ChangeLanguage("Russian", true);
+    Frames(1);
+    Shot("page_status_ru.png");
 }
 
 TEST_F(StatusPagesTest, DeviceCodeCloudTimeAndTheSharedCloudWindow) {
@@ -222,8 +244,7 @@ TEST_F(StatusPagesTest, TheSaveListShowsEveryTenthSnapshotNewestFirst) {
     ASSERT_EQ(list->listGo->childCount(), 3);
     auto* newest = list->listGo->GetChild(0)->gameObject()->GetComponent<DataInfoController>();
     // English writes a colon and a space (a full-width colon is for Chinese and Japanese).
-    EXPECT_NE(newest->descTxt->text().find(Txt("SaveList_Level") + ": 23"),
-              std::string::npos)
+    EXPECT_NE(newest->descTxt->text().find(Txt("SaveList_Level") + ": 23"), std::string::npos)
         << newest->descTxt->text();
     Shot("page_save_list.png");
     Clock::SetWallClock(nullptr);
@@ -250,7 +271,8 @@ TEST_F(StatusPagesTest, SkillButtonsShowTheCoolDownTheBanAndTheDescription) {
     mee1->BuildDescription();
     EXPECT_TRUE(mee1->skillDesc->activeSelf());
     EXPECT_TRUE(mee1->skillAutoToggle->isOn());
-    const auto* text = mee1->skillDesc->transform()->Find("Text")->gameObject()->GetComponent<Text>();
+    const auto* text =
+        mee1->skillDesc->transform()->Find("Text")->gameObject()->GetComponent<Text>();
     EXPECT_NE(text->text().find(std::to_string(hero->Atk())), std::string::npos) << text->text();
     mee1->skillAutoToggle->SetIsOn(false);
     EXPECT_FALSE(hero->model().isAutoSkillMee1);
