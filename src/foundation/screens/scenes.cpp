@@ -27,6 +27,7 @@
 #include "foundation/shell/canvas_utils.h"
 #include "foundation/shell/navigation_manager.h"
 #include "foundation/shell/title_art.h"
+#include "foundation/shell/page_kit.h"
 #include "foundation/shell/ui_kit.h"
 #include "foundation/shell/window_templates.h"
 #include "services/notification_manager.h"
@@ -204,8 +205,11 @@ GameObject* BuildPanel(Panel which, GameObject* contents, const char* labelKey) 
         UiKit::Bar(Fill("Backdrop", panel));
         GameObject* frame = Fill("Frame", panel, 18);
         UiKit::Panel(frame)->SetRaycastTarget(true);
+        // Bound to its key, the title follows every language change.
         UiKit::Ribbon(At("Ribbon", frame, {0.5f, 1}, 0, -76, 560, 116), 54)
-            ->SetText(Localize::Txt(labelKey));
+            ->gameObject()
+            ->AddComponent<kit::LocalizedText>()
+            ->Bind({labelKey});
         Fill("Content", frame, 60);
     }
     if (auto& build = Builders()[static_cast<int>(which)]) build(panel);

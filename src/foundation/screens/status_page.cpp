@@ -20,7 +20,6 @@
 #include "foundation/screens/view_manager.h"
 #include "foundation/shell/modal.h"
 #include "foundation/shell/notice.h"
-#include "foundation/shell/page_kit.h"
 #include "foundation/screens/hero_skill_ui.h"
 #include "services/store_review_manager.h"
 
@@ -398,12 +397,6 @@ void StatusPage::Build(GameObject* panel) {
     const bool wasActive = panel->activeSelf();
     panel->SetActive(false);  // the controller wakes once its fields are set
     auto* c = panel->AddComponent<StatusManager>();
-
-    // The shell writes the page's title once, in the language of that moment: bound to its key
-    // it follows every language change.
-    Transform* ribbon = frame->transform()->Find("Ribbon");
-    if (Transform* title = ribbon ? ribbon->Find("Title") : nullptr)
-        title->gameObject()->AddComponent<kit::LocalizedText>()->Bind({"BottomBar_Status"});
 
     c->settingsBtn = Ref<Button>(UiKit::MakeButton(
         At("Settings Btn", frame, {1, 1}, -100, -78, 110, 110), UiKit::ButtonStyle::Neutral, 30));

@@ -2,7 +2,10 @@
 // they show, what their controls change, and screenshots of each (build/page_*.png).
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "battle/base_stage.h"
 #include "battle/battle_game_link.h"
@@ -195,6 +198,32 @@ TEST_F(StatusPagesTest, ThePageTitleFollowsTheLanguage) {
         settings->ChangeLanguage(c.language, true);
         Frames(1);
         EXPECT_EQ(title->text(), c.title);
+    }
+    // Every other page's title too, shown or not (English now, then Russian).
+    const struct {
+        const char* path;
+        const char* key;
+    } pages[] = {{"2 Skill", "BottomBar_GrowUp"},
+                 {"4 Village", "BottomBar_Shop"},
+                 {"5 Book", "BottomBar_Note"},
+                 {"6 Map", "BottomBar_Map"}};
+    Transform* contents = status->transform()->parent();
+    std::vector<std::string> english;
+    for (const auto& p : pages) {
+        Transform* other = contents->Find(std::string(p.path) + "/Frame/Ribbon/Title");
+        ASSERT_NE(other, nullptr) << p.path;
+        english.push_back(other->gameObject()->GetComponent<Text>()->text());
+    }
+    settings->ChangeLanguage("Russian", true);
+    Frames(1);
+    for (std::size_t i = 0; i < std::size(pages); ++i) {
+        SCOPED_TRACE(pages[i].path);
+        const std::string shown = contents->Find(std::string(pages[i].path) + "/Frame/Ribbon/Title")
+                                      ->gameObject()
+                                      ->GetComponent<Text>()
+                                      ->text();
+        EXPECT_EQ(shown, localization->GetText(pages[i].key));
+        EXPECT_NE(shown, english[i]);
     }
     settings->ChangeLanguage("Russian", true);
     Frames(1);
