@@ -2,14 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
-#include "engine/render/asset_paths.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/testing/temp_data_dir.h"
+#include "engine/testing/temp_assets.h"
 #include "engine/testing/world_fixture.h"
 
 namespace ashvale::engine {
@@ -210,11 +206,8 @@ TEST_F(RigBuild, TheRootsColourAndSortingReachEveryPartAlsoInACopy) {
 }
 
 TEST(RigLoad, ReadsByPathOnceAndNamesAMissingFile) {
-    testing::TempDataDir temp;
-    std::string old = AssetPaths::Root();
-    AssetPaths::SetRoot((temp / "assets").string());
-    std::filesystem::create_directories(temp / "assets/art/rigs/Monsters");
-    std::ofstream(temp / "assets/art/rigs/Monsters/Imp.json") << kRig;
+    testing::TempAssets assets;
+    assets.Write("art/rigs/Monsters/Imp.json", kRig);
     auto rig = Rigs::Load("Monsters/Imp");
     EXPECT_EQ(rig->name, "Imp");
     EXPECT_EQ(Rigs::Load("Monsters/Imp"), rig);  // cached
@@ -226,7 +219,6 @@ TEST(RigLoad, ReadsByPathOnceAndNamesAMissingFile) {
                   std::string::npos);
     }
     Rigs::Clear();
-    AssetPaths::SetRoot(old);
 }
 
 }  // namespace

@@ -3,12 +3,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
-#include "engine/render/asset_paths.h"
 #include "engine/render/sprite.h"
 #include "engine/testing/allocation_counter.h"
-#include "engine/testing/temp_data_dir.h"
+#include "engine/testing/temp_assets.h"
 #include "engine/testing/world_fixture.h"
 
 namespace ashvale::engine {
@@ -18,19 +18,17 @@ class SpriteSizes : public testing::WorldFixture {
   protected:
     void SetUp() override {
         WorldFixture::SetUp();
-        old = AssetPaths::Root();
-        AssetPaths::SetRoot((temp / "assets").string());
-        std::filesystem::create_directories(temp / "assets/sprites/UI");
-        std::ofstream(temp / "assets/sprites/UI/Dot.svg")
-            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" viewBox="0 0 40 20">)"
-               R"(<rect width="40" height="20" fill="#FF0000"/></svg>)";
+        assets = std::make_unique<testing::TempAssets>();
+        assets->Write(
+            "sprites/UI/Dot.svg",
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" viewBox="0 0 40 20">)"
+            R"(<rect width="40" height="20" fill="#FF0000"/></svg>)");
     }
     void TearDown() override {
-        AssetPaths::SetRoot(old);
+        assets.reset();
         WorldFixture::TearDown();
     }
-    testing::TempDataDir temp;
-    std::string old;
+    std::unique_ptr<testing::TempAssets> assets;
 };
 
 TEST_F(SpriteSizes, RasterisesOncePerSize) {
@@ -51,8 +49,8 @@ TEST_F(SpriteSizes, RasterisesOncePerSize) {
 // size or an asked one, comes from the cache without allocating (paths longer than a short
 // string too), and each size stays its own sprite.
 TEST_F(SpriteSizes, ACacheHitAllocatesNothing) {
-    std::filesystem::copy_file(temp / "assets/sprites/UI/Dot.svg",
-                               temp / "assets/sprites/UI/a_rather_long_sprite_name.svg");
+    std::filesystem::copy_file(assets->Root() / "sprites/UI/Dot.svg",
+                               assets->Root() / "sprites/UI/a_rather_long_sprite_name.svg");
     const std::string path = "UI/a_rather_long_sprite_name";
     auto own = Sprites::Load(path);
     auto sized = Sprites::Load(path, 1000, 500);
@@ -76,13 +74,13 @@ TEST_F(SpriteSizes, APictureAtAnAskedSizeIsRasterisedWhenFirstNeeded) {
     EXPECT_EQ(later->Width(), 80);
     EXPECT_EQ(later->Height(), 40);
     // Replaced before the first use: the new picture is the one rasterised.
-    std::ofstream(temp / "assets/sprites/UI/Dot.svg", std::ios::trunc)
+    std::ofstream(assets->Root() / "sprites/UI/Dot.svg", std::ios::trunc)
         << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" viewBox="0 0 40 20">)"
            R"(<rect width="40" height="20" fill="#0000FF"/></svg>)";
     ASSERT_NE(later->Image(), nullptr);
     EXPECT_EQ(later->Image()->PixelRGBA(40, 20) >> 8, 0x0000FFu);
     // A file that turns out unreadable draws as a placeholder at the asked size.
-    std::ofstream(temp / "assets/sprites/UI/Broken.svg") << "not an svg";
+    std::ofstream(assets->Root() / "sprites/UI/Broken.svg") << "not an svg";
     auto broken = Sprites::Load("UI/Broken", 64, 64);
     EXPECT_TRUE(broken->IsPlaceholder());
     EXPECT_EQ(broken->Width(), 64);
@@ -108,7 +106,7 @@ TEST_F(SpriteSizes, APictureAtItsOwnSizeIsRasterisedWhenFirstDrawnWhenItsFileSta
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::ofstream(temp / "assets/sprites/UI" / (std::string(c.name) + ".svg"))
+        std::ofstream(assets->Root() / "sprites/UI" / (std::string(c.name) + ".svg"))
             << R"(<svg xmlns="http://www.w3.org/2000/svg" )" << c.root
             << R"(><rect width="40" height="20" fill="#00FF00"/></svg>)";
         auto sprite = Sprites::Load(std::string("UI/") + c.name);
@@ -130,12 +128,12 @@ TEST_F(SpriteSizes, APictureAtItsOwnSizeIsRasterisedWhenFirstDrawnWhenItsFileSta
 // A picture whose file is gone by the time it is first drawn is a placeholder at its size,
 // logged once.
 TEST_F(SpriteSizes, APictureGoneBeforeItIsDrawnIsAPlaceholderLoggedOnce) {
-    std::ofstream(temp / "assets/sprites/UI/Cut.svg")
+    std::ofstream(assets->Root() / "sprites/UI/Cut.svg")
         << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20"></svg>)";
     auto sprite = Sprites::Load("UI/Cut");
     auto sized = Sprites::Load("UI/Cut", 80, 40);
     EXPECT_FALSE(sprite->IsRasterised());
-    std::filesystem::remove(temp / "assets/sprites/UI/Cut.svg");
+    std::filesystem::remove(assets->Root() / "sprites/UI/Cut.svg");
     EXPECT_TRUE(sprite->IsPlaceholder());
     EXPECT_EQ(sprite->Width(), 40);
     EXPECT_TRUE(sprite->IsPlaceholder());

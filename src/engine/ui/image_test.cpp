@@ -3,12 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
+#include <memory>
 #include <vector>
 
-#include "engine/render/asset_paths.h"
-#include "engine/testing/temp_data_dir.h"
+#include "engine/testing/temp_assets.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_test_util.h"
 #include "engine/ui/widgets.h"
@@ -130,19 +128,17 @@ class ScreenSizedPicture : public testing::UiFixture {
   protected:
     void SetUp() override {
         UiFixture::SetUp();
-        old = AssetPaths::Root();
-        AssetPaths::SetRoot((temp / "assets").string());
-        std::filesystem::create_directories(temp / "assets/sprites/UI");
-        std::ofstream(temp / "assets/sprites/UI/Bar.svg")
-            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" viewBox="0 0 40 20">)"
-               R"(<rect width="40" height="20" fill="#00FF00"/></svg>)";
+        assets = std::make_unique<testing::TempAssets>();
+        assets->Write(
+            "sprites/UI/Bar.svg",
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" viewBox="0 0 40 20">)"
+            R"(<rect width="40" height="20" fill="#00FF00"/></svg>)");
     }
     void TearDown() override {
-        AssetPaths::SetRoot(old);
+        assets.reset();
         UiFixture::TearDown();
     }
-    testing::TempDataDir temp;
-    std::string old;
+    std::unique_ptr<testing::TempAssets> assets;
 };
 
 // A window showing the canvas at half size gets pictures made at half size; the sprite keeps
