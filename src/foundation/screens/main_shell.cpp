@@ -16,6 +16,7 @@
 #include "foundation/save/save_manager.h"
 #include "foundation/save/store_read.h"
 #include "foundation/shell/modal.h"
+#include "foundation/shell/page_kit.h"
 #include "foundation/text/math_helper.h"
 
 namespace ashvale {
@@ -142,7 +143,6 @@ void BottomBar::Reset() {
 }
 
 void BottomBar::Awake() {
-    languageChanged_ = LocalizationManager::OnLanguageChange.Connect(this, [this] { UpdateUi(); });
     for (int i = 0; i < kTabCount && i < transform()->childCount(); ++i) {
         auto* toggle = transform()->GetChild(i)->gameObject()->GetComponent<engine::Toggle>();
         Toggles[i] = Ref<engine::Toggle>(toggle);
@@ -158,16 +158,11 @@ void BottomBar::Start() {
     UpdateUi();
 }
 
-void BottomBar::OnDestroy() {
-    languageChanged_.Disconnect();
-}
-
 void BottomBar::UpdateUi() {
     for (int i = 0; i < kTabCount; ++i) {
         if (!Toggles[i]) continue;
-        auto* label = Toggles[i]->transform()->Find("Label");
-        if (auto* text = label ? label->gameObject()->GetComponent<engine::Text>() : nullptr)
-            text->SetText(Localize::Txt(kLabelKeys[i]));
+        if (auto* label = Toggles[i]->GetComponentInChildren<kit::LocalizedText>(true))
+            label->Refresh();
     }
 }
 

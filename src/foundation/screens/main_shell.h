@@ -55,6 +55,11 @@ class UiManager : public engine::Component {
 
     static void Reset();
 
+    // The main canvas's layout on `canvas`, a hidden root canvas (main_shell_view.cpp): the
+    // bars, the six panels and the modal layer; `fill` adds each panel's page.
+    using PanelFill = std::function<void(MainPanel, engine::GameObject* panel)>;
+    static UiManager* Build(engine::GameObject* canvas, const PanelFill& fill);
+
   protected:
     void Awake() override;
     void Start() override;
@@ -82,6 +87,8 @@ class BottomBar : public engine::Component {
     // Assigned, not combined (the village shop assigns it).
     static engine::Slot<void(BottomBarPage)> OnPageLeft;
 
+    // Shows each tab's name in the current language (the labels also follow every language
+    // change by themselves).
     void UpdateUi();
     void OnToggleChanged(engine::Toggle* toggle);
     static void Reset();
@@ -89,10 +96,6 @@ class BottomBar : public engine::Component {
   protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
-
-  private:
-    engine::Connection languageChanged_;
 };
 
 // On each tab toggle: the battle tab hides the map backdrop; a click on the battle page of a

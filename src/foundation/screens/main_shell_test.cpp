@@ -104,9 +104,28 @@ TEST_F(MainShellTest, EveryTopBarBlockFitsItsWidestValueInEveryLanguage) {
         auto problems = LayoutCheck::InEveryLanguage(bar->gameObject(), "Top Bar", [&] {
             for (int i = 0; i < 5; ++i) bar->texts[i]->SetText(shown[i]);
         });
-        // The bar's height, and so its tap targets' size, is the player's setting.
-        std::erase_if(problems,
-                      [](const LayoutProblem& p) { return p.what.starts_with("tap target"); });
+        EXPECT_TRUE(problems.empty()) << LayoutCheck::Report(problems);
+    }
+}
+
+TEST_F(MainShellTest, TheShellFitsInEveryLanguageWithEachTabChosen) {
+    auto* ui = UiManager::Instance->gameObject();
+    for (int i = 0; i < UiManager::kPanelCount; ++i) {
+        SCOPED_TRACE(UiManager::kPanelNames[i]);
+        UiManager::SwitchPanel(static_cast<Panel>(i));
+        Frames(1);
+        const auto problems = LayoutCheck::InEveryLanguage(ui, "Main Shell", [this] { Frames(1); });
+        EXPECT_TRUE(problems.empty()) << LayoutCheck::Report(problems);
+    }
+}
+
+TEST_F(MainShellTest, EveryHintFitsUnderTheTopBarInEveryLanguage) {
+    using R = TopBarUiController::ResourceType;
+    for (R type : {R::Gold, R::Crystal, R::Skp, R::Soul, R::Leaf}) {
+        const int i = static_cast<int>(type);
+        SCOPED_TRACE(i);
+        const auto problems = LayoutCheck::InEveryLanguage(
+            UiManager::Instance->gameObject(), "Main Shell", [&] { topBar->ShowHint(type); });
         EXPECT_TRUE(problems.empty()) << LayoutCheck::Report(problems);
     }
 }

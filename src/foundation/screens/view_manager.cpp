@@ -16,6 +16,7 @@
 #include "foundation/localization/localize.h"
 #include "foundation/net/time_sync.h"
 #include "foundation/shell/modal.h"
+#include "foundation/shell/page_kit.h"
 #include "services/analytics_manager.h"
 
 namespace ashvale {
@@ -84,17 +85,17 @@ void PageReadiness::Reset() {
 
 // ---- LoadingPageUiController ----
 
-engine::Text* LoadingPageUiController::LoadingText() const {
-    auto* t = transform()->Find(kTextPath);
-    return t ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
+void LoadingPageUiController::Show(TextKey key) {
+    // Bound to the key, so the text also follows a language change while the page is up.
+    if (auto* t = LoadingText()) t->gameObject()->GetComponent<kit::LocalizedText>()->Bind(key);
 }
 
 void LoadingPageUiController::ShowTimeSyncText() {
-    if (auto* t = LoadingText()) t->SetText(Localize::Txt("LoadingPageUi_TimeSync"));
+    Show(ui_text::LoadingTimeSync);
 }
 
 void LoadingPageUiController::ShowLoadingText() {
-    if (auto* t = LoadingText()) t->SetText(Localize::Txt("LoadingPageUi_Txt"));
+    Show(ui_text::Loading);
 }
 
 void LoadingPageUiController::OnEnable() {

@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "foundation/screens/main_shell.h"
 #include "foundation/shell/navigation_manager.h"
+#include "foundation/shell/ui_catalogue.h"
 
 namespace ashvale {
 
@@ -40,13 +41,18 @@ class PageReadiness {
 class LoadingPageUiController : public engine::Component, public INavigationWindow {
   public:
     static constexpr const char* kTextPath = "Panel/Loading Txt";
+    // The page on `root`, a hidden canvas (loading_page_view.cpp).
+    static LoadingPageUiController* Build(engine::GameObject* root);
+
+    engine::Ref<engine::Text> loadingTxt;  // at kTextPath
+
     // The back key cannot leave the loading page.
     bool IsCanBack() const override { return false; }
     void Close() override {}
 
     void ShowTimeSyncText();
     void ShowLoadingText();
-    engine::Text* LoadingText() const;
+    engine::Text* LoadingText() const { return loadingTxt.Get(); }
 
   protected:
     void OnEnable() override;
@@ -55,6 +61,7 @@ class LoadingPageUiController : public engine::Component, public INavigationWind
     void OnDestroy() override;
 
   private:
+    void Show(TextKey key);
     engine::Connection synced_;
 };
 

@@ -10,12 +10,14 @@
 #include "engine/testing/probe.h"
 #include "engine/ui/camera_fade.h"
 #include "foundation/game/game_stage.h"
+#include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
 #include "foundation/save/save_version.h"
 #include "foundation/screens/battle_area.h"
 #include "foundation/screens/scenes.h"
 #include "foundation/screens/testing/game_fixture.h"
 #include "foundation/screens/title_page.h"
+#include "foundation/shell/layout_check.h"
 #include "foundation/shell/navigation_manager.h"
 
 namespace ashvale {
@@ -139,6 +141,43 @@ TEST_F(ViewManagerTest, ALoadingPageShownAfterTheSyncSaysLoading) {
     Frames(2);
     EXPECT_EQ(ViewManager::Instance->loadingPageUiController->LoadingText()->text(),
               Localize::Txt("LoadingPageUi_Txt"));
+}
+
+TEST_F(ViewManagerTest, TheLoadingPageFitsInEveryLanguageWithEitherText) {
+    HoldClock();
+    title->NewGame();
+    Frames(2);
+    auto* page = ViewManager::Instance->loadingPageUiController.Get();
+    ASSERT_TRUE(page->gameObject()->activeSelf());
+    const struct {
+        const char* name;
+        void (LoadingPageUiController::*show)();
+        const char* key;
+    } cases[] = {{"syncing", &LoadingPageUiController::ShowTimeSyncText, "LoadingPageUi_TimeSync"},
+                 {"loading", &LoadingPageUiController::ShowLoadingText, "LoadingPageUi_Txt"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        (page->*c.show)();
+        const auto problems =
+            LayoutCheck::InEveryLanguage(page->gameObject(), "Loading Page", [this] { Frames(1); });
+        EXPECT_TRUE(problems.empty()) << LayoutCheck::Report(problems);
+        // The shown text follows the language it was switched back to.
+        EXPECT_EQ(page->LoadingText()->text(), Localize::Txt(c.key));
+    }
+    ReleaseClock();
+}
+
+TEST_F(ViewManagerTest, TheLoadingTextFollowsALanguageChangeWhileThePageIsUp) {
+    HoldClock();
+    title->NewGame();
+    Frames(2);
+    auto* page = ViewManager::Instance->loadingPageUiController.Get();
+    localization->ChangeLanguage(LocalizationManager::Russian);
+    Frames(1);
+    EXPECT_EQ(page->LoadingText()->text(), "Синхронизация времени...");
+    ReleaseClock();
+    Frames(1);
+    EXPECT_EQ(page->LoadingText()->text(), "Загрузка...");
 }
 
 TEST_F(ViewManagerTest, TheChangeRunsOncePerRun) {

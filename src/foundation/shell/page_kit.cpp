@@ -126,6 +126,16 @@ Box& Box::Grow(float weight) {
     return *this;
 }
 
+Box& Box::FillAcross() {
+    LayoutElement* e = Element();
+    Transform* parent = go_->transform()->parent();
+    if (parent && parent->gameObject()->GetComponent<HorizontalLayoutGroup>())
+        e->flexibleHeightValue = 1;
+    else
+        e->flexibleWidthValue = 1;
+    return *this;
+}
+
 Box& Box::Padding(float left, float right, float top, float bottom) {
     if (auto* g = go_->GetComponent<HorizontalOrVerticalLayoutGroup>())
         g->padding = RectOffset{static_cast<int>(left), static_cast<int>(right),

@@ -102,6 +102,8 @@ class Box {
     Box& Width(float width) { return Size(width, -1); }
     // Takes a share of the room its row or column has left.
     Box& Grow(float weight = 1);
+    // Takes the whole room across the group that holds it (a tab as tall as its bar).
+    Box& FillAcross();
     // Inner margins of the group on this box.
     Box& Padding(float left, float right, float top, float bottom);
     Box& Padding(float all) { return Padding(all, all, all, all); }

@@ -67,7 +67,14 @@ struct TextKey {
     X(SaveListLevel, "SaveList_Level")                                   \
     X(SaveListLevelLimit, "SaveList_LevelLimit")                         \
     X(SaveListLoad, "SaveList_Load")                                     \
-    X(SaveListLoadConfirm, "SaveList_LoadConfirm")
+    X(SaveListLoadConfirm, "SaveList_LoadConfirm")                       \
+    X(BattleTab, "BottomBar_Batlle")                                     \
+    X(StatusTab, "BottomBar_Status")                                     \
+    X(SkillTab, "BottomBar_GrowUp")                                      \
+    X(VillageTab, "BottomBar_Shop")                                      \
+    X(BookTab, "BottomBar_Note")                                         \
+    X(Loading, "LoadingPageUi_Txt")                                      \
+    X(LoadingTimeSync, "LoadingPageUi_TimeSync")
 
 namespace ui_text {
 #define ASHVALE_UI_TEXT_KEY(name, key) inline constexpr TextKey name{key};

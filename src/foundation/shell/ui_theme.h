@@ -15,6 +15,12 @@ struct Ink {
     static constexpr engine::Color OnPicture{1, 1, 1, 0.9f};  // small print over art
 };
 
+// Flat paints under content.
+struct Fill {
+    static constexpr engine::Color Plate{0.165f, 0.102f, 0.071f, 0.38f};  // a value on the bars
+    static constexpr engine::Color Shade{0.106f, 0.141f, 0.2f, 0.35f};    // dusk over art
+};
+
 struct FontSize {
     static constexpr float Title = 56;    // window ribbons
     static constexpr float Heading = 38;  // section titles
