@@ -3,7 +3,7 @@
 // by the test knocks one back and stuns it; a killing blow plays out its death; the events come
 // in order. The skills are stand-ins of the test (the real ones come with the skills); they
 // reach, wait for their cool-downs and play their clips, and deal nothing. A frame of the
-// fight is written to "battle_fight.png" in the build folder.
+// fight is drawn as the contact sheet "battle_fight.png".
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,6 +21,7 @@
 #include "engine/animation/rig.h"
 #include "engine/effects/effects_kit.h"
 #include "engine/render/sdl_renderer.h"
+#include "engine/testing/sheets.h"
 #include "engine/time.h"
 #include "engine/ui/ui_system.h"
 #include "foundation/shell/singleton.h"
@@ -260,7 +261,7 @@ TEST_F(BattleFight, AScreenshotOfTheFight) {
     engine::Graphics::SetRenderer(&renderer);
     Frames(1);
     engine::Graphics::SetRenderer(nullptr);
-    ASSERT_TRUE(renderer.SavePng("battle_fight.png"));
+    ASSERT_TRUE(engine::testing::SaveSheet(renderer, "battle_fight.png"));
     EXPECT_GE(texts->LiveCount(), 2u);
     EXPECT_FALSE(engine::FindObjectsOfType<CoinSprite>().empty());
 }

@@ -1,8 +1,8 @@
 // The battle's pages rendered offscreen in a running game: the battle page with its HUD during
-// a fight (build/battle_page.png, and with the auto-boss running, build/battle_page_auto.png),
-// the map page with an open exception stage (build/map_page.png), the exception stage's info
-// window (build/exstage_info.png), its win popup (build/exstage_win.png) and the lose window
-// (build/battle_lose.png).
+// a fight (battle_page.png, and with the auto-boss running, battle_page_auto.png),
+// the map page with an open exception stage (map_page.png), the exception stage's info
+// window (exstage_info.png), its win popup (exstage_win.png) and the lose window
+// (battle_lose.png).
 #include <gtest/gtest.h>
 
 #include <set>
@@ -12,6 +12,7 @@
 #include "battle/loop_stage.h"
 #include "battle/testing/pages_fixture.h"
 #include "engine/render/sdl_renderer.h"
+#include "engine/testing/sheets.h"
 #include "engine/ui/ui_system.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/shell/modal.h"
@@ -30,7 +31,7 @@ class BattlePagesRender : public ashvale::testing::PagesFixture {
         Graphics::SetRenderer(&renderer);
         Frames(1);
         Graphics::SetRenderer(nullptr);
-        EXPECT_TRUE(renderer.SavePng(file));
+        EXPECT_TRUE(engine::testing::SaveSheet(renderer, file));
         return renderer.ReadPixels();
     }
     int Colours(const Bitmap& b, int top, int bottom) const {
@@ -74,6 +75,12 @@ TEST_F(BattlePagesRender, TheBattlePageTheMapPageAndTheExceptionStageWindows) {
     RunSeconds(1.5);
     auto map = Shot("map_page.png");
     EXPECT_GT(Colours(*map, 100, 1760), 30);
+    // The map page covers the battle between the bars: most of that band is drawn anew.
+    int changed = 0, sampled = 0;
+    for (int y = 300; y < 1600; y += 23)
+        for (int x = 7; x < map->Width(); x += 29, ++sampled)
+            changed += map->PixelRGBA(x, y) != battle->PixelRGBA(x, y);
+    EXPECT_GT(changed * 100, sampled * 60);
 
     ExStageInfo::Open("Forest");
     RunSeconds(0.5);

@@ -22,6 +22,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/static_state.h"
+#include "engine/testing/sheets.h"
 #include "engine/time.h"
 #include "engine/time/clock.h"
 #include "engine/ui/ui_system.h"
@@ -607,7 +608,7 @@ namespace {
 
 // The first stage of the game's own tables and art, built by the entry point start-up uses:
 // the hero and the first group on the forest background. The frame is written to
-// "stage_first.png" in the build folder.
+// "stage_first.png" among the contact sheets.
 class FirstStageTest : public testing::BattleFixture {};
 
 TEST_F(FirstStageTest, TheFirstStageShowsTheHeroAndItsMonsters) {
@@ -633,7 +634,7 @@ TEST_F(FirstStageTest, TheFirstStageShowsTheHeroAndItsMonsters) {
     engine::Graphics::SetRenderer(&renderer);
     Frames(1);
     engine::Graphics::SetRenderer(nullptr);
-    ASSERT_TRUE(renderer.SavePng("stage_first.png"));
+    ASSERT_TRUE(engine::testing::SaveSheet(renderer, "stage_first.png"));
 }
 
 // A crowd of thirty monsters of the forest, topped up as they die, with their own knock-backs,

@@ -5,6 +5,7 @@
 #include "economy/ads_manager.h"
 #include "economy/testing/economy_fixture.h"
 #include "engine/render/sdl_renderer.h"
+#include "engine/testing/sheets.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_system.h"
@@ -148,7 +149,7 @@ TEST_F(BonusPopUpTest, TheShippedConfigurationNamesTheRegisteredTemplates) {
               BonusPopUp::kMiniTemplatePath);
 }
 
-// Renders the popup over a sample page to PNG (build/economy_bonus_popup*.png).
+// Renders the popup over a sample page to PNG (economy_bonus_popup*.png).
 TEST_F(BonusPopUpTest, RendersOverADimmedPage) {
     SdlRenderer renderer{1080, 1920};
     Graphics::SetRenderer(&renderer);
@@ -186,7 +187,7 @@ TEST_F(BonusPopUpTest, RendersOverADimmedPage) {
         Frames(1);
         Tween::KillAll(true);  // the pop-in at its end
         Frames(1);
-        ASSERT_TRUE(renderer.SavePng(s.file));
+        ASSERT_TRUE(engine::testing::SaveSheet(renderer, s.file));
         // Renderer space is y down: the centre is parchment, the corner the dimmed sky.
         const std::uint32_t centre = renderer.ReadPixels()->PixelRGBA(540, 960) >> 8;
         EXPECT_GT((centre >> 16) & 0xff, 0xB0) << s.file;

@@ -7,6 +7,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/random/random.h"
+#include "engine/testing/sheets.h"
 #include "foundation/save/save_manager.h"
 #include "skills/awakening.h"
 #include "skills/testing/skills_ui_fixture.h"
@@ -125,7 +126,7 @@ TEST_F(AwakeningPageTest, PageAndSelectionWindowRender) {
     w->Toggles()[0]->toggle->SetIsOn(true);
     ASSERT_EQ(w->ConfirmSelection(), AwakenConfirmResult::Mastered);
     Frames(2);
-    ASSERT_TRUE(renderer.SavePng("awakening_page.png"));
+    ASSERT_TRUE(engine::testing::SaveSheet(renderer, "awakening_page.png"));
     // The parchment of the page fills its middle.
     const std::uint32_t paper = renderer.ReadPixels()->PixelRGBA(540, 1500) >> 8;
     EXPECT_GT(static_cast<int>((paper >> 16) & 0xff), 200);
@@ -134,7 +135,7 @@ TEST_F(AwakeningPageTest, PageAndSelectionWindowRender) {
     Frames(1);
     w->Toggles()[1]->toggle->SetIsOn(true);
     Frames(2);
-    ASSERT_TRUE(renderer.SavePng("awakening_select.png"));
+    ASSERT_TRUE(engine::testing::SaveSheet(renderer, "awakening_select.png"));
 }
 
 }  // namespace

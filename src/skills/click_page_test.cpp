@@ -9,6 +9,7 @@
 #include "economy/sub_bonus.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/static_state.h"
+#include "engine/testing/sheets.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_system.h"
 #include "foundation/shell/canvas_utils.h"
@@ -273,7 +274,7 @@ TEST_F(ClickPageTest, LinesOpenInOrderAboveTheirPowerAndThePaidLineWithItsPurcha
 }
 
 // Pictures of the page, of a draw in its animation and of the result popup
-// (build/click_page.png, click_page_ja.png, click_draw.png, click_draw_popup.png).
+// (click_page.png, click_page_ja.png, click_draw.png, click_draw_popup.png).
 TEST_F(ClickPageTest, RendersThePageTheDrawAndThePopup) {
     SdlRenderer renderer{1080, 1920};
     Graphics::clearColor = Color{0.36f, 0.55f, 0.72f, 1};
@@ -282,7 +283,7 @@ TEST_F(ClickPageTest, RendersThePageTheDrawAndThePopup) {
         Graphics::SetRenderer(&renderer);
         Frames(1);
         Graphics::SetRenderer(nullptr);
-        EXPECT_TRUE(renderer.SavePng(file)) << file;
+        EXPECT_TRUE(engine::testing::SaveSheet(renderer, file)) << file;
         // Renderer space is y down: the page's paper shows in the middle.
         const std::uint32_t centre = renderer.ReadPixels()->PixelRGBA(540, 1000) >> 8;
         EXPECT_GT((centre >> 16) & 0xff, 0x60) << file;

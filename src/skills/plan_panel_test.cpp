@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
 #include "engine/savefile/save_file.h"
+#include "engine/testing/sheets.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/shell/common_confirm_window.h"
 #include "foundation/shell/navigation_manager.h"
@@ -177,7 +178,7 @@ TEST_F(PlanPanelTest, ThePlanTreeWithARecordedPlanRenders) {
     tree->Check("arm-low-4");
     tree->CenterOn("arm-low-2");
     Frames(3);
-    ASSERT_TRUE(renderer.SavePng("plan_tree.png"));
+    ASSERT_TRUE(engine::testing::SaveSheet(renderer, "plan_tree.png"));
     EXPECT_EQ(panel->ShownPlan(), 2);
     EXPECT_EQ(TextOf(tree->buildPlanInfo->btnActive), "Undo");
     EXPECT_TRUE(tree->Icon("arm-low-4")->chosenMark->activeSelf());

@@ -1,8 +1,8 @@
 // The skill page in the main shell, over the game's own tables: the trees built from the
 // tables' cells, the node states, learning and levelling through the info panel, the soul
 // skills' lines, the talent reset window, and a screenshot of the battle tree with learned,
-// learnable and locked nodes and an open detail panel (build/skill_page_tree.png, and the
-// talent tree in build/skill_page_talents.png).
+// learnable and locked nodes and an open detail panel (skill_page_tree.png, and the
+// talent tree in skill_page_talents.png).
 #include "skills/skill_page.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include "battle/hero.h"
 #include "economy/ads_manager.h"
 #include "engine/render/sdl_renderer.h"
+#include "engine/testing/sheets.h"
 #include "engine/ui/ui_system.h"
 #include "foundation/screens/main_shell.h"
 #include "foundation/screens/scenes.h"
@@ -283,7 +284,7 @@ TEST_F(SkillPageTest, Screenshot) {
     Graphics::clearColor = Color::Black();
     Graphics::SetRenderer(&renderer);
     Frames(1);
-    EXPECT_TRUE(renderer.SavePng("skill_page_tree.png"));
+    EXPECT_TRUE(engine::testing::SaveSheet(renderer, "skill_page_tree.png"));
 
     page->talentToggle->SetIsOn(true);
     hero->model().talents.SetLevel("tl-gold", 12);
@@ -292,13 +293,13 @@ TEST_F(SkillPageTest, Screenshot) {
     SkillManager::OnTalentIconsRefresh.Invoke();
     page->Check(Icon("tl-soul"));
     Frames(1);
-    EXPECT_TRUE(renderer.SavePng("skill_page_talents.png"));
+    EXPECT_TRUE(engine::testing::SaveSheet(renderer, "skill_page_talents.png"));
 
     page->clickToggle->SetIsOn(true);
     Frames(2);
     EXPECT_TRUE(page->clickUiGo->activeSelf());
     EXPECT_FALSE(page->treeArea->activeSelf());
-    EXPECT_TRUE(renderer.SavePng("skill_page_clicks.png"));
+    EXPECT_TRUE(engine::testing::SaveSheet(renderer, "skill_page_clicks.png"));
     Graphics::SetRenderer(nullptr);
 }
 

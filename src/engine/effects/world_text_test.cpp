@@ -10,6 +10,7 @@
 #include "engine/render/sdl_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/testing/allocation_counter.h"
+#include "engine/testing/sheets.h"
 #include "engine/testing/world_fixture.h"
 
 namespace ashvale::engine {
@@ -176,8 +177,7 @@ class WorldTextDrawing : public WorldTexts {
 
 TEST_F(WorldTextDrawing, DrawsByLayerThenOrderAmongTheSprites) {
     EXPECT_EQ(Pixel(100, 100), 0xFF0000u);  // the texts' layer over the characters'
-    const std::string png = ::testing::TempDir() + "world_text_over_sprite.png";
-    ASSERT_TRUE(renderer.SavePng(png));
+    ASSERT_TRUE(engine::testing::SaveSheet(renderer, "world_text_over_sprite.png"));
 
     number->sortingLayerName = "Characters";
     number->sortingOrder = 99;
@@ -205,8 +205,7 @@ TEST_F(WorldTextDrawing, AnOutlineRimsTheLettersAndWidensTheBounds) {
     int x = static_cast<int>(100 + rimmed.min().x * 100 + 2);
     EXPECT_EQ(Pixel(x, 100), 0x0000FFu);
     EXPECT_EQ(Pixel(100, 100), 0xFF0000u);
-    const std::string png = ::testing::TempDir() + "world_text_outline.png";
-    ASSERT_TRUE(renderer.SavePng(png));
+    ASSERT_TRUE(engine::testing::SaveSheet(renderer, "world_text_outline.png"));
 }
 
 // The lines of a text of several lines follow a new alignment inside the block.
@@ -225,8 +224,7 @@ TEST_F(WorldTextDrawing, ARealignedTextPlacesItsLinesAgain) {
     EXPECT_EQ(topLineInk(), std::make_pair(true, false));
     number->SetAlignment(TextAnchor::MiddleRight);
     EXPECT_EQ(topLineInk(), std::make_pair(false, true));
-    const std::string png = ::testing::TempDir() + "world_text_realigned.png";
-    ASSERT_TRUE(renderer.SavePng(png));
+    ASSERT_TRUE(engine::testing::SaveSheet(renderer, "world_text_realigned.png"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/sdl_renderer.h"
+#include "engine/testing/sheets.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_test_util.h"
@@ -65,8 +66,7 @@ TEST_F(RadialRender, CoolDownMaskShowsOnlyItsSectorInThePng) {
     mask->fillOrigin = 2;  // from the top, clockwise
     mask->SetFillAmount(0.25f);
     Frames(1);
-    const std::string png = ::testing::TempDir() + "radial_fill_quarter.png";
-    ASSERT_TRUE(renderer.SavePng(png));
+    ASSERT_TRUE(engine::testing::SaveSheet(renderer, "radial_fill_quarter.png"));
     auto frame = renderer.ReadPixels();
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(Red(*frame, 640, 860));    // upper right

@@ -4,6 +4,7 @@
 
 #include "engine/render/sdl_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/testing/sheets.h"
 #include "engine/text/rich_text.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/layout.h"
@@ -62,7 +63,7 @@ TEST_F(UiRender, DrawsAWidgetTreeIntoAPng) {
 
     auto frame = renderer.ReadPixels();
     ASSERT_TRUE(frame);
-    ASSERT_TRUE(renderer.SavePng("ui_widget_tree.png"));
+    ASSERT_TRUE(engine::testing::SaveSheet(renderer, "ui_widget_tree.png"));
     // Screen y up -> renderer y down: the panel spans rows 1920-1600 .. 1920-1000.
     EXPECT_EQ(Rgb(*frame, 140, 1920 - 1300), 0x334D66u);  // panel
     EXPECT_EQ(Rgb(*frame, 92, 1920 - 1598), 0x000000u);   // its rounded corner is cut
@@ -178,7 +179,7 @@ TEST_F(UiRender, SixLanguagesEachWithItsOwnFace) {
     Frames(1);
     auto frame = renderer.ReadPixels();
     ASSERT_TRUE(frame);
-    ASSERT_TRUE(renderer.SavePng("ui_six_languages.png"));
+    ASSERT_TRUE(engine::testing::SaveSheet(renderer, "ui_six_languages.png"));
     const std::uint32_t panelRgb = Rgb(*frame, 50, 1920 - 310);
     EXPECT_EQ(panelRgb, 0x1A1A26u);
     for (Text* t : texts) {

@@ -6,6 +6,7 @@
 #include "engine/core/resources.h"
 #include "engine/render/asset_paths.h"
 #include "engine/render/sdl_renderer.h"
+#include "engine/testing/sheets.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
 #include "engine/input/input.h"
@@ -132,7 +133,7 @@ TEST_F(DevToolsTest, ThePanelDrawsEveryCommand) {
     engine::Graphics::SetRenderer(&renderer);
     Frames(1);
     engine::Graphics::SetRenderer(nullptr);
-    EXPECT_TRUE(renderer.SavePng("page_cheats.png"));
+    EXPECT_TRUE(engine::testing::SaveSheet(renderer, "page_cheats.png"));
     engine::AssetPaths::SetRoot(oldRoot);
 }
 

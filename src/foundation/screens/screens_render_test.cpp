@@ -1,8 +1,8 @@
 // The three screens a player sees first, rendered offscreen through the game's own renderer:
 // the title page, the loading page and the battle of "Home" with its bars
-// (build/screen_title.png, build/screen_loading.png, build/screen_home.png). The battle area
+// (screen_title.png, screen_loading.png, screen_home.png). The battle area
 // must show the stage, not the empty clear colour. The title page's settings and save list are
-// drawn in English and Russian too (build/title_<language>.png, settings_<language>.png,
+// drawn in English and Russian too (title_<language>.png, settings_<language>.png,
 // saves_empty_<language>.png, saves_<language>.png), for a person to look at.
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 
 #include "engine/core/scene_manager.h"
 #include "engine/render/sdl_renderer.h"
+#include "engine/testing/sheets.h"
 #include "engine/ui/ui_system.h"
 #include "foundation/save/save_list_manager.h"
 #include "foundation/screens/main_shell.h"
@@ -40,7 +41,7 @@ class ScreensRender : public ashvale::testing::GameFixture {
         Graphics::SetRenderer(&renderer);
         Frames(1);
         Graphics::SetRenderer(nullptr);
-        EXPECT_TRUE(renderer.SavePng(file));
+        EXPECT_TRUE(engine::testing::SaveSheet(renderer, file));
         return renderer.ReadPixels();
     }
     // Distinct colours among a grid of pixels in a band of the screen (y from the top).

@@ -1,5 +1,5 @@
 // The status page, the settings window and the save list in the running "Home": the values
-// they show, what their controls change, and screenshots of each (build/page_*.png).
+// they show, what their controls change, and screenshots of each (page_*.png).
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -18,6 +18,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/render/screen.h"
 #include "engine/render/sdl_renderer.h"
+#include "engine/testing/sheets.h"
 #include "engine/time.h"
 #include "engine/time/clock.h"
 #include "engine/ui/ui_system.h"
@@ -68,7 +69,7 @@ class StatusPagesTest : public ashvale::testing::GameFixture {
         Graphics::SetRenderer(&renderer);
         Frames(1);
         Graphics::SetRenderer(nullptr);
-        EXPECT_TRUE(renderer.SavePng(file));
+        EXPECT_TRUE(engine::testing::SaveSheet(renderer, file));
     }
     StatusManager* status = nullptr;
     SettingsPanelUiController* settings = nullptr;

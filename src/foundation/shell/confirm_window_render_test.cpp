@@ -2,6 +2,7 @@
 
 #include "engine/core/resources.h"
 #include "engine/render/sdl_renderer.h"
+#include "engine/testing/sheets.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
@@ -58,7 +59,7 @@ TEST_F(ConfirmWindowRender, DialogOverADimmedPage) {
             Localize::Txt("Quit_Title"), Localize::Txt("Quit_Desc"), [] {}, nullptr);
         Modal::Open(w->gameObject(), false, true);
         Frames(1);
-        ASSERT_TRUE(renderer.SavePng(l.file));
+        ASSERT_TRUE(engine::testing::SaveSheet(renderer, l.file));
 
         // Renderer space is y down: (20, 1000) is beside the dialog, over the dimmed sky.
         const std::uint32_t dimmedSky = Rgb(20, 1000);
@@ -92,7 +93,7 @@ TEST_F(ConfirmWindowRender, InfoWindowToastAndSpinner) {
     PopupMessage::Show("Saved");
     LoadingMini::Display();
     Frames(3);
-    ASSERT_TRUE(renderer.SavePng("shell_info_toast_spinner.png"));
+    ASSERT_TRUE(engine::testing::SaveSheet(renderer, "shell_info_toast_spinner.png"));
     // Toast and spinner stay up over the open info window.
     EXPECT_TRUE(PopupMessage::Instance()->IsShowing());
     EXPECT_TRUE(LoadingMini::Instance()->IsShown());

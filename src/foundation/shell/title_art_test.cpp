@@ -1,6 +1,6 @@
 // The title page's pictures: the background covers the canvas, every logo loads at its size
 // with lettering in it and a clear edge (it sits over the background), and the title page of
-// each logo renders through the game's renderer for review (build/title_page_<Lang>.png).
+// each logo renders through the game's renderer for review (title_page_<Lang>.png).
 #include "foundation/shell/title_art.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 
 #include "engine/render/sdl_renderer.h"
 #include "engine/render/sprite.h"
+#include "engine/testing/sheets.h"
 #include "engine/ui/ui_system.h"
 #include "foundation/shell/testing/shell_fixture.h"
 #include "foundation/shell/ui_kit.h"
@@ -104,7 +105,8 @@ TEST_F(TitleArtRender, TitlePageOfEveryLogo) {
     for (const Logo& l : kLogos) {
         logo->SetSprite(l.path);
         Frames(1);
-        ASSERT_TRUE(renderer.SavePng(std::string("title_page_") + l.language + ".png"));
+        ASSERT_TRUE(
+            engine::testing::SaveSheet(renderer, std::string("title_page_") + l.language + ".png"));
     }
 }
 

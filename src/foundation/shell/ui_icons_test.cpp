@@ -1,14 +1,16 @@
 // Every icon the tables and the game's code name loads (a 128 x 128 picture with something in
-// it), and contact sheets of all of them at the size the pages show them
-// (build/icons_skills.png, build/icons_effects_achievements.png, build/icons_items_bars.png).
+// it), and is drawn on a contact sheet of all of them at the size the pages show them
+// (icons_skills.png, icons_effects_achievements.png, icons_items_bars.png: ashvale_sheets).
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/render/sdl_renderer.h"
 #include "engine/render/sprite.h"
+#include "engine/testing/sheets.h"
 #include "engine/ui/ui_system.h"
 #include "foundation/config/table_registry.h"
 #include "foundation/shell/testing/shell_fixture.h"
@@ -131,8 +133,14 @@ class IconSheets : public ShippedIcons {
         Graphics::SetRenderer(nullptr);
         ShippedIcons::TearDown();
     }
-    // Groups one after another: a heading, then the icons at `size` in rows.
+    // Groups one after another: a heading, then the icons at `size` in rows. Every icon must
+    // land on the sheet and draw there, so a sheet never silently loses one.
     void Sheet(const std::vector<IconGroup>& groups, float size, const std::string& file) {
+        struct Cell {
+            std::string path;
+            float x, y;  // lower left, from the canvas's bottom
+        };
+        std::vector<Cell> cells;
         Transform* root = canvas->transform();
         float y = 1900;
         for (const IconGroup& group : groups) {
@@ -147,12 +155,26 @@ class IconSheets : public ShippedIcons {
                     y -= size + 10;
                 }
                 Box(path, root, x, y - size, size, size)->GetComponent<Image>()->SetSprite(path);
+                cells.push_back({path, x, y - size});
                 x += size + 10;
             }
             y -= size + 30;
         }
         Frames(1);
-        ASSERT_TRUE(renderer.SavePng(file));
+        ASSERT_TRUE(engine::testing::SaveSheet(renderer, file));
+        auto frame = renderer.ReadPixels();
+        ASSERT_NE(frame, nullptr);
+        const std::uint32_t clear = frame->PixelRGBA(1075, 4);  // no heading reaches the corner
+        for (const Cell& c : cells) {
+            ASSERT_GE(c.y, 0) << c.path << " runs off the bottom of " << file;
+            int drawn = 0, all = 0;
+            const int top = 1920 - static_cast<int>(c.y + size);
+            for (int py = top; py < top + static_cast<int>(size); py += 4)
+                for (int px = static_cast<int>(c.x); px < static_cast<int>(c.x + size);
+                     px += 4, ++all)
+                    drawn += frame->PixelRGBA(px, py) != clear;
+            EXPECT_GT(drawn * 10, all) << c.path << " is not drawn on " << file;
+        }
         for (int i = root->childCount() - 1; i >= 0; --i) {
             if (root->GetChild(i)->gameObject() != modalLayer)
                 DestroyImmediate(root->GetChild(i)->gameObject());

@@ -1,6 +1,6 @@
 // The UI kit: every kit sprite loads at its listed size with pixels in it, the helpers build
 // working controls, and a sample window and a sheet of the kit render to PNG for review
-// (build/ui_kit_sheet.png, build/ui_kit_window.png).
+// (ui_kit_sheet.png, ui_kit_window.png).
 #include "foundation/shell/ui_kit.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 
 #include "engine/render/sdl_renderer.h"
 #include "engine/render/sprite.h"
+#include "engine/testing/sheets.h"
 #include "engine/ui/ui_system.h"
 #include "foundation/shell/testing/shell_fixture.h"
 
@@ -166,7 +167,7 @@ TEST_F(UiKitRender, SheetOfTheKit) {
     }
     UiKit::Bar(At("Plank", root, 560, y - 640, 500, 180));
     Frames(1);
-    ASSERT_TRUE(renderer.SavePng("ui_kit_sheet.png"));
+    ASSERT_TRUE(engine::testing::SaveSheet(renderer, "ui_kit_sheet.png"));
 }
 
 // A settings-like window made only of kit pieces: what a page of the game looks like.
@@ -218,7 +219,7 @@ TEST_F(UiKitRender, SampleWindow) {
         if (i == 4) UiKit::AddBadge(tab);
     }
     Frames(1);
-    ASSERT_TRUE(renderer.SavePng("ui_kit_window.png"));
+    ASSERT_TRUE(engine::testing::SaveSheet(renderer, "ui_kit_window.png"));
 }
 
 }  // namespace
