@@ -221,12 +221,6 @@ void TopBar::Update() {
 namespace {
 constexpr const char* kHintKeys[5] = {"TopBarUi_GoldHint", "TopBarUi_CrystalHint",
                                       "TopBarUi_SkpHint", "TopBarUi_SoulHint", "TopBarUi_LeafHint"};
-
-std::string ReplaceOne(std::string text, const std::string& mark, const std::string& value) {
-    const auto at = text.find(mark);
-    if (at != std::string::npos) text.replace(at, mark.size(), value);
-    return text;
-}
 }  // namespace
 
 void TopBarUiController::Reset() {
@@ -277,15 +271,16 @@ engine::Coroutine TopBarUiController::ShowHint(ResourceType type) {
     if (type == ResourceType::Soul && Hero::Instance) {
         SetHintText(
             i,
-            ReplaceOne(Localize::Txt("TopBarUi_SoulHint"), "{1}",
-                       std::to_string(Hero::Instance->CalSoulWithBuff(Hero::Instance->Level()))));
+            kit::FillIn(Localize::Txt("TopBarUi_SoulHint"), "{1}",
+                        std::to_string(Hero::Instance->CalSoulWithBuff(Hero::Instance->Level()))));
     } else if (type == ResourceType::Leaf && Hero::Instance) {
         const Hero& hero = *Hero::Instance;
         const auto capacity = static_cast<std::int32_t>(hero.GetTalentValue("tl-leaf-max", 1, 0));
         if (hero.GetTalentLv("tl-leaf-max") == 0)
             SetHintText(i, Localize::Txt("TopBarUi_LeafHint_unable"));
         else if (hero.Leaf() < capacity)
-            SetHintText(i, ReplaceOne(leafHintText, "{1}", std::to_string(hero.GetNextLeafTime())));
+            SetHintText(i,
+                        kit::FillIn(leafHintText, "{1}", std::to_string(hero.GetNextLeafTime())));
         else
             SetHintText(i, Localize::Txt("TopBarUi_LeafHint_max"));
     }

@@ -146,7 +146,8 @@ void BuildBottomBar(kit::Page& page, kit::Box& column, UiManager* manager, Layou
         // Each tab takes its share of the bar and its whole height; its icon at the top, its
         // name at the bottom.
         kit::Box tab = bar.Column(BottomBar::kTabNames[i], 0);
-        tab.Grow().FillAcross().Padding(0, 0, 8, 6);
+        // Clear of the chosen tab's rim at the sides.
+        tab.Grow().FillAcross().Padding(8, 8, 8, 6);
         Image* back = UiKit::SlicedImage(tab.go(), "UI/Kit/Tab/Normal");
         back->SetRaycastTarget(true);
         Image* on = UiKit::SlicedImage(tab.Layer("Selected").go(), "UI/Kit/Tab/Selected");
@@ -158,7 +159,7 @@ void BuildBottomBar(kit::Page& page, kit::Box& column, UiManager* manager, Layou
         tab.Space("Gap", 0).Grow();
         const Panel p = kTabPanels[i];
         Text* label = tab.Label("Label", kPanelTitles[static_cast<int>(p)],
-                                {.size = theme::FontSize::Fine,
+                                {.size = theme::FontSize::Tab,
                                  .color = theme::Ink::Light,
                                  .align = TextAnchor::MiddleCenter,
                                  .bold = true,

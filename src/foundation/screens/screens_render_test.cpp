@@ -1,6 +1,7 @@
 // The three screens a player sees first, rendered offscreen through the game's own renderer:
 // the title page, the loading page and the battle of "Home" with its bars
-// (screen_title.png, screen_loading.png, screen_home.png). The battle area
+// (screen_title.png, screen_loading.png, screen_home.png, and an empty tab and the battle in
+// English and Russian: screen_panel_<language>.png, screen_home_<language>.png). The battle area
 // must show the stage, not the empty clear colour. The title page's settings and save list are
 // drawn in English and Russian too (title_<language>.png, settings_<language>.png,
 // saves_empty_<language>.png, saves_<language>.png), for a person to look at.
@@ -86,11 +87,20 @@ TEST_F(ScreensRender, TitleLoadingAndHome) {
     FindObjectOfType<TopBarUiController>()->ShowHint(TopBarUiController::ResourceType::Soul);
     (void)Shot("screen_hint.png");
 
-    // A tab whose page is not built yet shows its panel empty, titled with the tab's name.
-    UiManager::SwitchPanel(UiManager::MainPanel::Status);
-    auto panel = Shot("screen_panel.png");
-    EXPECT_GT(Colours(*panel, 200, 1700), 3);
-    EXPECT_LT(BlackShare(*panel, 200, 1700), 5);
+    RunSeconds(TopBarUiController::kHintSeconds + 0.1);  // the hint has gone
+
+    // A tab whose page is not built yet shows its panel empty, titled with the tab's name; in
+    // Russian too, whose tab names are the longest.
+    for (const char* language : {"English", "Russian"}) {
+        SCOPED_TRACE(language);
+        localization->ChangeLanguage(language);
+        UiManager::SwitchPanel(UiManager::MainPanel::Status);
+        auto panel = Shot(std::string("screen_panel_") + language + ".png");
+        EXPECT_GT(Colours(*panel, 200, 1700), 3);
+        EXPECT_LT(BlackShare(*panel, 200, 1700), 5);
+        UiManager::SwitchPanel(UiManager::MainPanel::Battle);
+        EXPECT_GT(Colours(*Shot(std::string("screen_home_") + language + ".png"), 200, 1700), 20);
+    }
 }
 
 TEST_F(ScreensRender, TitleSettingsAndSavesInEnglishAndRussian) {

@@ -35,6 +35,13 @@ class ViewManagerTest : public testing::GameFixture {
         title = engine::FindObjectOfType<TitlePageUiController>();
         ASSERT_NE(title, nullptr);
     }
+    // The loading page, kept up by a clock that does not sync.
+    LoadingPageUiController* HeldLoadingPage() {
+        HoldClock();
+        title->NewGame();
+        Frames(2);
+        return ViewManager::Instance->loadingPageUiController.Get();
+    }
     GameObject* Loading() const {
         return ViewManager::Instance->loadingPageUiController->gameObject();
     }
@@ -144,10 +151,7 @@ TEST_F(ViewManagerTest, ALoadingPageShownAfterTheSyncSaysLoading) {
 }
 
 TEST_F(ViewManagerTest, TheLoadingPageFitsInEveryLanguageWithEitherText) {
-    HoldClock();
-    title->NewGame();
-    Frames(2);
-    auto* page = ViewManager::Instance->loadingPageUiController.Get();
+    auto* page = HeldLoadingPage();
     ASSERT_TRUE(page->gameObject()->activeSelf());
     const struct {
         const char* name;
@@ -168,10 +172,7 @@ TEST_F(ViewManagerTest, TheLoadingPageFitsInEveryLanguageWithEitherText) {
 }
 
 TEST_F(ViewManagerTest, TheLoadingTextFollowsALanguageChangeWhileThePageIsUp) {
-    HoldClock();
-    title->NewGame();
-    Frames(2);
-    auto* page = ViewManager::Instance->loadingPageUiController.Get();
+    auto* page = HeldLoadingPage();
     localization->ChangeLanguage(LocalizationManager::Russian);
     Frames(1);
     EXPECT_EQ(page->LoadingText()->text(), "Синхронизация времени...");

@@ -43,6 +43,12 @@ HorizontalOrVerticalLayoutGroup* Group(GameObject* go, bool vertical, float spac
 }
 }  // namespace
 
+std::string FillIn(std::string text, std::string_view mark, const std::string& value) {
+    const auto at = text.find(mark);
+    if (at != std::string::npos) text.replace(at, mark.size(), value);
+    return text;
+}
+
 // ---- LocalizedText, BackKeyWindow ---------------------------------------------------------
 
 void LocalizedText::Bind(TextKey key, Format format) {

@@ -13,6 +13,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
@@ -48,6 +49,9 @@ class LocalizedText : public engine::Component {
     Format format_;
     engine::Connection changed_;
 };
+
+// `text` with its first `mark` (a UI text's "{1}") replaced by `value`; unchanged without one.
+std::string FillIn(std::string text, std::string_view mark, const std::string& value);
 
 // What the layout check is told about a widget.
 class LayoutMark : public engine::Component {

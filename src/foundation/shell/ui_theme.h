@@ -27,6 +27,7 @@ struct FontSize {
     static constexpr float Body = 36;     // running text
     static constexpr float Small = 30;    // list entries, notes
     static constexpr float Fine = 28;     // ids, times
+    static constexpr float Tab = 26;      // a tab's name under its icon
     static constexpr float Button = 40;
     static constexpr float ButtonLarge = 60;  // the title page's main choices
 };
