@@ -260,7 +260,16 @@ void TopBarUiController::SetHintText(int index, const std::string& text) {
 }
 
 void TopBarUiController::UpdateUi() {
-    for (int i = 0; i < 5; ++i) SetHintText(i, Localize::Txt(kHintKeys[i]));
+    for (int i = 0; i < 5; ++i) {
+        // The fixed hints are bound to their keys; soul and leaf are written here and again,
+        // with their numbers, when shown.
+        auto* label =
+            hints[i] ? hints[i]->GetComponentInChildren<kit::LocalizedText>(true) : nullptr;
+        if (label)
+            label->Refresh();
+        else
+            SetHintText(i, Localize::Txt(kHintKeys[i]));
+    }
     leafHintText = Localize::Txt("TopBarUi_LeafHint");
 }
 

@@ -100,16 +100,25 @@ void BuildTopBar(kit::Page& page, kit::Box& column, TopBar*& topBar,
     UiKit::AddBadge(controller->moneyTreeButton->gameObject())->gameObject()->SetActive(false);
 }
 
-// The currency hints open under the bar, one at a time; the controller writes their texts.
+// The hints of gold, crystal and skill points by ResourceType; the soul and leaf hints carry
+// numbers, which the controller writes.
+constexpr std::array<TextKey, 3> kFixedHints = {ui_text::GoldHint, ui_text::CrystalHint,
+                                                ui_text::SkpHint};
+
+// The currency hints open under the bar, one at a time.
 void BuildHints(kit::Page& page, TopBarUiController* controller, UiManager* manager) {
     kit::Box hints = page.root().Pin("TopBar Hints", {0.5f, 1}, {0, -205}, {1000, 190});
     for (int i = 0; i < 5; ++i) {
         kit::Box hint = hints.Layer("Hint " + std::to_string(i));
         UiKit::Toast(hint.go());
         hint.AsColumn().Padding(Gap::Medium).Align(TextAnchor::MiddleCenter);
-        hint.Text("Text", {.size = theme::FontSize::Heading,
-                           .color = theme::Ink::OnToast,
-                           .align = TextAnchor::MiddleCenter});
+        const kit::TextStyle style{.size = theme::FontSize::Heading,
+                                   .color = theme::Ink::OnToast,
+                                   .align = TextAnchor::MiddleCenter};
+        if (i < static_cast<int>(kFixedHints.size()))
+            hint.Label("Text", kFixedHints[i], style);
+        else
+            hint.Text("Text", style);
         hint.go()->SetActive(false);
         page.Bind("hints", controller->hints[i], hint.go());
     }

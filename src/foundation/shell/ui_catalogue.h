@@ -74,7 +74,10 @@ struct TextKey {
     X(VillageTab, "BottomBar_Shop")                                      \
     X(BookTab, "BottomBar_Note")                                         \
     X(Loading, "LoadingPageUi_Txt")                                      \
-    X(LoadingTimeSync, "LoadingPageUi_TimeSync")
+    X(LoadingTimeSync, "LoadingPageUi_TimeSync")                         \
+    X(GoldHint, "TopBarUi_GoldHint")                                     \
+    X(CrystalHint, "TopBarUi_CrystalHint")                               \
+    X(SkpHint, "TopBarUi_SkpHint")
 
 namespace ui_text {
 #define ASHVALE_UI_TEXT_KEY(name, key) inline constexpr TextKey name{key};
