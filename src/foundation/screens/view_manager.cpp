@@ -87,7 +87,11 @@ void PageReadiness::Reset() {
 
 void LoadingPageUiController::Show(TextKey key) {
     // Bound to the key, so the text also follows a language change while the page is up.
-    if (auto* t = LoadingText()) t->gameObject()->GetComponent<kit::LocalizedText>()->Bind(key);
+    auto* t = LoadingText();
+    if (!t) return;
+    auto* label = t->gameObject()->GetComponent<kit::LocalizedText>();
+    if (!label) label = t->gameObject()->AddComponent<kit::LocalizedText>();
+    label->Bind(key);
 }
 
 void LoadingPageUiController::ShowTimeSyncText() {
