@@ -22,6 +22,10 @@
 #include "foundation/shell/layout_check.h"
 #include "foundation/text/rich_text_formatter.h"
 #include "foundation/trusted_clock.h"
+#include "services/service_manager.h"
+#include "skills/build_plan_links.h"
+#include "skills/build_plan_manager.h"
+#include "skills/plan_panel.h"
 #include "skills/skill_tree_zoom.h"
 
 namespace ashvale {
@@ -183,6 +187,28 @@ TEST_F(SkillPageTest, TheTalentWheelOpensWholeAndCentred) {
     }
     EXPECT_NEAR(wheel.center().x, view.center().x, view.width * 0.05f);
     EXPECT_NEAR(wheel.center().y, view.center().y, view.height * 0.05f);
+}
+
+// The build-plan panel, another page's, opens stretched over the whole skill page rather than
+// as one more row of the page's own column.
+TEST_F(SkillPageTest, TheBuildPlanPanelOpensOverTheWholePage) {
+    BuildPlanLinks::Install();
+    GameObject::Create("BuildPlanManager")->AddComponent<BuildPlanManager>();
+    Frames(1);
+    ASSERT_EQ(ServiceManager::BuildPlanManager->plans().UnlockPlan(), PlanUnlockResult::Unlocked);
+    page->SetTab(SkillManager::SkillPageTab::Battle);
+    page->buildPlanButton->onClick.Invoke();
+    Frames(2);
+    auto* panel = FindObjectOfType<MainPanelController>();
+    ASSERT_NE(panel, nullptr);
+    Canvas::ForceUpdateCanvases();
+    const Rect whole = static_cast<RectTransform*>(page->transform())->WorldRect();
+    const Rect shown = static_cast<RectTransform*>(panel->transform())->WorldRect();
+    EXPECT_NEAR(shown.x, whole.x, 1);
+    EXPECT_NEAR(shown.y, whole.y, 1);
+    EXPECT_NEAR(shown.width, whole.width, 1);
+    EXPECT_NEAR(shown.height, whole.height, 1);
+    BuildPlanLinks::Reset();
 }
 
 // Over the game's own trees: a line runs from node to node and passes over no other node, and

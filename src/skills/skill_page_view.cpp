@@ -272,7 +272,9 @@ SkillManager* SkillManager::Build(GameObject* panel) {
     root->SetActive(false);
     kit::Page page("Skill Page", root);
     auto* c = root->AddComponent<SkillManager>();
-    kit::Box& column = page.root().AsColumn(Gap::Small);
+    // The page's column lies on a layer of its own: what other pages open over this one (the
+    // build-plan panel) is stretched over the root, outside the column's layout.
+    kit::Box column = page.root().Layer("Page").AsColumn(Gap::Small);
     column.Padding(0, 0, kUnderRibbon, 0);
 
     // The tabs.
