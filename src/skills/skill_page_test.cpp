@@ -169,6 +169,27 @@ TEST_F(SkillPageTest, ThePageOpensOnTheNodesThatCanBeLearnedNow) {
     }
 }
 
+// Zoomed out, a node takes the taps of its whole cell, not only of its small picture.
+TEST_F(SkillPageTest, ATapAnywhereInANodesCellSelectsIt) {
+    const auto& grid = SkillTreeLayout::GridOf(SkillKind::Battle);
+    int tapped = 0;
+    for (auto& icon : page->BattleIcons) {
+        if (icon->size != IconSizeType::Small || !icon->learnMark->activeSelf()) continue;
+        page->HideInfo();
+        Canvas::ForceUpdateCanvases();
+        const Rect view = ViewRect();
+        const float cell = grid.size.x / grid.spec.x * page->battleSkillContent->localScale().x;
+        const Vector2 at = WorldRectOf(icon.Get()).center();
+        if (!view.Contains({at.x - cell, at.y}) || !view.Contains({at.x + cell, at.y})) continue;
+        // Beside its picture, still inside its cell.
+        Tap(at.x + 0.4f * cell, at.y);
+        ASSERT_TRUE(page->info->gameObject()->activeSelf()) << icon->SkillId;
+        EXPECT_EQ(SkillManager::CurSkill, icon->SkillId);
+        if (++tapped == 3) break;
+    }
+    EXPECT_EQ(tapped, 3);
+}
+
 // The talent wheel opens whole and in the middle of the view, the reset button beside it.
 TEST_F(SkillPageTest, TheTalentWheelOpensWholeAndCentred) {
     page->talentToggle->SetIsOn(true);

@@ -89,6 +89,12 @@ SkillIcon* MakeNode(kit::Page& page, SkillManager* manager, GameObject* content,
     icon->page = Ref<SkillManager>(manager);
     auto* button = go->AddComponent<Button>();
     button->targetGraphic = Ref<Graphic>(image);
+    // The whole cell takes the node's taps: zoomed out, a small node's picture is far under a
+    // fingertip, while its cell is as wide as the space to the next node.
+    const auto& grid = SkillTreeLayout::GridOf(kind);
+    const float hit = grid.size.x / grid.spec.x / s;
+    kit::Box area = node.Pin("Hit", {0.5f, 0.5f}, {0, 0}, {hit, hit});
+    area.go()->AddComponent<Image>()->SetColor(Color{0, 0, 0, 0});
     Ref<SkillIcon> self(icon);
     (void)button->onClick.AddListener([self] {
         if (self && self->page) self->page->Check(self.Get());
