@@ -3,7 +3,8 @@
 // tree and the click skills), the trees' nodes on their grids joined by link lines, the info
 // panel that names the selected node and offers its one action (learn, level up), and the
 // talent-reset window. The rules live in the tree models (skill_tree_model.h,
-// talent_tree_model.h); the page shows their states and forwards the player's taps.
+// talent_tree_model.h) and what the panels show in skill_page_model.h; this controller shows
+// their states and forwards the player's taps, and skill_page_view.cpp lays the page out.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
+#include "skills/skill_page_model.h"
 #include "skills/skill_tree_layout.h"
 #include "skills/skill_tree_model.h"
 #include "skills/talent_tree_model.h"
@@ -26,7 +28,8 @@ namespace ashvale {
 class SkillManager;
 
 // One node of a tree: its icon coloured by its look, the gold ring of a learned node, the
-// padlock of a locked one and, on the talent tree, the level badge.
+// green ring of one the player can learn now, the padlock of a locked one and, on the talent
+// tree, the level badge.
 class SkillIcon : public engine::Component {
   public:
     static constexpr engine::Color lockedColor{0.34f, 0.31f, 0.36f, 1};
@@ -42,7 +45,7 @@ class SkillIcon : public engine::Component {
     std::size_t index = 0;  // in its tree model
     IconSizeType size = IconSizeType::Medium;
     engine::Ref<engine::Image> image;
-    engine::Ref<engine::GameObject> ring, lockMark, badge;
+    engine::Ref<engine::GameObject> ring, learnMark, lockMark, badge;
     engine::Ref<engine::Text> lv;
     engine::Ref<SkillManager> page;
 
@@ -105,8 +108,8 @@ class SkillManager : public engine::Component {
   public:
     enum class SkillPageTab { Battle = 0, Talent = 1, Click = 2 };
     static constexpr const char* kPanelName = "2 Skill";
-    static constexpr float kNodeSize = 120;
-    static constexpr float kStartBattleScale = 0.6f, kStartTalentScale = 0.5f;
+    // The most a tree is enlarged to when the page opens on it.
+    static constexpr float kOpeningScaleMost = 1;
 
     static engine::Ref<SkillManager> Instance;
     static SkillPageTab Tab;
@@ -138,7 +141,7 @@ class SkillManager : public engine::Component {
     engine::Ref<engine::ScrollRect> scrollView;
     engine::Ref<engine::RectTransform> battleSkillContent, talentSkillContent;
     engine::Ref<engine::Toggle> skillToggle, talentToggle, clickToggle;
-    engine::Ref<engine::GameObject> clickUiGo, treeArea, selection;
+    engine::Ref<engine::GameObject> clickUiGo, treeArea, selection, toolbar;
     engine::Ref<engine::Text> hint;
     engine::Ref<engine::Button> buildPlanButton, talentResetWndButton, skillHelpButton,
         talentHelpButton;
@@ -167,6 +170,9 @@ class SkillManager : public engine::Component {
     void HideInfo();
     // Scrolls the node's tree so the node stands in the middle of the view.
     void CenterOn(SkillIcon* node);
+    // Zooms and scrolls the open tree to what the player needs first: on the battle tree the
+    // nodes that can be learned now, on the talent tree the whole wheel.
+    void ShowOpeningView();
     // The action button's two actions.
     LearnOutcome Learn(SkillIcon* node);
     TalentOutcome LevelUp(SkillIcon* node);
@@ -188,6 +194,11 @@ class SkillManager : public engine::Component {
   private:
     void PlayBurst(SkillIcon* node, bool talent);
     void FillHelp();
+    // Centres the open tree on a point of its content (units from its bottom-left corner).
+    void CenterOnPoint(engine::Vector2 point);
+    // Scrolls just enough to bring a node wholly into the view, when it is not.
+    void KeepInView(SkillIcon* node);
+    void ShowInfo(const SkillInfoContent& content, SkillIcon* node);
     engine::ConnectionBag connections_;
     HeroSkillTreeAccess access_;
     bool started_ = false;

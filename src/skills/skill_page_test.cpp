@@ -7,16 +7,26 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
 #include "battle/hero.h"
 #include "economy/ads_manager.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/testing/sheets.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_system.h"
 #include "foundation/screens/main_shell.h"
 #include "foundation/screens/scenes.h"
 #include "foundation/screens/testing/game_fixture.h"
+#include "foundation/shell/layout_check.h"
 #include "foundation/text/rich_text_formatter.h"
 #include "foundation/trusted_clock.h"
+#include "services/service_manager.h"
+#include "skills/build_plan_links.h"
+#include "skills/build_plan_manager.h"
+#include "skills/plan_panel.h"
 #include "skills/skill_tree_zoom.h"
 
 namespace ashvale {
@@ -64,6 +74,35 @@ class SkillPageTest : public ashvale::testing::GameFixture {
         return nullptr;
     }
     Color ColourOf(const std::string& key) { return Icon(key)->image->color(); }
+    Rect ViewRect() const {
+        return static_cast<RectTransform*>(page->scrollView->viewport.Get())->WorldRect();
+    }
+    static Rect WorldRectOf(SkillIcon* icon) {
+        return static_cast<RectTransform*>(icon->transform())->WorldRect();
+    }
+    static bool Inside(const Rect& r, const Rect& in) {
+        return r.x >= in.x - 1 && r.y >= in.y - 1 && r.xMax() <= in.xMax() + 1 &&
+               r.yMax() <= in.yMax() + 1;
+    }
+    static bool Overlap(const Rect& a, const Rect& b) {
+        return std::min(a.xMax(), b.xMax()) - std::max(a.x, b.x) > 1 &&
+               std::min(a.yMax(), b.yMax()) - std::max(a.y, b.y) > 1;
+    }
+    static float DistanceToSegment(Vector2 p, Vector2 a, Vector2 b) {
+        const Vector2 d{b.x - a.x, b.y - a.y};
+        const float len = d.x * d.x + d.y * d.y;
+        const float t =
+            len > 0 ? std::clamp(((p.x - a.x) * d.x + (p.y - a.y) * d.y) / len, 0.0f, 1.0f) : 0;
+        return std::hypot(p.x - a.x - t * d.x, p.y - a.y - t * d.y);
+    }
+    static bool Cross(Vector2 a, Vector2 b, Vector2 c, Vector2 d) {
+        const auto side = [](Vector2 p, Vector2 q, Vector2 r) {
+            return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+        };
+        const float d1 = side(c, d, a), d2 = side(c, d, b), d3 = side(a, b, c), d4 = side(a, b, d);
+        return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) &&
+               ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
+    }
     void Press() {
         ASSERT_TRUE(page->info->action->interactable());
         page->info->action->onClick.Invoke();
@@ -102,12 +141,135 @@ TEST_F(SkillPageTest, TheTreesAreBuiltFromTheTablesCells) {
     EXPECT_EQ(page->lineManager->talentLines.size(), talents.size() - 1);
 }
 
-TEST_F(SkillPageTest, ThePageOpensZoomedOutOnTheFirstSkill) {
-    EXPECT_FLOAT_EQ(page->battleSkillContent->localScale().x, SkillManager::kStartBattleScale);
-    auto* view = static_cast<RectTransform*>(page->scrollView->viewport.Get());
-    auto* node = static_cast<RectTransform*>(Icon("mee1")->transform());
-    EXPECT_NEAR(node->WorldRect().center().x, view->WorldRect().center().x, 2);
-    EXPECT_NEAR(node->WorldRect().center().y, view->WorldRect().center().y, 2);
+// A new player opens the page on the nodes that can be learned now, each marked, with the
+// tree's bar (hint, plan button, help) beside the tree rather than over its nodes.
+TEST_F(SkillPageTest, ThePageOpensOnTheNodesThatCanBeLearnedNow) {
+    SkillManager::openBuildPlan = [] {};
+    page->SetTab(SkillManager::SkillPageTab::Battle);
+    Canvas::ForceUpdateCanvases();
+    const Rect view = ViewRect();
+    int open = 0;
+    for (auto& icon : page->BattleIcons) {
+        const auto& n = SkillManager::BattleTree().Nodes()[icon->index];
+        EXPECT_EQ(icon->learnMark->activeSelf(), n.canLearn) << icon->SkillId;
+        if (!n.canLearn) continue;
+        ++open;
+        EXPECT_TRUE(Inside(WorldRectOf(icon.Get()), view)) << icon->SkillId << " is out of view";
+    }
+    EXPECT_GT(open, 10);
+    ASSERT_TRUE(page->buildPlanButton->gameObject()->activeInHierarchy());
+    const GameObject* bar[] = {page->hint->gameObject(), page->buildPlanButton->gameObject(),
+                               page->skillHelpButton->gameObject()};
+    for (const GameObject* widget : bar) {
+        const Rect w = static_cast<RectTransform*>(widget->transform())->WorldRect();
+        for (auto& icon : page->BattleIcons) {
+            const Rect r = WorldRectOf(icon.Get());
+            if (!Overlap(r, view)) continue;  // clipped away by the view
+            EXPECT_FALSE(Overlap(w, r)) << widget->name << " lies over " << icon->SkillId;
+        }
+    }
+}
+
+// Zoomed out, a node takes the taps of its whole cell, not only of its small picture.
+TEST_F(SkillPageTest, ATapAnywhereInANodesCellSelectsIt) {
+    const auto& grid = SkillTreeLayout::GridOf(SkillKind::Battle);
+    int tapped = 0;
+    for (auto& icon : page->BattleIcons) {
+        if (icon->size != IconSizeType::Small || !icon->learnMark->activeSelf()) continue;
+        page->HideInfo();
+        Canvas::ForceUpdateCanvases();
+        const Rect view = ViewRect();
+        const float cell = grid.size.x / grid.spec.x * page->battleSkillContent->localScale().x;
+        const Vector2 at = WorldRectOf(icon.Get()).center();
+        if (!view.Contains({at.x - cell, at.y}) || !view.Contains({at.x + cell, at.y})) continue;
+        // Beside its picture, still inside its cell.
+        Tap(at.x + 0.4f * cell, at.y);
+        ASSERT_TRUE(page->info->gameObject()->activeSelf()) << icon->SkillId;
+        EXPECT_EQ(SkillManager::CurSkill, icon->SkillId);
+        if (++tapped == 3) break;
+    }
+    EXPECT_EQ(tapped, 3);
+}
+
+// The talent wheel opens whole and in the middle of the view, the reset button beside it.
+TEST_F(SkillPageTest, TheTalentWheelOpensWholeAndCentred) {
+    page->talentToggle->SetIsOn(true);
+    Canvas::ForceUpdateCanvases();
+    const Rect view = ViewRect();
+    Rect wheel = WorldRectOf(page->TalentIcons.front().Get());
+    for (auto& icon : page->TalentIcons) {
+        const Rect r = WorldRectOf(icon.Get());
+        EXPECT_TRUE(Inside(r, view)) << icon->SkillId << " is cut by the view";
+        const float x = std::min(wheel.x, r.x), y = std::min(wheel.y, r.y);
+        wheel =
+            Rect{x, y, std::max(wheel.xMax(), r.xMax()) - x, std::max(wheel.yMax(), r.yMax()) - y};
+        EXPECT_FALSE(Overlap(
+            static_cast<RectTransform*>(page->talentResetWndButton->transform())->WorldRect(), r))
+            << "the reset button lies over " << icon->SkillId;
+    }
+    EXPECT_NEAR(wheel.center().x, view.center().x, view.width * 0.05f);
+    EXPECT_NEAR(wheel.center().y, view.center().y, view.height * 0.05f);
+}
+
+// The build-plan panel, another page's, opens stretched over the whole skill page rather than
+// as one more row of the page's own column.
+TEST_F(SkillPageTest, TheBuildPlanPanelOpensOverTheWholePage) {
+    BuildPlanLinks::Install();
+    GameObject::Create("BuildPlanManager")->AddComponent<BuildPlanManager>();
+    Frames(1);
+    ASSERT_EQ(ServiceManager::BuildPlanManager->plans().UnlockPlan(), PlanUnlockResult::Unlocked);
+    page->SetTab(SkillManager::SkillPageTab::Battle);
+    page->buildPlanButton->onClick.Invoke();
+    Frames(2);
+    auto* panel = FindObjectOfType<MainPanelController>();
+    ASSERT_NE(panel, nullptr);
+    Canvas::ForceUpdateCanvases();
+    const Rect whole = static_cast<RectTransform*>(page->transform())->WorldRect();
+    const Rect shown = static_cast<RectTransform*>(panel->transform())->WorldRect();
+    EXPECT_NEAR(shown.x, whole.x, 1);
+    EXPECT_NEAR(shown.y, whole.y, 1);
+    EXPECT_NEAR(shown.width, whole.width, 1);
+    EXPECT_NEAR(shown.height, whole.height, 1);
+    BuildPlanLinks::Reset();
+}
+
+// Over the game's own trees: a line runs from node to node and passes over no other node, and
+// no two lines cross, so the tree reads as branches rather than a web.
+TEST_F(SkillPageTest, NoLinePassesOverANodeOrCrossesAnother) {
+    struct Segment {
+        Vector2 a, b;
+        std::size_t i, j;
+    };
+    const auto check = [](SkillKind kind, const auto& nodes) {
+        std::vector<Segment> lines;
+        std::vector<Vector2> at;
+        for (const auto& n : nodes) {
+            const Vector3 p = SkillTreeLayout::CellToPosition(kind, n.cell);
+            at.push_back({p.x, p.y});
+        }
+        for (std::size_t i = 0; i < nodes.size(); ++i)
+            for (std::size_t j : nodes[i].links)
+                if (i < j) lines.push_back({at[i], at[j], i, j});
+        for (const Segment& s : lines) {
+            for (std::size_t k = 0; k < nodes.size(); ++k) {
+                if (k == s.i || k == s.j) continue;
+                const float radius =
+                    SkillPageModel::kNodeSize * SkillTreeLayout::IconScale(kind, nodes[k].size) / 2;
+                EXPECT_GT(DistanceToSegment(at[k], s.a, s.b),
+                          radius + SkillTreeLayout::kLineThickness / 2)
+                    << "the line " << nodes[s.i].key << "-" << nodes[s.j].key << " runs over "
+                    << nodes[k].key;
+            }
+            for (const Segment& t : lines) {
+                if (&t <= &s || t.i == s.i || t.i == s.j || t.j == s.i || t.j == s.j) continue;
+                EXPECT_FALSE(Cross(s.a, s.b, t.a, t.b))
+                    << nodes[s.i].key << "-" << nodes[s.j].key << " crosses " << nodes[t.i].key
+                    << "-" << nodes[t.j].key;
+            }
+        }
+    };
+    check(SkillKind::Battle, SkillManager::BattleTree().Nodes());
+    check(SkillKind::Talent, SkillManager::Talents().Nodes());
 }
 
 TEST_F(SkillPageTest, AFreshHeroSeesItsFirstSkillLearnedItsNeighboursOpenAndScrollsLocked) {
@@ -301,6 +463,83 @@ TEST_F(SkillPageTest, Screenshot) {
     EXPECT_FALSE(page->treeArea->activeSelf());
     EXPECT_TRUE(engine::testing::SaveSheet(renderer, "skill_page_clicks.png"));
     Graphics::SetRenderer(nullptr);
+}
+
+// Each state a player sees, in the six languages: the skill tab, the talent tab, the info panel
+// on a learned and an unlearned node (the longest hint: a scroll to read), a talent's panel, and
+// the reset window, which opens over the whole screen.
+TEST_F(SkillPageTest, EveryStateFitsInEveryLanguage) {
+    SkillManager::openBuildPlan = [] {};
+    hero->model().talents.SetLevel("tl-exp", 2);
+    hero->model().talents.SetLevel("tl-gold", 3);
+    const struct {
+        const char* name;
+        std::function<void()> open;
+        bool window;
+    } states[] = {
+        {"skill tab", [this] { page->skillToggle->SetIsOn(true); }, false},
+        {"learned node", [this] { page->Check(Icon("mee1")); }, false},
+        {"unlearned node", [this] { page->Check(Icon("ball1")); }, false},
+        {"talent tab", [this] { page->talentToggle->SetIsOn(true); }, false},
+        {"talent node", [this] { page->Check(Icon("tl-gold")); }, false},
+        {"help", [this] { page->talentHelpButton->onClick.Invoke(); }, false},
+        {"reset window", [this] { page->OpenTalentResetWnd(); }, true},
+        {"reset for crystals",
+         [this] {
+             page->CloseTalentResetWnd();
+             page->ResetAllTalents();
+             page->OpenTalentResetWnd();
+         },
+         true},
+    };
+    for (const auto& state : states) {
+        SCOPED_TRACE(state.name);
+        state.open();
+        Frames(1);
+        GameObject* checked = state.window ? page->talentResetWnd.Get() : page->gameObject();
+        auto problems = LayoutCheck::InEveryLanguage(checked, "Skill Page", [this] { Frames(1); });
+        // The trees are larger than their view, which clips them: what lies past the screen's
+        // edge there is cut by the view, not by the screen.
+        std::erase_if(problems, [](const LayoutProblem& p) {
+            return p.path.find("/Viewport/Content - ") != std::string::npos &&
+                   p.what.find("runs off the screen") != std::string::npos;
+        });
+        EXPECT_TRUE(problems.empty()) << LayoutCheck::Report(problems);
+    }
+    page->CloseTalentResetWnd();
+}
+
+// The page as a player sees it, in English and Russian, for a person to look at
+// (contact sheets skill_page_<state>_<language>.png).
+TEST_F(SkillPageTest, RendersEachState) {
+    SkillManager::openBuildPlan = [] {};
+    RunSeconds(2);  // the game's fade-in
+    SdlRenderer renderer{1080, 1920};
+    Graphics::clearColor = Color::Black();
+    const auto shot = [&](const std::string& file) {
+        Graphics::SetRenderer(&renderer);
+        Frames(1);
+        Graphics::SetRenderer(nullptr);
+        EXPECT_TRUE(engine::testing::SaveSheet(renderer, file));
+    };
+    for (const char* language : {"English", "Russian"}) {
+        localization->ChangeLanguage(language);
+        page->skillToggle->SetIsOn(true);
+        page->SetTab(SkillManager::SkillPageTab::Battle);
+        const std::string tail = std::string("_") + language + ".png";
+        shot("skill_page_battle" + tail);
+        page->Check(Icon("mee1"));
+        shot("skill_page_learned" + tail);
+        page->Check(Icon("ball1"));
+        shot("skill_page_unlearned" + tail);
+        page->talentToggle->SetIsOn(true);
+        shot("skill_page_talents" + tail);
+        page->Check(Icon("tl-gold"));
+        shot("skill_page_talent_info" + tail);
+        page->OpenTalentResetWnd();
+        shot("skill_page_reset" + tail);
+        page->CloseTalentResetWnd();
+    }
 }
 
 }  // namespace

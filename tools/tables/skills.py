@@ -194,41 +194,88 @@ def node_text(key):
 # skills stand round the middle, each ringed by its own branches; the four soul skills, which
 # exclude one another, sit between them.
 GRID = 32
-ANCHOR_CELLS = {"mee1": (12, 20), "mee2": (20, 20), "ball1": (12, 12), "ball2": (20, 12)}
+ANCHOR_CELLS = {"mee1": (10, 23), "mee2": (23, 23), "ball1": (10, 10), "ball2": (23, 10)}
 ANCHOR_LINKS = [("mee1", "mee2"), ("mee1", "ball1"), ("mee2", "ball2"), ("ball1", "ball2")]
-SOUL_CELLS = {"soul-atk": ("mee1", (14, 18)), "soul-crt": ("mee2", (18, 18)),
-              "soul-int": ("ball1", (14, 14)), "soul-mag": ("ball2", (18, 14))}
+SOUL_CELLS = {"soul-atk": ("mee1", (13, 20)), "soul-crt": ("mee2", (20, 20)),
+              "soul-int": ("ball1", (13, 13)), "soul-mag": ("ball2", (20, 13))}
 
 
-def place_branches(anchor, cell, branches, taken):
-    """Lays an anchor's branches out as spokes leaving it away from the middle: each branch's
-    first node on a ring, the rest further out, every node on a free cell."""
+# A node's radius in cells by size class (the page draws a node of 120 units, 0.7 / 1 / 1.3 of
+# it, on cells 5500 / 32 units wide), and the room a line keeps from every node it does not join.
+NODE_RADIUS = {"Small": 0.25, "Medium": 0.35, "Large": 0.46}
+LINE_ROOM = 0.12
+# A talent is 1.3 times a node on cells 200 units wide.
+TALENT_RADIUS = {"Talent": 0.39}
+
+
+def _segment_distance(p, a, b):
+    ax, ay = a
+    bx, by = b
+    dx, dy = bx - ax, by - ay
+    length = dx * dx + dy * dy
+    t = 0 if length == 0 else max(0.0, min(1.0, ((p[0] - ax) * dx + (p[1] - ay) * dy) / length))
+    return math.hypot(p[0] - ax - t * dx, p[1] - ay - t * dy)
+
+
+def _segments_cross(a, b, c, d):
+    def side(p, q, r):
+        return (q[0] - p[0]) * (r[1] - p[1]) - (q[1] - p[1]) * (r[0] - p[0])
+    if {a, b} & {c, d}:
+        return False
+    d1, d2, d3, d4 = side(c, d, a), side(c, d, b), side(a, b, c), side(a, b, d)
+    return (d1 > 0) != (d2 > 0) and (d3 > 0) != (d4 > 0) and 0 not in (d1, d2, d3, d4)
+
+
+def _fits(cell, size, parent, nodes, lines, radius=NODE_RADIUS, room=LINE_ROOM):
+    """A node of `size` may stand at `cell`, joined to `parent`: its line keeps clear of every
+    other node and crosses no line, and no line runs over it."""
+    for key, (at, s) in nodes.items():
+        if at == cell:
+            return False
+        if at != parent and _segment_distance(at, parent, cell) < radius[s] + room:
+            return False
+    for a, b in lines:
+        if _segment_distance(cell, a, b) < radius[size] + room:
+            return False
+        if _segments_cross(a, b, parent, cell):
+            return False
+    return True
+
+
+def place_branches(anchor, cell, branches, nodes, lines):
+    """Lays an anchor's branches out as spokes round it, the long ones pointing away from the
+    middle: each branch's first node on one of two rings, the rest further out along it. Each
+    node takes the free cell nearest its spot where its line crosses no other line and passes
+    over no node, so the tree reads as spokes and chains, never as a web."""
     ax, ay = cell
-    away = math.atan2(ay - 16, ax - 16)
-    spread = math.radians(270)
-    # Long branches point away from the middle, where there is room.
-    order = sorted(range(len(branches)), key=lambda i: -len(branches[i][1]))
-    slots = sorted(range(len(branches)), key=lambda k: abs(k - (len(branches) - 1) / 2))
-    angle_of = {}
-    for i, k in zip(order, slots):
-        angle_of[i] = away - spread / 2 + spread * (k + 0.5) / len(branches)
+    away = math.atan2(ay - 16.5, ax - 16.5)
+    n = len(branches)
+    # Lone nodes stand on the inner ring; chains start on the outer one, between them, so a
+    # chain always has open ground ahead of it. The longest chains point away from the middle.
+    chains = sorted((i for i in range(n) if len(branches[i][1]) > 1), key=lambda i: -len(branches[i][1]))
+    lone = [i for i in range(n) if len(branches[i][1]) == 1]
+    chain_slots = sorted({round((k + 0.5) * n / max(1, len(chains)) - 0.5) % n for k in range(len(chains))},
+                         key=lambda k: abs(k - (n - 1) / 2))
+    chain_slots += [k for k in range(n) if k not in chain_slots][:len(chains) - len(chain_slots)]
+    rest = [k for k in range(n) if k not in chain_slots]
+    angle_of, outer = {}, set(chains)
+    for i, k in list(zip(chains, chain_slots)) + list(zip(lone, rest)):
+        angle_of[i] = away - math.pi + 2 * math.pi * (k + 0.5) / n
     placed = {}
-    for i, (stem, nodes) in enumerate(branches):
+    for i in sorted(range(len(branches)), key=lambda i: angle_of[i]):
+        stem, keys = branches[i]
         a = angle_of[i]
-        base = 3.6 + 1.6 * (i % 3)
-        for j, key in enumerate(nodes):
-            r = base + 1.5 * j
+        previous = cell
+        for j, key in enumerate(keys):
+            size = "Small" if j < len(keys) - 1 else "Medium"
+            r = (4.3 if i in outer else 3.0) + 1.3 * j
             ix, iy = ax + r * math.cos(a), ay + r * math.sin(a)
-            best = None
-            for x in range(2, GRID):
-                for y in range(2, GRID):
-                    if (x, y) in taken:
-                        continue
-                    d = (x - ix) ** 2 + (y - iy) ** 2
-                    if best is None or d < best[0]:
-                        best = (d, (x, y))
-            taken.add(best[1])
-            placed[key] = best[1]
+            free = sorted(((x - ix) ** 2 + (y - iy) ** 2, (x, y)) for x in range(2, GRID) for y in range(2, GRID))
+            spot = next(c for _, c in free if _fits(c, size, previous, nodes, lines))
+            nodes[key] = (spot, size)
+            lines.append((previous, spot))
+            placed[key] = spot
+            previous = spot
     return placed
 
 
@@ -248,7 +295,10 @@ def build_skill_battle():
         name, desc, stem, number = node_text(key)
         groups.setdefault(stem, []).append((number, key, name, desc))
     anchors = ["mee1", "mee2", "ball1", "ball2"]
-    taken = set(ANCHOR_CELLS.values()) | {c for _, c in SOUL_CELLS.values()}
+    drawn = {k: (c, "Large") for k, c in ANCHOR_CELLS.items()}
+    drawn.update({k: (c, "Medium") for k, (_, c) in SOUL_CELLS.items()})
+    lines = [(ANCHOR_CELLS[a], ANCHOR_CELLS[b]) for a, b in ANCHOR_LINKS]
+    lines += [(ANCHOR_CELLS[a], c) for a, c in SOUL_CELLS.values()]
     branches = {a: [] for a in anchors}
     for g, (stem, nodes) in enumerate(sorted(groups.items())):
         nodes.sort()
@@ -256,7 +306,8 @@ def build_skill_battle():
         branches[anchor].append((stem, nodes))
     for anchor in anchors:
         cells = place_branches(anchor, ANCHOR_CELLS[anchor],
-                               [(stem, [n[1] for n in nodes]) for stem, nodes in branches[anchor]], taken)
+                               [(stem, [n[1] for n in group]) for stem, group in branches[anchor]],
+                               drawn, lines)
         for stem, nodes in branches[anchor]:
             previous = anchor
             for i, (number, key, name, desc) in enumerate(nodes):
@@ -390,16 +441,20 @@ def build_talents():
     entries = [(k, n, d, ef, m, c) for k, n, d, ef, m, c in TALENTS]
     entries += [(k, n, fmt(RACE_DESC, r=RACE[race]), "2*Lv", 30, 5) for k, n, race in DMG]
     entries += [(k, n, fmt(COMBO_DESC, n=count), "3*Lv", 30, 6) for k, n, count in COMBO]
-    # The talent grid is 10 x 14 cells: "tl-level" in the middle, the others on two rings round it.
-    taken = {(5, 7)}
-    cells = {"tl-level": (5, 7)}
+    # The talent grid is 10 x 14 cells: "tl-level" in the middle, the others on two rings round
+    # it, each on the free cell nearest its spot whose spoke passes over no other talent.
+    hub = (5, 7)
+    cells = {"tl-level": hub}
+    drawn = {"tl-level": (hub, "Talent")}
+    lines = []
     for i, entry in enumerate(entries[1:]):
         angle = math.pi / 2 - 2 * math.pi * i / (len(entries) - 1)
         rx, ry = (2.3, 2.6) if i % 2 == 0 else (4.0, 5.6)
-        ix, iy = 5 + rx * math.cos(angle), 7 + ry * math.sin(angle)
-        cell = min(((x, y) for x in range(1, 11) for y in range(1, 15) if (x, y) not in taken),
-                   key=lambda c: (c[0] - ix) ** 2 + (c[1] - iy) ** 2)
-        taken.add(cell)
+        ix, iy = hub[0] + rx * math.cos(angle), hub[1] + ry * math.sin(angle)
+        free = sorted(((x - ix) ** 2 + (y - iy) ** 2, (x, y)) for x in range(1, 11) for y in range(1, 15))
+        cell = next(c for _, c in free if _fits(c, "Talent", hub, drawn, lines, TALENT_RADIUS, 0.05))
+        drawn[entry[0]] = (cell, "Talent")
+        lines.append((hub, cell))
         cells[entry[0]] = cell
     for i, (key, name, desc, ef1, max_lv, cost) in enumerate(entries):
         rows.append({"key": key, **run("name", name), **run("desc", talent_desc(desc)),

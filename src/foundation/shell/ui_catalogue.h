@@ -77,7 +77,28 @@ struct TextKey {
     X(LoadingTimeSync, "LoadingPageUi_TimeSync")                         \
     X(GoldHint, "TopBarUi_GoldHint")                                     \
     X(CrystalHint, "TopBarUi_CrystalHint")                               \
-    X(SkpHint, "TopBarUi_SkpHint")
+    X(SkpHint, "TopBarUi_SkpHint")                                       \
+    /* the skill page */                                                 \
+    X(SkillTabBattle, "SkillPageUi_skillToggleTxt")                      \
+    X(SkillTabTalent, "SkillPageUi_talentToggleTxt")                     \
+    X(SkillTabClick, "SkillPageUi_clickToggleTxt")                       \
+    X(SkillHint, "SkillPageUi_hintTxt")                                  \
+    X(SkillBuildPlan, "BuildPlan_Plan")                                  \
+    X(TalentResetBtn, "SkillPageUi_TalentReset_Btn")                     \
+    X(TalentResetTitle, "SkillPageUi_TalentReset_Title")                 \
+    X(TalentResetDescAd, "SkillPageUi_TalentReset_Desc_Ad")              \
+    X(TalentResetDescCrystal, "SkillPageUi_TalentReset_Desc_Crystal")    \
+    X(SkillLearn, "SkillIcon_btnTxt_learn")                              \
+    X(SkillLearned, "SkillIcon_btnTxt_learned")                          \
+    X(TalentLevelUp, "SkillIcon_btnTxt_levelUp")                         \
+    X(TalentMaxed, "SkillIcon_btnTxt_talentReachMax")                    \
+    X(TalentMaxLevelMark, "SkillIcon_Talent_MaxLv")                      \
+    X(SkillNeedNeighbour, "SkillIcon_subTxt_needNeighborSkill")          \
+    X(SkillNeedScroll, "SkillIcon_subTxt_needScroll")                    \
+    X(SkillConflict, "SkillIcon_subTxt_skillConflict")                   \
+    X(SkillUnlocksAfter, "SkillIcon_toUnlockSkill_01")                   \
+    X(SkillNeedPre, "SkillIcon_toUnlockSkill_needPreSkill")              \
+    X(TalentNeedPre, "SkillIcon_toUnlockTalent_01")
 
 namespace ui_text {
 #define ASHVALE_UI_TEXT_KEY(name, key) inline constexpr TextKey name{key};
@@ -89,6 +110,17 @@ std::span<const TextKey> All();
 
 namespace ui_art {
 inline constexpr const char* SettingsIcon = "UI/ButtonIcon/Settings";
+// the skill page
+inline constexpr const char* SkillRing = "UI/SkillTree/Ring";
+inline constexpr const char* SkillLock = "UI/SkillTree/Lock";
+inline constexpr const char* SkillBadge = "UI/SkillTree/Badge";
+inline constexpr const char* SkillGlow = "UI/SkillTree/Glow";
+inline constexpr const char* SkillSpark = "Effects/Learn/Particle";
+inline constexpr const char* SkillPointIcon = "UI/Source/top_bar_skp";
+inline constexpr const char* SoulIcon = "UI/Source/top_bar_soul";
+inline constexpr const char* CrystalIcon = "UI/Source/top_bar_crystal";
+inline constexpr const char* TabNormal = "UI/Kit/Tab/Normal";
+inline constexpr const char* TabSelected = "UI/Kit/Tab/Selected";
 // Every picture the kit-built pages name, the title art included.
 std::span<const char* const> All();
 }  // namespace ui_art
