@@ -7,8 +7,8 @@
 
 #include "battle/hero.h"
 #include "economy/ads_manager.h"
-#include "economy/hero_wallet.h"
 #include "economy/pay_manager.h"
+#include "economy/reward_receivers.h"
 #include "engine/core/scene_manager.h"
 #include "foundation/screens/testing/game_fixture.h"
 #include "foundation/screens/title_page.h"
