@@ -202,6 +202,7 @@ void FreshWorld(const std::filesystem::path& data, Renderer* screen) {
     ashvale::RichTextFormatter::InitEngine();
     ashvale::RichTextFormatter::SetLevelVariable();
     ashvale::TableRegistry::Publish(GameTables());
+    ashvale::BattleScene::RegisterTemplates();
     ashvale::SkillTemplates::Install();
     Graphics::SetRenderer(screen);
 }

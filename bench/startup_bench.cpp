@@ -13,9 +13,9 @@
 #include "engine/settings/paths.h"
 #include "engine/static_state.h"
 #include "engine/testing/temp_data_dir.h"
+#include "features/game_features.h"
 #include "foundation/config/config_loader.h"
 #include "foundation/config/table_registry.h"
-#include "foundation/game/game_links.h"
 #include "foundation/game/game_manager.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/net/time_sync.h"
@@ -40,8 +40,7 @@ void ColdStart(const std::filesystem::path& data) {
     LocalizationManager::UseLanguageStore(std::make_shared<SaveLanguageStore>());
     SaveManager::DataCheck();
     (void)SaveManager::data();
-    GameLinks::Install();
-    Scenes::Register();
+    const InstalledFeatures features(GameFeatures());  // the program's composition
     (void)SceneManager::LoadSceneAsync(Scenes::kFirstScene);
     constexpr double step = 1.0 / 60;
     TitlePageUiController* title = nullptr;

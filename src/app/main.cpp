@@ -13,9 +13,9 @@ int main(int argc, char** argv) {
     ashvale::AddOptions(app, options);
     ashvale::AddWindowOptions(app, window);
     CLI11_PARSE(app, argc, argv);
-    ashvale::engine::DataFolderLock folderLock;  // held until the program ends
+    ashvale::RunningGame game;  // held until the program ends
     try {
-        folderLock = ashvale::StartUp(options);
+        game = ashvale::StartUp(options);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "ashvale: start-up failed: %s\n", e.what());
         return 1;

@@ -14,9 +14,9 @@
 #include "engine/settings/paths.h"
 #include "engine/settings/settings.h"
 #include "engine/time.h"
+#include "features/game_features.h"
 #include "foundation/config/config_loader.h"
 #include "foundation/config/table_registry.h"
-#include "foundation/game/game_links.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/net/time_sync.h"
 #include "foundation/save/save_language_store.h"
@@ -26,7 +26,7 @@
 #include "foundation/screens/scenes.h"
 #include "foundation/screens/title_page.h"
 #ifdef ASHVALE_DEVELOPER
-#include "foundation/devtools/cheats_panel.h"
+#include "devtools/cheats_panel.h"
 #endif
 #include "foundation/screens/view_manager.h"
 #include "platform/desktop_platform.h"
@@ -58,7 +58,7 @@ Connection& AutoEnterHook() {
 }
 }  // namespace
 
-DataFolderLock StartUp(const AppOptions& o) {
+RunningGame StartUp(const AppOptions& o) {
     // Log lines go to stderr so stdout carries only the program's own result lines.
     Log::ConsoleToStderr();
 
@@ -127,13 +127,13 @@ DataFolderLock StartUp(const AppOptions& o) {
             break;
     }
 
-    GameLinks::InstallGame();
+    // Every area of the game: its templates, its registrations and its scene objects.
+    RunningGame game{std::move(folderLock), InstalledFeatures(GameFeatures())};
 #ifdef ASHVALE_DEVELOPER
     DevTools::Install();
 #endif
-    Scenes::Register();
     (void)SceneManager::LoadSceneAsync(Scenes::kFirstScene);
-    return folderLock;
+    return game;
 }
 
 void EnterGameWithoutPlayer() {

@@ -7,6 +7,7 @@
 
 #include "app/app_options.h"
 #include "engine/settings/data_folder_lock.h"
+#include "features/feature.h"
 
 namespace ashvale {
 
@@ -21,11 +22,17 @@ class StartUpError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// What a run holds until the program ends: the data folder's lock and the game's features.
+struct RunningGame {
+    engine::DataFolderLock folderLock;
+    InstalledFeatures features;
+};
+
 // Applies the options, takes the data folder (a second copy of the game on the same folder
-// is refused), loads the tables and the save and starts loading the first scene. The
-// returned lock keeps the folder for the rest of the run. Throws StartUpError (or the
-// loader's error) for a start-up that cannot go on.
-[[nodiscard]] engine::DataFolderLock StartUp(const AppOptions& options);
+// is refused), loads the tables and the save, installs the game's features and starts
+// loading the first scene. Throws StartUpError (or the loader's error) for a start-up that
+// cannot go on.
+[[nodiscard]] RunningGame StartUp(const AppOptions& options);
 
 // For the runs without a player: presses Continue or New Game on the title page once it has
 // shown for kAutoEnterAfterSeconds.

@@ -8,7 +8,6 @@
 #include "engine/log.h"
 #include "engine/static_state.h"
 #include "foundation/game/game_stage.h"
-#include "skills/skill_templates.h"
 
 namespace ashvale {
 namespace {
@@ -28,8 +27,6 @@ long long BattleGameLink::Kills() {
 }
 
 void BattleGameLink::Install() {
-    // The templates built at "Home" carry the skills: the hero and the monsters fight with them.
-    SkillTemplates::Install();
     // The battlefield lives at the scene's top level (the host finds it by name); the scene's
     // "Battle" root stays as the shell's anchor.
     GameStage::buildBattleArea = [](engine::GameObject*) {

@@ -767,7 +767,6 @@ void BattlePage::RegisterTemplates() {
 }
 
 void BattlePage::Build(GameObject* panel) {
-    RegisterTemplates();
     const bool wasActive = panel->activeSelf();
     panel->SetActive(false);
     GameObject* page = Fill("Battle Page", panel);

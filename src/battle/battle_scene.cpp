@@ -29,8 +29,6 @@ constexpr engine::Vector3 kHeroPlace{0.35f, 0.1f, 0};
 }  // namespace
 
 BattleScene::Objects BattleScene::Build() {
-    BattleTemplates::Register();
-    StageTemplates::Register();
     Objects out;
 
     auto* cameraObject = GameObject::Create(kCameraName);
@@ -83,7 +81,13 @@ std::string BattleScene::StartStageId(bool isNewGame) {
     return kFirstStage;
 }
 
+void BattleScene::RegisterTemplates() {
+    BattleTemplates::Register();
+    StageTemplates::Register();
+}
+
 BattleScene::Objects BattleScene::BuildAndEnter(bool isNewGame) {
+    RegisterTemplates();
     Objects out = Build();
     out.host->CaptureScene();
     LoopStage::Enter(StartStageId(isNewGame));

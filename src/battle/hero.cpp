@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "battle/hero_persistence.h"
-#include "economy/hero_wallet.h"
+#include "economy/reward_receivers.h"
 #include "economy/sub_bonus.h"
 #include "engine/analytics/engine_analytics.h"
 #include "engine/log.h"

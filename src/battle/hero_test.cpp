@@ -9,8 +9,8 @@
 
 #include "battle/hero_persistence.h"
 #include "battle/testing/hero_fixture.h"
-#include "economy/hero_wallet.h"
 #include "economy/offer_records.h"
+#include "economy/reward_receivers.h"
 #include "economy/sub_bonus.h"
 #include "engine/physics/rigidbody2d.h"
 #include "foundation/config/table_registry.h"

@@ -702,7 +702,6 @@ GameObject* BuildHintPoint(GameObject* page) {
 }  // namespace
 
 void MapPage::Build(GameObject* panel) {
-    ExStageWindows::RegisterTemplates();
     const bool wasActive = panel->activeSelf();
     panel->SetActive(false);
     Transform* content = panel->transform()->Find("Frame/Content");

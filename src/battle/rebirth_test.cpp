@@ -13,6 +13,7 @@
 #include "engine/analytics/engine_analytics.h"
 #include "engine/random/random.h"
 #include "engine/time.h"
+#include "features/stats_sources.h"
 #include "foundation/game/game_manager.h"
 #include "foundation/shell/testing/recording_notice.h"
 #include "progression/stats_manager.h"
@@ -113,7 +114,7 @@ class RebirthTest : public testing::HeroFixture {
     }
     Hero* RebirthReadyHero(std::int32_t level = 40) {
         Hero* hero = MakeHero();
-        StatsManager::Begin();
+        StatsManager::Begin(&ConnectStatsSources);
         hero->model().experience.Level = level;
         hero->model().talents.SetLevel("tl-defalt-lv", 5);  // keeps 10 %
         return hero;

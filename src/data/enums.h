@@ -13,6 +13,8 @@ namespace ashvale {
 enum class IconSizeType : std::int32_t { Small = 0, Medium = 1, Large = 2 };
 
 enum class ItemType : std::int32_t { Weapon = 0, Armor = 1, Accessory = 2, Scroll = 3, Spirit = 4 };
+// How two spirits are combined: one strengthened, or one evolved.
+enum class CompromiseMode : std::int32_t { Intensify = 0, Evolution = 1 };
 
 enum class SpiritRank : std::int32_t { S = 0, A = 1, B = 2, C = 3, D = 4, E = 5 };
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <set>
 
-#include "economy/hero_wallet.h"
+#include "economy/reward_receivers.h"
 #include "economy/sub_bonus.h"
 #include "engine/core/game_object.h"
 #include "engine/log.h"

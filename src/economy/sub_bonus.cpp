@@ -6,9 +6,9 @@
 #include <optional>
 
 #include "economy/bonus_pop_up.h"
-#include "economy/hero_wallet.h"
 #include "economy/offer_records.h"
 #include "economy/pay_manager.h"
+#include "economy/reward_receivers.h"
 #include "engine/log.h"
 #include "engine/static_state.h"
 #include "foundation/config/table_registry.h"

@@ -11,8 +11,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "economy/hero_wallet.h"
 #include "economy/pay_manager.h"
+#include "economy/reward_receivers.h"
 #include "economy/sub_bonus.h"
 #include "engine/core/engine.h"
 #include "engine/savefile/save_file.h"

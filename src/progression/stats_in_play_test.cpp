@@ -12,8 +12,6 @@
 #include "foundation/game/game_stage.h"
 #include "foundation/save/save_manager.h"
 #include "progression/stats_manager.h"
-#include "skills/build_plan_links.h"
-#include "skills/click_skill_links.h"
 #include "skills/skill_page.h"
 
 namespace ashvale {
@@ -23,10 +21,6 @@ class StatsInPlayTest : public testing::PagesFixture {
   protected:
     void SetUp() override {
         PagesFixture::SetUp();
-        // The rest of what the program's start-up installs beside the pages.
-        SkillManager::Install();
-        BuildPlanLinks::Install();
-        ClickSkillLinks::Install();
         used = AttackState::OnSkillUsed.Connect([this](const std::string& s) { ++uses[s]; });
         gained = Hero::OnAddExpInt.Connect([this](std::int32_t x) { experience += x; });
         spent = Hero::OnGoldReduce.Connect([this](std::int32_t x) { gold += x; });

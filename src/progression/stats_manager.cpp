@@ -6,12 +6,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "battle/base_stage.h"
-#include "battle/character.h"
-#include "battle/character_state.h"
-#include "battle/exception_stages.h"
-#include "battle/hero.h"
-#include "battle/rebirth.h"
 #include "engine/log.h"
 #include "engine/reactive/observable.h"
 #include "engine/savefile/save_types.h"
@@ -20,11 +14,6 @@
 #include "foundation/game/game_manager.h"
 #include "foundation/save/general_save_store.h"
 #include "foundation/save/save_manager.h"
-#include "skills/active_skill_show.h"
-#include "skills/skill_tree_model.h"
-#include "village/equip_item_model.h"
-#include "village/equipment_manager.h"
-#include "village/scroll_model.h"
 
 namespace ashvale {
 
@@ -39,8 +28,7 @@ struct State {
     bool started = false;
     // Changed since the counters were last written into the save document.
     bool unsaved = false;
-    engine::ConnectionBag village;
-    engine::ConnectionBag battle;
+    engine::ConnectionBag sources;
 };
 State& S() {
     static State s;
@@ -152,84 +140,17 @@ void StatsManager::LoadStats() {
     }
 }
 
-void StatsManager::Begin() {
+void StatsManager::Begin(const Sources& sources) {
     LoadStats();
     auto& s = S();
-    s.village.Clear();
-    s.village += EquipItemModel::OnLvUp.Connect([](ItemType kind) {
-        switch (kind) {
-            case ItemType::Weapon:
-                AddStat("Stats_42", EquipmentManager::WeaponMaxLv());
-                break;
-            case ItemType::Armor:
-                AddStat("Stats_43", EquipmentManager::ArmorMaxLv());
-                break;
-            case ItemType::Accessory:
-                AddStat("Stats_44", EquipmentManager::AccessoryMaxLv());
-                break;
-            default:
-                break;
-        }
-    });
-    s.village += ScrollModel::OnUpgradeFinish.Connect([](const std::string&, const std::string&) {
-        std::int32_t read = 0;
-        for (auto* m : ScrollManager::Models()) read += m->CheckFinished() ? 1 : 0;
-        CurrentStats()["Stats_45"] = read;  // a direct write: no range check, no OnUpdate
-        S().unsaved = true;
-    });
-    auto perKind = [](int totalKey, int firstKindKey) {
-        return [totalKey, firstKindKey](ItemType kind) {
-            if (kind == ItemType::Weapon || kind == ItemType::Armor || kind == ItemType::Accessory)
-                AddStat(KindKey(firstKindKey, kind), 1);
-            AddStat("Stats_" + std::to_string(totalKey), 1);
-        };
-    };
-    s.village += EquipItemModel::OnRebuilds.Connect(perKind(46, 47));
-    s.village += EquipItemModel::OnReRare.Connect(perKind(58, 59));
-    s.village += EquipItemModel::OnReEf.Connect(perKind(62, 63));
-    s.village += SpiritModel::OnCreateNew.Connect([](std::int32_t lines) {
-        AddStat("Stats_50", 1);
-        if (lines >= 1 && lines <= 3) AddStat("Stats_" + std::to_string(50 + lines), 1);
-    });
-    // The game's and the battle's events: the start, kills, misses, skill uses, learned
-    // skills, rebirths, exception stages and their leaves, the characters' deaths,
-    // regeneration and damage over time, the hero's spending, experience and stat getters.
-    s.battle.Clear();
-    s.battle += GameManager::OnGameStart.Connect(&StatsManager::OnGameStart);
-    s.battle += BaseStage::OnEnemyDieAction.Connect(&StatsManager::OnEnemyDieAction);
-    s.battle += ActiveSkillShow::OnMiss.Connect(&StatsManager::OnMiss);
-    s.battle += AttackState::OnSkillUsed.Connect(&StatsManager::OnSkillUsed);
-    s.battle +=
-        BattleSkillTree::OnSkillLearned.Connect([](const std::string&) { OnSkillLearned(); });
-    s.battle += Rebirth::OnReborn.Connect(&StatsManager::OnReborn);
-    s.battle += ExStage::OnExStageEnter.Connect(&StatsManager::OnExStageEnter);
-    s.battle += ExStage::OnExStageWin.Connect(&StatsManager::OnExStageWin);
-    s.battle += ExStage::OnExStageLose.Connect(&StatsManager::OnExStageLose);
-    s.battle += ExStage::OnLeavesUsed.Connect(&StatsManager::OnLeavesUsed);
-    s.battle += Character::OnDieString.Connect(&StatsManager::OnDieString);
-    s.battle += Character::OnGetHpRec.Connect(&StatsManager::OnGetHpRec);
-    s.battle += Character::OnDotDamage.Connect(&StatsManager::UpdateDotDamage);
-    s.battle += Hero::OnGoldReduce.Connect(&StatsManager::OnGoldReduce);
-    s.battle += Hero::OnSoulReduce.Connect(&StatsManager::OnSoulReduce);
-    s.battle += Hero::OnCrystalReduce.Connect(&StatsManager::OnCrystalReduce);
-    s.battle += Hero::OnLevelUpInt.Connect(&StatsManager::OnLevelUpInt);
-    s.battle += Hero::OnAddExpInt.Connect(&StatsManager::OnAddExpInt);
-    s.battle += Hero::OnGetAtk.Connect(&StatsManager::OnGetAtk);
-    s.battle += Hero::OnGetMag.Connect(&StatsManager::OnGetMag);
-    s.battle += Hero::OnGetDef.Connect(&StatsManager::OnGetDef);
-    s.battle += Hero::OnGetMad.Connect(&StatsManager::OnGetMad);
-    s.battle += Hero::OnGetCrt.Connect(&StatsManager::OnGetCrt);
-    s.battle += Hero::OnGetAmr.Connect(&StatsManager::OnGetAmr);
-    s.battle += Hero::OnGetPen.Connect(&StatsManager::OnGetPen);
-    s.battle += Hero::OnGetHit.Connect(&StatsManager::OnGetHit);
-    s.battle += Hero::OnGetAvd.Connect(&StatsManager::OnGetAvd);
-    s.battle += Hero::OnGetRes.Connect(&StatsManager::OnGetRes);
-    s.battle += Hero::OnGetCdRed.Connect(&StatsManager::OnGetCdRed);
+    s.sources.Clear();
+    s.sources += GameManager::OnGameStart.Connect(&StatsManager::OnGameStart);
+    if (sources) sources(s.sources);
     s.started = true;
 }
 
 void StatsManager::Start() {
-    Begin();
+    Begin(sources);
     // Lives as long as the scene: the tick ends with the component.
     tick_ = engine::Observable::Interval(1.0).Subscribe([] { OnPlaySecond(); });
 }
@@ -426,6 +347,55 @@ void StatsManager::OnGetCdRed(std::int32_t v) {
 void StatsManager::OnCompromise(CompromiseMode mode) {
     if (!Counting()) return;
     AddStat(mode == CompromiseMode::Intensify ? "Stats_54" : "Stats_55", 1);
+}
+
+void StatsManager::OnEquipLevelUp(ItemType kind, std::int32_t highestLevel) {
+    if (!Counting()) return;
+    switch (kind) {
+        case ItemType::Weapon:
+            AddStat("Stats_42", highestLevel);
+            break;
+        case ItemType::Armor:
+            AddStat("Stats_43", highestLevel);
+            break;
+        case ItemType::Accessory:
+            AddStat("Stats_44", highestLevel);
+            break;
+        default:
+            break;
+    }
+}
+
+void StatsManager::OnScrollsFinished(std::int32_t finished) {
+    if (!Counting()) return;
+    CurrentStats()["Stats_45"] = finished;  // a direct write: no range check, no OnUpdate
+    S().unsaved = true;
+}
+
+namespace {
+// An equipment event counted in total and per kind (weapons, armour, accessories).
+void CountPerKind(int totalKey, int firstKindKey, ItemType kind) {
+    if (!Counting()) return;
+    if (kind == ItemType::Weapon || kind == ItemType::Armor || kind == ItemType::Accessory)
+        StatsManager::AddStat(KindKey(firstKindKey, kind), 1);
+    StatsManager::AddStat("Stats_" + std::to_string(totalKey), 1);
+}
+}  // namespace
+
+void StatsManager::OnEquipRebuild(ItemType kind) {
+    CountPerKind(46, 47, kind);
+}
+void StatsManager::OnEquipReRare(ItemType kind) {
+    CountPerKind(58, 59, kind);
+}
+void StatsManager::OnEquipReEffect(ItemType kind) {
+    CountPerKind(62, 63, kind);
+}
+
+void StatsManager::OnSpiritCreated(std::int32_t lines) {
+    if (!Counting()) return;
+    AddStat("Stats_50", 1);
+    if (lines >= 1 && lines <= 3) AddStat("Stats_" + std::to_string(50 + lines), 1);
 }
 
 }  // namespace ashvale

@@ -13,14 +13,18 @@
 // experience and stat getters. Sources not built yet (achievements, the spirit merge window,
 // the older spirit inventory) connect OnGetReward, OnCompromise and UpdateSpirit to their
 // events when they land; a handler called before the start counts nothing.
+//
+// The statistics stand below the areas that feed them: they name none of them. Whoever
+// creates the manager gives it its Sources, which connect the areas' events to the handlers
+// below.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
 #include "data/enums.h"
 #include "engine/core/component.h"
 #include "engine/event.h"
-#include "village/spirit_model.h"
 
 namespace ashvale {
 
@@ -44,9 +48,12 @@ class StatsManager : public engine::Component {
     // The stored dictionary with every table key (missing ones at 0). Stored values that do
     // not fit (negative, too large, not a whole number) are repaired with one warning.
     static void LoadStats();
-    // LoadStats, the game's events, and the handlers below from now on. The component's
-    // start runs it, then starts the one-second tick.
-    static void Begin();
+    // Connects the areas' events (the village's, the stages', the skills', the hero's ...) to
+    // the handlers below, into the bag it is given.
+    using Sources = std::function<void(engine::ConnectionBag&)>;
+    // LoadStats, the game's start and the given sources, and the handlers below from now on.
+    // The component's start runs it with its `sources`, then starts the one-second tick.
+    static void Begin(const Sources& sources = {});
     static bool Started();
 
     static void UpdatePhysicalDamage(std::int32_t amount);
@@ -90,6 +97,18 @@ class StatsManager : public engine::Component {
     static void OnGetCdRed(std::int32_t value);
     static void OnGetHpRec(std::int32_t amount);    // Character
     static void OnCompromise(CompromiseMode mode);  // SpiritCompromiseUiView
+    // The village's: an equipment level-up (with the kind's highest level now), the number
+    // of finished scrolls after an upgrade, rebuilds, rarity and effect rerolls, a new spirit
+    // with its number of lines.
+    static void OnEquipLevelUp(ItemType kind, std::int32_t highestLevel);
+    static void OnScrollsFinished(std::int32_t finished);
+    static void OnEquipRebuild(ItemType kind);
+    static void OnEquipReRare(ItemType kind);
+    static void OnEquipReEffect(ItemType kind);
+    static void OnSpiritCreated(std::int32_t lines);
+
+    // What Start passes to Begin; set by whoever creates the component.
+    Sources sources;
 
   protected:
     void Start() override;

@@ -13,6 +13,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/log.h"
+#include "features/stats_sources.h"
 #include "foundation/game/game_manager.h"
 #include "foundation/save/general_save_store.h"
 #include "skills/active_skill_show.h"
@@ -20,6 +21,7 @@
 #include "village/equip_item_model.h"
 #include "village/equipment_manager.h"
 #include "village/scroll_model.h"
+#include "village/spirit_model.h"
 #include "village/testing/village_fixture.h"
 
 namespace ashvale {
@@ -46,7 +48,7 @@ class StatsTest : public testing::VillageFixture {
     }
     void Start() {
         Publish();
-        StatsManager::Begin();
+        StatsManager::Begin(&ConnectStatsSources);
         updates = 0;
         listener = StatsManager::OnUpdate.Connect([this] { ++updates; });
     }
@@ -234,7 +236,7 @@ TEST_F(StatsTest, NothingCountsBeforeTheStart) {
     Publish();
     StatsManager::UpdateDirectDamage(50);
     StatsManager::OnReborn();
-    StatsManager::Begin();
+    StatsManager::Begin(&ConnectStatsSources);
     EXPECT_EQ(Stat(14), 0);
     EXPECT_EQ(Stat(28), 0);
 }

@@ -74,7 +74,6 @@ void BuildPlanLinks::Install() {
     auto& s = S();
     if (s.installed) return;
     s.installed = true;
-    BuildPlanPanelTemplates::Register();
     SkillManager::openBuildPlan = [] { OpenBuildPlan(); };
     s.panelClosed = MainPanelController::onClose.Connect([] { CloseBuildPlan(); });
 }

@@ -31,6 +31,7 @@ class BuildPlanLinksTest : public ashvale::testing::GameFixture {
         TrustedClock::Install([] { return DateTime{2026, 12, 30, 12, 0, 0}; }, [] { return true; });
         DestroyImmediate(canvas);
         canvas = nullptr;
+        BuildPlanPanelTemplates::Register();
         SkillManager::Install();
         BuildPlanLinks::Install();
         EnterHome(true);

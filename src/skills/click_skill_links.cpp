@@ -48,7 +48,6 @@ void ClickSkillLinks::Install() {
     auto& s = S();
     if (s.installed) return;
     s.installed = true;
-    ClickDrawTemplates::Register();
     s.sceneLoaded = engine::SceneManager::sceneLoaded().Connect(&OnSceneBuilt);
 }
 

@@ -15,7 +15,6 @@
 namespace ashvale {
 
 // How one spirit eats another: strengthening (experience) or evolution (lines).
-enum class CompromiseMode : std::int32_t { Intensify = 0, Evolution = 1 };
 
 // One evaluated line: its attribute code ("Atk", "ItemSkill", ...), the localised name of
 // that effect type, its rank and its value in percent.

@@ -88,6 +88,7 @@ class ExStageFixture : public StageFixture {
         set->config.skillTalent.dataArray = talentTable;
         set->config.skillBattle.dataArray = skillTable;
         TableRegistry::Publish(set);
+        BattleScene::RegisterTemplates();  // as the battle feature does after the tables
     }
     void BuildExBattle() {
         PublishAll();

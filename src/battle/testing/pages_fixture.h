@@ -1,22 +1,20 @@
 #pragma once
 // The game as a player starts it, headless: the game's own tables, the title page's New Game,
-// "Home" with the real battle, the shell and the pages the start-up installs (the battle page,
-// the map page, the exception-stage windows, the status page and the skill bar). The trusted clock is the device clock (offline).
+// "Home" with every feature the program installs (GameFeatures), so the pages are the ones a
+// player sees. The trusted clock is the device clock (offline).
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "battle/base_stage.h"
-#include "battle/battle_game_link.h"
 #include "battle/battle_page.h"
-#include "battle/battle_pages.h"
 #include "battle/exception_stages.h"
 #include "battle/hero.h"
 #include "battle/map_page.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/ui/canvas.h"
-#include "foundation/game/game_links.h"
+#include "features/game_features.h"
 #include "foundation/screens/main_shell.h"
 #include "foundation/screens/scenes.h"
 #include "foundation/screens/status_page.h"
@@ -37,11 +35,7 @@ class PagesFixture : public GameFixture {
 
     // New Game from the title page, until the battle runs behind the shell.
     void StartGame() {
-        GameLinks::Install();
-        BattleGameLink::Install();
-        BattlePages::Install();
-        StatusPage::Install();
-        Scenes::Register();
+        features = InstalledFeatures(GameFeatures());
         (void)engine::SceneManager::LoadSceneAsync(Scenes::kFirstScene);
         Frames(engine::SceneManager::kLoadFrames + 1);
         engine::FindObjectOfType<TitlePageUiController>()->NewGame();
@@ -92,6 +86,7 @@ class PagesFixture : public GameFixture {
     }
 
     BattlePageUiController* page = nullptr;
+    InstalledFeatures features;
 };
 
 }  // namespace ashvale::testing

@@ -71,6 +71,7 @@ class StageFixture : public BattleFixture {
         set->config.skillTalent.dataArray = talentTable;
         set->config.skillBattle.dataArray = skillTable;
         TableRegistry::Publish(set);
+        BattleScene::RegisterTemplates();  // as the battle feature does after the tables
     }
 
     // Publishes the tables, builds the battle and runs its first frame.

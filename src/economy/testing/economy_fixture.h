@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "economy/bonus_pop_up.h"
-#include "economy/hero_wallet.h"
+#include "economy/reward_receivers.h"
 #include "engine/core/task.h"
 #include "engine/time/datetime.h"
 #include "foundation/config/table_registry.h"

@@ -95,7 +95,6 @@ void Scenes::Register() {
 }
 
 void Scenes::BuildFirstScene() {
-    ShellTemplates::Register();
     GameObject::Create("NavigationManager")->AddComponent<NavigationManager>();
     GameObject::Create("LocalizationManager")->AddComponent<LocalizationManager>();
     GameObject::Create("WebServerManager")->AddComponent<WebServerManager>();

@@ -10,6 +10,7 @@
 #include "battle/base_stage.h"
 #include "battle/battle_game_link.h"
 #include "battle/battle_pages.h"
+#include "battle/battle_scene.h"
 #include "battle/exception_stages.h"
 #include "battle/hero.h"
 #include "battle/rebirth.h"
@@ -22,6 +23,7 @@
 #include "engine/time.h"
 #include "engine/time/clock.h"
 #include "engine/ui/ui_system.h"
+#include "features/stats_sources.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/save/save_list_manager.h"
 #include "foundation/screens/hero_skill_ui.h"
@@ -37,6 +39,7 @@
 #include "progression/stats_manager.h"
 #include "services/device_code.h"
 #include "services/store_review_manager.h"
+#include "skills/skill_templates.h"
 
 namespace ashvale {
 namespace {
@@ -54,6 +57,12 @@ class StatusPagesTest : public ashvale::testing::GameFixture {
         Screen::SetSafeArea(
             {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
         GameFixture::TearDown();
+    }
+    // The real battlefield, as the battle's and the skills' features put it into the game.
+    static void InstallBattlefield() {
+        BattleScene::RegisterTemplates();
+        SkillTemplates::Install();
+        BattleGameLink::Install();
     }
     void Enter() {
         EnterHome(true);
@@ -78,7 +87,8 @@ class StatusPagesTest : public ashvale::testing::GameFixture {
 
 TEST_F(StatusPagesTest, TheStatusPageShowsTheHeroAndLocksRebirthBelowItsLevel) {
     Enter();
-    GameObject::Create("StatsManager")->AddComponent<StatsManager>();  // counts the rebirths
+    GameObject::Create("StatsManager")->AddComponent<StatsManager>()->sources =
+        &ConnectStatsSources;  // counts the rebirths
     Hero* hero = Hero::Instance.Get();
     UiManager::SwitchPanel(Panel::Status);
     Frames(2);
@@ -281,7 +291,7 @@ TEST_F(StatusPagesTest, TheSaveListShowsEveryTenthSnapshotNewestFirst) {
 }
 
 TEST_F(StatusPagesTest, SkillButtonsShowTheCoolDownTheBanAndTheDescription) {
-    BattleGameLink::Install();  // the real battlefield: the hero with its four skills
+    InstallBattlefield();  // the hero with its four skills
     Enter();
     HeroSkillUi* mee1 = nullptr;
     for (auto* ui : FindObjectsOfType<HeroSkillUi>())
@@ -313,9 +323,10 @@ TEST_F(StatusPagesTest, SkillButtonsShowTheCoolDownTheBanAndTheDescription) {
 
 TEST_F(StatusPagesTest, ARebirthInAnExceptionStageReturnsToTheNormalStage) {
     BattlePages::Install();
-    BattleGameLink::Install();
+    InstallBattlefield();
     Enter();
-    GameObject::Create("StatsManager")->AddComponent<StatsManager>();
+    GameObject::Create("StatsManager")->AddComponent<StatsManager>()->sources =
+        &ConnectStatsSources;
     Frames(2);
     ASSERT_EQ(BaseStage::CurrentStageId(), "Forest_1");
     ASSERT_NE(ExStage::NewExStage("Forest"), nullptr);

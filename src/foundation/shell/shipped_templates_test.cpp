@@ -1,19 +1,21 @@
-// Every registered template draws shipped art: each image and sprite renderer in its tree
-// names a picture that loads (no placeholder) and each audio source's clip loads. Template
-// registrars are listed here; a new one joins the list so its windows are walked too.
+// Every template the game's features register draws shipped art: each image and sprite
+// renderer in its tree names a picture that loads (no placeholder) and each audio source's
+// clip loads. The templates come from the feature list the program installs, so a new area's
+// windows are walked without being listed here.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "economy/bonus_pop_up.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/resources.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "features/game_features.h"
 #include "foundation/config/table_registry.h"
 #include "foundation/shell/testing/shell_fixture.h"
-#include "foundation/shell/window_templates.h"
 
 namespace ashvale {
 namespace {
@@ -24,6 +26,7 @@ class ShippedTemplates : public ashvale::testing::ShellFixture {
     void SetUp() override {
         ShellFixture::SetUp();
         TableRegistry::Publish(GameTables());
+        Resources::Reset();  // only what the features register
     }
     // The path of `go` inside its template, for the failure message.
     static std::string Where(GameObject* go) {
@@ -37,33 +40,56 @@ class ShippedTemplates : public ashvale::testing::ShellFixture {
         for (int i = 0; i < go->transform()->childCount(); ++i)
             Walk(go->transform()->GetChild(i)->gameObject(), visit);
     }
+    // What the registered templates miss, one line each; `pictures` counts the pictures seen.
+    static std::vector<std::string> MissingArt(int* pictures = nullptr) {
+        std::vector<std::string> missing;
+        int seen = 0;
+        for (GameObject* root : Resources::LoadAll(""))
+            Walk(root, [&](GameObject* go) {
+                for (Image* image : go->GetComponents<Image>()) {
+                    if (!image->sprite()) continue;  // a plain colour
+                    ++seen;
+                    if (image->sprite()->IsPlaceholder())
+                        missing.push_back(Where(go) + " shows a missing picture");
+                }
+                for (SpriteRenderer* r : go->GetComponents<SpriteRenderer>()) {
+                    if (!r->sprite) continue;
+                    ++seen;
+                    if (r->sprite->IsPlaceholder())
+                        missing.push_back(Where(go) + " draws a missing sprite");
+                }
+                for (AudioSource* source : go->GetComponents<AudioSource>())
+                    if (!source->clip) missing.push_back(Where(go) + " has no sound");
+            });
+        if (pictures) *pictures = seen;
+        return missing;
+    }
 };
 
-TEST_F(ShippedTemplates, EveryRegisteredTemplateDrawsShippedArt) {
-    const std::vector<std::function<void()>> registrars = {ShellTemplates::Register,
-                                                           EconomyTemplates::Register};
-    for (const auto& r : registrars) r();
-    const std::vector<GameObject*> templates = Resources::LoadAll("");
-    ASSERT_FALSE(templates.empty());
+TEST_F(ShippedTemplates, EveryFeaturesTemplatesDrawShippedArt) {
+    RegisterFeatureTemplates(GameFeatures());
     int pictures = 0;
-    for (GameObject* root : templates) {
-        Walk(root, [&](GameObject* go) {
-            for (Image* image : go->GetComponents<Image>()) {
-                if (!image->sprite()) continue;  // a plain colour
-                ++pictures;
-                EXPECT_FALSE(image->sprite()->IsPlaceholder())
-                    << Where(go) << " shows a missing picture";
-            }
-            for (SpriteRenderer* r : go->GetComponents<SpriteRenderer>()) {
-                if (!r->sprite) continue;
-                ++pictures;
-                EXPECT_FALSE(r->sprite->IsPlaceholder()) << Where(go) << " draws a missing sprite";
-            }
-            for (AudioSource* source : go->GetComponents<AudioSource>())
-                EXPECT_TRUE(source->clip) << Where(go) << " has no sound";
-        });
-    }
+    EXPECT_EQ(MissingArt(&pictures), std::vector<std::string>{});
     EXPECT_GT(pictures, 0);
+}
+
+// The check itself: a feature whose template names a picture and a sound that are not there.
+TEST_F(ShippedTemplates, AMissingPictureOrSoundIsNamed) {
+    const Feature broken{.name = "broken", .registerTemplates = [] {
+                             Resources::Register("Test/Broken", [] {
+                                 GameObject* root = CreateUiObject("Broken", nullptr);
+                                 CreateUiObject("Picture", root->transform())
+                                     ->AddComponent<Image>()
+                                     ->SetSprite("UI/Nowhere/Missing");
+                                 GameObject::Create("Sound", root->transform())
+                                     ->AddComponent<AudioSource>()
+                                     ->SetClip("Audio/Nowhere/Missing");
+                                 return root;
+                             });
+                         }};
+    RegisterFeatureTemplates({broken});
+    EXPECT_EQ(MissingArt(), (std::vector<std::string>{"Broken/Picture shows a missing picture",
+                                                      "Broken/Sound has no sound"}));
 }
 
 }  // namespace

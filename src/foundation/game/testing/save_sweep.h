@@ -19,9 +19,9 @@
 #include "engine/settings/paths.h"
 #include "engine/static_state.h"
 #include "engine/time/clock.h"
+#include "features/game_features.h"
 #include "foundation/config/config_loader.h"
 #include "foundation/config/table_registry.h"
-#include "foundation/game/game_links.h"
 #include "foundation/game/game_manager.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/net/time_sync.h"
@@ -139,8 +139,7 @@ class GameRun {
         LocalizationManager::UseLanguageStore(std::make_shared<SaveLanguageStore>());
         SaveManager::DataCheck();
         (void)SaveManager::data();
-        GameLinks::InstallGame();
-        Scenes::Register();
+        features_ = InstalledFeatures(GameFeatures());
         saved_ = SaveManager::OnSaveSucceeded.Connect(
             [this](const std::string& reason) { savedReasons.push_back(reason); });
         (void)engine::SceneManager::LoadSceneAsync(Scenes::kFirstScene);
@@ -204,6 +203,7 @@ class GameRun {
     double realNow_ = 0;
     int listener_ = -1;
     engine::Connection saved_;
+    InstalledFeatures features_;
 };
 
 }  // namespace ashvale::testing

@@ -1,4 +1,4 @@
-#include "foundation/devtools/cheat_commands.h"
+#include "devtools/cheat_commands.h"
 
 #include <cmath>
 

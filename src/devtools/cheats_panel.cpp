@@ -1,4 +1,4 @@
-#include "foundation/devtools/cheats_panel.h"
+#include "devtools/cheats_panel.h"
 
 #include "engine/core/resources.h"
 #include "engine/core/scene_manager.h"
@@ -7,7 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "foundation/devtools/cheat_commands.h"
+#include "devtools/cheat_commands.h"
 #include "foundation/net/time_sync.h"
 #include "foundation/screens/debug_viewer.h"
 #include "foundation/screens/view_manager.h"

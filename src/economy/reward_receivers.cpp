@@ -1,4 +1,4 @@
-#include "economy/hero_wallet.h"
+#include "economy/reward_receivers.h"
 
 #include "engine/static_state.h"
 

@@ -1,0 +1,143 @@
+#include "features/game_features.h"
+
+#include "battle/battle_game_link.h"
+#include "battle/battle_page.h"
+#include "battle/battle_pages.h"
+#include "battle/battle_scene.h"
+#include "battle/exstage_windows.h"
+#include "battle/hero.h"
+#include "economy/ads_manager.h"
+#include "economy/bonus_pop_up.h"
+#include "economy/pay_manager.h"
+#include "economy/sub_bonus.h"
+#include "engine/core/game_object.h"
+#include "features/stats_sources.h"
+#include "foundation/game/game_manager.h"
+#include "foundation/screens/scenes.h"
+#include "foundation/screens/status_page.h"
+#include "foundation/shell/window_templates.h"
+#include "progression/stats_manager.h"
+#include "services/analytics_manager.h"
+#include "services/service_manager.h"
+#include "skills/awakening.h"
+#include "skills/awakening_page.h"
+#include "skills/build_plan_links.h"
+#include "skills/build_plan_manager.h"
+#include "skills/click_draw_view.h"
+#include "skills/click_skill_links.h"
+#include "skills/plan_panel.h"
+#include "skills/skill_page.h"
+#include "skills/skill_templates.h"
+
+namespace ashvale {
+namespace {
+
+using engine::GameObject;
+
+template <typename T>
+T* Manager(const char* name) {
+    return GameObject::Create(name)->AddComponent<T>();
+}
+
+bool IsHome(const engine::Scene& scene) {
+    return scene.name == Scenes::kHomeScene;
+}
+
+// The shell's windows and both scenes; the services start before the title page, as the
+// managers of both scenes do.
+Feature Shell() {
+    return {.name = "shell",
+            .registerTemplates = [] { ShellTemplates::Register(); },
+            .install = [](engine::ConnectionBag&) { Scenes::Register(); },
+            .sceneBuilt =
+                [](const engine::Scene& scene) {
+                    if (scene.name != Scenes::kFirstScene) return;
+                    Manager<ServiceManager>("ServiceManager");
+                    Manager<AnalyticsManager>("AnalyticsManager");
+                }};
+}
+
+// The purchase registry, the purchase and ad managers in "Home", and the purchases still
+// owed delivered when the game starts. (The hero registers itself as the receiver of rewards
+// while it is the hero.)
+Feature Economy() {
+    return {.name = "economy",
+            .registerTemplates = [] { EconomyTemplates::Register(); },
+            .install =
+                [](engine::ConnectionBag& c) {
+                    c += GameManager::OnGameStart.Connect(
+                        [] { PayManager::RestorePendingPurchases(); });
+                },
+            .sceneBuilt =
+                [](const engine::Scene& scene) {
+                    if (!IsHome(scene)) return;
+                    SubBonus::Init();
+                    Manager<PayManager>("PayManager");
+                    Manager<AdsManager>("AdsManager");
+                }};
+}
+
+// The statistics in "Home", fed by the areas above them.
+Feature Progression() {
+    return {.name = "progression", .sceneBuilt = [](const engine::Scene& scene) {
+                if (!IsHome(scene)) return;
+                Manager<StatsManager>("StatsManager")->sources = &ConnectStatsSources;
+            }};
+}
+
+// The village has nothing of its own to install: the hero and the stage host fill its links
+// when they wake.
+Feature Village() {
+    return {.name = "village"};
+}
+
+// The skill page, its build plans, awakening and the click skills; the skills of the hero's
+// and the monsters' templates. The hero's reset (a rebirth, or a new game) empties the
+// mastered skills and raises OnBattleIconsReset; the awakened abilities go with them.
+Feature Skills() {
+    return {.name = "skills",
+            .registerTemplates =
+                [] {
+                    AwakeningTemplates::Register();
+                    BuildPlanPanelTemplates::Register();
+                    ClickDrawTemplates::Register();
+                },
+            .install =
+                [](engine::ConnectionBag& c) {
+                    SkillTemplates::Install();
+                    SkillManager::Install();
+                    BuildPlanLinks::Install();
+                    ClickSkillLinks::Install();
+                    c += Hero::OnBattleIconsReset.Connect([] { Awakening::ResetForRebirth(); });
+                },
+            .sceneBuilt =
+                [](const engine::Scene& scene) {
+                    if (IsHome(scene)) Manager<BuildPlanManager>("BuildPlanManager");
+                }};
+}
+
+// The battlefield and its stages, the battle, map and status pages and the exception-stage
+// windows.
+Feature Battle() {
+    return {.name = "battle",
+            .registerTemplates =
+                [] {
+                    BattleScene::RegisterTemplates();
+                    BattlePage::RegisterTemplates();
+                    ExStageWindows::RegisterTemplates();
+                },
+            .install =
+                [](engine::ConnectionBag&) {
+                    BattleGameLink::Install();
+                    BattlePages::Install();
+                    StatusPage::Install();
+                }};
+}
+
+}  // namespace
+
+std::vector<Feature> GameFeatures() {
+    return {Shell(), Economy(), Progression(), Village(), Skills(), Battle()};
+}
+
+}  // namespace ashvale

@@ -1,0 +1,127 @@
+// The folders of src include each other one way only (docs/architecture.md): each may include
+// the folders below it and none above, so an area can be read, tested and changed without
+// the ones above it, and a cycle cannot form. The exceptions of today are listed below; the
+// list may only shrink (an entry that no longer holds fails too, so it is taken out).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "source_dir.h"
+
+namespace ashvale {
+namespace {
+
+namespace fs = std::filesystem;
+
+// From the bottom; a folder may include only folders of a lower rank. The phone platform's
+// desktop stand-ins are reached only by the program, which registers them.
+std::map<std::string, int> Ranks() {
+    return {{"engine", 0},     {"data", 1},        {"platform", 1}, {"services", 2},
+            {"foundation", 3}, {"progression", 4}, {"village", 5},  {"economy", 6},
+            {"battle", 7},     {"skills", 8},      {"features", 9}, {"devtools", 9},
+            {"app", 10}};
+}
+
+bool MayInclude(const std::string& folder, const std::string& included) {
+    const auto r = Ranks();
+    if (folder == included) return true;
+    if (included == "platform" && folder != "app") return false;
+    return r.at(included) < r.at(folder);
+}
+
+// Today's exceptions: a file and the folder above it that it still includes.
+struct Exception {
+    const char* file;
+    const char* folder;
+    const char* why;
+};
+const Exception kExceptions[] = {
+    {"src/foundation/config/table_checks.cpp", "battle", "the monster art check"},
+    {"src/foundation/config/table_checks.cpp", "skills", "the skill tree's grid"},
+    {"src/foundation/game/game_manager.cpp", "battle", "saves the hero"},
+    {"src/foundation/game/game_manager.cpp", "progression", "stores the statistics"},
+    {"src/foundation/screens/battle_area.cpp", "battle", "the hero's bars"},
+    {"src/foundation/screens/hero_skill_ui.cpp", "battle", "moving to battle"},
+    {"src/foundation/screens/hero_skill_ui.cpp", "skills", "moving to battle"},
+    {"src/foundation/screens/hero_skill_ui.h", "skills", "moving to battle"},
+    {"src/foundation/screens/main_shell.cpp", "battle", "the hero's values in the bars"},
+    {"src/foundation/screens/settings_panel.cpp", "battle", "the stage's sound"},
+    {"src/foundation/screens/status_page.cpp", "battle", "moving to battle"},
+    {"src/foundation/screens/status_page.cpp", "economy", "moving to battle"},
+    {"src/foundation/screens/view_manager.cpp", "battle", "the hero at the scene change"},
+    {"src/foundation/shell/notice.cpp", "economy", "the bonus popup"},
+    {"src/services/notification_manager.cpp", "foundation", "its state in the save"},
+    {"src/services/service_manager.cpp", "skills", "holds the build-plan manager"},
+    {"src/services/store_review_manager.cpp", "battle", "the hero's rebirths"},
+    {"src/services/store_review_manager.cpp", "foundation", "its state in the save"},
+};
+
+bool IsTestFile(const fs::path& p) {
+    const std::string name = p.filename().string();
+    if (name.ends_with("_test.cpp") || name.ends_with("_test_util.h")) return true;
+    for (const auto& part : p)
+        if (part == "testing") return true;  // shared fixtures may reach across, as tests do
+    return false;
+}
+
+// "src/<folder>/<file> -> <included folder>" for every include a rule forbids.
+std::set<std::pair<std::string, std::string>> Breaks() {
+    const fs::path root(ASHVALE_SOURCE_DIR);
+    const std::regex include(R"re(#include "([a-z_0-9]+)/)re");
+    std::set<std::pair<std::string, std::string>> breaks;
+    for (const auto& [folder, rank] : Ranks()) {
+        const fs::path dir = root / "src" / folder;
+        if (!fs::is_directory(dir)) continue;
+        for (const auto& f : fs::recursive_directory_iterator(dir)) {
+            if (!f.is_regular_file() || IsTestFile(fs::relative(f.path(), dir))) continue;
+            std::ifstream in(f.path());
+            std::stringstream text;
+            text << in.rdbuf();
+            const std::string s = text.str();
+            for (std::sregex_iterator m(s.begin(), s.end(), include), end; m != end; ++m) {
+                const std::string included = (*m)[1];
+                if (Ranks().contains(included) && !MayInclude(folder, included))
+                    breaks.emplace(fs::relative(f.path(), root).generic_string(), included);
+            }
+        }
+    }
+    return breaks;
+}
+
+TEST(GameFolders, IncludeOnlyTheFoldersBelowThem) {
+    std::set<std::pair<std::string, std::string>> allowed;
+    for (const Exception& e : kExceptions) allowed.emplace(e.file, e.folder);
+    const auto breaks = Breaks();
+    for (const auto& [file, folder] : breaks)
+        EXPECT_TRUE(allowed.contains({file, folder})) << file << " includes " << folder;
+    for (const auto& [file, folder] : allowed)
+        EXPECT_TRUE(breaks.contains({file, folder}))
+            << file << " no longer includes " << folder << ": take it off the list";
+}
+
+TEST(GameFolders, TheRulesFollowTheDrawing) {
+    struct Case {
+        const char* folder;
+        const char* included;
+        bool allowed;
+    };
+    for (Case c : {Case{"skills", "battle", true}, Case{"battle", "skills", false},
+                   Case{"battle", "economy", true}, Case{"progression", "village", false},
+                   Case{"village", "progression", true}, Case{"foundation", "battle", false},
+                   Case{"foundation", "services", true}, Case{"services", "foundation", false},
+                   Case{"features", "skills", true}, Case{"app", "platform", true},
+                   Case{"battle", "platform", false}, Case{"data", "engine", true},
+                   Case{"engine", "data", false}})
+        EXPECT_EQ(MayInclude(c.folder, c.included), c.allowed) << c.folder << " -> " << c.included;
+}
+
+}  // namespace
+}  // namespace ashvale
