@@ -67,7 +67,27 @@ struct TextKey {
     X(SaveListLevel, "SaveList_Level")                                   \
     X(SaveListLevelLimit, "SaveList_LevelLimit")                         \
     X(SaveListLoad, "SaveList_Load")                                     \
-    X(SaveListLoadConfirm, "SaveList_LoadConfirm")
+    X(SaveListLoadConfirm, "SaveList_LoadConfirm")                       \
+    /* the build plans, the click page, awakening */                     \
+    X(CommonOk, "Common_Ok")                                             \
+    X(BuildPlanTitle, "BuildPlan_Plan")                                  \
+    X(BuildPlanName, "BuildPlan_PlanName")                               \
+    X(BuildPlanUse, "BuildPlan_Use")                                     \
+    X(BuildPlanStop, "BuildPlan_Stop")                                   \
+    X(BuildPlanClear, "BuildPlan_Clear")                                 \
+    X(BuildPlanReturn, "BuildPlan_Return")                               \
+    X(BuildPlanRecord, "BuildPlan_Record")                               \
+    X(BuildPlanUndo, "BuildPlan_Undo")                                   \
+    X(BuildPlanUseTitle, "BuildPlan_Title_Use")                          \
+    X(BuildPlanUseDesc, "BuildPlan_Desc_Use")                            \
+    X(BuildPlanStopTitle, "BuildPlan_Title_Stop")                        \
+    X(BuildPlanStopDesc, "BuildPlan_Desc_Stop")                          \
+    X(BuildPlanClearTitle, "BuildPlan_Title_Clear")                      \
+    X(BuildPlanClearDesc, "BuildPlan_Desc_Clear")                        \
+    X(BuildPlanUnlockTitle, "BuildPlan_UnlockPlan_Title")                \
+    X(BuildPlanUnlockDesc, "BuildPlan_UnlockPlan_Desc")                  \
+    X(BuildPlanUnlocked, "BuildPlan_UnlockPlan_Succeed")                 \
+    X(BuildPlanUnlockFailed, "BuildPlan_UnlockPlan_Failed")
 
 namespace ui_text {
 #define ASHVALE_UI_TEXT_KEY(name, key) inline constexpr TextKey name{key};
