@@ -46,7 +46,8 @@ std::string Configured(const std::string Config::*field, const char* fallback) {
 std::vector<SkillBallView*> Balls(GameObject* panel) {
     std::vector<SkillBallView*> out;
     if (panel)
-        for (SkillBallView* b : panel->GetComponentsInChildren<SkillBallView>(false)) out.push_back(b);
+        for (SkillBallView* b : panel->GetComponentsInChildren<SkillBallView>(false))
+            out.push_back(b);
     return out;
 }
 
@@ -75,8 +76,8 @@ GameObject* BuildRow(GameObject* rows, int index) {
     view->iconImg = UiKit::Icon(Fill("Icon", slot, 8), "UI/ClickIcon/atk");
     GameObject* count = Child("Count", slot, {1, 0}, {1, 0}, -62, 4, -6, -46);
     UiKit::Toast(count);
-    view->countTxt = UiKit::Label(Fill("Text", count), 30, UiKit::Ink::Gold,
-                                  TextAnchor::MiddleCenter, true);
+    view->countTxt =
+        UiKit::Label(Fill("Text", count), 30, UiKit::Ink::Gold, TextAnchor::MiddleCenter, true);
 
     view->titleTxt = UiKit::Label(Child("Name", row, {0, 0.5f}, {1, 1}, 160, 4, 300, 12), 40,
                                   UiKit::Ink::Dark, TextAnchor::MiddleLeft, true);
@@ -90,14 +91,14 @@ GameObject* BuildRow(GameObject* rows, int index) {
                                     Color{0.16f, 0.55f, 0.2f, 1}, TextAnchor::MiddleLeft, true);
 
     // The effect on the right: its icon and name, then the value before and after.
-    view->efTypeIconImg =
-        UiKit::Icon(Child("Type Icon", row, {1, 0.5f}, {1, 0.5f}, -292, 6, 244, -54), "UI/ClickIcon/atk");
+    view->efTypeIconImg = UiKit::Icon(
+        Child("Type Icon", row, {1, 0.5f}, {1, 0.5f}, -292, 6, 244, -54), "UI/ClickIcon/atk");
     view->efTypeTitleTxt = UiKit::Label(Child("Type", row, {1, 0.5f}, {1, 1}, -238, 4, 20, 12), 30,
                                         UiKit::Ink::Soft, TextAnchor::MiddleLeft, false);
-    view->efTypeValueTxt = UiKit::Label(Child("Value", row, {1, 0}, {1, 0.5f}, -292, 14, 170, 4), 34,
-                                        UiKit::Ink::Soft, TextAnchor::MiddleLeft, false);
-    UiKit::Label(Child("Value Arrow", row, {1, 0}, {1, 0.5f}, -170, 14, 130, 4), 34, UiKit::Ink::Soft,
-                 TextAnchor::MiddleCenter, true)
+    view->efTypeValueTxt = UiKit::Label(Child("Value", row, {1, 0}, {1, 0.5f}, -292, 14, 170, 4),
+                                        34, UiKit::Ink::Soft, TextAnchor::MiddleLeft, false);
+    UiKit::Label(Child("Value Arrow", row, {1, 0}, {1, 0.5f}, -170, 14, 130, 4), 34,
+                 UiKit::Ink::Soft, TextAnchor::MiddleCenter, true)
         ->SetText("→");
     view->afterEfTypeValueTxt =
         UiKit::Label(Child("After Value", row, {1, 0}, {1, 0.5f}, -130, 14, 20, 4), 34,
@@ -109,8 +110,8 @@ GameObject* BuildPopup() {
     GameObject* root = ui_place::Root("Click Draw PopUp", 900,
                                       ClickDrawPopup::kChrome + ClickDrawPopup::kRowHeight * 5);
     auto* popup = root->AddComponent<ClickDrawPopup>();
-    // A slow-turning glow behind the window.
-    GameObject* glow = Child("Glow", root, {0.5f, 0.5f}, {0.5f, 0.5f}, -640, -640, -640, -640);
+    // A slow-turning glow behind the window, small enough to stay on the screen at any turn.
+    GameObject* glow = Child("Glow", root, {0.5f, 0.5f}, {0.5f, 0.5f}, -380, -380, -380, -380);
     UiKit::Icon(glow, "Effects/LevelUp/Glow")->SetColor(Color{1, 0.86f, 0.45f, 0.85f});
     popup->particle = RT(glow);
     GameObject* panel = Fill("Panel", root);
@@ -182,7 +183,8 @@ Routine ClickDrawController::PlayDrawResult(Ref<GameObject> linePanel, Ref<GameO
         const float stageHeight = stageGo->rect().height;
         if (gridHeight > 0 && gridHeight < stageHeight) {
             RectTransform* root = RT(gameObject());
-            root->SetSizeDelta({root->sizeDelta().x, root->sizeDelta().y - (stageHeight - gridHeight)});
+            root->SetSizeDelta(
+                {root->sizeDelta().x, root->sizeDelta().y - (stageHeight - gridHeight)});
         }
     }
     if (LinePanel) Stretch(LinePanel.Get());
@@ -235,7 +237,8 @@ void ClickDrawController::LightRandomPattern() {
     const auto& pool = DrawResult.drawable;
     std::vector<std::string> keys;
     for (int i = 0; i < DrawCount && !pool.empty(); ++i)
-        keys.push_back(pool[static_cast<std::size_t>(Random::Range(0, static_cast<int>(pool.size())))]);
+        keys.push_back(
+            pool[static_cast<std::size_t>(Random::Range(0, static_cast<int>(pool.size())))]);
     LightKeys(keys);
 }
 
@@ -257,7 +260,8 @@ void ClickSkillUpgradeInfoView::Setup(const ClickDrawPick& pick) {
     if (titleTxt) titleTxt->SetText(m->Name());
     if (lvTxt) lvTxt->SetText("Lv." + std::to_string(pick.lvBefore));
     if (afterLvTxt) afterLvTxt->SetText("Lv." + std::to_string(after));
-    if (efTypeIconImg) efTypeIconImg->SetSprite(ClickSkillController::GetEfTypeIconSprite(m->EfType));
+    if (efTypeIconImg)
+        efTypeIconImg->SetSprite(ClickSkillController::GetEfTypeIconSprite(m->EfType));
     if (efTypeTitleTxt) efTypeTitleTxt->SetText(ClickSkillController::GetEfTypeName(m->EfType));
     if (efTypeValueTxt)
         efTypeValueTxt->SetText(

@@ -87,7 +87,27 @@ struct TextKey {
     X(BuildPlanUnlockTitle, "BuildPlan_UnlockPlan_Title")                \
     X(BuildPlanUnlockDesc, "BuildPlan_UnlockPlan_Desc")                  \
     X(BuildPlanUnlocked, "BuildPlan_UnlockPlan_Succeed")                 \
-    X(BuildPlanUnlockFailed, "BuildPlan_UnlockPlan_Failed")
+    X(BuildPlanUnlockFailed, "BuildPlan_UnlockPlan_Failed")              \
+    X(ClickAtk, "Click_EfType_Atk")                                      \
+    X(ClickMag, "Click_EfType_Mag")                                      \
+    X(ClickCrt, "Click_EfType_Crt")                                      \
+    X(ClickPen, "Click_EfType_Pen")                                      \
+    X(ClickHit, "Click_EfType_Hit")                                      \
+    X(ClickAuto, "Click_EfType_Auto")                                    \
+    X(ClickCrtDmg, "Click_EfType_CrtDmg")                                \
+    X(ClickNoDef, "Click_EfType_NoDef")                                  \
+    X(ClickNoArm, "Click_EfType_NoArm")                                  \
+    X(ClickDouble, "Click_EfType_Double")                                \
+    X(ClickAnimal, "Click_EfType_Animal")                                \
+    X(ClickPlant, "Click_EfType_Plant")                                  \
+    X(ClickMatter, "Click_EfType_Matter")                                \
+    X(ClickHumanoid, "Click_EfType_Humanoid")                            \
+    X(ClickSupernatural, "Click_EfType_Supernatural")                    \
+    X(ClickSumLv, "Click_SumLvTitle")                                    \
+    X(ClickPower, "Click_PowerTitle")                                    \
+    X(ClickDrawTitle, "Click_Draw_Title")                                \
+    X(ClickDraw, "Click_Draw")                                           \
+    X(CommonFree, "Common_Free")
 
 namespace ui_text {
 #define ASHVALE_UI_TEXT_KEY(name, key) inline constexpr TextKey name{key};
