@@ -107,7 +107,17 @@ struct TextKey {
     X(ClickPower, "Click_PowerTitle")                                    \
     X(ClickDrawTitle, "Click_Draw_Title")                                \
     X(ClickDraw, "Click_Draw")                                           \
-    X(CommonFree, "Common_Free")
+    X(CommonFree, "Common_Free")                                         \
+    X(AwakenTitle, "Awaken_Title")                                       \
+    X(AwakenLevel, "Awaken_Level")                                       \
+    X(AwakenMaxLevel, "Awaken_MaxLevel")                                 \
+    X(AwakenNextLevel, "Awaken_NextLevel")                               \
+    X(AwakenCount, "Awaken_Count")                                       \
+    X(AwakenNoSlot, "Awaken_NoSlot")                                     \
+    X(AwakenSelectTitle, "Awaken_Select_Title")                          \
+    X(AwakenSelectHint, "Awaken_Select_Hint")                            \
+    X(AwakenNoOffer, "Awaken_NoOffer")                                   \
+    X(AwakenConfirm, "Awaken_Confirm")
 
 namespace ui_text {
 #define ASHVALE_UI_TEXT_KEY(name, key) inline constexpr TextKey name{key};
