@@ -266,8 +266,8 @@ TEST_F(PlanPanelTest, ThePanelAndEachQuestionFitInEveryLanguage) {
     check("stop");
 }
 
-// Pictures of the panel and its unlock question, in English and Russian
-// (build/plan_panel_<language>.png, plan_unlock_<language>.png).
+// Pictures of the panel, its unlock question and its use question, in English and Russian
+// (build/plan_panel_<language>.png, plan_unlock_<language>.png, plan_use_<language>.png).
 TEST_F(PlanPanelTest, ThePanelAndItsUnlockQuestionRender) {
     StartRendering();
     hero->model().wallet.SetCrystal(600);
@@ -280,6 +280,10 @@ TEST_F(PlanPanelTest, ThePanelAndItsUnlockQuestionRender) {
         const PlanQuestion* q = panel->ShowUnlockPlanConfirm();
         Frames(2);
         ASSERT_TRUE(renderer.SavePng(std::string("plan_unlock_") + language + ".png"));
+        q->window->SetActive(false);
+        q = panel->ConfirmUseOrStopPlan();
+        Frames(2);
+        ASSERT_TRUE(renderer.SavePng(std::string("plan_use_") + language + ".png"));
         q->window->SetActive(false);
     }
 }

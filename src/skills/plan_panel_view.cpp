@@ -70,7 +70,7 @@ MainPanelController* MainPanelController::Create(Transform* parent) {
 
     // The ribbon hangs over the frame's top edge, outside its column.
     kit::Box ribbon = panel.Layer("Chrome").Pin(
-        "Header", {0.5f, 1}, {0, Height::Ribbon / 2 - kRibbonOverhang}, {720, Height::Ribbon});
+        "Header", {0.5f, 1}, {0, kRibbonOverhang - Height::Ribbon / 2}, {720, Height::Ribbon});
     Text* title = UiKit::Ribbon(ribbon.go(), FontSize::Title);
     title->SetHorizontalOverflow(Text::Overflow::Overflow);
     title->gameObject()->AddComponent<kit::LocalizedText>()->Bind(ui_text::BuildPlanTitle);
