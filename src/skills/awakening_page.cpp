@@ -131,10 +131,10 @@ std::vector<AwakenInfoController*> AwakenPanelController::Rows() const {
 void AwakenPanelController::RefreshLevelTexts() {
     const std::int32_t lv = HeroLevel();
     const std::int32_t slots = Awakening::GetAwakenSlotCount(lv);
-    if (level) level->SetText(std::to_string(lv));
-    if (maxLevel) maxLevel->SetText(CapText(HeroLevelCap()));
-    if (nextAwakenLevel) nextAwakenLevel->SetText(std::to_string(Awakening::NextAwakenLevel(lv)));
-    if (masteredAbilitiesCount) masteredAbilitiesCount->SetText(std::to_string(slots));
+    level->SetText(std::to_string(lv));
+    maxLevel->SetText(CapText(HeroLevelCap()));
+    nextAwakenLevel->SetText(std::to_string(Awakening::NextAwakenLevel(lv)));
+    masteredAbilitiesCount->SetText(std::to_string(slots));
     emptyHint->gameObject()->SetActive(slots == 0);
 }
 
@@ -142,14 +142,14 @@ void AwakenPanelController::RefreshLevelTexts() {
 
 void AwakenInfoController::ShowSlot(std::int32_t slotLevel) {
     lv = slotLevel;
-    if (slotText) slotText->SetText("Lv." + std::to_string(slotLevel));
+    slotText->SetText("Lv." + std::to_string(slotLevel));
 }
 
 void AwakenInfoController::OnSetup(std::int32_t slotLevel) {
     ShowSlot(slotLevel);
     mastered_ = false;
-    if (selection) selection->SetActive(true);
-    if (information) information->SetActive(false);
+    selection->SetActive(true);
+    information->SetActive(false);
     if (selectLabel)
         selectLabel->SetText(
             FillTag(Localize::Txt("Awaken_SelectBtn"), "{0}", std::to_string(slotLevel)));
@@ -165,10 +165,10 @@ void AwakenInfoController::OnSetup(std::int32_t slotLevel) {
 void AwakenInfoController::OnSetupWithData(std::int32_t slotLevel, const AwakenAbility& ability) {
     ShowSlot(slotLevel);
     mastered_ = true;
-    if (selection) selection->SetActive(false);
-    if (information) information->SetActive(true);
-    if (name) name->SetText(ability.name);
-    if (desc) desc->SetText(ability.desc);
+    selection->SetActive(false);
+    information->SetActive(true);
+    name->SetText(ability.name);
+    desc->SetText(ability.desc);
 }
 
 AwakenSelectController* AwakenInfoController::OpenSelect() {
@@ -250,7 +250,7 @@ void AwakenSelectController::Select(const AwakenAbility& ability, bool on) {
 }
 
 void AwakenSelectController::RefreshConfirm() {
-    if (confirm) confirm->SetInteractable(selected_.has_value());
+    confirm->SetInteractable(selected_.has_value());
 }
 
 AwakenConfirmResult AwakenSelectController::ConfirmSelection() {
@@ -265,8 +265,8 @@ AwakenConfirmResult AwakenSelectController::ConfirmSelection() {
 // ---- one offered ability ---------------------------------------------------------------------
 
 void AwakenToggleController::OnSetup(const AwakenAbility& ability) {
-    if (name) name->SetText(ability.name);
-    if (desc) desc->SetText(ability.desc);
+    name->SetText(ability.name);
+    desc->SetText(ability.desc);
     if (toggle) {
         Ref<GameObject> mark = check;
         toggle->onValueChanged.AddListener([mark](bool on) {

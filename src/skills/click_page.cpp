@@ -44,8 +44,7 @@ void SkillBallView::Setup(ClickSkillModel* model) {
     Model = model ? ClickSkillController::Find(model->Key()) : nullptr;
     connections_.Clear();
     if (Model) connections_ += Model->OnStatusUpdate.Connect(this, [this] { UpdateUi(); });
-    if (iconImg && Model)
-        iconImg->SetSprite(Sprites::Load(ClickSkillController::IconPath(Model->Sprite())));
+    if (Model) iconImg->SetSprite(Sprites::Load(ClickSkillController::IconPath(Model->Sprite())));
     UpdateUi();
 }
 
@@ -64,7 +63,7 @@ void SkillBallView::ShowLevel(std::int32_t lv) {
 
 void SkillBallView::UpdateUi() {
     if (!Model) return;
-    if (nameTxt) nameTxt->SetText(Model->Name());
+    nameTxt->SetText(Model->Name());
     const std::int32_t level = shownLevel_ >= 0 ? shownLevel_ : Model->Lv;
     if (lvTxt) {
         const std::string lv = std::to_string(level), max = std::to_string(Model->MaxLv());
@@ -80,12 +79,12 @@ void SkillBallView::UpdateUi() {
 
 void SkillBallView::SetDark() {
     light_ = false;
-    if (iconImg) iconImg->SetColor(kGrey);
+    iconImg->SetColor(kGrey);
 }
 
 void SkillBallView::SetLight() {
     light_ = true;
-    if (iconImg) iconImg->SetColor(Color{1, 1, 1, 1});
+    iconImg->SetColor(Color{1, 1, 1, 1});
 }
 
 // ---- SkillLineView ----------------------------------------------------------------------------
@@ -117,7 +116,7 @@ void SkillLineView::UpdateUi() {
                               ? std::string("★")
                               : CommonUtils::IntToRoman(level + 1));
     if (level == ClickSkillController::kPaidLine) {
-        if (unlockTipsTxt) unlockTipsTxt->SetText(Localize::Txt("Click_UnlockTips_Pay"));
+        unlockTipsTxt->SetText(Localize::Txt("Click_UnlockTips_Pay"));
         const PayPackData* pack = SubBonus::ClickSkillData();
         if (unlockTxt)
             unlockTxt->SetText(Localize::Txt("Common_MoneySymbol") +
@@ -128,7 +127,7 @@ void SkillLineView::UpdateUi() {
         if (unlockTipsTxt)
             unlockTipsTxt->SetText(
                 FillTag(Localize::Txt("Click_UnlockTips"), "{1}", std::to_string(power)));
-        if (unlockTxt) unlockTxt->SetText(Localize::Txt("Common_Unlock"));
+        unlockTxt->SetText(Localize::Txt("Common_Unlock"));
     }
 }
 
@@ -154,10 +153,10 @@ void SkillLineView::Hide() {
     gameObject()->SetActive(false);
 }
 void SkillLineView::ShowGrayMask() {
-    if (grayMaskGo) grayMaskGo->SetActive(true);
+    grayMaskGo->SetActive(true);
 }
 void SkillLineView::HideGrayMask() {
-    if (grayMaskGo) grayMaskGo->SetActive(false);
+    grayMaskGo->SetActive(false);
 }
 
 void SkillLineView::AddBallToSlot(SkillBallView* ball) {
@@ -232,8 +231,8 @@ void ClickSkillUiControllers::UpdateUi() {
     // While a draw plays, the values wait for its end, so they do not tell its result early.
     if (!drawing_) UpdateValue();
 
-    if (draw1CostTxt) draw1CostTxt->SetText(std::to_string(ClickDraws::Draw1Cost));
-    if (draw5CostTxt) draw5CostTxt->SetText(std::to_string(ClickDraws::Draw5Price()));
+    draw1CostTxt->SetText(std::to_string(ClickDraws::Draw1Cost));
+    draw5CostTxt->SetText(std::to_string(ClickDraws::Draw5Price()));
     if (freeLeftTimesTxt)
         freeLeftTimesTxt->SetText(
             FillTag(Localize::Txt("Common_LeftTimes"), "{1}",
@@ -247,13 +246,13 @@ void ClickSkillUiControllers::UpdateUi() {
                         Ratio(ClickDraws::VipDrawsLeft(), ClickDraws::VipDrawsPerDay)));
     }
     const std::int64_t left = ClickDraws::RemainingLevels();
-    if (freeDrawBtn) freeDrawBtn->SetInteractable(ClickDraws::CanFreeDraw() && !drawing_);
+    freeDrawBtn->SetInteractable(ClickDraws::CanFreeDraw() && !drawing_);
     const bool one = ClickDraws::CanDrawOne();
-    if (draw1Btn) draw1Btn->SetInteractable(one && !drawing_);
-    if (draw1CostTxt) draw1CostTxt->SetColor(one ? kCostWhite : kCostRed);
+    draw1Btn->SetInteractable(one && !drawing_);
+    draw1CostTxt->SetColor(one ? kCostWhite : kCostRed);
     const bool five = ClickDraws::CanDrawFive();
-    if (draw5Btn) draw5Btn->SetInteractable(five && !drawing_);
-    if (draw5CostTxt) draw5CostTxt->SetColor(left < 5 || five ? kCostWhite : kCostRed);
+    draw5Btn->SetInteractable(five && !drawing_);
+    draw5CostTxt->SetColor(left < 5 || five ? kCostWhite : kCostRed);
 }
 
 void ClickSkillUiControllers::UpdateValue() {
@@ -264,8 +263,8 @@ void ClickSkillUiControllers::UpdateValue() {
                 type, ClickSkillController::GetClickSkillValue(type)));
     }
     const auto [lv, max] = ClickDraws::LevelTotals();
-    if (sumLvValueTxt) sumLvValueTxt->SetText(Ratio(lv, max));
-    if (powerValueTxt) powerValueTxt->SetText(std::to_string(ClickSkillController::HighestPower()));
+    sumLvValueTxt->SetText(Ratio(lv, max));
+    powerValueTxt->SetText(std::to_string(ClickSkillController::HighestPower()));
 }
 
 void ClickSkillUiControllers::BuildLineViews() {

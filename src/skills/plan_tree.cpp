@@ -267,11 +267,11 @@ void BuildPlanTreeController::RefreshInfo() {
             desc = FillTag(desc, "{ef1}",
                            fmt::format("{}", Hero::Instance->GetTalentValue(node->key, 1, 0)));
     }
-    if (info.name) info.name->SetText(name);
-    if (info.desc) info.desc->SetText(FormatDesc(desc));
+    info.name->SetText(name);
+    info.desc->SetText(FormatDesc(desc));
 
     const PlanNodeAction action = model_.ActionOf(node->key);
-    if (info.button) info.button->SetActive(action != PlanNodeAction::None);
+    info.button->SetActive(action != PlanNodeAction::None);
     if (info.actionButton) {
         info.actionButton->onClick.RemoveAllListeners();
         Ref<BuildPlanTreeController> self = this;
