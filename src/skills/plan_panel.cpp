@@ -43,7 +43,8 @@ int MainPanelController::SelectedPlan() {
 
 std::string MainPanelController::PriceText() {
     const BuildPlans* plans = Plans();
-    return "<color=#FDECB5>" + std::to_string(plans ? plans->GetUnlockPlanCost() : 0) + "</color>";
+    // A deep amber: the price reads on the window's paper (a pale cream would vanish on it).
+    return "<color=#B06A12>" + std::to_string(plans ? plans->GetUnlockPlanCost() : 0) + "</color>";
 }
 
 // Shown, the window's text is written again (it names the plan or the price of now).
