@@ -4,8 +4,10 @@
 // window offering up to four abilities. The views read and call the awakening store
 // (awakening.h); the rules live there.
 //
-// The page is a window of the modal layer ("Prefabs/UI/Awaken Panel", AwakenPanelController::
-// Open); whoever places its entry button calls Open.
+// The page is a window of the modal layer (AwakenPanelController::Open); whoever places its
+// entry button calls Open. The page and the selection window are built where they open (so
+// their texts follow the language); a row and an offered ability are templates. The layout
+// is awakening_page_view.cpp.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,8 +28,6 @@ class AwakenInfoController;
 
 class AwakenPanelController : public engine::Component, public INavigationWindow {
   public:
-    static constexpr const char* kTemplatePath = "Prefabs/UI/Awaken Panel";
-
     engine::Ref<engine::Text> title;
     engine::Ref<engine::Text> level;
     engine::Ref<engine::Text> maxLevel;
@@ -40,6 +40,8 @@ class AwakenPanelController : public engine::Component, public INavigationWindow
 
     // Opens a new page in the modal layer (destroyed when closed).
     static AwakenPanelController* Open();
+    // The page, built hidden and without a parent.
+    static AwakenPanelController* Build();
 
     // One row per open slot, in order.
     void OnSetup();
@@ -56,7 +58,6 @@ class AwakenPanelController : public engine::Component, public INavigationWindow
     void OnDisable() override;
 
   private:
-    void RefreshLabels();
     void ClearRows();
     engine::ConnectionBag connections_;
 };
@@ -91,8 +92,6 @@ class AwakenInfoController : public engine::Component {
 // The selection window.
 class AwakenSelectController : public engine::Component, public INavigationWindow {
   public:
-    static constexpr const char* kTemplatePath = "Prefabs/UI/Awaken Select";
-
     engine::Ref<engine::Text> title;
     engine::Ref<engine::Text> hint;
     engine::Ref<engine::RectTransform> content;  // carries the toggle group
@@ -103,6 +102,8 @@ class AwakenSelectController : public engine::Component, public INavigationWindo
     const std::optional<AwakenAbility>& SelectedAbility() const { return selected_; }
     std::vector<class AwakenToggleController*> Toggles() const;
 
+    // The window, built hidden and without a parent.
+    static AwakenSelectController* Build();
     // Shows the current offer for the row's slot.
     void OnSetup(AwakenInfoController* row);
     // Keeps the selected ability in the row's slot and closes; nothing happens (and the

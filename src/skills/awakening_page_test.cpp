@@ -9,6 +9,7 @@
 #include "engine/random/random.h"
 #include "engine/testing/sheets.h"
 #include "foundation/save/save_manager.h"
+#include "foundation/shell/layout_check.h"
 #include "skills/awakening.h"
 #include "skills/testing/skills_ui_fixture.h"
 
@@ -136,6 +137,38 @@ TEST_F(AwakeningPageTest, PageAndSelectionWindowRender) {
     w->Toggles()[1]->toggle->SetIsOn(true);
     Frames(2);
     ASSERT_TRUE(engine::testing::SaveSheet(renderer, "awakening_select.png"));
+    localization->ChangeLanguage("Russian");
+    Frames(2);
+    ASSERT_TRUE(engine::testing::SaveSheet(renderer, "awakening_select_ru.png"));
+    w->Close();
+    Frames(2);
+    ASSERT_TRUE(engine::testing::SaveSheet(renderer, "awakening_page_ru.png"));
+}
+
+// The page with no slot yet, with open and kept slots, and the selection window, in the six
+// languages.
+TEST_F(AwakeningPageTest, ThePageAndTheSelectionWindowFitInEveryLanguage) {
+    const auto check = [this](engine::GameObject* go, const char* state) {
+        SCOPED_TRACE(state);
+        const auto problems = LayoutCheck::InEveryLanguage(go, "Awakening", [this] { Frames(1); });
+        EXPECT_TRUE(problems.empty()) << LayoutCheck::Report(problems);
+    };
+    hero->model().experience.Level = 50;
+    AwakenPanelController* page = AwakenPanelController::Open();
+    Frames(1);
+    check(page->gameObject(), "no slot");
+    page->Close();
+    Frames(1);
+    hero->model().experience.Level = 75;
+    page = AwakenPanelController::Open();
+    Frames(1);
+    AwakenSelectController* w = page->Rows()[0]->OpenSelect();
+    Frames(1);
+    check(w->gameObject(), "selection");
+    w->Toggles()[0]->toggle->SetIsOn(true);
+    ASSERT_EQ(w->ConfirmSelection(), AwakenConfirmResult::Mastered);
+    Frames(1);
+    check(page->gameObject(), "slots");
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ State& S() {
 }
 const engine::StaticReset reset{"BuildPlanLinks", [] { BuildPlanLinks::Reset(); }};
 
-constexpr const char* kPanelName = "Build Plan Panel";
+constexpr const char* kPanelName = MainPanelController::kName;
 
 void Notice(const std::string& title, const std::string& desc, std::function<void()> apply) {
     CommonConfirmWindow* w = CommonConfirmWindow::Create(title, desc, std::move(apply), nullptr);
@@ -47,13 +47,7 @@ void ShowPanel() {
     engine::Transform* found = host->transform()->Find(kPanelName);
     engine::GameObject* panel = found ? found->gameObject() : nullptr;
     if (!panel) {
-        engine::GameObject* tmpl = engine::Resources::Load(MainPanelController::kTemplatePath);
-        if (!tmpl) {
-            engine::Log::Error("[SkillManager](OpenBuildPlan) no build-plan panel template");
-            return;
-        }
-        panel = engine::Instantiate(tmpl, host->transform());
-        panel->name = kPanelName;
+        panel = MainPanelController::Create(host->transform())->gameObject();
         // The page's zoom scales the plan tree too.
         if (auto* zoom = host->GetComponent<SkillTreeScale>())
             if (auto* p = panel->GetComponent<MainPanelController>(); p && p->buildPlanTree) {

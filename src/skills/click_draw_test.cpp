@@ -48,8 +48,8 @@ TEST_F(ClickDrawTest, TheCrystalDrawsNeedTheirPriceAndLevelsLeft) {
         bool one, five;
     };
     const Case cases[] = {
-        {100, 89, true, false}, {99, 89, false, false}, {450, 89, true, true},
-        {449, 89, true, false}, {450, 4, true, false},  {450, 5, true, true},
+        {100, 89, true, false},  {99, 89, false, false}, {450, 89, true, true},
+        {449, 89, true, false},  {450, 4, true, false},  {450, 5, true, true},
         {1000, 0, false, false},
     };
     for (const Case& c : cases) {

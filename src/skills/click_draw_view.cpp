@@ -20,15 +20,9 @@
 namespace ashvale {
 namespace {
 using namespace engine;
-using ui_place::Child;
-using ui_place::Fill;
-
-RectTransform* RT(GameObject* go) {
-    return static_cast<RectTransform*>(go->transform());
-}
 
 void Stretch(GameObject* go) {
-    RectTransform* rt = RT(go);
+    RectTransform* rt = AsRect(go->transform());
     rt->SetAnchors({0, 0}, {1, 1});
     rt->SetOffsetMin({0, 0});
     rt->SetOffsetMax({0, 0});
@@ -46,90 +40,9 @@ std::string Configured(const std::string Config::*field, const char* fallback) {
 std::vector<SkillBallView*> Balls(GameObject* panel) {
     std::vector<SkillBallView*> out;
     if (panel)
-        for (SkillBallView* b : panel->GetComponentsInChildren<SkillBallView>(false)) out.push_back(b);
+        for (SkillBallView* b : panel->GetComponentsInChildren<SkillBallView>(false))
+            out.push_back(b);
     return out;
-}
-
-// ---- the templates ----
-
-GameObject* BuildShow() {
-    GameObject* root = ui_place::Root("Click Draw Show", 1000, 1480);
-    auto* show = root->AddComponent<ClickDrawController>();
-    UiKit::Panel(root)->SetRaycastTarget(true);
-    show->titleTxt =
-        UiKit::Ribbon(Child("Ribbon", root, {0.5f, 1}, {0.5f, 1}, -380, -84, -380, -36), 50);
-    GameObject* stage = Child("Stage", root, {0, 0}, {1, 1}, 44, 52, 44, 120);
-    show->stageGo = RT(stage);
-    return root;
-}
-
-GameObject* BuildRow(GameObject* rows, int index) {
-    GameObject* row = CreateUiObject("Row " + std::to_string(index), rows->transform());
-    auto* le = row->AddComponent<LayoutElement>();
-    le->preferredHeightValue = 150;
-    UiKit::Card(row)->SetRaycastTarget(false);
-    auto* view = row->AddComponent<ClickSkillUpgradeInfoView>();
-
-    GameObject* slot = Child("Slot", row, {0, 0.5f}, {0, 0.5f}, 18, -59, -136, -59);
-    UiKit::Slot(slot)->SetRaycastTarget(false);
-    view->iconImg = UiKit::Icon(Fill("Icon", slot, 8), "UI/ClickIcon/atk");
-    GameObject* count = Child("Count", slot, {1, 0}, {1, 0}, -62, 4, -6, -46);
-    UiKit::Toast(count);
-    view->countTxt = UiKit::Label(Fill("Text", count), 30, UiKit::Ink::Gold,
-                                  TextAnchor::MiddleCenter, true);
-
-    view->titleTxt = UiKit::Label(Child("Name", row, {0, 0.5f}, {1, 1}, 160, 4, 300, 12), 40,
-                                  UiKit::Ink::Dark, TextAnchor::MiddleLeft, true);
-    view->titleTxt->SetHorizontalOverflow(Text::Overflow::Overflow);
-    view->lvTxt = UiKit::Label(Child("Lv", row, {0, 0}, {0, 0.5f}, 160, 14, -290, 4), 36,
-                               UiKit::Ink::Soft, TextAnchor::MiddleLeft, false);
-    UiKit::Label(Child("Arrow", row, {0, 0}, {0, 0.5f}, 290, 14, -330, 4), 36, UiKit::Ink::Soft,
-                 TextAnchor::MiddleCenter, true)
-        ->SetText("→");
-    view->afterLvTxt = UiKit::Label(Child("After Lv", row, {0, 0}, {0, 0.5f}, 330, 14, -480, 4), 36,
-                                    Color{0.16f, 0.55f, 0.2f, 1}, TextAnchor::MiddleLeft, true);
-
-    // The effect on the right: its icon and name, then the value before and after.
-    view->efTypeIconImg =
-        UiKit::Icon(Child("Type Icon", row, {1, 0.5f}, {1, 0.5f}, -292, 6, 244, -54), "UI/ClickIcon/atk");
-    view->efTypeTitleTxt = UiKit::Label(Child("Type", row, {1, 0.5f}, {1, 1}, -238, 4, 20, 12), 30,
-                                        UiKit::Ink::Soft, TextAnchor::MiddleLeft, false);
-    view->efTypeValueTxt = UiKit::Label(Child("Value", row, {1, 0}, {1, 0.5f}, -292, 14, 170, 4), 34,
-                                        UiKit::Ink::Soft, TextAnchor::MiddleLeft, false);
-    UiKit::Label(Child("Value Arrow", row, {1, 0}, {1, 0.5f}, -170, 14, 130, 4), 34, UiKit::Ink::Soft,
-                 TextAnchor::MiddleCenter, true)
-        ->SetText("→");
-    view->afterEfTypeValueTxt =
-        UiKit::Label(Child("After Value", row, {1, 0}, {1, 0.5f}, -130, 14, 20, 4), 34,
-                     Color{0.16f, 0.55f, 0.2f, 1}, TextAnchor::MiddleLeft, true);
-    return row;
-}
-
-GameObject* BuildPopup() {
-    GameObject* root = ui_place::Root("Click Draw PopUp", 900,
-                                      ClickDrawPopup::kChrome + ClickDrawPopup::kRowHeight * 5);
-    auto* popup = root->AddComponent<ClickDrawPopup>();
-    // A slow-turning glow behind the window.
-    GameObject* glow = Child("Glow", root, {0.5f, 0.5f}, {0.5f, 0.5f}, -640, -640, -640, -640);
-    UiKit::Icon(glow, "Effects/LevelUp/Glow")->SetColor(Color{1, 0.86f, 0.45f, 0.85f});
-    popup->particle = RT(glow);
-    GameObject* panel = Fill("Panel", root);
-    UiKit::Panel(panel)->SetRaycastTarget(true);
-    popup->titleTxt =
-        UiKit::Ribbon(Child("Ribbon", panel, {0.5f, 1}, {0.5f, 1}, -260, -84, -260, -36), 56);
-    GameObject* rows = Child("Rows", panel, {0, 0}, {1, 1}, 46, 220, 46, 120);
-    auto* layout = rows->AddComponent<VerticalLayoutGroup>();
-    layout->spacing = ClickDrawPopup::kRowHeight - 150;
-    layout->childAlignment = TextAnchor::UpperCenter;
-    layout->childForceExpandHeight = false;
-    layout->childForceExpandWidth = true;
-    for (int i = 0; i < ClickDrawPopup::kRows; ++i)
-        popup->clickSkillUpgradeInfoViews[static_cast<std::size_t>(i)] =
-            BuildRow(rows, i)->GetComponent<ClickSkillUpgradeInfoView>();
-    GameObject* ok = Child("OK Button", panel, {0.5f, 0}, {0.5f, 0}, -170, 60, -170, -(60 + 132));
-    popup->okBtn = UiKit::MakeButton(ok, UiKit::ButtonStyle::Confirm);
-    popup->okTxt = ok->transform()->Find("Text")->gameObject()->GetComponent<Text>();
-    return root;
 }
 
 }  // namespace
@@ -178,11 +91,12 @@ Routine ClickDrawController::PlayDrawResult(Ref<GameObject> linePanel, Ref<GameO
     Canvas::ForceUpdateCanvases();
     if (grid && stageGo) {
         // A short list gets a window of its size.
-        const float gridHeight = RT(grid.Get())->rect().height;
+        const float gridHeight = AsRect(grid->transform())->rect().height;
         const float stageHeight = stageGo->rect().height;
         if (gridHeight > 0 && gridHeight < stageHeight) {
-            RectTransform* root = RT(gameObject());
-            root->SetSizeDelta({root->sizeDelta().x, root->sizeDelta().y - (stageHeight - gridHeight)});
+            RectTransform* root = AsRect(gameObject()->transform());
+            root->SetSizeDelta(
+                {root->sizeDelta().x, root->sizeDelta().y - (stageHeight - gridHeight)});
         }
     }
     if (LinePanel) Stretch(LinePanel.Get());
@@ -235,7 +149,8 @@ void ClickDrawController::LightRandomPattern() {
     const auto& pool = DrawResult.drawable;
     std::vector<std::string> keys;
     for (int i = 0; i < DrawCount && !pool.empty(); ++i)
-        keys.push_back(pool[static_cast<std::size_t>(Random::Range(0, static_cast<int>(pool.size())))]);
+        keys.push_back(
+            pool[static_cast<std::size_t>(Random::Range(0, static_cast<int>(pool.size())))]);
     LightKeys(keys);
 }
 
@@ -257,7 +172,8 @@ void ClickSkillUpgradeInfoView::Setup(const ClickDrawPick& pick) {
     if (titleTxt) titleTxt->SetText(m->Name());
     if (lvTxt) lvTxt->SetText("Lv." + std::to_string(pick.lvBefore));
     if (afterLvTxt) afterLvTxt->SetText("Lv." + std::to_string(after));
-    if (efTypeIconImg) efTypeIconImg->SetSprite(ClickSkillController::GetEfTypeIconSprite(m->EfType));
+    if (efTypeIconImg)
+        efTypeIconImg->SetSprite(ClickSkillController::GetEfTypeIconSprite(m->EfType));
     if (efTypeTitleTxt) efTypeTitleTxt->SetText(ClickSkillController::GetEfTypeName(m->EfType));
     if (efTypeValueTxt)
         efTypeValueTxt->SetText(
@@ -288,7 +204,7 @@ void ClickDrawPopup::Setup(const ClickDrawResult& result) {
     if (static_cast<int>(result.picks.size()) > kRows) Log::Error("装入的ClickSkill数量过多");
     // The window fits its rows.
     const int rows = std::clamp(static_cast<int>(result.picks.size()), 1, kRows);
-    RectTransform* rt = RT(gameObject());
+    RectTransform* rt = AsRect(gameObject()->transform());
     rt->SetSizeDelta({rt->sizeDelta().x, kChrome + kRowHeight * static_cast<float>(rows)});
     std::size_t i = 0;
     for (; i < clickSkillUpgradeInfoViews.size() && i < result.picks.size(); ++i) {
@@ -329,11 +245,6 @@ void ClickDrawPopup::Update() {
 
 void ClickDrawPopup::Hide() {
     gameObject()->SetActive(false);
-}
-
-void ClickDrawTemplates::Register() {
-    Resources::Register(ClickDrawController::kDefaultPath, [] { return BuildShow(); });
-    Resources::Register(ClickDrawPopup::kDefaultPath, [] { return BuildPopup(); });
 }
 
 }  // namespace ashvale

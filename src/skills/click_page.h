@@ -5,8 +5,8 @@
 // of its own: each draw handler asks the draw model, which checks, pays, rolls, applies and
 // saves; the page then plays the draw's animation over its line panel.
 //
-// ClickPage::Build makes the page under a parent: the skill page's click tab calls it. A skill
-// panel that does not host it gets it as its whole content when "Home" is built
+// ClickPage::Build (click_page_view.cpp) makes the page under a parent: the skill page's click tab
+// calls it. A skill panel that does not host it gets it as its whole content when "Home" is built
 // (ClickSkillLinks).
 #include <array>
 #include <cstdint>
@@ -147,6 +147,7 @@ class ClickSkillUiControllers : public engine::Component {
     std::optional<ClickDrawResult> pendingFree_;
     // Where the line panel sits in its home, to put it back after a draw.
     engine::Vector2 homeOffsetMin_, homeOffsetMax_;
+    int homeIndex_ = 0;
 };
 
 class ClickPage {

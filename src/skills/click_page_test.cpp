@@ -13,6 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_system.h"
 #include "foundation/shell/canvas_utils.h"
+#include "foundation/shell/layout_check.h"
 #include "foundation/shell/modal.h"
 #include "foundation/shell/ui_kit.h"
 #include "foundation/shell/window_templates.h"
@@ -38,7 +39,8 @@ class ClickPageTest : public ashvale::testing::ClickFixture {
         GameObject* frame = ui_place::Child("Frame", canvas, {0, 0}, {1, 1}, 18, 178, 18, 118);
         canvas->transform()->Find("Modal")->SetAsLastSibling();
         UiKit::Panel(frame);
-        UiKit::Ribbon(ui_place::Child("Ribbon", frame, {0.5f, 1}, {0.5f, 1}, -280, -134, -280, -18), 54)
+        UiKit::Ribbon(ui_place::Child("Ribbon", frame, {0.5f, 1}, {0.5f, 1}, -280, -134, -280, -18),
+                      54)
             ->SetText(Txt("BottomBar_GrowUp"));
         content = ui_place::Fill("Content", frame, 60);
         Modal::Init(canvas->transform());
@@ -90,7 +92,8 @@ TEST_F(ClickPageTest, AFreshGameShowsLineZeroTheNextLineGreyAndTheValues) {
     for (int n = 2; n <= 10; ++n) EXPECT_FALSE(Shown(Line(n))) << n;
     // The paid line waits, grey, just before the first closed line.
     EXPECT_TRUE(Grey(Line(-1)));
-    EXPECT_EQ(Line(-1)->transform()->GetSiblingIndex() + 1, Line(1)->transform()->GetSiblingIndex());
+    EXPECT_EQ(Line(-1)->transform()->GetSiblingIndex() + 1,
+              Line(1)->transform()->GetSiblingIndex());
     // One ball per click skill, on its line.
     std::size_t balls = 0;
     for (auto& [n, v] : ClickSkillUiControllers::LineViews) {
@@ -274,7 +277,8 @@ TEST_F(ClickPageTest, LinesOpenInOrderAboveTheirPowerAndThePaidLineWithItsPurcha
 }
 
 // Pictures of the page, of a draw in its animation and of the result popup
-// (click_page.png, click_page_ja.png, click_draw.png, click_draw_popup.png).
+// (click_page.png, click_page_ja.png, click_page_ru.png, click_draw.png,
+// click_draw_popup.png).
 TEST_F(ClickPageTest, RendersThePageTheDrawAndThePopup) {
     SdlRenderer renderer{1080, 1920};
     Graphics::clearColor = Color{0.36f, 0.55f, 0.72f, 1};
@@ -292,7 +296,7 @@ TEST_F(ClickPageTest, RendersThePageTheDrawAndThePopup) {
     SaveManager::data().Save(Hero::kHighestPowerKey, 1250);
     for (int line : {1, 2}) ClickSkillController::SetRankUnlock(line, true);
     const std::pair<const char*, std::int32_t> levels[] = {
-        {"click-0-atk", 12}, {"click-0-mag", 7}, {"click-0-hit", 30}, {"click-1-crt", 9},
+        {"click-0-atk", 12}, {"click-0-mag", 7},  {"click-0-hit", 30},    {"click-1-crt", 9},
         {"click-1-pen", 4},  {"click-1-auto", 2}, {"click-2-crtdmg", 11}, {"click-2-plant", 1}};
     for (auto [key, lv] : levels) SetLevel(key, lv);
     OpenPage();
@@ -301,6 +305,9 @@ TEST_F(ClickPageTest, RendersThePageTheDrawAndThePopup) {
     UseLanguage(std::string(LocalizationManager::Japanese));
     LocalizationManager::OnLanguageChange.Invoke();
     shot("click_page_ja.png");
+    UseLanguage(std::string(LocalizationManager::Russian));
+    LocalizationManager::OnLanguageChange.Invoke();
+    shot("click_page_ru.png");
     UseLanguage(std::string(LocalizationManager::English));
     LocalizationManager::OnLanguageChange.Invoke();
 
@@ -310,6 +317,28 @@ TEST_F(ClickPageTest, RendersThePageTheDrawAndThePopup) {
     RunToPopup();
     Frames(30);
     shot("click_draw_popup.png");
+}
+
+// The page, a draw in its animation and the result popup, in the six languages.
+TEST_F(ClickPageTest, ThePageTheDrawAndThePopupFitInEveryLanguage) {
+    hero->model().wallet.SetCrystal(1200);
+    SaveManager::data().Save(Hero::kHighestPowerKey, 1250);
+    ClickSkillController::SetRankUnlock(1, true);
+    SetLevel("click-0-atk", 12);
+    OpenPage();
+    const auto check = [this](GameObject* go, const char* name) {
+        SCOPED_TRACE(name);
+        const auto problems = LayoutCheck::InEveryLanguage(go, name, [this] { Frames(1); });
+        EXPECT_TRUE(problems.empty()) << LayoutCheck::Report(problems);
+    };
+    check(page->gameObject(), "Click Page");
+    Click(page->draw5Btn.Get());
+    RunSeconds(1);
+    ASSERT_NE(Open<ClickDrawController>(), nullptr);
+    check(Open<ClickDrawController>()->gameObject(), "Click Draw");
+    RunToPopup();
+    ASSERT_NE(Open<ClickDrawPopup>(), nullptr);
+    check(Open<ClickDrawPopup>()->gameObject(), "Click Draw Popup");
 }
 
 }  // namespace

@@ -49,11 +49,11 @@ TEST_F(ClickSkillTest, TheHighestLineAndTheNextUnlockFollowTheLinesInARow) {
         bool canUnlock;
     };
     const Case cases[] = {
-        {{}, 0, -1, false},           // line 0's threshold 0 is not below a power of 0
-        {{}, 1, -1, true},            // ... but below 1
-        {{0}, 400, 0, false},         // line 1 needs more than 400
-        {{0}, 401, 0, true},          // 401 is enough
-        {{0, 1, 3}, 700, 1, false},   // line 2 is the first closed one: 700 against 700
+        {{}, 0, -1, false},          // line 0's threshold 0 is not below a power of 0
+        {{}, 1, -1, true},           // ... but below 1
+        {{0}, 400, 0, false},        // line 1 needs more than 400
+        {{0}, 401, 0, true},         // 401 is enough
+        {{0, 1, 3}, 700, 1, false},  // line 2 is the first closed one: 700 against 700
         {{0, 1, 3}, 701, 1, true},
         {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 1000000, 10, false},  // nothing left to open
     };
@@ -152,7 +152,8 @@ TEST_F(ClickSkillTest, AnUnknownEffectTypeLeavesTheSkillWithoutEffect) {
     EXPECT_EQ(odd->EfType, T::Null);
     const auto& lines = engine::Log::Recent();
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const auto& l) {
-        return l.message.find("[ClickSkill](InitialData) Invalid EfType 'Fire'") != std::string::npos;
+        return l.message.find("[ClickSkill](InitialData) Invalid EfType 'Fire'") !=
+               std::string::npos;
     }));
     EXPECT_EQ(ClickSkillController::GetClickSkillValue(T::Atk), 1);
 }
@@ -166,9 +167,12 @@ TEST_F(ClickSkillTest, ValueTextsNamesAndIconsByType) {
         const char* icon;
     };
     const Case cases[] = {
-        {T::Auto, 3, "3/s", "UI/ClickIcon/auto"},   {T::Double, 12, "12%", "UI/ClickIcon/double"},
-        {T::Crt, 7, "7", "UI/ClickIcon/crt"},       {T::Mag, 40, "40", "UI/ClickIcon/mag2"},
-        {T::CrtDmg, 250, "250%", "UI/ClickIcon/crtdmg"}, {T::Null, 5, "", ""},
+        {T::Auto, 3, "3/s", "UI/ClickIcon/auto"},
+        {T::Double, 12, "12%", "UI/ClickIcon/double"},
+        {T::Crt, 7, "7", "UI/ClickIcon/crt"},
+        {T::Mag, 40, "40", "UI/ClickIcon/mag2"},
+        {T::CrtDmg, 250, "250%", "UI/ClickIcon/crtdmg"},
+        {T::Null, 5, "", ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ClickSkillController::GetEfString(c.type, c.value), c.text);

@@ -30,9 +30,8 @@ class FirstStageFight : public testing::BattleFixture {
         SkillTemplates::Install();
         battle = BattleScene::BuildAndEnter(/*isNewGame=*/true);
         Frames(1);
-        listeners += AttackState::OnSkillUsed.Connect([this](const std::string& skill) {
-            ++skillUses[skill];
-        });
+        listeners += AttackState::OnSkillUsed.Connect(
+            [this](const std::string& skill) { ++skillUses[skill]; });
         listeners += BaseStage::OnEnemyDieAction.Connect(
             [this](const std::string& name, const std::string&) { ++kills[name]; });
         listeners += LoopStage::OnBossReady.Connect([this] { ++bossReady; });

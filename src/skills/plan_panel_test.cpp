@@ -9,8 +9,10 @@
 #include "engine/core/resources.h"
 #include "engine/savefile/save_file.h"
 #include "engine/testing/sheets.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "foundation/save/save_manager.h"
-#include "foundation/shell/common_confirm_window.h"
+#include "foundation/shell/layout_check.h"
 #include "foundation/shell/navigation_manager.h"
 #include "services/service_manager.h"
 #include "skills/build_plan.h"
@@ -34,17 +36,18 @@ class PlanPanelTest : public testing::SkillsUiFixture {
     // The panel fills the skill page's area, between the top and the bottom bars.
     MainPanelController* OpenPanel() {
         engine::GameObject* page = Box("2 Skill", canvas->transform(), 0, 170, 1080, 1620, false);
-        auto* go = engine::Instantiate(engine::Resources::Load(MainPanelController::kTemplatePath),
-                                       page->transform());
+        MainPanelController* panel = MainPanelController::Create(page->transform());
         canvas->transform()->Find("Modal")->SetAsLastSibling();
         Frames(2);
-        return go->GetComponent<MainPanelController>();
+        return panel;
     }
     BuildPlans& Plans() { return manager->plans(); }
-    // The confirm window on top of the modal layer, its apply pressed.
-    static void Apply(CommonConfirmWindow* w) {
-        ASSERT_NE(w, nullptr);
-        w->applyButton->onClick.Invoke();
+    // A question of the panel, shown, answered.
+    static void Apply(const PlanQuestion* q) {
+        ASSERT_NE(q, nullptr);
+        ASSERT_TRUE(q->window->activeSelf());
+        q->applyBtn->onClick.Invoke();
+        EXPECT_FALSE(q->window->activeSelf());
     }
     static std::string TextOf(const engine::Ref<engine::Text>& t) { return t ? t->text() : ""; }
 
@@ -80,12 +83,15 @@ TEST_F(PlanPanelTest, LockedPlansOfferTheirUnlockAtThePrice) {
     hero->model().wallet.SetCrystal(100);
     Apply(panel->ShowUnlockPlanConfirm());
     EXPECT_EQ(Plans().PlanUnlockCount(), 1);
+    EXPECT_TRUE(panel->unlockFailedNote.window->activeSelf());
+    Apply(&panel->unlockFailedNote);
     EXPECT_EQ(hero->Crystal(), 100);
     hero->model().wallet.SetCrystal(101);
     panel->planUnlockBtn[4]->onClick.Invoke();
-    CommonConfirmWindow* ask = engine::FindObjectsOfType<CommonConfirmWindow>().back();
-    EXPECT_NE(ask->descText->text().find("100"), std::string::npos);
+    const PlanQuestion* ask = &panel->unlockAsk;
+    EXPECT_NE(ask->desc->text().find("100"), std::string::npos);
     Apply(ask);
+    EXPECT_TRUE(panel->unlockedNote.window->activeSelf());
     EXPECT_EQ(Plans().PlanUnlockCount(), 2);
     EXPECT_EQ(hero->Crystal(), 1);
     EXPECT_TRUE(panel->planTgl[1]->interactable());
@@ -182,6 +188,108 @@ TEST_F(PlanPanelTest, ThePlanTreeWithARecordedPlanRenders) {
     EXPECT_EQ(panel->ShownPlan(), 2);
     EXPECT_EQ(TextOf(tree->buildPlanInfo->btnActive), "Undo");
     EXPECT_TRUE(tree->Icon("arm-low-4")->chosenMark->activeSelf());
+}
+
+// The board opens on the plan's nodes, not on an empty stretch of itself that has to be
+// dragged away.
+TEST_F(PlanPanelTest, TheTreeOpensOnTheChosenNode) {
+    Plans().UnlockPlan();
+    MainPanelController* panel = OpenPanel();
+    BuildPlanTreeController* tree = panel->buildPlanTree.Get();
+    const auto inView = [tree](const std::string& key) {
+        const engine::Rect view =
+            static_cast<engine::RectTransform*>(tree->scrollView->viewport->transform())
+                ->WorldRect();
+        const engine::Rect node =
+            static_cast<engine::RectTransform*>(tree->Icon(key)->transform())->WorldRect();
+        return view.Contains(node.center());
+    };
+    EXPECT_TRUE(inView(BuildPlanTreeController::CurSkill)) << BuildPlanTreeController::CurSkill;
+    // Opened again after a node far away was chosen, it shows that node.
+    tree->Check("soul-atk");
+    panel->Close();
+    Frames(1);
+    panel->gameObject()->SetActive(true);
+    Frames(2);
+    EXPECT_TRUE(inView("soul-atk"));
+}
+
+TEST_F(PlanPanelTest, TheSkillPointsNeededReadOnOneLineInEveryLanguage) {
+    Plans().UnlockPlan();
+    MainPanelController* panel = OpenPanel();
+    for (std::string_view language : LocalizationManager::ServedLanguages) {
+        SCOPED_TRACE(language);
+        localization->ChangeLanguage(language);
+        Frames(1);
+        const engine::Text* t = panel->needSkpTxt.Get();
+        EXPECT_EQ(t->Layout().lines.size(), 1u) << t->text();
+        EXPECT_LE(t->preferredWidth(), t->rectTransform()->rect().width) << t->text();
+    }
+}
+
+// The panel, and each of its questions open over it, in the six languages: titles on their
+// ribbons, labels in their buttons. The tree's nodes scrolled out of its view are clipped by
+// it, so those alone may lie past the screen's edge.
+TEST_F(PlanPanelTest, ThePanelAndEachQuestionFitInEveryLanguage) {
+    hero->model().wallet.SetCrystal(600);
+    Plans().UnlockPlan();
+    MainPanelController* panel = OpenPanel();
+    const auto check = [&](const char* state) {
+        SCOPED_TRACE(state);
+        auto problems = LayoutCheck::InEveryLanguage(panel->gameObject(), "Build Plan Panel",
+                                                     [this] { Frames(1); });
+        std::erase_if(problems, [](const LayoutProblem& p) {
+            return p.path.find(BuildPlanTreeController::kContentName) != std::string::npos &&
+                   p.what.starts_with("runs off the screen");
+        });
+        EXPECT_TRUE(problems.empty()) << LayoutCheck::Report(problems);
+    };
+    check("the panel");
+    const struct {
+        const char* name;
+        const PlanQuestion* (MainPanelController::*open)();
+    } questions[] = {{"clear", &MainPanelController::ConfirmClearPlan},
+                     {"use", &MainPanelController::ConfirmUseOrStopPlan},
+                     {"unlock", &MainPanelController::ShowUnlockPlanConfirm}};
+    for (const auto& q : questions) {
+        const PlanQuestion* shown = (panel->*q.open)();
+        Frames(1);
+        check(q.name);
+        shown->window->SetActive(false);
+    }
+    Apply(panel->ShowUnlockPlanConfirm());
+    Frames(1);
+    check("unlocked");
+    panel->unlockedNote.window->SetActive(false);
+    Apply(panel->ConfirmUseOrStopPlan());
+    panel->ConfirmUseOrStopPlan();
+    Frames(1);
+    check("stop");
+}
+
+// Pictures of the panel, its unlock question and its use question, in English and Russian
+// (contact sheets plan_panel_<language>.png, plan_unlock_<language>.png, plan_use_<language>.png).
+TEST_F(PlanPanelTest, ThePanelAndItsUnlockQuestionRender) {
+    StartRendering();
+    hero->model().wallet.SetCrystal(600);
+    Plans().UnlockPlan();
+    MainPanelController* panel = OpenPanel();
+    for (const char* language : {"English", "Russian"}) {
+        localization->ChangeLanguage(language);
+        Frames(2);
+        ASSERT_TRUE(
+            engine::testing::SaveSheet(renderer, std::string("plan_panel_") + language + ".png"));
+        const PlanQuestion* q = panel->ShowUnlockPlanConfirm();
+        Frames(2);
+        ASSERT_TRUE(
+            engine::testing::SaveSheet(renderer, std::string("plan_unlock_") + language + ".png"));
+        q->window->SetActive(false);
+        q = panel->ConfirmUseOrStopPlan();
+        Frames(2);
+        ASSERT_TRUE(
+            engine::testing::SaveSheet(renderer, std::string("plan_use_") + language + ".png"));
+        q->window->SetActive(false);
+    }
 }
 
 }  // namespace

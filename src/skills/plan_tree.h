@@ -18,6 +18,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
+#include "foundation/shell/page_kit.h"
 #include "skills/plan_tree_model.h"
 
 namespace ashvale {
@@ -44,6 +45,21 @@ class BuildPlanIcon : public engine::Component {
     engine::Ref<BuildPlanTreeController> tree;
 
     PlanNodeState State = PlanNodeState::Locked;
+
+    // The node's look. The frame is coloured by the state; the ring marks the selected
+    // plan's next skill (red where the automatic learning stopped).
+    struct Look {
+        static constexpr float kNodeSize = 150;
+        static constexpr engine::Color kLocked{0.36f, 0.32f, 0.30f, 1};
+        static constexpr engine::Color kVisible{0.541f, 0.353f, 0.231f, 1};   // wood
+        static constexpr engine::Color kRecorded{0.949f, 0.757f, 0.306f, 1};  // gold
+        static constexpr engine::Color kNextRing{0.94f, 0.92f, 0.84f, 1};
+        static constexpr engine::Color kErrorRing{0.878f, 0.322f, 0.310f, 1};
+        static constexpr engine::Color kRim{0.23f, 0.14f, 0.19f, 1};
+        static constexpr engine::Color kMark{0.23f, 0.16f, 0.13f, 1};
+        static constexpr engine::Color kBoard{0.20f, 0.15f, 0.12f, 1};
+        static constexpr engine::Color kHint{0.80f, 0.25f, 0.22f, 1};
+    };
     // Shows the node's state from the model.
     void Apply(const BuildPlanTree::Node& node, bool chosen);
 };
@@ -52,6 +68,7 @@ class BuildPlanIcon : public engine::Component {
 // hint of a node that cannot be recorded.
 class BuildPlanInfo : public engine::Component {
   public:
+    static constexpr float kHeight = 290;
     engine::Ref<engine::GameObject> button;  // the action button's object
     engine::Ref<engine::Button> actionButton;
     engine::Ref<engine::Text> name;
@@ -62,6 +79,7 @@ class BuildPlanInfo : public engine::Component {
 
 class BuildPlanTreeController : public engine::Component {
   public:
+    static constexpr const char* kContentName = "Content - Battle Skill";
     engine::Ref<engine::ScrollRect> scrollView;
     engine::Ref<engine::RectTransform> battleSkillContent;
     engine::Ref<BuildPlanInfo> buildPlanInfo;
@@ -95,6 +113,7 @@ class BuildPlanTreeController : public engine::Component {
   protected:
     void Awake() override;
     void OnEnable() override;
+    void LateUpdate() override;
 
   private:
     void Build();
@@ -109,6 +128,9 @@ class BuildPlanTreeController : public engine::Component {
     std::vector<std::string> unlocked_;
     int plan_ = 1;
     bool built_ = false;
+    // The view is brought to the chosen node once its size is known (the first frame it
+    // is laid out), so the tree never opens on an empty stretch of its board.
+    bool centred_ = false;
     engine::ConnectionBag connections_;
 };
 
@@ -117,8 +139,9 @@ class BuildPlanTreeTemplates {
     // The node template ("Prefabs/UI/Build Plan Icon").
     static constexpr const char* kIconPath = "Prefabs/UI/Build Plan Icon";
     static void Register();
-    // Builds the tree's area under `parent`: the scroll view, its content and the side panel.
-    static BuildPlanTreeController* BuildTree(engine::GameObject* parent);
+    // Builds the tree's area as a growing column of `parent`: the board with the scroll view
+    // and its content, and the chosen node's card.
+    static BuildPlanTreeController* BuildTree(kit::Box& parent);
 };
 
 }  // namespace ashvale

@@ -43,9 +43,7 @@ std::vector<SkillBattleData> Table() {
 class FakeHero : public SkillTreeHero {
   public:
     bool IsSkillMastered(const std::string& k) const override { return mastered.contains(k); }
-    bool IsSkillConflicted(const std::string& k) const override {
-        return conflicted.contains(k);
-    }
+    bool IsSkillConflicted(const std::string& k) const override { return conflicted.contains(k); }
     bool IsSkillUnlocked(const std::string& k) const override { return !unread.contains(k); }
     std::int32_t Skp() const override { return skp; }
     void MasterSkill(const std::string& k) override { mastered.insert(k); }

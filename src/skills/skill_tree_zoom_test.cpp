@@ -20,7 +20,7 @@ TEST(SkillTreeZoomRules, APinchMovesEveryTreeWithinItsLimits) {
         float battle, talent, plan;
     } cases[] = {
         {1, 30, 1.1f, 1.1f, 1.1f},
-        {1, 300, 1.2f, 1.2f, 1.2f},    // 2 clamped
+        {1, 300, 1.2f, 1.2f, 1.2f},      // 2 clamped
         {1, -600, 0.38f, 0.38f, 0.38f},  // -1 clamped
         {0.5f, -30, 0.4f, 0.4f, 0.4f},
     };

@@ -93,8 +93,8 @@ TEST_F(TalentTreeTest, TheNextLevelCostsTheFormulaAtTheCurrentLevelRoundedForDis
 
 TEST_F(TalentTreeTest, RaisingPaysTheCostInSoulAndStopsAtTheTop) {
     std::vector<std::string> raised;
-    listeners += TalentTree::OnTalentLevelUp.Connect(
-        [&](const std::string& k) { raised.push_back(k); });
+    listeners +=
+        TalentTree::OnTalentLevelUp.Connect([&](const std::string& k) { raised.push_back(k); });
     std::vector<std::int32_t> paid;
     listeners += Hero::OnSoulReduce.Connect([&](std::int32_t n) { paid.push_back(n); });
 
@@ -130,7 +130,7 @@ TEST(TalentResetPrice, TheFirstResetIsByAdThenCrystalsRise) {
         std::int32_t count;
         bool byAd;
         std::int32_t price;
-    } cases[] = {{0, true, 2000}, {1, false, 100},  {2, false, 300},  {3, false, 500},
+    } cases[] = {{0, true, 2000},  {1, false, 100},  {2, false, 300},   {3, false, 500},
                  {4, false, 1000}, {5, false, 2000}, {99, false, 2000}, {-1, false, 2000}};
     for (const auto& c : cases) {
         EXPECT_EQ(TalentReset::IsByAd(c.count), c.byAd) << c.count;

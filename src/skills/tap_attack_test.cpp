@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "engine/input/input.h"
-#include "engine/ui/canvas.h"
 #include "engine/time.h"
+#include "engine/ui/canvas.h"
 #include "skills/testing/click_fixture.h"
 
 namespace ashvale {
@@ -57,13 +57,12 @@ class TapAttackTest : public testing::ClickFixture {
 };
 
 TEST_F(TapAttackTest, HitRateAndArmourCurves) {
-    const std::pair<std::int32_t, float> hits[] = {{0, 100},   {60, 43.75f}, {100, 25},
-                                                   {150, 15.625f}, {200, 10}, {5000, 10}};
+    const std::pair<std::int32_t, float> hits[] = {{0, 100},       {60, 43.75f}, {100, 25},
+                                                   {150, 15.625f}, {200, 10},    {5000, 10}};
     for (auto [evasion, rate] : hits)
         EXPECT_NEAR(ClickController::GetHitRate(0, evasion), rate, 1e-3) << evasion;
-    const std::pair<std::int32_t, float> armours[] = {{50, 50},  {51, 50.66f}, {100, 73.33f},
-                                                      {200, 88}, {300, 90},    {1000, 90},
-                                                      {0, 0},    {-40, 0}};
+    const std::pair<std::int32_t, float> armours[] = {
+        {50, 50}, {51, 50.66f}, {100, 73.33f}, {200, 88}, {300, 90}, {1000, 90}, {0, 0}, {-40, 0}};
     for (auto [difference, value] : armours)
         EXPECT_NEAR(ClickController::ArmourOf(difference + 7, 7), value, 0.01) << difference;
 }
@@ -128,7 +127,8 @@ TEST_F(TapAttackTest, IgnoresAndCriticalsAndRacesShapeTheDamage) {
         Monster* m = AddMonster(c.monster);
         m->amr = c.armour;
         bool big = false;
-        listeners += m->OnHpUpdate.Connect([&](Character* ch, std::int32_t) { big = ch->isClickBig; });
+        listeners +=
+            m->OnHpUpdate.Connect([&](Character* ch, std::int32_t) { big = ch->isClickBig; });
         ClickController::ClickAttack(m);
         EXPECT_EQ(Lost(m), c.lost) << c.what;
         EXPECT_EQ(big, c.big) << c.what;

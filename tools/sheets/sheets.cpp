@@ -31,7 +31,8 @@ const Run kRuns[] = {
      "ScreensRender.*:UiKitRender.*:IconSheets.*:TitleArtRender.*:ConfirmWindowRender.*:"
      "StatusPagesTest.*:BattlePagesRender.*:FirstStageTest.*:BattleFight.AScreenshotOfTheFight:"
      "BonusPopUpTest.RendersOverADimmedPage:ClickPageTest.RendersThePageTheDrawAndThePopup:"
-     "PlanPanelTest.ThePlanTreeWithARecordedPlanRenders:SkillPageTest.Screenshot:SkillPageTest."
+     "PlanPanelTest.ThePlanTreeWithARecordedPlanRenders:PlanPanelTest."
+     "ThePanelAndItsUnlockQuestionRender:SkillPageTest.Screenshot:SkillPageTest."
      "RendersEachState:"
      "AwakeningPageTest.PageAndSelectionWindowRender"},
     {ASHVALE_DEVTOOLS_TESTS, "DevToolsTest.ThePanelDrawsEveryCommand"},

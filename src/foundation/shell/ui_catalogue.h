@@ -98,7 +98,57 @@ struct TextKey {
     X(SkillConflict, "SkillIcon_subTxt_skillConflict")                   \
     X(SkillUnlocksAfter, "SkillIcon_toUnlockSkill_01")                   \
     X(SkillNeedPre, "SkillIcon_toUnlockSkill_needPreSkill")              \
-    X(TalentNeedPre, "SkillIcon_toUnlockTalent_01")
+    X(TalentNeedPre, "SkillIcon_toUnlockTalent_01")                      \
+    /* the build plans, the click page, awakening */                     \
+    X(CommonOk, "Common_Ok")                                             \
+    X(BuildPlanTitle, "BuildPlan_Plan")                                  \
+    X(BuildPlanName, "BuildPlan_PlanName")                               \
+    X(BuildPlanUse, "BuildPlan_Use")                                     \
+    X(BuildPlanStop, "BuildPlan_Stop")                                   \
+    X(BuildPlanClear, "BuildPlan_Clear")                                 \
+    X(BuildPlanReturn, "BuildPlan_Return")                               \
+    X(BuildPlanRecord, "BuildPlan_Record")                               \
+    X(BuildPlanUndo, "BuildPlan_Undo")                                   \
+    X(BuildPlanUseTitle, "BuildPlan_Title_Use")                          \
+    X(BuildPlanUseDesc, "BuildPlan_Desc_Use")                            \
+    X(BuildPlanStopTitle, "BuildPlan_Title_Stop")                        \
+    X(BuildPlanStopDesc, "BuildPlan_Desc_Stop")                          \
+    X(BuildPlanClearTitle, "BuildPlan_Title_Clear")                      \
+    X(BuildPlanClearDesc, "BuildPlan_Desc_Clear")                        \
+    X(BuildPlanUnlockTitle, "BuildPlan_UnlockPlan_Title")                \
+    X(BuildPlanUnlockDesc, "BuildPlan_UnlockPlan_Desc")                  \
+    X(BuildPlanUnlocked, "BuildPlan_UnlockPlan_Succeed")                 \
+    X(BuildPlanUnlockFailed, "BuildPlan_UnlockPlan_Failed")              \
+    X(ClickAtk, "Click_EfType_Atk")                                      \
+    X(ClickMag, "Click_EfType_Mag")                                      \
+    X(ClickCrt, "Click_EfType_Crt")                                      \
+    X(ClickPen, "Click_EfType_Pen")                                      \
+    X(ClickHit, "Click_EfType_Hit")                                      \
+    X(ClickAuto, "Click_EfType_Auto")                                    \
+    X(ClickCrtDmg, "Click_EfType_CrtDmg")                                \
+    X(ClickNoDef, "Click_EfType_NoDef")                                  \
+    X(ClickNoArm, "Click_EfType_NoArm")                                  \
+    X(ClickDouble, "Click_EfType_Double")                                \
+    X(ClickAnimal, "Click_EfType_Animal")                                \
+    X(ClickPlant, "Click_EfType_Plant")                                  \
+    X(ClickMatter, "Click_EfType_Matter")                                \
+    X(ClickHumanoid, "Click_EfType_Humanoid")                            \
+    X(ClickSupernatural, "Click_EfType_Supernatural")                    \
+    X(ClickSumLv, "Click_SumLvTitle")                                    \
+    X(ClickPower, "Click_PowerTitle")                                    \
+    X(ClickDrawTitle, "Click_Draw_Title")                                \
+    X(ClickDraw, "Click_Draw")                                           \
+    X(CommonFree, "Common_Free")                                         \
+    X(AwakenTitle, "Awaken_Title")                                       \
+    X(AwakenLevel, "Awaken_Level")                                       \
+    X(AwakenMaxLevel, "Awaken_MaxLevel")                                 \
+    X(AwakenNextLevel, "Awaken_NextLevel")                               \
+    X(AwakenCount, "Awaken_Count")                                       \
+    X(AwakenNoSlot, "Awaken_NoSlot")                                     \
+    X(AwakenSelectTitle, "Awaken_Select_Title")                          \
+    X(AwakenSelectHint, "Awaken_Select_Hint")                            \
+    X(AwakenNoOffer, "Awaken_NoOffer")                                   \
+    X(AwakenConfirm, "Awaken_Confirm")
 
 namespace ui_text {
 #define ASHVALE_UI_TEXT_KEY(name, key) inline constexpr TextKey name{key};
