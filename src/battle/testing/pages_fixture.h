@@ -1,7 +1,8 @@
 #pragma once
 // The game as a player starts it, headless: the game's own tables, the title page's New Game,
 // "Home" with the real battle, the shell and the pages the start-up installs (the battle page,
-// the map page, the exception-stage windows, the status page and the skill bar). The trusted clock is the device clock (offline).
+// the map page, the exception-stage windows, the status page and the skill bar). The trusted clock
+// is the device clock (offline).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,13 +14,13 @@
 #include "battle/exception_stages.h"
 #include "battle/hero.h"
 #include "battle/map_page.h"
+#include "battle/status_page.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/ui/canvas.h"
 #include "foundation/game/game_links.h"
 #include "foundation/screens/main_shell.h"
 #include "foundation/screens/scenes.h"
-#include "foundation/screens/status_page.h"
 #include "foundation/screens/testing/game_fixture.h"
 #include "foundation/screens/title_page.h"
 #include "foundation/screens/view_manager.h"
@@ -63,7 +64,8 @@ class PagesFixture : public GameFixture {
     }
 
     // An exception-stage slot open since a minute ago, for `hours` more.
-    static ExStageProgress& OpenSlot(const std::string& key, bool clicked = true, double hours = 2.5) {
+    static ExStageProgress& OpenSlot(const std::string& key, bool clicked = true,
+                                     double hours = 2.5) {
         ExStage::LoadStages();
         const engine::DateTime now = TrustedClock::UtcNow();
         ExStageProgress p;

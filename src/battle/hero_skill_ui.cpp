@@ -1,4 +1,4 @@
-#include "foundation/screens/hero_skill_ui.h"
+#include "battle/hero_skill_ui.h"
 
 #include "battle/hero.h"
 #include "battle/hero_skill_bar.h"
@@ -74,7 +74,8 @@ void HeroSkillUi::BuildDescription() {
     if (skillAutoToggle) {
         skillAutoToggle->gameObject()->SetActive(true);
         if (const auto info = HeroSkillBar::Find(gameObject()->name))
-            skillAutoToggle->SetIsOnWithoutNotify(HeroSkillBar::AutoFlag(hero->model(), info->slot));
+            skillAutoToggle->SetIsOnWithoutNotify(
+                HeroSkillBar::AutoFlag(hero->model(), info->slot));
     }
     if (Transform* t = skillDesc->transform()->Find("Text"))
         if (auto* text = t->gameObject()->GetComponent<Text>())

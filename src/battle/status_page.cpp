@@ -1,7 +1,8 @@
-#include "foundation/screens/status_page.h"
+#include "battle/status_page.h"
 
 #include "battle/growth_rates.h"
 #include "battle/hero.h"
+#include "battle/hero_skill_ui.h"
 #include "battle/rebirth.h"
 #include "battle/status_values.h"
 #include "economy/ads_manager.h"
@@ -20,7 +21,6 @@
 #include "foundation/screens/view_manager.h"
 #include "foundation/shell/modal.h"
 #include "foundation/shell/notice.h"
-#include "foundation/screens/hero_skill_ui.h"
 #include "services/store_review_manager.h"
 
 namespace ashvale {
@@ -89,18 +89,18 @@ void StatRow(GameObject* parent, const std::string& name, float x, float y, floa
              const char* icon, Ref<Text>& title, Ref<Text>& value) {
     GameObject* row = At(name, parent, {0.5f, 1}, x, y, w, 70);
     Icon(At("Icon", row, {0, 0.5f}, 30, 0, 56, 56), icon, 56);
-    title = Ref<Text>(Label(Fill("Title", row, 68, 0, 90, 0), 32, Ink::Soft,
-                            TextAnchor::MiddleLeft, false));
-    value = Ref<Text>(Label(Fill("Value", row, 250, 0, 10, 0), 38, Ink::Dark,
-                            TextAnchor::MiddleRight, true));
+    title = Ref<Text>(
+        Label(Fill("Title", row, 68, 0, 90, 0), 32, Ink::Soft, TextAnchor::MiddleLeft, false));
+    value = Ref<Text>(
+        Label(Fill("Value", row, 250, 0, 10, 0), 38, Ink::Dark, TextAnchor::MiddleRight, true));
 }
 
 GameObject* Section(GameObject* frame, const std::string& name, float top, float h,
                     Ref<Text>& title) {
     GameObject* card = Band(name, frame, top, h, 54);
     UiKit::Card(card);
-    title = Ref<Text>(Label(Band("Title", card, 14, 56, 36), 40, Ink::Dark,
-                            TextAnchor::MiddleLeft, true));
+    title = Ref<Text>(
+        Label(Band("Title", card, 14, 56, 36), 40, Ink::Dark, TextAnchor::MiddleLeft, true));
     return card;
 }
 
@@ -119,17 +119,17 @@ void BuildRebirthWindow(GameObject* panel, StatusManager* c) {
     GameObject* gain = Band("Gain", w, 270, 280, 60);
     UiKit::Card(gain);
     GameObject* kept = At("Kept", gain, {0.25f, 0.5f}, 0, 40, 380, 150);
-    c->defaltLvName = Ref<Text>(Label(Band("Name", kept, 0, 50, 0), 34, Ink::Soft,
-                                      TextAnchor::MiddleCenter, false));
-    c->defaltLvValue = Ref<Text>(Label(Band("Value", kept, 50, 90, 0), 72, Ink::Dark,
-                                       TextAnchor::MiddleCenter, true));
+    c->defaltLvName = Ref<Text>(
+        Label(Band("Name", kept, 0, 50, 0), 34, Ink::Soft, TextAnchor::MiddleCenter, false));
+    c->defaltLvValue = Ref<Text>(
+        Label(Band("Value", kept, 50, 90, 0), 72, Ink::Dark, TextAnchor::MiddleCenter, true));
     GameObject* soul = At("Soul", gain, {0.75f, 0.5f}, 0, 40, 380, 150);
-    c->rebornSoulName = Ref<Text>(Label(Band("Name", soul, 0, 50, 0), 34, Ink::Soft,
-                                        TextAnchor::MiddleCenter, false));
+    c->rebornSoulName = Ref<Text>(
+        Label(Band("Name", soul, 0, 50, 0), 34, Ink::Soft, TextAnchor::MiddleCenter, false));
     Icon(At("Icon", soul, {0.5f, 1}, -110, -95, 72, 72), "UI/Source/top_bar_soul", 72);
-    c->rebornSoulValue = Ref<Text>(Label(Fill("Value", soul, 150, 0, 0, 50), 64,
-                                         Color{0.20f, 0.55f, 0.42f, 1}, TextAnchor::MiddleLeft,
-                                         true));
+    c->rebornSoulValue =
+        Ref<Text>(Label(Fill("Value", soul, 150, 0, 0, 50), 64, Color{0.20f, 0.55f, 0.42f, 1},
+                        TextAnchor::MiddleLeft, true));
     GameObject* caps = Band("Caps", gain, 190, 70, 30);
     c->maxLevelTitle = Ref<Text>(Label(At("Max Level Title", caps, {0.25f, 0.5f}, -40, 0, 300, 60),
                                        32, Ink::Soft, TextAnchor::MiddleCenter, false));
@@ -143,16 +143,16 @@ void BuildRebirthWindow(GameObject* panel, StatusManager* c) {
     // The next life's growth rates, with their locks (VIP card) and the re-roll.
     GameObject* rolls = Band("Rolls", w, 570, 470, 60);
     UiKit::Card(rolls);
-    c->growTitle = Ref<Text>(Label(Band("Title", rolls, 16, 60, 36), 40, Ink::Dark,
-                                   TextAnchor::MiddleLeft, true));
-    c->growValue = Ref<Text>(Label(Band("Sum", rolls, 16, 60, 36), 40, Ink::Dark,
-                                   TextAnchor::MiddleRight, true));
+    c->growTitle = Ref<Text>(
+        Label(Band("Title", rolls, 16, 60, 36), 40, Ink::Dark, TextAnchor::MiddleLeft, true));
+    c->growValue = Ref<Text>(
+        Label(Band("Sum", rolls, 16, 60, 36), 40, Ink::Dark, TextAnchor::MiddleRight, true));
     for (int i = 0; i < 4; ++i) {
         GameObject* row = Band(std::string("Roll ") + std::to_string(i), rolls,
                                90 + static_cast<float>(i) * 78, 72, 30);
         Icon(At("Icon", row, {0, 0.5f}, 36, 0, 60, 60), kRollIcons[i], 60);
-        c->rollTitles[i] = Ref<Text>(Label(Fill("Title", row, 80, 0, 380, 0), 36, Ink::Soft,
-                                           TextAnchor::MiddleLeft, false));
+        c->rollTitles[i] = Ref<Text>(
+            Label(Fill("Title", row, 80, 0, 380, 0), 36, Ink::Soft, TextAnchor::MiddleLeft, false));
         c->rollValues[i] = Ref<Text>(Label(Fill("Value", row, 300, 0, 170, 0), 44, Ink::Dark,
                                            TextAnchor::MiddleRight, true));
         GameObject* lock = At("Lock", row, {1, 0.5f}, -70, 0, 124, 64);
@@ -171,8 +171,8 @@ void BuildRebirthWindow(GameObject* panel, StatusManager* c) {
     c->adsRebornBtn = Ref<Button>(
         UiKit::MakeButton(At("Ads Reborn Btn", w, {0.5f, 0}, 215, 200, 400, 140), Style::Gold, 42));
     c->adsRebornBtnName = Ref<Text>(c->adsRebornBtn->GetComponentInChildren<Text>(true));
-    c->adsRebornBtnDesc = Ref<Text>(UiKit::Label(At("Ads Desc", w, {0.5f, 0}, 215, 90, 420, 70),
-                                                 30, Ink::Soft, TextAnchor::MiddleCenter, false));
+    c->adsRebornBtnDesc = Ref<Text>(UiKit::Label(At("Ads Desc", w, {0.5f, 0}, 215, 90, 420, 70), 30,
+                                                 Ink::Soft, TextAnchor::MiddleCenter, false));
     c->rebornWindow = Ref<GameObject>(root);
 }
 
@@ -182,12 +182,12 @@ void BuildRebirthWindow(GameObject* panel, StatusManager* c) {
 
 const std::array<const char*, StatusManager::kStats>& StatusManager::StatKeys() {
     static const std::array<const char*, kStats> keys = {
-        "StatusPageUi_strTitle",   "StatusPageUi_dexTitle", "StatusPageUi_intTitle",
-        "StatusPageUi_comTitle",   "StatusPageUi_hpTitle",  "StatusPageUi_atkTitle",
-        "StatusPageUi_defTitle",   "StatusPageUi_crtTitle", "StatusPageUi_hitTitle",
-        "StatusPageUi_avdTitle",   "StatusPageUi_cdRedTitle", "StatusPageUi_hpRecTitle",
-        "StatusPageUi_magTitle",   "StatusPageUi_madTitle", "StatusPageUi_amrTitle",
-        "StatusPageUi_penTitle",   "StatusPageUi_resTitle"};
+        "StatusPageUi_strTitle", "StatusPageUi_dexTitle",   "StatusPageUi_intTitle",
+        "StatusPageUi_comTitle", "StatusPageUi_hpTitle",    "StatusPageUi_atkTitle",
+        "StatusPageUi_defTitle", "StatusPageUi_crtTitle",   "StatusPageUi_hitTitle",
+        "StatusPageUi_avdTitle", "StatusPageUi_cdRedTitle", "StatusPageUi_hpRecTitle",
+        "StatusPageUi_magTitle", "StatusPageUi_madTitle",   "StatusPageUi_amrTitle",
+        "StatusPageUi_penTitle", "StatusPageUi_resTitle"};
     return keys;
 }
 
@@ -271,7 +271,7 @@ void StatusManager::RefreshStatus() {
                                                      &v.comRate};
     for (int i = 0; i < 4; ++i) Set(rateValues[i], *rates[i]);
     const std::array<const std::string*, kStats> stats = {
-        &v.str, &v.dex, &v.intel, &v.com, &v.hp,  &v.atk, &v.def, &v.crt, &v.hit,
+        &v.str, &v.dex,   &v.intel, &v.com, &v.hp,  &v.atk, &v.def, &v.crt, &v.hit,
         &v.avd, &v.cdRed, &v.hpRec, &v.mag, &v.mad, &v.amr, &v.pen, &v.res};
     for (int i = 0; i < kStats; ++i) Set(statValues[i], *stats[i]);
     Set(maxLevelValue, v.maxLevel);
@@ -353,7 +353,9 @@ void StatusManager::ShowRolls() {
 void StatusManager::RollRates() {
     const auto result = Rebirth::RollRates();
     switch (result.outcome) {
-        case GrowthRateRoll::Outcome::Rolled: Set(rollHint, ""); break;
+        case GrowthRateRoll::Outcome::Rolled:
+            Set(rollHint, "");
+            break;
         case GrowthRateRoll::Outcome::AllLocked:
             Set(rollHint, Localize::Txt("StatusPageUi_rollRefusedAllLocked"));
             break;
@@ -421,8 +423,8 @@ void StatusPage::Build(GameObject* panel) {
                                   TextAnchor::MiddleLeft, false));
     GameObject* bar = At("Exp Bar", head, {1, 0}, -270, 44, 460, 46);
     c->expSlider = Ref<UiKit::ProgressBar>(UiKit::MakeProgressBar(bar, UiKit::BarStyle::Green));
-    c->expValue = Ref<Text>(Label(Fill("Value", bar), 28, Ink::Light, TextAnchor::MiddleCenter,
-                                  true));
+    c->expValue =
+        Ref<Text>(Label(Fill("Value", bar), 28, Ink::Light, TextAnchor::MiddleCenter, true));
 
     // Growth rates.
     GameObject* grow = Section(frame, "Growth", 390, 230, c->growTitleOnPage);
