@@ -2,6 +2,7 @@
 // they show, what their controls change, and screenshots of each (build/page_*.png).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iterator>
 #include <set>
 #include <string>
@@ -32,6 +33,7 @@
 #include "foundation/screens/title_page.h"
 #include "foundation/shell/audio_manager.h"
 #include "foundation/shell/common_confirm_window.h"
+#include "foundation/shell/layout_check.h"
 #include "foundation/shell/modal.h"
 #include "progression/stats_manager.h"
 #include "services/device_code.h"
@@ -136,6 +138,44 @@ TEST_F(StatusPagesTest, TheStatusPageShowsTheHeroAndLocksRebirthBelowItsLevel) {
     EXPECT_TRUE(StoreReviewManager::IsSatisfied());
 }
 
+// The status page on each tab and its rebirth window (with the VIP card's locks, its widest
+// state) pass the layout check in every served language; so does the page's tab in the bottom
+// bar.
+TEST_F(StatusPagesTest, TheStatusPageItsTabsAndTheRebirthWindowFitInEveryLanguage) {
+    Enter();
+    SubBonus::SetVip(false, true);
+    UiManager::SwitchPanel(Panel::Status);
+    Frames(2);
+    const struct {
+        const char* state;
+        std::function<GameObject*()> open;
+    } states[] = {
+        {"attributes tab", [&] { return status->gameObject(); }},
+        {"combat stats tab",
+         [&] {
+             status->tabs[StatusManager::BattleTab]->SetIsOn(true);
+             return status->gameObject();
+         }},
+        {"rebirth window",
+         [&] {
+             status->OpenRebirthWindow();
+             return status->rebornWindow.Get();
+         }},
+        {"status tab of the bottom bar",
+         [&] { return GameObject::Find("UI/Main Panel/BottomBar/Status"); }},
+    };
+    for (const auto& s : states) {
+        SCOPED_TRACE(s.state);
+        GameObject* shown = s.open();
+        ASSERT_NE(shown, nullptr);
+        Frames(1);
+        const auto problems = LayoutCheck::InEveryLanguage(shown, s.state, [this] { Frames(1); });
+        EXPECT_TRUE(problems.empty()) << LayoutCheck::Report(problems);
+    }
+    EXPECT_TRUE(status->tabPages[StatusManager::BattleTab]->activeSelf());
+    EXPECT_FALSE(status->tabPages[StatusManager::BaseTab]->activeSelf());
+}
+
 TEST_F(StatusPagesTest, VolumesAndBarHeightsFollowTheSliders) {
     Enter();
     settings->OpenWnd();
@@ -192,7 +232,7 @@ TEST_F(StatusPagesTest, ThePageTitleFollowsTheLanguage) {
     const struct {
         const char* language;
         const char* title;
-    } cases[] = {{"Russian", "Состояние"}, {"Japanese", "ステータス"}, {"English", "Status"}};
+    } cases[] = {{"Russian", "Статус"}, {"Japanese", "ステータス"}, {"English", "Status"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
         settings->ChangeLanguage(c.language, true);
