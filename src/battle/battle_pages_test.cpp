@@ -7,6 +7,7 @@
 
 #include "battle/boss_challenge.h"
 #include "battle/exstage_windows.h"
+#include "battle/hero_skill_ui.h"
 #include "battle/loop_stage.h"
 #include "battle/monster.h"
 #include "battle/stage_manager.h"
@@ -45,7 +46,8 @@ class BattlePagesTest : public ashvale::testing::PagesFixture {
     static int HintMarks() {
         int n = 0;
         if (Map* map = Map::Instance.Get())
-            for (const auto& b : map->stageButtons) n += b.hintPoint && b.hintPoint->activeInHierarchy();
+            for (const auto& b : map->stageButtons)
+                n += b.hintPoint && b.hintPoint->activeInHierarchy();
         return n;
     }
     std::string ButtonLabel(const Ref<Button>& b) const {
@@ -219,8 +221,13 @@ TEST_F(BattlePagesTest, TheMapShowsTheOpenAreasTheExceptionStageAndEntersATapped
     ASSERT_NE(map, nullptr);
     ASSERT_EQ(map->areaToggles.size(), 12u);
     auto progress = [&](int i) {
-        return map->areaToggles[static_cast<std::size_t>(i)]->gameObject()->transform()->GetChild(4)
-            ->gameObject()->GetComponent<Text>()->text();
+        return map->areaToggles[static_cast<std::size_t>(i)]
+            ->gameObject()
+            ->transform()
+            ->GetChild(4)
+            ->gameObject()
+            ->GetComponent<Text>()
+            ->text();
     };
     EXPECT_EQ(progress(0), Txt("MapPageUi_exHappen"));
     EXPECT_EQ(progress(1), "0 / 5");
@@ -401,6 +408,43 @@ TEST_F(BattlePagesTest, TheStageStatusTextsFollowTheLanguageAndFitTheirBoxes) {
         const auto problems = LayoutCheck::InEveryLanguage(status->gameObject(), "Stage Status",
                                                            [this] { Frames(1); });
         EXPECT_TRUE(problems.empty()) << LayoutCheck::Report(problems);
+    }
+}
+
+// The battle page in each state a player sees, in every served language: the boss button on a
+// cleared stage beside the auto-boss switch, the auto-boss running with its countdown and the
+// info area, and each skill's description with its switch open over the board.
+TEST_F(BattlePagesTest, TheBattlePageFitsInEveryLanguageInEachState) {
+    StartGame();
+    ClearAreas(1);
+    LoopStage::Enter("Forest_1");
+    RunSeconds(1);
+    GameObject* battle = page->gameObject();
+    const auto check = [&](const char* state) {
+        SCOPED_TRACE(state);
+        Frames(1);
+        const auto problems = LayoutCheck::InEveryLanguage(battle, state, [this] { Frames(1); });
+        EXPECT_TRUE(problems.empty()) << LayoutCheck::Report(problems);
+    };
+    BaseStage::MapProgress = 100;
+    page->ShowBossBtn();
+    ASSERT_TRUE(Shown(page->bossBtn.Get()));
+    ASSERT_TRUE(Shown(page->autoBossBtn.Get()));
+    check("boss button");
+
+    page->HideBossBtn();
+    AutoBossController::SetFreeActive();
+    page->ShowBossBtn();
+    page->BossGroupStart();
+    ASSERT_TRUE(Shown(page->infoArea.Get()));
+    ASSERT_TRUE(Shown(page->autoBossTimerTxt.Get()));
+    check("auto-boss running");
+
+    for (auto* skill : FindObjectsOfType<HeroSkillUi>()) {
+        skill->BuildDescription();
+        ASSERT_TRUE(Shown(skill->skillDesc.Get()));
+        check(skill->gameObject()->name.c_str());
+        skill->HideDescription();
     }
 }
 

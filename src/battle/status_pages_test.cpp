@@ -340,8 +340,7 @@ TEST_F(StatusPagesTest, SkillButtonsShowTheCoolDownTheBanAndTheDescription) {
     mee1->BuildDescription();
     EXPECT_TRUE(mee1->skillDesc->activeSelf());
     EXPECT_TRUE(mee1->skillAutoToggle->isOn());
-    const auto* text =
-        mee1->skillDesc->transform()->Find("Text")->gameObject()->GetComponent<Text>();
+    const Text* text = mee1->skillDescText.Get();
     EXPECT_NE(text->text().find(std::to_string(hero->Atk())), std::string::npos) << text->text();
     mee1->skillAutoToggle->SetIsOn(false);
     EXPECT_FALSE(hero->model().isAutoSkillMee1);
