@@ -411,6 +411,36 @@ TEST_F(BattlePagesTest, TheStageStatusTextsFollowTheLanguageAndFitTheirBoxes) {
     }
 }
 
+// The lose window (with and without the packs' choice) and the auto-boss offer (its free and
+// its ad form) in every served language.
+TEST_F(BattlePagesTest, TheLoseWindowAndTheAutoBossOfferFitInEveryLanguage) {
+    StartGame();
+    const auto check = [&](const char* state, GameObject* window) {
+        SCOPED_TRACE(state);
+        ASSERT_NE(window, nullptr);
+        Frames(1);
+        const auto problems = LayoutCheck::InEveryLanguage(window, state, [this] { Frames(1); });
+        EXPECT_TRUE(problems.empty()) << LayoutCheck::Report(problems);
+        Destroy(window);
+        Frames(1);
+    };
+    page->ShowLoseWindow();
+    Frames(1);
+    check("lose window", OpenWindow<BattleLoseWnd>()->gameObject());
+    BattlePageUiController::openOffer = [](const std::string&, const std::string&) {};
+    page->ShowLoseWindow();
+    Frames(1);
+    ASSERT_TRUE(Shown(OpenWindow<BattleLoseWnd>()->packBtn.Get()));
+    check("lose window with the packs", OpenWindow<BattleLoseWnd>()->gameObject());
+    AutoBossController::ShowAutoBossInfoWindow();
+    Frames(1);
+    check("auto-boss offer, free", OpenWindow<AutoBossPopup>()->gameObject());
+    AutoBossController::SetFreeActive();
+    AutoBossController::ShowAutoBossInfoWindow();
+    Frames(1);
+    check("auto-boss offer, by ad", OpenWindow<AutoBossPopup>()->gameObject());
+}
+
 // The battle page in each state a player sees, in every served language: the boss button on a
 // cleared stage beside the auto-boss switch, the auto-boss running with its countdown and the
 // info area, and each skill's description with its switch open over the board.
