@@ -5,6 +5,7 @@
 // points, the income per minute, and the row the skill bar fills).
 #include <array>
 
+#include "battle/bar_row.h"
 #include "battle/battle_page.h"
 #include "battle/boss_challenge.h"
 #include "battle/hero_skill_ui.h"
@@ -132,26 +133,6 @@ void BuildShortcuts(kit::Page& page, kit::Box& field, BattlePageUiController* c)
     }
 }
 
-// A titled bar with its value written over it.
-void BarRow(kit::Page& page, kit::Box& board, const char* name, TextKey title,
-            UiKit::BarStyle style, Ref<Text>& titleRef, Ref<UiKit::ProgressBar>& bar,
-            Ref<Text>& value) {
-    kit::Box row = board.Row(name, Gap::Medium);
-    row.Height(Height::Line);
-    Text* t = row.Label("Title", title, {.size = FontSize::Small, .bold = true, .wrap = false});
-    kit::Box(&page, t->gameObject()).Width(kBarTitleWidth);
-    page.Bind("title", titleRef, t);
-    kit::Box b = row.Space("Bar", 46);
-    b.Grow();
-    page.Bind("bar", bar, UiKit::MakeProgressBar(b.go(), style));
-    page.Bind("value", value,
-              b.Text("Value", {.size = FontSize::Small,
-                               .color = theme::Ink::Light,
-                               .align = TextAnchor::MiddleCenter,
-                               .bold = true,
-                               .wrap = false}));
-}
-
 void BuildBoard(kit::Page& page, StageStatusUi* s) {
     kit::Box board = page.root().Column("Board", Gap::Medium);
     board.Height(kBoardHeight).Padding(Gap::Window, Gap::Window, Gap::Large, Gap::Large);
@@ -193,10 +174,23 @@ void BuildBoard(kit::Page& page, StageStatusUi* s) {
     kit::Box(&page, pw->gameObject()).Height(90);
     page.Bind("powerValue", s->powerValue, pw);
 
-    BarRow(page, board, "Exp", ui_text::StatusExp, UiKit::BarStyle::Blue, s->expTitle, s->expSlider,
-           s->expValue);
-    BarRow(page, board, "Hp", ui_text::StatusHp, UiKit::BarStyle::Green, s->hpTitle, s->hpSlider,
-           s->hpValue);
+    const struct {
+        const char* name;
+        TextKey title;
+        UiKit::BarStyle style;
+        Ref<Text>&titleRef, &value;
+        Ref<UiKit::ProgressBar>& bar;
+    } bars[] = {
+        {"Exp", ui_text::StatusExp, UiKit::BarStyle::Blue, s->expTitle, s->expValue, s->expSlider},
+        {"Hp", ui_text::StatusHp, UiKit::BarStyle::Green, s->hpTitle, s->hpValue, s->hpSlider}};
+    for (const auto& b : bars) {
+        const BarRowParts parts =
+            BarRow(board, b.name, b.title, {.size = FontSize::Small, .bold = true, .wrap = false},
+                   kBarTitleWidth, b.style, FontSize::Small);
+        page.Bind("title", b.titleRef, parts.title);
+        page.Bind("bar", b.bar, parts.bar);
+        page.Bind("value", b.value, parts.value);
+    }
 
     kit::Box incomes = board.Row("Income", Gap::Medium);
     incomes.Height(90);

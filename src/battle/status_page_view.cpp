@@ -4,6 +4,7 @@
 // locks and the re-roll, and the two ways to be reborn.
 #include <span>
 
+#include "battle/bar_row.h"
 #include "battle/status_page.h"
 #include "engine/ui/layout.h"
 #include "foundation/screens/settings_panel.h"
@@ -131,18 +132,10 @@ void BuildHead(kit::Page& page, StatusManager* c) {
     kit::Box(&page, pw->gameObject()).Height(90);
     page.Bind("powerValue", c->powerValue, pw);
 
-    kit::Box exp = head.Row("Exp", Gap::Medium);
-    exp.Height(Height::Line);
-    kit::Box(&page, exp.Label("Title", ui_text::StatusExp, kTitle)->gameObject()).Width(174);
-    kit::Box bar = exp.Space("Exp Bar", 46);
-    bar.Grow();
-    page.Bind("expSlider", c->expSlider, UiKit::MakeProgressBar(bar.go(), UiKit::BarStyle::Green));
-    page.Bind("expValue", c->expValue,
-              bar.Text("Value", {.size = FontSize::Fine,
-                                 .color = theme::Ink::Light,
-                                 .align = TextAnchor::MiddleCenter,
-                                 .bold = true,
-                                 .wrap = false}));
+    const BarRowParts exp = BarRow(head, "Exp", ui_text::StatusExp, kTitle, 174,
+                                   UiKit::BarStyle::Green, FontSize::Fine);
+    page.Bind("expSlider", c->expSlider, exp.bar);
+    page.Bind("expValue", c->expValue, exp.value);
 }
 
 void BuildTabs(kit::Page& page, StatusManager* c) {
