@@ -182,6 +182,7 @@ void BuildTabs(kit::Page& page, StatusManager* c) {
     kit::Box card = battle.Card("Combat");
     card.Grow();
     kit::Box combat = card.ScrollList("List", 0, Gap::Small);
+    combat.Padding(0, Gap::Large, 0, 0);  // the values clear of the scroll bar
     Rows(combat, "Stat", std::span(kStatRows).subspan(StatusManager::kAttributes),
          std::span(c->statValues).subspan(StatusManager::kAttributes), "statValues");
     page.Bind("tabPages", c->tabPages[StatusManager::BattleTab], battle.go());
