@@ -15,6 +15,7 @@
 #include "battle/testing/pages_fixture.h"
 #include "economy/ads_manager.h"
 #include "economy/bonus_pop_up.h"
+#include "engine/ui/canvas.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
 #include "foundation/save/save_manager.h"
@@ -439,6 +440,34 @@ TEST_F(BattlePagesTest, TheLoseWindowAndTheAutoBossOfferFitInEveryLanguage) {
     AutoBossController::ShowAutoBossInfoWindow();
     Frames(1);
     check("auto-boss offer, by ad", OpenWindow<AutoBossPopup>()->gameObject());
+}
+
+// The offer's descriptions and prices read on one line in every language ("Бесплатно" and
+// "VIP-карты" used to break inside the word on their pills).
+TEST_F(BattlePagesTest, TheAutoBossOffersPricesAndDescriptionsStayOnOneLine) {
+    StartGame();
+    BattlePageUiController::openOffer = [](const std::string&, const std::string&) {};
+    LocalizationManager* localization = LocalizationManager::Instance();
+    const std::string first = localization->language;
+    for (std::string_view language : LocalizationManager::ServedLanguages) {
+        localization->ChangeLanguage(language);
+        AutoBossController::ShowAutoBossInfoWindow();
+        Frames(1);
+        Canvas::ForceUpdateCanvases();
+        AutoBossPopup* offer = OpenWindow<AutoBossPopup>();
+        ASSERT_NE(offer, nullptr);
+        for (const Ref<Text>* t :
+             {&offer->freeDescTxt, &offer->freeCostTxt, &offer->crystalDescTxt,
+              &offer->crystalCostTxt, &offer->vipDescTxt, &offer->vipCostTxt}) {
+            SCOPED_TRACE(std::string(language) + ": " + (*t)->text());
+            ASSERT_TRUE(Shown(t->Get()));
+            const auto* rt = static_cast<const RectTransform*>((*t)->gameObject()->transform());
+            EXPECT_LE((*t)->preferredWidth(), rt->rect().width + 0.5f);
+        }
+        Destroy(offer->gameObject());
+        Frames(1);
+    }
+    localization->ChangeLanguage(first);
 }
 
 // The battle page in each state a player sees, in every served language: the boss button on a

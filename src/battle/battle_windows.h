@@ -16,7 +16,6 @@ class BattleLoseWnd : public engine::Component, public INavigationWindow {
         packTxt;
     engine::Ref<engine::Button> skillBtn, shopBtn, mapBtn, stayBtn, packBtn;
 
-    void UpdateUi();
     // The back key never closes it; the player picks an action.
     bool IsCanBack() const override { return false; }
     void Close() override {}
@@ -25,11 +24,9 @@ class BattleLoseWnd : public engine::Component, public INavigationWindow {
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
   private:
     void Hide();
-    engine::Connection languageChanged_;
 };
 
 // The auto-boss offer: free once a game day, then by ad once a game day, for 50 crystals, or

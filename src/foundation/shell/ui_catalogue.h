@@ -119,7 +119,23 @@ struct TextKey {
     X(BossBattle, "BattlePageUi_bossBtn_battle")                         \
     X(AutoBoss, "BattlePageUi_autoBoss")                                 \
     X(SkillAuto, "StageStatusUi_heroSkillAuto")                          \
-    X(SkillBanned, "StageStatusUi_heroSkillBanned")
+    X(SkillBanned, "StageStatusUi_heroSkillBanned")                      \
+    X(LoseTitle, "BattleLose_Title")                                     \
+    X(LoseDesc, "BattleLose_Desc")                                       \
+    X(LoseHint, "BattleLose_Hint")                                       \
+    X(LoseGrow, "BottomBar_GrowUp")                                      \
+    X(LoseVillage, "BottomBar_Shop")                                     \
+    X(LoseMap, "BattleLose_Map")                                         \
+    X(LoseStay, "BattleLose_Stay")                                       \
+    X(LosePack, "BattleLose_Pack")                                       \
+    X(AutoBossTitle, "AutoBoss_Title")                                   \
+    X(AutoBossDesc, "AutoBoss_Desc")                                     \
+    X(AutoBossActive, "AutoBoss_Active")                                 \
+    X(AutoBossForever, "AutoBoss_ActiveForever")                         \
+    X(AutoBossUsesLeft, "Common_LeftTimes")                              \
+    X(AutoBossFree, "Common_Free")                                       \
+    X(AutoBossVip, "SubBonus_Vip_Title")                                 \
+    X(AutoBossCancel, "Common_Cancel")
 
 namespace ui_text {
 #define ASHVALE_UI_TEXT_KEY(name, key) inline constexpr TextKey name{key};
