@@ -6,7 +6,6 @@
 #include "battle/boss_challenge.h"
 #include "engine/core/resources.h"
 #include "engine/ui/image.h"
-#include "foundation/config/table_registry.h"
 #include "foundation/shell/canvas_utils.h"
 #include "foundation/shell/page_kit.h"
 
@@ -134,20 +133,11 @@ GameObject* BuildAutoBossWindow() {
     return root;
 }
 
-std::string WithoutExtension(const std::string& path) {
-    const auto dot = path.rfind('.');
-    const auto slash = path.rfind('/');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path;
-    return path.substr(0, dot);
-}
 }  // namespace
 
 void BattlePage::RegisterTemplates() {
     Resources::Register(BattlePageUiController::kLoseWindowPath, [] { return BuildLoseWindow(); });
-    std::string autoBoss =
-        TableRegistry::IsPublished()
-            ? WithoutExtension(TableRegistry::Current().GetConfig().autoBossPopup)
-            : std::string();
+    std::string autoBoss = AutoBossController::OfferWindowPath();
     if (autoBoss.empty()) autoBoss = "Prefabs/UI/Auto Boss Wnd";
     Resources::Register(autoBoss, [] { return BuildAutoBossWindow(); });
 }
