@@ -11,12 +11,10 @@ namespace ashvale {
 void BattlePages::Install() {
     ExStage::Install();
     ExStageWindows::Install();
-    Scenes::SetPanelBuilder(UiManager::MainPanel::Battle, [](engine::GameObject* panel) {
-        BattlePage::Build(panel);
-    });
-    Scenes::SetPanelBuilder(UiManager::MainPanel::Map, [](engine::GameObject* panel) {
-        MapPage::Build(panel);
-    });
+    Scenes::SetPanelBuilder(UiManager::MainPanel::Battle,
+                            [](engine::GameObject* panel) { BattlePage::Build(panel); });
+    Scenes::SetPanelBuilder(UiManager::MainPanel::Map,
+                            [](engine::GameObject* panel) { MapPage::Build(panel); });
 }
 
 }  // namespace ashvale

@@ -7,6 +7,7 @@
 
 #include "battle/boss_challenge.h"
 #include "battle/exstage_windows.h"
+#include "battle/hero_skill_ui.h"
 #include "battle/loop_stage.h"
 #include "battle/monster.h"
 #include "battle/stage_manager.h"
@@ -14,6 +15,7 @@
 #include "battle/testing/pages_fixture.h"
 #include "economy/ads_manager.h"
 #include "economy/bonus_pop_up.h"
+#include "engine/ui/canvas.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
 #include "foundation/save/save_manager.h"
@@ -45,7 +47,8 @@ class BattlePagesTest : public ashvale::testing::PagesFixture {
     static int HintMarks() {
         int n = 0;
         if (Map* map = Map::Instance.Get())
-            for (const auto& b : map->stageButtons) n += b.hintPoint && b.hintPoint->activeInHierarchy();
+            for (const auto& b : map->stageButtons)
+                n += b.hintPoint && b.hintPoint->activeInHierarchy();
         return n;
     }
     std::string ButtonLabel(const Ref<Button>& b) const {
@@ -219,8 +222,13 @@ TEST_F(BattlePagesTest, TheMapShowsTheOpenAreasTheExceptionStageAndEntersATapped
     ASSERT_NE(map, nullptr);
     ASSERT_EQ(map->areaToggles.size(), 12u);
     auto progress = [&](int i) {
-        return map->areaToggles[static_cast<std::size_t>(i)]->gameObject()->transform()->GetChild(4)
-            ->gameObject()->GetComponent<Text>()->text();
+        return map->areaToggles[static_cast<std::size_t>(i)]
+            ->gameObject()
+            ->transform()
+            ->GetChild(4)
+            ->gameObject()
+            ->GetComponent<Text>()
+            ->text();
     };
     EXPECT_EQ(progress(0), Txt("MapPageUi_exHappen"));
     EXPECT_EQ(progress(1), "0 / 5");
@@ -401,6 +409,101 @@ TEST_F(BattlePagesTest, TheStageStatusTextsFollowTheLanguageAndFitTheirBoxes) {
         const auto problems = LayoutCheck::InEveryLanguage(status->gameObject(), "Stage Status",
                                                            [this] { Frames(1); });
         EXPECT_TRUE(problems.empty()) << LayoutCheck::Report(problems);
+    }
+}
+
+// The lose window (with and without the packs' choice) and the auto-boss offer (its free and
+// its ad form) in every served language.
+TEST_F(BattlePagesTest, TheLoseWindowAndTheAutoBossOfferFitInEveryLanguage) {
+    StartGame();
+    const auto check = [&](const char* state, GameObject* window) {
+        SCOPED_TRACE(state);
+        ASSERT_NE(window, nullptr);
+        Frames(1);
+        const auto problems = LayoutCheck::InEveryLanguage(window, state, [this] { Frames(1); });
+        EXPECT_TRUE(problems.empty()) << LayoutCheck::Report(problems);
+        Destroy(window);
+        Frames(1);
+    };
+    page->ShowLoseWindow();
+    Frames(1);
+    check("lose window", OpenWindow<BattleLoseWnd>()->gameObject());
+    BattlePageUiController::openOffer = [](const std::string&, const std::string&) {};
+    page->ShowLoseWindow();
+    Frames(1);
+    ASSERT_TRUE(Shown(OpenWindow<BattleLoseWnd>()->packBtn.Get()));
+    check("lose window with the packs", OpenWindow<BattleLoseWnd>()->gameObject());
+    AutoBossController::ShowAutoBossInfoWindow();
+    Frames(1);
+    check("auto-boss offer, free", OpenWindow<AutoBossPopup>()->gameObject());
+    AutoBossController::SetFreeActive();
+    AutoBossController::ShowAutoBossInfoWindow();
+    Frames(1);
+    check("auto-boss offer, by ad", OpenWindow<AutoBossPopup>()->gameObject());
+}
+
+// The offer's descriptions and prices read on one line in every language ("Бесплатно" and
+// "VIP-карты" used to break inside the word on their pills).
+TEST_F(BattlePagesTest, TheAutoBossOffersPricesAndDescriptionsStayOnOneLine) {
+    StartGame();
+    BattlePageUiController::openOffer = [](const std::string&, const std::string&) {};
+    LocalizationManager* localization = LocalizationManager::Instance();
+    const std::string first = localization->language;
+    for (std::string_view language : LocalizationManager::ServedLanguages) {
+        localization->ChangeLanguage(language);
+        AutoBossController::ShowAutoBossInfoWindow();
+        Frames(1);
+        Canvas::ForceUpdateCanvases();
+        AutoBossPopup* offer = OpenWindow<AutoBossPopup>();
+        ASSERT_NE(offer, nullptr);
+        for (const Ref<Text>* t :
+             {&offer->freeDescTxt, &offer->freeCostTxt, &offer->crystalDescTxt,
+              &offer->crystalCostTxt, &offer->vipDescTxt, &offer->vipCostTxt}) {
+            SCOPED_TRACE(std::string(language) + ": " + (*t)->text());
+            ASSERT_TRUE(Shown(t->Get()));
+            const auto* rt = static_cast<const RectTransform*>((*t)->gameObject()->transform());
+            EXPECT_LE((*t)->preferredWidth(), rt->rect().width + 0.5f);
+        }
+        Destroy(offer->gameObject());
+        Frames(1);
+    }
+    localization->ChangeLanguage(first);
+}
+
+// The battle page in each state a player sees, in every served language: the boss button on a
+// cleared stage beside the auto-boss switch, the auto-boss running with its countdown and the
+// info area, and each skill's description with its switch open over the board.
+TEST_F(BattlePagesTest, TheBattlePageFitsInEveryLanguageInEachState) {
+    StartGame();
+    ClearAreas(1);
+    LoopStage::Enter("Forest_1");
+    RunSeconds(1);
+    GameObject* battle = page->gameObject();
+    const auto check = [&](const char* state) {
+        SCOPED_TRACE(state);
+        Frames(1);
+        const auto problems = LayoutCheck::InEveryLanguage(battle, state, [this] { Frames(1); });
+        EXPECT_TRUE(problems.empty()) << LayoutCheck::Report(problems);
+    };
+    BaseStage::MapProgress = 100;
+    page->ShowBossBtn();
+    ASSERT_TRUE(Shown(page->bossBtn.Get()));
+    ASSERT_TRUE(Shown(page->autoBossBtn.Get()));
+    check("boss button");
+
+    page->HideBossBtn();
+    AutoBossController::SetFreeActive();
+    page->ShowBossBtn();
+    page->BossGroupStart();
+    ASSERT_TRUE(Shown(page->infoArea.Get()));
+    ASSERT_TRUE(Shown(page->autoBossTimerTxt.Get()));
+    check("auto-boss running");
+
+    for (auto* skill : FindObjectsOfType<HeroSkillUi>()) {
+        skill->BuildDescription();
+        ASSERT_TRUE(Shown(skill->skillDesc.Get()));
+        check(skill->gameObject()->name.c_str());
+        skill->HideDescription();
     }
 }
 

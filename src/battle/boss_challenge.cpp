@@ -155,11 +155,14 @@ std::optional<double> AutoBossController::TimerRemaining() {
     return std::max(0.0, *timerEnd - engine::Time::realtimeSinceStartup);
 }
 
+std::string AutoBossController::OfferWindowPath() {
+    return TableRegistry::IsPublished()
+               ? WithoutExtension(TableRegistry::Current().GetConfig().autoBossPopup)
+               : std::string();
+}
+
 void AutoBossController::ShowAutoBossInfoWindow() {
-    const std::string path =
-        TableRegistry::IsPublished()
-            ? WithoutExtension(TableRegistry::Current().GetConfig().autoBossPopup)
-            : std::string();
+    const std::string path = OfferWindowPath();
     if (path.empty() || !Modal::IsInitialized()) {
         engine::Log::Warning("[AutoBossController](ShowAutoBossInfoWindow) no window to open");
         return;

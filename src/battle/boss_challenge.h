@@ -64,6 +64,9 @@ class AutoBossController : public engine::Component {
     // Seconds of real time until the end timer fires; none while no timer runs.
     static std::optional<double> TimerRemaining();
     static void ShowAutoBossInfoWindow();
+    // The offer window's template path (the configuration's, without its extension); empty
+    // before the tables are published.
+    static std::string OfferWindowPath();
 
     static void Reset();
 

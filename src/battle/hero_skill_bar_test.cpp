@@ -1,12 +1,14 @@
 // The skill buttons' cool-down display and the descriptions built from the hero's stats and
 // mastered sub-skills, in the game's English texts.
+#include "battle/hero_skill_bar.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
 #include "battle/hero_model.h"
-#include "battle/hero_skill_bar.h"
+#include "foundation/localization/localization_manager.h"
 #include "foundation/shell/testing/shell_fixture.h"
 
 namespace ashvale {
@@ -75,8 +77,8 @@ class SkillDescriptionTest : public testing::ShellFixture {
     static int Lines(const std::string& text) {
         return 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
     }
-    Bar::Stats stats{.atk = 120, .mag = 80, .com = 30, .intel = 40, .str = 50, .level = 12,
-                     .cdRed = 5};
+    Bar::Stats stats{
+        .atk = 120, .mag = 80, .com = 30, .intel = 40, .str = 50, .level = 12, .cdRed = 5};
     std::set<std::string, std::less<>> mastered{"mee1"};
 };
 
@@ -116,6 +118,21 @@ TEST_F(SkillDescriptionTest, MagicBulletsWithTheirMasteredForms) {
     // 80 x (1.8 + 0.6) = 192; 40 x (0.5 + 0.5) = 40.
     EXPECT_NE(ball2.find("192"), std::string::npos) << ball2;
     EXPECT_NE(ball2.find("Critical up: 8"), std::string::npos) << ball2;
+}
+
+// A skill not learned yet shows its cool-down and says so, with no value left blank, in every
+// served language.
+TEST_F(SkillDescriptionTest, ASkillNotLearnedYetLeavesNoPlaceholder) {
+    mastered.clear();
+    for (std::string_view language : LocalizationManager::ServedLanguages) {
+        LocalizationManager::Instance()->ChangeLanguage(language);
+        for (const char* name : {"Melee Attack Asl 2", "Magic Bullet Asl", "Magic Bullet Asl 2"}) {
+            SCOPED_TRACE(std::string(language) + " " + name);
+            const std::string text = Describe(name);
+            EXPECT_EQ(text.find('{'), std::string::npos) << text;
+            EXPECT_EQ(Lines(text), 2) << text;
+        }
+    }
 }
 
 TEST_F(SkillDescriptionTest, AnUnknownNameGivesNoText) {

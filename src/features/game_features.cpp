@@ -14,7 +14,7 @@
 #include "features/stats_sources.h"
 #include "foundation/game/game_manager.h"
 #include "foundation/screens/scenes.h"
-#include "foundation/screens/status_page.h"
+#include "battle/status_page.h"
 #include "foundation/shell/window_templates.h"
 #include "progression/stats_manager.h"
 #include "services/analytics_manager.h"

@@ -11,13 +11,13 @@
 #include "battle/exception_stages.h"
 #include "battle/hero.h"
 #include "battle/map_page.h"
+#include "battle/status_page.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/ui/canvas.h"
 #include "features/game_features.h"
 #include "foundation/screens/main_shell.h"
 #include "foundation/screens/scenes.h"
-#include "foundation/screens/status_page.h"
 #include "foundation/screens/testing/game_fixture.h"
 #include "foundation/screens/title_page.h"
 #include "foundation/screens/view_manager.h"
@@ -57,7 +57,8 @@ class PagesFixture : public GameFixture {
     }
 
     // An exception-stage slot open since a minute ago, for `hours` more.
-    static ExStageProgress& OpenSlot(const std::string& key, bool clicked = true, double hours = 2.5) {
+    static ExStageProgress& OpenSlot(const std::string& key, bool clicked = true,
+                                     double hours = 2.5) {
         ExStage::LoadStages();
         const engine::DateTime now = TrustedClock::UtcNow();
         ExStageProgress p;

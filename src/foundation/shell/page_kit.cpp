@@ -56,7 +56,17 @@ void LocalizedText::Bind(TextKey key, Format format) {
     format_ = std::move(format);
     // Bound again (a sign-in button's key follows the state): still one listener.
     changed_.Disconnect();
+    Listen();
+    Refresh();
+}
+
+void LocalizedText::Listen() {
     changed_ = LocalizationManager::OnLanguageChange.Connect(this, [this] { Refresh(); });
+}
+
+void LocalizedText::OnEnable() {
+    // A copy (a window opened from its template) starts without the listener its original has.
+    if (!changed_.Connected() && !key_.key.empty()) Listen();
     Refresh();
 }
 

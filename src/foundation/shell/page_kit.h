@@ -41,10 +41,11 @@ class LocalizedText : public engine::Component {
     TextKey key() const { return key_; }
 
   protected:
-    void OnEnable() override { Refresh(); }
+    void OnEnable() override;
     void OnDestroy() override { changed_.Disconnect(); }
 
   private:
+    void Listen();
     TextKey key_{};
     Format format_;
     engine::Connection changed_;

@@ -79,5 +79,18 @@ TEST_F(PageKitTest, BoundLabelsFollowTheLanguageWhileHidden) {
     EXPECT_NE(label->text(), "Saves");
 }
 
+// A window built as a template and opened as a copy (Instantiate) follows a language change
+// like the page it was built from.
+TEST_F(PageKitTest, ACopiedLabelFollowsTheLanguage) {
+    kit::Page page("Test Page", canvas->transform());
+    page.root().Label("Label", ui_text::SaveList);
+    GameObject* copy = Instantiate(page.root().go(), canvas->transform());
+    Frames(1);
+    const Text* label = copy->transform()->Find("Label")->gameObject()->GetComponent<Text>();
+    localization->ChangeLanguage(LocalizationManager::Russian);
+    EXPECT_EQ(label->text(), Localize::Txt("Setting_SaveList"));
+    EXPECT_NE(label->text(), "Saves");
+}
+
 }  // namespace
 }  // namespace ashvale

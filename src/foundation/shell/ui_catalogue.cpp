@@ -17,11 +17,34 @@ std::span<const TextKey> ui_text::All() {
 
 std::span<const char* const> ui_art::All() {
     static constexpr const char* paths[] = {
-        SettingsIcon, TitleArt::kBackground, TitleArt::kLogoSc, TitleArt::kLogoTc,
-        TitleArt::kLogoJp, TitleArt::kLogoEn, TitleArt::kLogoKr,
+        SettingsIcon,
+        TitleArt::kBackground,
+        TitleArt::kLogoSc,
+        TitleArt::kLogoTc,
+        TitleArt::kLogoJp,
+        TitleArt::kLogoEn,
+        TitleArt::kLogoKr,
         // the skill page
-        SkillRing, SkillLock, SkillBadge, SkillGlow, SkillSpark, SkillPointIcon, SoulIcon,
-        CrystalIcon, TabNormal, TabSelected};
+        SkillRing,
+        SkillLock,
+        SkillBadge,
+        SkillGlow,
+        SkillSpark,
+        SkillPointIcon,
+        SoulIcon,
+        CrystalIcon,
+        TabNormal,
+        TabSelected,
+        // the status page, the rebirth window, the battle page and the skill bar
+        HeroPortrait,
+        MapIcon,
+        GoldIcon,
+        RebirthBurst,
+        FirstPayIcon,
+        LoginBonusIcon,
+        VipIcon,
+        SpiritsGachaIcon,
+    };
     return paths;
 }
 

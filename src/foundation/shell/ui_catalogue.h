@@ -148,7 +148,75 @@ struct TextKey {
     X(AwakenSelectTitle, "Awaken_Select_Title")                          \
     X(AwakenSelectHint, "Awaken_Select_Hint")                            \
     X(AwakenNoOffer, "Awaken_NoOffer")                                   \
-    X(AwakenConfirm, "Awaken_Confirm")
+    X(AwakenConfirm, "Awaken_Confirm")                                   \
+    /* status, rebirth, battle page, skill bar */                        \
+    X(StatusLevel, "StatusPageUi_levelTitle")                            \
+    X(StatusPower, "StatusPageUi_powerTitle")                            \
+    X(StatusExp, "StatusPageUi_expTitle")                                \
+    X(StatusGrowth, "StatusPageUi_growTitle")                            \
+    X(StatusStrRate, "StatusPageUi_strRateTitle")                        \
+    X(StatusDexRate, "StatusPageUi_dexRateTitle")                        \
+    X(StatusIntRate, "StatusPageUi_intRateTitle")                        \
+    X(StatusComRate, "StatusPageUi_comRateTitle")                        \
+    X(StatusBaseTab, "StatusPageUi_baseStatusTitle")                     \
+    X(StatusBattleTab, "StatusPageUi_battleStatusTitle")                 \
+    X(StatusStr, "StatusPageUi_strTitle")                                \
+    X(StatusDex, "StatusPageUi_dexTitle")                                \
+    X(StatusInt, "StatusPageUi_intTitle")                                \
+    X(StatusCom, "StatusPageUi_comTitle")                                \
+    X(StatusHp, "StatusPageUi_hpTitle")                                  \
+    X(StatusAtk, "StatusPageUi_atkTitle")                                \
+    X(StatusDef, "StatusPageUi_defTitle")                                \
+    X(StatusCrt, "StatusPageUi_crtTitle")                                \
+    X(StatusHit, "StatusPageUi_hitTitle")                                \
+    X(StatusAvd, "StatusPageUi_avdTitle")                                \
+    X(StatusCdRed, "StatusPageUi_cdRedTitle")                            \
+    X(StatusHpRec, "StatusPageUi_hpRecTitle")                            \
+    X(StatusMag, "StatusPageUi_magTitle")                                \
+    X(StatusMad, "StatusPageUi_madTitle")                                \
+    X(StatusAmr, "StatusPageUi_amrTitle")                                \
+    X(StatusPen, "StatusPageUi_penTitle")                                \
+    X(StatusRes, "StatusPageUi_resTitle")                                \
+    X(RebornOpen, "StatusPageUi_rebornWndBtnName")                       \
+    X(RebornOpenLocked, "StatusPageUi_rebornWndBtnNameLock")             \
+    X(RebornTitle, "StatusPageUi_rebornWndTitle")                        \
+    X(RebornDesc, "StatusPageUi_rebornWndDesc")                          \
+    X(RebornMaxLevel, "StatusPageUi_maxLevelTitle")                      \
+    X(RebornMaxGrow, "StatusPageUi_maxGrowTitle")                        \
+    X(RebornStrRoll, "StatusPageUi_strRateRandTitle")                    \
+    X(RebornComRoll, "StatusPageUi_comRateRandTitle")                    \
+    X(RebornDexRoll, "StatusPageUi_dexRateRandTitle")                    \
+    X(RebornIntRoll, "StatusPageUi_intRateRandTitle")                    \
+    X(RebornKeptLevel, "StatusPageUi_defaltLvName")                      \
+    X(RebornSoul, "StatusPageUi_rebornSoulName")                         \
+    X(RebornReroll, "StatusPageUi_refreshBtnName")                       \
+    X(RebornConfirm, "StatusPageUi_rebornBtnName")                       \
+    X(RebornAd, "StatusPageUi_adsRebornBtnName")                         \
+    X(RebornAdDesc, "StatusPageUi_adsRebornBtnDesc")                     \
+    X(RebornAllLocked, "StatusPageUi_rollRefusedAllLocked")              \
+    X(RebornNothingToGrow, "StatusPageUi_rollRefusedNothing")            \
+    X(BossChallenge, "BattlePageUi_bossBtn_challenge")                   \
+    X(BossComing, "BattlePageUi_bossBtn_beginning")                      \
+    X(BossBattle, "BattlePageUi_bossBtn_battle")                         \
+    X(AutoBoss, "BattlePageUi_autoBoss")                                 \
+    X(SkillAuto, "StageStatusUi_heroSkillAuto")                          \
+    X(SkillBanned, "StageStatusUi_heroSkillBanned")                      \
+    X(LoseTitle, "BattleLose_Title")                                     \
+    X(LoseDesc, "BattleLose_Desc")                                       \
+    X(LoseHint, "BattleLose_Hint")                                       \
+    X(LoseGrow, "BottomBar_GrowUp")                                      \
+    X(LoseVillage, "BottomBar_Shop")                                     \
+    X(LoseMap, "BattleLose_Map")                                         \
+    X(LoseStay, "BattleLose_Stay")                                       \
+    X(LosePack, "BattleLose_Pack")                                       \
+    X(AutoBossTitle, "AutoBoss_Title")                                   \
+    X(AutoBossDesc, "AutoBoss_Desc")                                     \
+    X(AutoBossActive, "AutoBoss_Active")                                 \
+    X(AutoBossForever, "AutoBoss_ActiveForever")                         \
+    X(AutoBossUsesLeft, "Common_LeftTimes")                              \
+    X(AutoBossFree, "Common_Free")                                       \
+    X(AutoBossVip, "SubBonus_Vip_Title")                                 \
+    X(AutoBossCancel, "Common_Cancel")
 
 namespace ui_text {
 #define ASHVALE_UI_TEXT_KEY(name, key) inline constexpr TextKey name{key};
@@ -171,6 +239,17 @@ inline constexpr const char* SoulIcon = "UI/Source/top_bar_soul";
 inline constexpr const char* CrystalIcon = "UI/Source/top_bar_crystal";
 inline constexpr const char* TabNormal = "UI/Kit/Tab/Normal";
 inline constexpr const char* TabSelected = "UI/Kit/Tab/Selected";
+// The status page, the rebirth window, the battle page and the skill bar.
+inline constexpr const char* HeroPortrait = "UI/TabIcon/Status";
+inline constexpr const char* MapIcon = "UI/TabIcon/Map";
+inline constexpr const char* GoldIcon = "UI/Source/top_bar_gold";
+inline constexpr const char* RebirthBurst = "Effects/Rebirth/Burst";
+inline constexpr const char* FirstPayIcon = "UI/ButtonIcon/FirstPay";
+inline constexpr const char* LoginBonusIcon = "UI/ButtonIcon/LoginBonus";
+inline constexpr const char* VipIcon = "UI/ButtonIcon/LimitPack";
+inline constexpr const char* SpiritsGachaIcon = "UI/ButtonIcon/btnNew";
+// Attribute, stat and skill icons are "UI/SkillIcon/<name>".
+inline constexpr const char* kSkillIconFolder = "UI/SkillIcon/";
 // Every picture the kit-built pages name, the title art included.
 std::span<const char* const> All();
 }  // namespace ui_art

@@ -2,7 +2,8 @@
 // The battle page's four skill buttons: each shows its skill's cool-down (a shrinking mask and
 // the seconds left), the banned text while the player switched the skill's automatic use
 // off, and on a tap the description built from the hero's stats with the automatic-use
-// switch. The rules are the battle's HeroSkillBar; the button only shows them.
+// switch. The rules are the battle's HeroSkillBar; the button only shows them. The layout is in
+// hero_skill_ui_view.cpp.
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
@@ -12,14 +13,13 @@
 
 namespace ashvale {
 
-
-
 class HeroSkillUi : public engine::Component {
   public:
     engine::Ref<engine::Image> skillMask;
     engine::Ref<engine::Text> skillText;
-    // Holds the description text as its child "Text".
+    // The description card, and its text.
     engine::Ref<engine::GameObject> skillDesc;
+    engine::Ref<engine::Text> skillDescText;
     engine::Ref<engine::Toggle> skillAutoToggle;
 
     void BuildDescription();
@@ -38,9 +38,13 @@ class HeroSkillUi : public engine::Component {
 
 class HeroSkillBarView {
   public:
-    // Adds the four buttons to the battle panel (a part beside the battle page's own).
+    // Adds the four buttons to the battle panel (a part beside the battle page's own): into
+    // the battle page's skill row, or at the panel's foot without the battle page.
     static void Install();
     static void Build(engine::GameObject* battlePanel);
+    // The battle page below the panel, and the row it keeps for the bar.
+    static constexpr const char* kPagePath = "Battle Page";
+    static constexpr const char* kSlotPath = "Board/Skills";
 };
 
 }  // namespace ashvale

@@ -2,6 +2,7 @@
 // they show, what their controls change, and screenshots of each (page_*.png).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iterator>
 #include <set>
 #include <string>
@@ -13,7 +14,9 @@
 #include "battle/battle_scene.h"
 #include "battle/exception_stages.h"
 #include "battle/hero.h"
+#include "battle/hero_skill_ui.h"
 #include "battle/rebirth.h"
+#include "battle/status_page.h"
 #include "economy/sub_bonus.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
@@ -26,15 +29,14 @@
 #include "features/stats_sources.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/save/save_list_manager.h"
-#include "foundation/screens/hero_skill_ui.h"
 #include "foundation/screens/main_shell.h"
 #include "foundation/screens/save_list_window.h"
 #include "foundation/screens/settings_panel.h"
-#include "foundation/screens/status_page.h"
 #include "foundation/screens/testing/game_fixture.h"
 #include "foundation/screens/title_page.h"
 #include "foundation/shell/audio_manager.h"
 #include "foundation/shell/common_confirm_window.h"
+#include "foundation/shell/layout_check.h"
 #include "foundation/shell/modal.h"
 #include "progression/stats_manager.h"
 #include "services/device_code.h"
@@ -147,6 +149,44 @@ TEST_F(StatusPagesTest, TheStatusPageShowsTheHeroAndLocksRebirthBelowItsLevel) {
     EXPECT_TRUE(StoreReviewManager::IsSatisfied());
 }
 
+// The status page on each tab and its rebirth window (with the VIP card's locks, its widest
+// state) pass the layout check in every served language; so does the page's tab in the bottom
+// bar.
+TEST_F(StatusPagesTest, TheStatusPageItsTabsAndTheRebirthWindowFitInEveryLanguage) {
+    Enter();
+    SubBonus::SetVip(false, true);
+    UiManager::SwitchPanel(Panel::Status);
+    Frames(2);
+    const struct {
+        const char* state;
+        std::function<GameObject*()> open;
+    } states[] = {
+        {"attributes tab", [&] { return status->gameObject(); }},
+        {"combat stats tab",
+         [&] {
+             status->tabs[StatusManager::BattleTab]->SetIsOn(true);
+             return status->gameObject();
+         }},
+        {"rebirth window",
+         [&] {
+             status->OpenRebirthWindow();
+             return status->rebornWindow.Get();
+         }},
+        {"status tab of the bottom bar",
+         [&] { return GameObject::Find("UI/Main Panel/BottomBar/Status"); }},
+    };
+    for (const auto& s : states) {
+        SCOPED_TRACE(s.state);
+        GameObject* shown = s.open();
+        ASSERT_NE(shown, nullptr);
+        Frames(1);
+        const auto problems = LayoutCheck::InEveryLanguage(shown, s.state, [this] { Frames(1); });
+        EXPECT_TRUE(problems.empty()) << LayoutCheck::Report(problems);
+    }
+    EXPECT_TRUE(status->tabPages[StatusManager::BattleTab]->activeSelf());
+    EXPECT_FALSE(status->tabPages[StatusManager::BaseTab]->activeSelf());
+}
+
 TEST_F(StatusPagesTest, VolumesAndBarHeightsFollowTheSliders) {
     Enter();
     settings->OpenWnd();
@@ -203,7 +243,7 @@ TEST_F(StatusPagesTest, ThePageTitleFollowsTheLanguage) {
     const struct {
         const char* language;
         const char* title;
-    } cases[] = {{"Russian", "Состояние"}, {"Japanese", "ステータス"}, {"English", "Status"}};
+    } cases[] = {{"Russian", "Статус"}, {"Japanese", "ステータス"}, {"English", "Status"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
         settings->ChangeLanguage(c.language, true);
@@ -311,8 +351,7 @@ TEST_F(StatusPagesTest, SkillButtonsShowTheCoolDownTheBanAndTheDescription) {
     mee1->BuildDescription();
     EXPECT_TRUE(mee1->skillDesc->activeSelf());
     EXPECT_TRUE(mee1->skillAutoToggle->isOn());
-    const auto* text =
-        mee1->skillDesc->transform()->Find("Text")->gameObject()->GetComponent<Text>();
+    const Text* text = mee1->skillDescText.Get();
     EXPECT_NE(text->text().find(std::to_string(hero->Atk())), std::string::npos) << text->text();
     mee1->skillAutoToggle->SetIsOn(false);
     EXPECT_FALSE(hero->model().isAutoSkillMee1);

@@ -1,15 +1,15 @@
 #pragma once
-// The status page of the main shell: the hero's level, power, experience, growth rates,
-// attributes and combat stats, and the rebirth window (the level kept, the soul paid, the
-// next life's growth rates with their re-roll and locks, rebirth with or without an ad).
-// The rules live in the battle's Rebirth and StatusValues; this page shows them.
+// The status page of the main shell: the hero's level, power and experience over two tabs (the
+// growth rates and attributes; the combat stats), and the rebirth window (the level kept, the
+// soul paid, the next life's growth rates with their re-roll and locks, rebirth with or
+// without an ad). The rules live in Rebirth and StatusValues; this page shows them. The
+// controller is here, its layout in status_page_view.cpp.
 #include <array>
 #include <functional>
 #include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
-#include "engine/event.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
 #include "foundation/shell/navigation_manager.h"
@@ -20,29 +20,47 @@ namespace ashvale {
 class StatusManager : public engine::Component {
   public:
     // The rows of the page: attributes first, then the combat stats.
-    enum Stat { Str, Dex, Int, Com, Hp, Atk, Def, Crt, Hit, Avd, CdRed, HpRec, Mag, Mad, Amr, Pen,
-                Res, kStats };
+    enum Stat {
+        Str,
+        Dex,
+        Int,
+        Com,
+        Hp,
+        Atk,
+        Def,
+        Crt,
+        Hit,
+        Avd,
+        CdRed,
+        HpRec,
+        Mag,
+        Mad,
+        Amr,
+        Pen,
+        Res,
+        kStats
+    };
     static constexpr int kAttributes = 4;
-    static const std::array<const char*, kStats>& StatKeys();  // the title keys
-    static const std::array<const char*, kStats>& StatIcons();
+    // The two tabs: growth rates with the attributes, and the combat stats.
+    enum Tab { BaseTab, BattleTab, kTabs };
 
-    engine::Ref<engine::Text> levelTitle, levelValue, powerTitle, powerValue, expTitle, expValue,
-        baseStatusTitle, battleStatusTitle, growTitleOnPage;
+    engine::Ref<engine::Text> levelTitle, levelValue, powerValue, expValue;
     engine::Ref<UiKit::ProgressBar> expSlider;
     // Growth rates on the page, in the order str, dex, int, com.
-    std::array<engine::Ref<engine::Text>, 4> rateTitles, rateValues;
-    std::array<engine::Ref<engine::Text>, kStats> statTitles, statValues;
+    std::array<engine::Ref<engine::Text>, 4> rateValues;
+    std::array<engine::Ref<engine::Text>, kStats> statValues;
+    std::array<engine::Ref<engine::Toggle>, kTabs> tabs;
+    std::array<engine::Ref<engine::Text>, kTabs> tabLabels;
+    std::array<engine::Ref<engine::GameObject>, kTabs> tabPages;
 
     // The rebirth window.
     engine::Ref<engine::GameObject> rebornWindow;
-    engine::Ref<engine::Text> rebornWndTitle, rebornWndDesc, maxLevelTitle, maxLevelValue,
-        maxGrowTitle, maxGrowValue, growTitle, growValue, defaltLvName, defaltLvValue,
-        rebornSoulName, rebornSoulValue, rollHint, refreshBtnName, rebornBtnName, adsRebornBtnName,
-        adsRebornBtnDesc, rebornWndBtnText;
+    engine::Ref<engine::Text> maxLevelValue, maxGrowValue, growValue, defaltLvValue,
+        rebornSoulValue, rollHint, rebornWndBtnText;
     engine::Ref<engine::Button> rebornWndBtn, rebornBtn, adsRebornBtn, refreshBtn, closeBtn,
         settingsBtn;
     // Roll rows by roll index (str, com, dex, int).
-    std::array<engine::Ref<engine::Text>, 4> rollTitles, rollValues;
+    std::array<engine::Ref<engine::Text>, 4> rollValues;
     std::array<engine::Ref<engine::Toggle>, 4> rollLocks;
 
     // Opens the settings window (the page's builder assigns it).
@@ -50,7 +68,7 @@ class StatusManager : public engine::Component {
 
     void RefreshStatus();
     void RefreshExp();
-    void UpdateUi();
+    void ShowTab(Tab tab);
     void OpenRebirthWindow();
     void CloseRebirthWindow();
     void RollRates();
@@ -59,15 +77,17 @@ class StatusManager : public engine::Component {
     void WatchRebirthAd();
     void OnAdsFinish(const std::string& placement);
 
+    // Builds the page into the status panel (status_page_view.cpp).
+    static StatusManager* Build(engine::GameObject* panel);
+
   protected:
     void Awake() override;
-    void Start() override;
     void OnEnable() override;
     void OnDestroy() override;
 
   private:
     bool adRebirth_ = false;
-    engine::Connection levelUp_, expChanged_, language_, ads_;
+    engine::Connection levelUp_, expChanged_, ads_;
 };
 
 // The rebirth window's place on the back-key stack.
@@ -83,10 +103,9 @@ class RebornWindow : public engine::Component, public INavigationWindow {
 
 class StatusPage {
   public:
-    // Registers the page's builder for the status panel and the rebirth's links to the shell.
+    // Registers the page's builder for the status panel, the skill bar on the battle panel
+    // and the rebirth's links to the shell.
     static void Install();
-    // Builds the page into the status panel.
-    static void Build(engine::GameObject* panel);
 };
 
 }  // namespace ashvale
