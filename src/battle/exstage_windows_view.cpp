@@ -79,10 +79,10 @@ kit::Box Rewards(kit::Box& body, Ref<Text>& crystal, Ref<Text>& gold, Ref<Text>&
     kit::Box row = body.Row("Rewards", Gap::Medium).Align(TextAnchor::MiddleCenter);
     row.Height(kReward + theme::Height::Line);
     kit::Page& page = body.page();
-    page.Bind("crystal", crystal, Reward(row, "Crystal", "UI/Source/top_bar_crystal"));
-    page.Bind("gold", gold, Reward(row, "Gold", "UI/Source/top_bar_gold"));
-    page.Bind("soul", soul, Reward(row, "Soul", "UI/Source/top_bar_soul"));
-    page.Bind("spirit", spirit, Reward(row, "Spirit", "UI/ItemIcon/Spirit-A1-1"));
+    page.Bind("crystal", crystal, Reward(row, "Crystal", ui_art::Crystal));
+    page.Bind("gold", gold, Reward(row, "Gold", ui_art::Gold));
+    page.Bind("soul", soul, Reward(row, "Soul", ui_art::Soul));
+    page.Bind("spirit", spirit, Reward(row, "Spirit", ui_art::Spirit));
     return row;
 }
 
@@ -192,10 +192,9 @@ GameObject* BuildInfo() {
     Text* desc = price.Label("Enter Desc", ui_text::ExInfoEnterDesc, {.size = FontSize::Small});
     kit::Box(&page, desc->gameObject()).Grow();
     page.Bind("enterdescText", w->enterdescText, desc);
-    kit::Box(&page, price
-                        .Picture("Leaf", "UI/Source/top_bar_leaf", static_cast<int>(kLeaf),
-                                 static_cast<int>(kLeaf))
-                        ->gameObject())
+    kit::Box(&page,
+             price.Picture("Leaf", ui_art::Leaf, static_cast<int>(kLeaf), static_cast<int>(kLeaf))
+                 ->gameObject())
         .Size(kLeaf, kLeaf);
     page.Bind("leavesNow", w->leavesNow, Value(price, "Now", 90, theme::Ink::Dark));
     Text* arrow = Value(price, "Arrow", 60, theme::Ink::Dark);
@@ -277,7 +276,7 @@ GameObject* BuildEnd(const std::string& name, bool win) {
         // A warm glow behind the rewards of a won fight.
         d.frame.Pin("Glow", {0.5f, 0.5f}, {0, 0}, {720, 720})
             .Overlaps()
-            .Picture("Picture", "Effects/LevelUp/Glow", 360, 360)
+            .Picture("Picture", ui_art::MapGlow, 360, 360)
             ->SetColor(kGlow);
         // Drawn under the body.
         d.frame.go()->transform()->Find("Glow")->SetSiblingIndex(0);
@@ -299,7 +298,7 @@ GameObject* BuildEnd(const std::string& name, bool win) {
         kit::Box(&page, ad.button->gameObject())
             .Pin("Icon", {0, 0.5f}, {kAdIcon / 2 + Gap::Small, 0}, {kAdIcon, kAdIcon})
             .Overlaps()
-            .Picture("Picture", "UI/ButtonIcon/btnRow", static_cast<int>(kAdIcon),
+            .Picture("Picture", ui_art::AdMark, static_cast<int>(kAdIcon),
                      static_cast<int>(kAdIcon));
         page.Bind("adsBtn", w->adsBtn, ad.button);
         page.Bind("adsBtnTxt", w->adsBtnTxt, ad.label);

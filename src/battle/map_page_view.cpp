@@ -70,12 +70,11 @@ void BuildView(kit::Page& page, Map* map, const MapPage::Art& art) {
     clip.go()->AddComponent<RectMask2D>();
     // The picture and what stands on it keep their places on the art.
     kit::Box world = clip.Pin("World", {0.5f, 0.5f}, {0, 0}, art.size);
-    UiKit::Icon(world.go(), "Map/World", static_cast<int>(art.size.x),
+    UiKit::Icon(world.go(), ui_art::MapWorld, static_cast<int>(art.size.x),
                 static_cast<int>(art.size.y));
     page.Bind("_map", map->_map, world.rect());
     kit::Box marker = world.Pin("Marker", {0.5f, 0.5f}, {0, 0}, {kMarker, kMarker}).Overlaps();
-    UiKit::Icon(marker.go(), "Effects/LevelUp/Glow", static_cast<int>(kMarker),
-                static_cast<int>(kMarker))
+    UiKit::Icon(marker.go(), ui_art::MapGlow, static_cast<int>(kMarker), static_cast<int>(kMarker))
         ->SetColor(kGlow);
     page.Bind("marker", map->marker, marker.rect());
     for (const auto& [key, spot] : art.spots) {
@@ -137,7 +136,7 @@ void BuildAreas(kit::Page& page, Map* map) {
         tile.Padding(Gap::Small / 2, Gap::Small / 2, Gap::Small / 2, Gap::Small / 2);
         Map::AreaButton b;
         Backgrounds(tile, b.bgEx, b.bg);
-        Image* on = UiKit::SlicedImage(tile.Layer("Check").go(), "UI/Kit/Tab/Selected");
+        Image* on = UiKit::SlicedImage(tile.Layer("Check").go(), ui_art::TabSelected);
         on->SetRaycastTarget(false);
         Text* name = tile.Text("Name", {.size = kAreaFont,
                                         .align = TextAnchor::MiddleCenter,
@@ -153,7 +152,7 @@ void BuildAreas(kit::Page& page, Map* map) {
         page.Bind("areaProgress", b.progress, progress);
         kit::Box rec = tile.Pin("Recommend", {1, 1}, {-kMark / 2, -kMark / 2}, {kMark, kMark});
         rec.Overlaps();
-        UiKit::Icon(rec.go(), "UI/Source/top_bar_skp", static_cast<int>(kMark),
+        UiKit::Icon(rec.go(), ui_art::MapRecommend, static_cast<int>(kMark),
                     static_cast<int>(kMark));
         page.Bind("areaRecommend", b.recommend, rec.go());
         auto* toggle = tile.go()->AddComponent<Toggle>();
@@ -196,7 +195,7 @@ void BuildStages(kit::Page& page, Map* map) {
         page.Bind("status", b.status, status);
         kit::Box rec = row.Pin("Recommend", {1, 0.5f}, {-kRecommend / 2 - Gap::Small, 0},
                                {kRecommend, kRecommend});
-        UiKit::Icon(rec.go(), "UI/Source/top_bar_skp", static_cast<int>(kRecommend),
+        UiKit::Icon(rec.go(), ui_art::MapRecommend, static_cast<int>(kRecommend),
                     static_cast<int>(kRecommend));
         page.Bind("recommendIcon", b.recommendIcon, rec.go());
         // The recommendation's text has no place of its own: the mark says it.
@@ -232,8 +231,7 @@ void BuildOpenWindow(kit::Page& page, Map* map, GameObject* panel) {
     page.Bind("exstageOpenDescTxt", map->exstageOpenDescTxt, desc);
     kit::Box cost = w.body.Row("Cost", Gap::Small).Align(TextAnchor::MiddleCenter);
     cost.Height(theme::Height::Line + Gap::Small);
-    kit::Box(&page, cost.Picture("Icon", "UI/Source/top_bar_crystal", 64, 64)->gameObject())
-        .Size(64, 64);
+    kit::Box(&page, cost.Picture("Icon", ui_art::Crystal, 64, 64)->gameObject()).Size(64, 64);
     Text* costTxt = cost.Text("Text", {.size = FontSize::Heading, .bold = true, .wrap = false});
     kit::Box(&page, costTxt->gameObject()).Width(160);
     page.Bind("exstageOpenCrystalCostTxt", map->exstageOpenCrystalCostTxt, costTxt);
@@ -255,7 +253,7 @@ GameObject* BuildHintPoint(kit::Page& page) {
     kit::Box mark =
         page.root().Pin("UiHintPoint", {1, 1}, {-kMark / 2 - 4, -kMark / 2 - 4}, {kMark, kMark});
     mark.Overlaps();
-    UiKit::SlicedImage(mark.go(), "UI/Kit/Badge/Dot")->SetRaycastTarget(false);
+    UiKit::SlicedImage(mark.go(), ui_art::BadgeDot)->SetRaycastTarget(false);
     mark.go()->SetActive(false);
     return mark.go();
 }

@@ -16,9 +16,12 @@ std::span<const TextKey> ui_text::All() {
 }
 
 std::span<const char* const> ui_art::All() {
-    static constexpr const char* paths[] = {
-        SettingsIcon,      TitleArt::kBackground, TitleArt::kLogoSc, TitleArt::kLogoTc,
-        TitleArt::kLogoJp, TitleArt::kLogoEn,     TitleArt::kLogoKr};
+    static constexpr const char* paths[] = {SettingsIcon, TitleArt::kBackground, TitleArt::kLogoSc,
+                                            TitleArt::kLogoTc, TitleArt::kLogoJp, TitleArt::kLogoEn,
+                                            TitleArt::kLogoKr,
+                                            // The map page and the exception-stage windows.
+                                            MapWorld, MapGlow, MapRecommend, TabSelected, BadgeDot,
+                                            Crystal, Gold, Soul, Leaf, Spirit, AdMark};
     return paths;
 }
 

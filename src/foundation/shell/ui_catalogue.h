@@ -112,6 +112,18 @@ std::span<const TextKey> All();
 
 namespace ui_art {
 inline constexpr const char* SettingsIcon = "UI/ButtonIcon/Settings";
+// The map page and the exception-stage windows.
+inline constexpr const char* MapWorld = "Map/World";
+inline constexpr const char* MapGlow = "Effects/LevelUp/Glow";
+inline constexpr const char* MapRecommend = "UI/Source/top_bar_skp";
+inline constexpr const char* TabSelected = "UI/Kit/Tab/Selected";
+inline constexpr const char* BadgeDot = "UI/Kit/Badge/Dot";
+inline constexpr const char* Crystal = "UI/Source/top_bar_crystal";
+inline constexpr const char* Gold = "UI/Source/top_bar_gold";
+inline constexpr const char* Soul = "UI/Source/top_bar_soul";
+inline constexpr const char* Leaf = "UI/Source/top_bar_leaf";
+inline constexpr const char* Spirit = "UI/ItemIcon/Spirit-A1-1";
+inline constexpr const char* AdMark = "UI/ButtonIcon/btnRow";
 // Every picture the kit-built pages name, the title art included.
 std::span<const char* const> All();
 }  // namespace ui_art
