@@ -34,25 +34,31 @@ constexpr kit::TextStyle kHeading{.size = FontSize::Heading, .bold = true};
 // Buttons that say longer things ("Get leaves", "Claim double"): a size smaller.
 constexpr float kLongButtonFont = FontSize::Small + 4;
 
+// A framed dialog template under construction: its root of `size` (the template itself), the
+// page that binds its fields, the wooden panel with the title ribbon, and the body column.
 struct Dialog {
-    GameObject* root;
-    kit::Box frame, body;
-    Text* title;
-};
+    Dialog(const std::string& name, Vector2 size, TextKey titleKey)
+        : root(ui_place::Root(name, size.x, size.y)),
+          page(name, root),
+          frame(page.root()),
+          body(frame.Layer("Body").AsColumn(Gap::Small)) {
+        UiKit::Panel(root)->SetRaycastTarget(true);
+        kit::Box ribbon = frame.Pin("Ribbon", {0.5f, 1}, {0, -10},
+                                    {std::min(size.x - 200, 720.0f), theme::Height::Ribbon});
+        title = UiKit::Ribbon(ribbon.go(), theme::FontSize::Title);
+        title->gameObject()->AddComponent<kit::LocalizedText>()->Bind(titleKey);
+        // First, under the body, as the kit windows order them.
+        ribbon.go()->transform()->SetAsFirstSibling();
+        body.Padding(Gap::Window, Gap::Window, theme::Height::Ribbon + Gap::Small, Gap::Window);
+    }
+    Dialog(const Dialog&) = delete;
+    Dialog& operator=(const Dialog&) = delete;
 
-// The framed dialog on a page's root with its title ribbon and a body column.
-Dialog Frame(kit::Page& page, TextKey title) {
-    const Vector2 size = page.root().rect()->sizeDelta();
-    kit::Box& frame = page.root();
-    UiKit::Panel(frame.go())->SetRaycastTarget(true);
-    kit::Box ribbon = frame.Pin("Ribbon", {0.5f, 1}, {0, -10},
-                                {std::min(size.x - 200, 720.0f), theme::Height::Ribbon});
-    Text* t = UiKit::Ribbon(ribbon.go(), theme::FontSize::Title);
-    t->gameObject()->AddComponent<kit::LocalizedText>()->Bind(title);
-    kit::Box body = frame.Layer("Body").AsColumn(Gap::Small);
-    body.Padding(Gap::Window, Gap::Window, theme::Height::Ribbon + Gap::Small, Gap::Window);
-    return {frame.go(), frame, body, t};
-}
+    GameObject* root;
+    kit::Page page;
+    kit::Box frame, body;
+    Text* title = nullptr;
+};
 
 // A reward: its icon in a slot, the amount under it.
 Text* Reward(kit::Box& row, const std::string& name, const std::string& icon) {
@@ -98,9 +104,9 @@ Text* Value(kit::Box& row, const std::string& name, float width, Color color) {
 }
 
 GameObject* BuildInfo() {
-    GameObject* root = ui_place::Root("ExStageInfo", theme::Width::Window, 1760);
-    kit::Page page("ExStageInfo", root);
-    Dialog d = Frame(page, ui_text::ExInfoTitle);
+    Dialog d("ExStageInfo", {theme::Width::Window, 1760}, ui_text::ExInfoTitle);
+    GameObject* root = d.root;
+    kit::Page& page = d.page;
     auto* w = root->AddComponent<ExStageInfo>();
     page.Bind("titleText", w->titleText, d.title);
     page.Bind(
@@ -242,9 +248,9 @@ kit::ButtonParts FootButton(kit::Box& row, const std::string& name, TextKey key,
 constexpr float kEndButtonWidth = 400;
 
 GameObject* BuildCancel() {
-    GameObject* root = ui_place::Root("Exception Stage Cancel", theme::Width::Window, 760);
-    kit::Page page("Exception Stage Cancel", root);
-    Dialog d = Frame(page, ui_text::MapCancelTitle);
+    Dialog d("Exception Stage Cancel", {theme::Width::Window, 760}, ui_text::MapCancelTitle);
+    GameObject* root = d.root;
+    kit::Page& page = d.page;
     // The title is a whole sentence: a smaller size keeps it on the ribbon.
     d.title->SetFontSize(FontSize::Heading - 4);
     auto* w = root->AddComponent<ExceptionStageCancelUi>();
@@ -267,9 +273,10 @@ GameObject* BuildCancel() {
 }
 
 GameObject* BuildEnd(const std::string& name, bool win) {
-    GameObject* root = ui_place::Root(name, theme::Width::Window, 1000);
-    kit::Page page(name, root);
-    Dialog d = Frame(page, win ? ui_text::ExPopupCompletedTitle : ui_text::ExPopupFailedTitle);
+    Dialog d(name, {theme::Width::Window, 1000},
+             win ? ui_text::ExPopupCompletedTitle : ui_text::ExPopupFailedTitle);
+    GameObject* root = d.root;
+    kit::Page& page = d.page;
     auto* w = root->AddComponent<ExStageEndPopupWithBonus>();
     page.Bind("titleTxt", w->titleTxt, d.title);
     if (win) {
@@ -311,9 +318,10 @@ GameObject* BuildEnd(const std::string& name, bool win) {
 }
 
 GameObject* BuildComplete() {
-    GameObject* root = ui_place::Root("Exception Stage Win Complete", theme::Width::Dialog, 700);
-    kit::Page page("Exception Stage Win Complete", root);
-    Dialog d = Frame(page, ui_text::ExPopupCompletedTitle);
+    Dialog d("Exception Stage Win Complete", {theme::Width::Dialog, 700},
+             ui_text::ExPopupCompletedTitle);
+    GameObject* root = d.root;
+    kit::Page& page = d.page;
     auto* w = root->AddComponent<ExStageEndPopupWithoutBonus>();
     page.Bind("titleTxt", w->titleTxt, d.title);
     Text* desc = d.body.Label("Desc", ui_text::ExPopupAllCompletedDesc,
