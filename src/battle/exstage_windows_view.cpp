@@ -104,7 +104,7 @@ Text* Value(kit::Box& row, const std::string& name, float width, Color color) {
 }
 
 GameObject* BuildInfo() {
-    Dialog d("ExStageInfo", {theme::Width::Window, 1760}, ui_text::ExInfoTitle);
+    Dialog d("ExStageInfo", {theme::Width::Window, 1720}, ui_text::ExInfoTitle);
     GameObject* root = d.root;
     kit::Page& page = d.page;
     auto* w = root->AddComponent<ExStageInfo>();
@@ -192,7 +192,7 @@ GameObject* BuildInfo() {
     }
 
     kit::Box leaves = body.Card("Leaves", Gap::Small);
-    leaves.Height(theme::kMinTap);
+    leaves.Height(kLeaf + 2 * Gap::Medium);
     kit::Box price = leaves.Row("Price", Gap::Small);
     price.Height(kLeaf);
     Text* desc = price.Label("Enter Desc", ui_text::ExInfoEnterDesc, {.size = FontSize::Small});
