@@ -230,6 +230,14 @@ GameObject* BuildInfo() {
     return root;
 }
 
+// A dialog's message: centred, taking the room the rest leaves.
+Text* Message(kit::Box& body, TextKey key) {
+    Text* t =
+        body.Label("Desc", key, {.size = FontSize::Body + 6, .align = TextAnchor::MiddleCenter});
+    kit::Box(&body.page(), t->gameObject()).Grow();
+    return t;
+}
+
 // Two buttons side by side at the dialog's foot.
 kit::Box ButtonRow(kit::Box& body) {
     kit::Box row = body.Row("Buttons", Gap::Large).Align(TextAnchor::MiddleCenter);
@@ -255,10 +263,7 @@ GameObject* BuildCancel() {
     d.title->SetFontSize(FontSize::Heading - 4);
     auto* w = root->AddComponent<ExceptionStageCancelUi>();
     page.Bind("titleTxt", w->titleTxt, d.title);
-    Text* desc = d.body.Label("Desc", ui_text::MapCancelDesc,
-                              {.size = FontSize::Body + 6, .align = TextAnchor::MiddleCenter});
-    kit::Box(&page, desc->gameObject()).Grow();
-    page.Bind("descTxt", w->descTxt, desc);
+    page.Bind("descTxt", w->descTxt, Message(d.body, ui_text::MapCancelDesc));
     page.Bind("subDescTxt", w->subDescTxt,
               d.body.Label("Sub Desc", ui_text::MapCancelSubDesc,
                            {.color = theme::Ink::Soft, .align = TextAnchor::MiddleCenter}));
@@ -288,10 +293,7 @@ GameObject* BuildEnd(const std::string& name, bool win) {
         // Drawn under the body.
         d.frame.go()->transform()->Find("Glow")->SetSiblingIndex(0);
     }
-    Text* desc = d.body.Label("Desc", ui_text::ExPopupCompletedDesc,
-                              {.size = FontSize::Body + 6, .align = TextAnchor::MiddleCenter});
-    kit::Box(&page, desc->gameObject()).Grow();
-    page.Bind("descTxt", w->descTxt, desc);
+    page.Bind("descTxt", w->descTxt, Message(d.body, ui_text::ExPopupCompletedDesc));
     page.Bind("resultTxt", w->resultTxt, d.body.Label("Result", ui_text::ExPopupResult, kHeading));
     kit::Box rewards = Rewards(d.body, w->crystal, w->gold, w->soul, w->spirit);
     page.Bind("spiritRow", w->spiritRow, rewards.go()->transform()->Find("Spirit")->gameObject());
@@ -324,10 +326,7 @@ GameObject* BuildComplete() {
     kit::Page& page = d.page;
     auto* w = root->AddComponent<ExStageEndPopupWithoutBonus>();
     page.Bind("titleTxt", w->titleTxt, d.title);
-    Text* desc = d.body.Label("Desc", ui_text::ExPopupAllCompletedDesc,
-                              {.size = FontSize::Body + 6, .align = TextAnchor::MiddleCenter});
-    kit::Box(&page, desc->gameObject()).Grow();
-    page.Bind("descTxt", w->descTxt, desc);
+    page.Bind("descTxt", w->descTxt, Message(d.body, ui_text::ExPopupAllCompletedDesc));
     kit::Box row = ButtonRow(d.body);
     kit::ButtonParts ret = FootButton(row, "Return Btn", ui_text::ExPopupReturn, Style::Neutral);
     kit::ButtonParts next = FootButton(row, "Next Btn", ui_text::ExPopupGoNext, Style::Confirm);
