@@ -48,9 +48,18 @@ HorizontalOrVerticalLayoutGroup* Group(GameObject* go, bool vertical, float spac
 void LocalizedText::Bind(TextKey key, Format format) {
     key_ = key;
     format_ = std::move(format);
+    Listen();
+    Refresh();
+}
+
+void LocalizedText::Listen() {
     // Bound again (a sign-in button's key follows the state): still one listener.
     changed_.Disconnect();
     changed_ = LocalizationManager::OnLanguageChange.Connect(this, [this] { Refresh(); });
+}
+
+void LocalizedText::OnEnable() {
+    if (!key_.key.empty() && !changed_.Connected()) Listen();
     Refresh();
 }
 

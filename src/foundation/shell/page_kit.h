@@ -40,10 +40,13 @@ class LocalizedText : public engine::Component {
     TextKey key() const { return key_; }
 
   protected:
-    void OnEnable() override { Refresh(); }
+    // A copy (a window made from a template) starts without a listener: it listens from its
+    // first showing on.
+    void OnEnable() override;
     void OnDestroy() override { changed_.Disconnect(); }
 
   private:
+    void Listen();
     TextKey key_{};
     Format format_;
     engine::Connection changed_;

@@ -79,5 +79,21 @@ TEST_F(PageKitTest, BoundLabelsFollowTheLanguageWhileHidden) {
     EXPECT_NE(label->text(), "Saves");
 }
 
+// A window made from a template (the modal layer's windows are copies) kept the language it
+// was first shown in: the copy's labels were not listening.
+TEST_F(PageKitTest, LabelsOfACopiedTemplateFollowTheLanguage) {
+    GameObject* templ = CreateUiObject("Template", nullptr);
+    kit::Page page("Template", templ);
+    Text* original = page.root().Label("Label", ui_text::SaveList);
+    GameObject* copy = Instantiate(templ, canvas->transform());
+    Frames(1);
+    Text* label = copy->transform()->Find("Label")->gameObject()->GetComponent<Text>();
+    ASSERT_NE(label, original);
+    localization->ChangeLanguage(LocalizationManager::Russian);
+    EXPECT_EQ(label->text(), Localize::Txt("Setting_SaveList"));
+    EXPECT_NE(label->text(), "Saves");
+    DestroyImmediate(templ);
+}
+
 }  // namespace
 }  // namespace ashvale
