@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "battle/testing/pages_fixture.h"
+#include "foundation/localization/localization_manager.h"
+#include "foundation/localization/localize.h"
 #include "foundation/shell/layout_check.h"
 #include "foundation/shell/modal.h"
 
@@ -34,6 +36,22 @@ class ExStageWindowsTest : public ashvale::testing::PagesFixture {
         Frames(1);
     }
 };
+
+// The leaving dialog wrote its texts once, in the language it was first shown in.
+TEST_F(ExStageWindowsTest, TheLeavingDialogFollowsTheLanguage) {
+    GameObject* go = Modal::Open(ExceptionStageCancelUi::kPath, false, true);
+    ASSERT_NE(go, nullptr);
+    Frames(2);
+    auto* dialog = go->GetComponent<ExceptionStageCancelUi>();
+    for (const char* language : {"Russian", "Korean", "English"}) {
+        SCOPED_TRACE(language);
+        LocalizationManager::Instance()->ChangeLanguage(language);
+        Frames(1);
+        EXPECT_EQ(dialog->titleTxt->text(), Localize::Txt("MapPageUi_Cancel_Title"));
+        EXPECT_EQ(dialog->descTxt->text(), Localize::Txt("MapPageUi_Cancel_Desc"));
+        EXPECT_EQ(dialog->goBtnTxt->text(), Localize::Txt("MapPageUi_Cancel_Go_Btn"));
+    }
+}
 
 TEST_F(ExStageWindowsTest, TheInfoWindowFitsInEveryLanguage) {
     ExStageInfo::Open("Forest");

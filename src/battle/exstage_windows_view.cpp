@@ -320,7 +320,7 @@ GameObject* BuildEnd(const std::string& name, bool win) {
 }
 
 GameObject* BuildComplete() {
-    Dialog d("Exception Stage Win Complete", {theme::Width::Dialog, 700},
+    Dialog d("Exception Stage Win Complete", {theme::Width::Window, 700},
              ui_text::ExPopupCompletedTitle);
     GameObject* root = d.root;
     kit::Page& page = d.page;
@@ -328,8 +328,13 @@ GameObject* BuildComplete() {
     page.Bind("titleTxt", w->titleTxt, d.title);
     page.Bind("descTxt", w->descTxt, Message(d.body, ui_text::ExPopupAllCompletedDesc));
     kit::Box row = ButtonRow(d.body);
-    kit::ButtonParts ret = FootButton(row, "Return Btn", ui_text::ExPopupReturn, Style::Neutral);
-    kit::ButtonParts next = FootButton(row, "Next Btn", ui_text::ExPopupGoNext, Style::Confirm);
+    // "Next level" is long in Russian: two wide buttons, a size smaller.
+    row.Spacing(Gap::Medium);
+    const float width = kEndButtonWidth + Gap::Small;
+    kit::ButtonParts ret = FootButton(row, "Return Btn", ui_text::ExPopupReturn, Style::Neutral,
+                                      width, FontSize::Small);
+    kit::ButtonParts next =
+        FootButton(row, "Next Btn", ui_text::ExPopupGoNext, Style::Confirm, width, FontSize::Small);
     page.Bind("returnBtn", w->returnBtn, ret.button);
     page.Bind("returnTxt", w->returnTxt, ret.label);
     page.Bind("nextButton", w->nextButton, next.button);

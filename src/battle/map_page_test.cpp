@@ -6,6 +6,8 @@
 #include "battle/testing/pages_fixture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "foundation/localization/localization_manager.h"
+#include "foundation/localization/localize.h"
 #include "foundation/save/counter_store.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/shell/layout_check.h"
@@ -67,6 +69,19 @@ TEST_F(MapPageTest, TheWorldPictureFillsItsViewOnEveryArea) {
         EXPECT_TRUE(Inside(view, w))
             << view.x << "," << view.y << " " << view.width << "x" << view.height << " in " << w.x
             << "," << w.y << " " << w.width << "x" << w.height;
+    }
+}
+
+// The forced-open button's label was written once, in the language of the page's building.
+TEST_F(MapPageTest, TheForcedOpenButtonFollowsTheLanguage) {
+    Map* map = ShowMap(3);
+    ASSERT_NE(map, nullptr);
+    for (const char* language : {"Russian", "Japanese", "English"}) {
+        SCOPED_TRACE(language);
+        LocalizationManager::Instance()->ChangeLanguage(language);
+        Frames(1);
+        EXPECT_EQ(UiKit::LabelOf(map->exstageOpenWndButton.Get())->text(),
+                  Localize::Txt("Map_ExstageOpen_Title"));
     }
 }
 
