@@ -16,6 +16,7 @@
 #include "engine/static_state.h"
 #include "foundation/config/table_registry.h"
 #include "foundation/game/game_stage.h"
+#include "foundation/localization/localize.h"
 #include "foundation/save/counter_store.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/save/stage_save_store.h"
@@ -410,6 +411,55 @@ void ExStage::OpenNewExstageByForce() {
     else
         (void)PrepareNewExStage();
     SaveStages();
+}
+
+std::vector<ExStage::Boost> ExStage::LevelBoosts(const ExceptionLevelData& level) {
+    struct Row {
+        const char* title;
+        std::int32_t value;
+        const char* unit;
+    };
+    const Row rows[] = {
+        {"StatusPageUi_hpTitle", level.MaxHp(), ""},
+        {"StatusPageUi_atkTitle", level.Atk(), ""},
+        {"StatusPageUi_magTitle", level.Mag(), ""},
+        {"StatusPageUi_defTitle", level.Def(), ""},
+        {"StatusPageUi_madTitle", level.Mad(), ""},
+        {"StatusPageUi_crtTitle", level.Crt(), ""},
+        {"StatusPageUi_amrTitle", level.Amr(), ""},
+        {"StatusPageUi_penTitle", level.Pen(), ""},
+        {"StatusPageUi_hitTitle", level.Hit(), ""},
+        {"StatusPageUi_avdTitle", level.Avd(), ""},
+        {"StatusPageUi_resTitle", level.Res(), ""},
+        {"StatusPageUi_hpRecTitle", level.HpRec(), ""},
+        {"ExStage_Buff_TakeHp", level.TakeHp(), "%"},
+        {"ExStage_Buff_Dot", level.DotAtk(), "%"},
+        {"ExStage_Buff_DizzyProbability", level.DizzyProbability(), "%"},
+        {"ExStage_Buff_DizzyDuration", level.DizzyDuration(), ""},
+        {"ExStage_Buff_HurtReturn", level.HurtReturn(), "%"},
+        {"StatusPageUi_atkTitle", level.AtkPerSecond(), "/s"},
+        {"StatusPageUi_magTitle", level.MagPerSecond(), "/s"},
+        {"StatusPageUi_defTitle", level.DefPerSecond(), "/s"},
+        {"StatusPageUi_madTitle", level.MadPerSecond(), "/s"},
+        {"StatusPageUi_crtTitle", level.CrtPerSecond(), "/s"},
+        {"StatusPageUi_amrTitle", level.AmrPerSecond(), "/s"},
+        {"StatusPageUi_penTitle", level.PenPerSecond(), "/s"},
+        {"StatusPageUi_hitTitle", level.HitPerSecond(), "/s"},
+        {"StatusPageUi_avdTitle", level.AvdPerSecond(), "/s"},
+        {"StatusPageUi_resTitle", level.ResPerSecond(), "/s"},
+    };
+    std::vector<Boost> out;
+    for (const Row& r : rows)
+        if (r.value >= 1) out.push_back({r.title, "+" + std::to_string(r.value) + r.unit});
+    return out;
+}
+
+std::string ExStage::LeafAdTimesText() {
+    Hero* hero = Hero::Instance.Get();
+    if (!hero || hero->Leaf() >= MaxLeaves()) return Localize::Txt("ExStageInfo_Limit");
+    return Localize::Txt("ExStageInfo_Remaining") +
+           std::to_string(hero->GetWatchAdToGetLeafTimes()) +
+           Localize::Txt("ExStageInfo_Numbertext");
 }
 
 std::string ExStage::RemainTimeText(const Progress& slot) {

@@ -119,6 +119,16 @@ class ExStage : public BaseStage {
 
     // "hh:mm:ss" to the slot's disappearance (all zero once due; "??:??:??" before the sync).
     static std::string RemainTimeText(const Progress& slot);
+    // A level's boost of its monsters as the info window lists it: the UI-text key of the
+    // stat's title and the value as shown ("+5", "+5%", "+5/s"). Only boosts of at least 1,
+    // in the window's order.
+    struct Boost {
+        const char* titleKey;
+        std::string value;
+    };
+    static std::vector<Boost> LevelBoosts(const ExceptionLevelData& level);
+    // The info window's line under the leaf ad: "full" at the maximum, else today's views left.
+    static std::string LeafAdTimesText();
 
     // ---- entering and leaving ----
     // Enters the area's exception stage; throws StageLoadError when the area has no open level.

@@ -3,7 +3,7 @@
 // (time left, rewards, monsters and their boosts, the leaf price; it enters the level), the
 // dialog before leaving an exception stage for a normal stage, the end popups after a win or a
 // loss (rewards, an ad that doubles them) and after the last level. All are templates opened
-// on the modal layer; they read ExStage and call its operations.
+// on the modal layer; they read ExStage and call its operations, which hold the rules.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -30,8 +30,12 @@ class ExStageInfo : public engine::Component, public INavigationWindow {
         enterdescText, progress, crystal, gold, soul, spirit, spiritMaxHint;
     // Child i holds monster portrait i.
     engine::Ref<engine::GameObject> monsters;
-    // Property rows: child 0 the name, child 1 the value.
+    // The property rows' container, and its rows in the order they fill: child 0 of a row is
+    // the name, child 1 the value.
     engine::Ref<engine::GameObject> monsterProperties;
+    std::vector<engine::Ref<engine::GameObject>> propertyRows;
+    // The side of a monster's portrait in its holder.
+    static constexpr float kPortrait = 150;
     engine::Ref<engine::Text> leavesNow, leavesArrow, leavesAfter, adToGetLeavesTimesTxt;
     engine::Color leavesColorNotEnough{0.878f, 0.322f, 0.310f, 1};
     engine::Ref<engine::Button> enterButton, getLeavesBtn, closeButton;
@@ -134,6 +138,7 @@ class ExStageEndPopupWithoutBonus : public engine::Component, public INavigation
 
 class ExStageWindows {
   public:
+    // The windows' templates (their layouts live in exstage_windows_view.cpp).
     static void RegisterTemplates();
     // Fills ExStage::showEndPopup with the end popups.
     static void Install();

@@ -1,7 +1,6 @@
 #include "battle/map_page.h"
 
 #include <algorithm>
-#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -17,17 +16,13 @@
 #include "engine/render/asset_paths.h"
 #include "engine/static_state.h"
 #include "engine/time.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/layout.h"
-#include "engine/ui/scroll_rect.h"
 #include "foundation/config/table_registry.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
 #include "foundation/save/stage_save_store.h"
 #include "foundation/screens/main_shell.h"
-#include "foundation/shell/canvas_utils.h"
 #include "foundation/shell/modal.h"
-#include "foundation/shell/ui_kit.h"
+#include "foundation/shell/page_kit.h"
 
 namespace ashvale {
 
@@ -40,39 +35,14 @@ namespace {
 const StaticReset reset{"Map", [] { Map::Reset(); }};
 
 constexpr float kMoveSeconds = 1.2f;
-constexpr Color kRed{0.878f, 0.322f, 0.310f, 1};
 
-std::string Txt(const char* key) {
-    return Localize::Txt(key);
+float Ease(float t) {
+    return 1 - (1 - t) * (1 - t) * (1 - t);
 }
-template <typename T>
-void SetText(const Ref<T>& t, const std::string& s) {
-    if (t) t->SetText(s);
-}
-void Show(GameObject* go, bool on) {
-    if (go && go->activeSelf() != on) go->SetActive(on);
-}
-Text* ChildText(GameObject* go, int index) {
-    if (!go || index >= go->transform()->childCount()) return nullptr;
-    return go->transform()->GetChild(index)->gameObject()->GetComponent<Text>();
-}
-GameObject* ChildObject(GameObject* go, int index) {
-    if (!go || index >= go->transform()->childCount()) return nullptr;
-    return go->transform()->GetChild(index)->gameObject();
-}
+}  // namespace
 
-// Each area's spot in the world picture (pixels from its top left) and the picture's position
-// that brings the spot to the view's centre.
-struct MapArt {
-    Vector2 size{1080, 2400};
-    std::map<std::string, Vector2> spots, centres;
-};
-const MapArt& Art() {
-    static std::string readFor;
-    static MapArt art;
-    if (readFor == AssetPaths::Root()) return art;
-    readFor = AssetPaths::Root();
-    art = MapArt{};
+MapPage::Art MapPage::ReadArt() {
+    Art art;
     std::ifstream in(AssetPaths::In("art", "map") + ".json", std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
@@ -84,24 +54,13 @@ const MapArt& Art() {
     if (j.contains("size") && j["size"].is_array() && j["size"].size() == 2)
         art.size = {j["size"][0].get<float>(), j["size"][1].get<float>()};
     for (const auto& [key, v] : j["areas"].items()) {
-        if (v.contains("spot")) art.spots[key] = {v["spot"][0].get<float>(), v["spot"][1].get<float>()};
+        if (v.contains("spot"))
+            art.spots[key] = {v["spot"][0].get<float>(), v["spot"][1].get<float>()};
         if (v.contains("centre"))
             art.centres[key] = {v["centre"][0].get<float>(), v["centre"][1].get<float>()};
     }
     return art;
 }
-
-// The picture's position for an area, kept so that the picture covers the whole view.
-Vector2 Clamped(Vector2 p, Vector2 view) {
-    const Vector2 size = Art().size;
-    const float mx = std::max(0.0f, (size.x - view.x) / 2), my = std::max(0.0f, (size.y - view.y) / 2);
-    return {std::clamp(p.x, -mx, mx), std::clamp(p.y, -my, my)};
-}
-
-float Ease(float t) {
-    return 1 - (1 - t) * (1 - t) * (1 - t);
-}
-}  // namespace
 
 void Map::Reset() {
     Instance.Reset();
@@ -150,12 +109,8 @@ void Map::Start() {
         StageSaveStore::SaveTrace("Forest_1");
         StageSaveStore::SaveTrace("Forest_2");
     }
-    const MapArt& art = Art();
-    areaPositions = art.centres;
-    areaSpots = art.spots;
     for (std::size_t i = 0; i < areaToggles.size(); ++i) {
         Toggle* t = areaToggles[i].Get();
-        if (!t) continue;
         Ref<Map> self(this);
         const std::string key = t->gameObject()->name;
         (void)t->onValueChanged.AddListener([self, key](bool on) {
@@ -164,7 +119,6 @@ void Map::Start() {
     }
     for (int i = 0; i < static_cast<int>(stageButtons.size()); ++i) {
         Toggle* t = stageButtons[static_cast<std::size_t>(i)].toggle.Get();
-        if (!t) continue;
         Ref<Map> self(this);
         if (i == 0) {
             (void)t->onValueChanged.AddListener([self](bool) {
@@ -177,22 +131,18 @@ void Map::Start() {
         }
     }
     Ref<Map> self(this);
-    if (exstageOpenWndButton)
-        (void)exstageOpenWndButton->onClick.AddListener([self] {
-            if (self) self->OpenExstageOpenWnd();
-        });
-    if (exstageOpenAdBtn)
-        (void)exstageOpenAdBtn->onClick.AddListener([self] {
-            if (self) self->WatchAdToOpenExStage();
-        });
-    if (exstageOpenCrystalBtn)
-        (void)exstageOpenCrystalBtn->onClick.AddListener([self] {
-            if (self) self->OpenNewExStageByCrystal();
-        });
-    if (exstageOpenCloseBtn)
-        (void)exstageOpenCloseBtn->onClick.AddListener([self] {
-            if (self) self->CloseExstageOpenWnd();
-        });
+    (void)exstageOpenWndButton->onClick.AddListener([self] {
+        if (self) self->OpenExstageOpenWnd();
+    });
+    (void)exstageOpenAdBtn->onClick.AddListener([self] {
+        if (self) self->WatchAdToOpenExStage();
+    });
+    (void)exstageOpenCrystalBtn->onClick.AddListener([self] {
+        if (self) self->OpenNewExStageByCrystal();
+    });
+    (void)exstageOpenCloseBtn->onClick.AddListener([self] {
+        if (self) self->CloseExstageOpenWnd();
+    });
     // The area whose stages hold the current stage, else the first.
     const std::string current = BaseStage::CurrentStageId();
     std::string area = MapModel::AreaOf(current);
@@ -208,8 +158,6 @@ void Map::Start() {
     }
     started = true;
     SelectArea(area);
-    if (_map && areaPositions.count(area)) _map->SetAnchoredPosition(moveTo_);
-    moveTime_ = -1;
     Refresh();
 }
 
@@ -222,13 +170,36 @@ void Map::OnDestroy() {
     if (Instance.Get() == this) Instance.Reset();
 }
 
+Vector2 Map::ClampedTarget() const {
+    // Against the view as it is laid out now: at the first selection it may not be yet.
+    auto* view = static_cast<RectTransform*>(_map->parent());
+    const Vector2 v = view->rect().size();
+    const float mx = std::max(0.0f, (artSize.x - v.x) / 2),
+                my = std::max(0.0f, (artSize.y - v.y) / 2);
+    return {std::clamp(target_.x, -mx, mx), std::clamp(target_.y, -my, my)};
+}
+
 void Map::Update() {
-    if (moveTime_ < 0 || !_map) return;
+    if (!placed_) {
+        // The first area is shown at once, in its view's laid-out size.
+        _map->SetAnchoredPosition(ClampedTarget());
+        placed_ = true;
+        moveTime_ = -1;
+        return;
+    }
+    if (moveTime_ < 0) {
+        // Kept inside the view as its size settles (the first layout, a new screen size).
+        const Vector2 at = ClampedTarget();
+        if (at.x != _map->anchoredPosition().x || at.y != _map->anchoredPosition().y)
+            _map->SetAnchoredPosition(at);
+        return;
+    }
     moveTime_ += static_cast<float>(Time::unscaledDeltaTime);
     const float t = std::min(1.0f, moveTime_ / kMoveSeconds);
     const float e = Ease(t);
-    _map->SetAnchoredPosition({moveFrom_.x + (moveTo_.x - moveFrom_.x) * e,
-                               moveFrom_.y + (moveTo_.y - moveFrom_.y) * e});
+    const Vector2 to = ClampedTarget();
+    _map->SetAnchoredPosition(
+        {moveFrom_.x + (to.x - moveFrom_.x) * e, moveFrom_.y + (to.y - moveFrom_.y) * e});
     if (t >= 1) moveTime_ = -1;
 }
 
@@ -244,16 +215,14 @@ void Map::Refresh() {
 
 void Map::SelectArea(const std::string& area) {
     selectedArea = area;
-    if (_map && areaPositions.count(area)) {
+    if (areaPositions.count(area)) {
         moveFrom_ = _map->anchoredPosition();
-        auto* view = static_cast<RectTransform*>(_map->parent());
-        moveTo_ = Clamped(areaPositions[area], view ? view->rect().size() : Vector2{});
+        target_ = areaPositions[area];
         moveTime_ = 0;
     }
-    if (marker && areaSpots.count(area)) {
+    if (areaSpots.count(area)) {
         const Vector2 spot = areaSpots[area];
-        const Vector2 size = Art().size;
-        marker->SetAnchoredPosition({spot.x - size.x / 2, size.y / 2 - spot.y});
+        marker->SetAnchoredPosition({spot.x - artSize.x / 2, artSize.y / 2 - spot.y});
     }
     RefreshMap();
     RefreshAreas();
@@ -266,31 +235,25 @@ void Map::UpdateRecommendStage() {
 
 void Map::RefreshAreas() {
     if (!TableRegistry::IsPublished()) return;
-    for (const auto& ref : areaToggles) {
-        Toggle* t = ref.Get();
-        if (!t) continue;
+    for (AreaButton& b : areaButtons) {
+        Toggle* t = b.toggle.Get();
         GameObject* go = t->gameObject();
         const AreaData* row = TableRegistry::Current().AreaDataByKey().Find(go->name);
         if (!row) continue;
         const MapModel::AreaState s = MapModel::Area(*row, recommendation);
         t->SetInteractable(s.unlocked);
-        if (Text* name = ChildText(go, 3))
-            name->SetText(s.unlocked ? Localize::SelectName(*row) : Txt("MapPageUi_notSearch"));
-        if (Text* progress = ChildText(go, 4)) {
-            if (!s.unlocked)
-                progress->SetText("? / ?");
-            else if (s.exceptionOpen)
-                progress->SetText(Txt("MapPageUi_exHappen"));
-            else
-                progress->SetText(std::to_string(s.cleared) + " / " + std::to_string(s.total));
-        }
-        GameObject* bgEx = ChildObject(go, 0);
-        GameObject* bg = ChildObject(go, 1);
-        Show(bgEx, s.exceptionOpen);
-        Show(bg, !s.exceptionOpen);
-        if (GameObject* target = s.exceptionOpen ? bgEx : bg)
-            t->targetGraphic = Ref<Graphic>(target->GetComponent<Graphic>());
-        Show(ChildObject(go, 5), s.recommended);
+        b.name->SetText(s.unlocked ? Localize::SelectName(*row)
+                                   : Localize::Txt("MapPageUi_notSearch"));
+        if (!s.unlocked)
+            b.progress->SetText("? / ?");
+        else if (s.exceptionOpen)
+            b.progress->SetText(Localize::Txt("MapPageUi_exHappen"));
+        else
+            b.progress->SetText(std::to_string(s.cleared) + " / " + std::to_string(s.total));
+        b.bgEx->gameObject()->SetActive(s.exceptionOpen);
+        b.bg->gameObject()->SetActive(!s.exceptionOpen);
+        t->targetGraphic = Ref<Graphic>(s.exceptionOpen ? b.bgEx.Get() : b.bg.Get());
+        b.recommend->SetActive(s.recommended);
         t->SetIsOnWithoutNotify(go->name == selectedArea);
     }
 }
@@ -301,14 +264,16 @@ void Map::RefreshExStageButton() {
     ExStageProgress* slot = ExStage::GetProgress(selectedArea);
     if (!slot) return;
     if (!slot->clicked) {
-        SetText(b.stageName, Txt("MapPageUi_exStage"));
-        SetText(b.status, "\xEF\xBC\x9F\xEF\xBC\x9F\xEF\xBC\x9F");
+        b.stageName->SetText(Localize::Txt("MapPageUi_exStage"));
+        b.status->SetText("\xEF\xBC\x9F\xEF\xBC\x9F\xEF\xBC\x9F");
         b.ShowHintPoint(true, hintPoint.Get());
         return;
     }
     const ExceptionStageData* row = slot->CurrentStageData();
-    SetText(b.stageName, Txt("MapPageUi_exStage") + " " + (row ? row->ExceptionStageName() : ""));
-    SetText(b.status, std::to_string(slot->clearedLevel + 1) + "/" + std::to_string(slot->MaxLevel()));
+    b.stageName->SetText(Localize::Txt("MapPageUi_exStage") + " " +
+                         (row ? row->ExceptionStageName() : ""));
+    b.status->SetText(std::to_string(slot->clearedLevel + 1) + "/" +
+                      std::to_string(slot->MaxLevel()));
     b.ShowHintPoint(false, nullptr);
 }
 
@@ -319,56 +284,55 @@ void Map::RefreshStage() {
     // The exception stage's button.
     StageButton& ex = stageButtons[0];
     if (ExStage::HasException(selectedArea)) {
-        if (ex.buttonGo) ex.buttonGo->name = selectedArea + "_Ex";
-        if (ex.bgEx) Show(ex.bgEx->gameObject(), true);
-        if (ex.bg) Show(ex.bg->gameObject(), false);
-        if (ex.toggle) ex.toggle->SetIsOnWithoutNotify(false);
-        Show(ex.buttonGo.Get(), true);
+        ex.buttonGo->name = selectedArea + "_Ex";
+        ex.bgEx->gameObject()->SetActive(true);
+        ex.bg->gameObject()->SetActive(false);
+        ex.toggle->SetIsOnWithoutNotify(false);
+        ex.buttonGo->SetActive(true);
         RefreshExStageButton();
     } else {
-        Show(ex.buttonGo.Get(), false);
+        ex.buttonGo->SetActive(false);
     }
     const auto states = MapModel::Stages(selectedArea, recommendation);
     for (std::size_t i = 1; i < stageButtons.size(); ++i) {
         StageButton& b = stageButtons[i];
         if (i - 1 >= states.size()) {
-            Show(b.buttonGo.Get(), false);
+            b.buttonGo->SetActive(false);
             continue;
         }
         const MapModel::StageState& s = states[i - 1];
-        if (b.buttonGo) b.buttonGo->name = s.key;
-        if (b.bg) Show(b.bg->gameObject(), true);
-        if (b.bgEx) Show(b.bgEx->gameObject(), false);
+        b.buttonGo->name = s.key;
+        b.bg->gameObject()->SetActive(true);
+        b.bgEx->gameObject()->SetActive(false);
         if (const StageData* row = TableRegistry::Current().StageDataByKey().Find(s.key))
-            SetText(b.stageName, Localize::Select(*row));
+            b.stageName->SetText(Localize::Select(*row));
         if (s.reachable && s.cleared)
-            SetText(b.status, Txt("MapPageUi_finishSearch"));
+            b.status->SetText(Localize::Txt("MapPageUi_finishSearch"));
         else if (s.current)
-            SetText(b.status, Txt("MapPageUi_inSearch"));
+            b.status->SetText(Localize::Txt("MapPageUi_inSearch"));
         else
-            SetText(b.status, "");
-        if (b.toggle) {
-            b.toggle->SetInteractable(s.reachable);
-            b.toggle->SetIsOnWithoutNotify(currentArea && s.current);
-        }
-        Show(b.buttonGo.Get(), true);
+            b.status->SetText("");
+        b.toggle->SetInteractable(s.reachable);
+        b.toggle->SetIsOnWithoutNotify(currentArea && s.current);
+        b.buttonGo->SetActive(true);
         b.ShowHintPoint(s.neverVisited, hintPoint.Get());
-        Show(b.recommendIcon.Get(), s.recommended);
+        b.recommendIcon->SetActive(s.recommended);
     }
-    Show(ex.recommendIcon.Get(), false);
+    ex.recommendIcon->SetActive(false);
 }
 
 void Map::RefreshMap() {
     if (!TableRegistry::IsPublished()) return;
     const auto& tables = TableRegistry::Current();
     if (const AreaData* row = tables.AreaDataByKey().Find(selectedArea)) {
-        SetText(areaDesc, Localize::SelectDesc(*row));
-        SetText(areaTitle, Localize::SelectName(*row));
+        areaDesc->SetText(Localize::SelectDesc(*row));
+        areaTitle->SetText(Localize::SelectName(*row));
     }
     for (auto& [key, text] : areaNames)
         if (const AreaData* row = tables.AreaDataByKey().Find(key)) {
             const bool unlocked = LoopStage::IsAreaUnlocked(key);
-            SetText(text, unlocked ? Localize::SelectName(*row) : Txt("MapPageUi_notSearch"));
+            text->SetText(unlocked ? Localize::SelectName(*row)
+                                   : Localize::Txt("MapPageUi_notSearch"));
         }
 }
 
@@ -406,8 +370,7 @@ void Map::OnExStageChanged(const std::string& stageKey) {
 }
 
 void Map::OnExStageButtonClick() {
-    if (!stageButtons.empty() && stageButtons[0].toggle)
-        stageButtons[0].toggle->SetIsOnWithoutNotify(false);
+    if (!stageButtons.empty()) stageButtons[0].toggle->SetIsOnWithoutNotify(false);
     if (!ExStage::HasException(selectedArea)) return;
     ExStageInfo::Open(selectedArea);
     RefreshExStageButton();
@@ -416,11 +379,10 @@ void Map::OnExStageButtonClick() {
 void Map::OnStageButtonClick(int index) {
     if (index <= 0 || index >= static_cast<int>(stageButtons.size())) return;
     StageButton& b = stageButtons[static_cast<std::size_t>(index)];
-    if (!b.buttonGo) return;
     const std::string id = b.buttonGo->name;
     if (id == BaseStage::CurrentStageId()) return;
     b.ShowHintPoint(false, nullptr);
-    if (b.toggle) b.toggle->SetIsOnWithoutNotify(false);
+    b.toggle->SetIsOnWithoutNotify(false);
     if (!ExStage::IsInExStage()) {
         Enter(id);
         return;
@@ -446,32 +408,33 @@ void Map::Enter(const std::string& stageId) {
 // ---- forced opening ----
 
 void Map::RefreshExStageOpenButton() {
-    if (exstageOpenWndButton) Show(exstageOpenWndButton->gameObject(), ExStage::IsForcedOpenOffered());
+    exstageOpenWndButton->gameObject()->SetActive(ExStage::IsForcedOpenOffered());
 }
 
 void Map::OpenExstageOpenWnd() {
-    SetText(exstageOpenTitleTxt, Txt("Map_ExstageOpen_Title"));
     const std::int32_t n = ExStage::ForcedOpensToday();
     const bool ad = n < 2;
-    SetText(exstageOpenDescTxt, Txt(ad ? "Map_ExstageOpen_Desc_Ad" : "Map_ExstageOpen_Desc_Crystal"));
-    if (exstageOpenAdBtn) Show(exstageOpenAdBtn->gameObject(), ad);
-    if (exstageOpenCrystalBtn) Show(exstageOpenCrystalBtn->gameObject(), !ad);
-    SetText(exstageOpenAdBtnTxt, Txt("Map_ExstageOpen_Btn"));
-    SetText(exstageOpenCrystalBtnTxt, Txt("Map_ExstageOpen_Btn"));
+    // The title and the buttons' texts are bound to their keys; the description follows the
+    // price.
+    exstageOpenDescTxt->GetComponent<kit::LocalizedText>()->Bind(ad ? ui_text::MapOpenDescAd
+                                                                    : ui_text::MapOpenDescCrystal);
+    exstageOpenAdBtn->gameObject()->SetActive(ad);
+    exstageOpenCrystalBtn->gameObject()->SetActive(!ad);
+    exstageOpenCostRow->SetActive(!ad);
     if (!ad) {
         const std::int32_t cost = ExStage::GetExstageOpenCost(n);
-        SetText(exstageOpenCrystalCostTxt, std::to_string(cost));
+        exstageOpenCrystalCostTxt->SetText(std::to_string(cost));
         Hero* hero = Hero::Instance.Get();
         const bool enough = hero && hero->Crystal() >= cost;
-        if (exstageOpenCrystalBtn) exstageOpenCrystalBtn->SetInteractable(enough);
-        if (exstageOpenCrystalCostTxt)
-            exstageOpenCrystalCostTxt->SetColor(enough ? UiKit::Ink::Light : kRed);
+        exstageOpenCrystalBtn->SetInteractable(enough);
+        exstageOpenCrystalCostTxt->SetColor(enough ? theme::Ink::Dark
+                                                   : exstageOpenCostColorNotEnough);
     }
-    Show(exstageOpenWnd.Get(), true);
+    exstageOpenWnd->SetActive(true);
 }
 
 void Map::CloseExstageOpenWnd() {
-    Show(exstageOpenWnd.Get(), false);
+    exstageOpenWnd->SetActive(false);
     RefreshExStageOpenButton();
 }
 
@@ -483,8 +446,10 @@ void Map::WatchAdToOpenExStage() {
 }
 
 void Map::OpenNewExStageByCrystal() {
-    if (ExStage::OpenByCrystal()) CloseExstageOpenWnd();
-    else OpenExstageOpenWnd();  // the balance changed meanwhile: show the window as it is now
+    if (ExStage::OpenByCrystal())
+        CloseExstageOpenWnd();
+    else
+        OpenExstageOpenWnd();  // the balance changed meanwhile: show the window as it is now
 }
 
 // ---- the open window ----
@@ -502,219 +467,6 @@ void ExStageOpenWindow::OnEnable() {
 
 void ExStageOpenWindow::OnDisable() {
     NavigationManager::Pop();
-}
-
-}  // namespace ashvale
-
-// ---- building the page ----
-
-namespace ashvale {
-
-using namespace engine;
-
-namespace {
-using ui_place::Child;
-using ui_place::Fill;
-
-RectTransform* RT(GameObject* go) {
-    return static_cast<RectTransform*>(go->transform());
-}
-
-using ui_place::At;
-
-Text* ButtonText(Button* b) {
-    Transform* t = b->gameObject()->transform()->Find("Text");
-    return t ? t->gameObject()->GetComponent<Text>() : nullptr;
-}
-
-constexpr Color kExTint{0.86f, 0.70f, 1.0f, 1};   // the anomaly's violet over the paper
-constexpr Color kGreen{0.27f, 0.55f, 0.25f, 1};
-
-void BuildView(GameObject* page, Map* map) {
-    GameObject* view = Child("View", page, {0, 1}, {1, 1}, 0, -660, 0, 64);
-    UiKit::Slot(view)->SetRaycastTarget(false);
-    GameObject* clip = Fill("Clip", view, 10);
-    clip->AddComponent<RectMask2D>();
-    const MapArt& art = Art();
-    GameObject* world = At("World", clip, {0.5f, 0.5f}, 0, 0, art.size.x, art.size.y);
-    UiKit::Icon(world, "Map/World", static_cast<int>(art.size.x), static_cast<int>(art.size.y));
-    map->_map = Ref<RectTransform>(RT(world));
-    GameObject* marker = At("Marker", world, {0.5f, 0.5f}, 0, 0, 220, 220);
-    Image* glow = UiKit::Icon(marker, "Effects/LevelUp/Glow", 220, 220);
-    glow->SetColor(Color{1, 0.86f, 0.35f, 0.9f});
-    map->marker = Ref<RectTransform>(RT(marker));
-    for (const auto& [key, spot] : art.spots) {
-        GameObject* plate = At("Area " + key, world, {0.5f, 0.5f}, spot.x - art.size.x / 2,
-                               art.size.y / 2 - spot.y - 78, 280, 60);
-        UiKit::Toast(plate)->SetRaycastTarget(false);
-        map->areaNames[key] =
-            Ref<Text>(UiKit::Label(Fill("Text", plate, 6), 32, UiKit::Ink::Light, TextAnchor::MiddleCenter, true));
-    }
-    Button* open = UiKit::MakeButton(At("Exstage Open Btn", view, {1, 1}, -200, -74, 370, 110),
-                                     UiKit::ButtonStyle::Gold, 32);
-    map->exstageOpenWndButton = Ref<Button>(open);
-    map->exstageOpenWndButtonTxt = Ref<Text>(ButtonText(open));
-}
-
-void BuildDesc(GameObject* page, Map* map) {
-    GameObject* card = Child("Info", page, {0, 1}, {1, 1}, 0, -772, 0, 656);
-    UiKit::Card(card)->SetRaycastTarget(false);
-    map->areaTitle = Ref<Text>(UiKit::Label(Child("Name", card, {0, 0}, {0.3f, 1}, 30, 0, 0, 0), 44,
-                                     UiKit::Ink::Dark, TextAnchor::MiddleLeft, true));
-    map->areaDesc = Ref<Text>(UiKit::Label(Child("Text", card, {0.3f, 0}, {1, 1}, 10, 0, 30, 0), 32,
-                                    UiKit::Ink::Soft, TextAnchor::MiddleLeft, false));
-}
-
-void BuildAreaTabs(GameObject* page, Map* map) {
-    GameObject* strip = Child("Areas", page, {0, 1}, {1, 1}, 0, -952, 0, 790);
-    strip->AddComponent<RectMask2D>();
-    auto* hit = strip->AddComponent<Image>();
-    hit->SetColor(Color{1, 1, 1, 0});
-    auto* scroll = strip->AddComponent<ScrollRect>();
-    scroll->horizontal = true;
-    scroll->vertical = false;
-    GameObject* content = CreateUiObject("Content", strip->transform());
-    RectTransform* crt = RT(content);
-    crt->SetAnchors({0, 0}, {0, 1});
-    crt->SetPivot({0, 0.5f});
-    auto* group = content->AddComponent<ToggleGroup>();
-    scroll->content = Ref<RectTransform>(crt);
-    map->areaContent = Ref<GameObject>(content);
-    float x = 0;
-    if (!TableRegistry::IsPublished()) return;
-    for (const AreaData& area : TableRegistry::Current().AreaDataArray()) {
-        GameObject* tile = CreateUiObject(area.Key(), content->transform());
-        RectTransform* rt = RT(tile);
-        rt->SetAnchors({0, 0}, {0, 1});
-        rt->SetPivot({0, 0.5f});
-        rt->SetOffsetMin({x, 4});
-        rt->SetOffsetMax({x + 210, -4});
-        Image* bgEx = UiKit::SlicedImage(Fill("BgEx", tile), "UI/Kit/Card");
-        bgEx->SetColor(kExTint);
-        Image* bg = UiKit::SlicedImage(Fill("Bg", tile), "UI/Kit/Card");
-        bg->SetRaycastTarget(true);
-        bgEx->SetRaycastTarget(true);
-        GameObject* check = Fill("Check", tile);
-        Image* on = UiKit::SlicedImage(check, "UI/Kit/Tab/Selected");
-        on->SetRaycastTarget(false);
-        UiKit::Label(Child("Name", tile, {0, 0.45f}, {1, 1}, 8, 0, 8, 10), 28, UiKit::Ink::Dark,
-              TextAnchor::MiddleCenter, true);
-        UiKit::Label(Child("Progress", tile, {0, 0}, {1, 0.45f}, 8, 10, 8, 0), 28, UiKit::Ink::Soft,
-              TextAnchor::MiddleCenter, false);
-        UiKit::Icon(At("Recommend", tile, {1, 1}, -24, -24, 48, 48), "UI/Source/top_bar_skp", 48, 48);
-        auto* toggle = tile->AddComponent<Toggle>();
-        toggle->targetGraphic = Ref<Graphic>(bg);
-        toggle->graphic = Ref<Graphic>(on);
-        toggle->SetGroup(group);
-        map->areaToggles.emplace_back(toggle);
-        x += 218;
-    }
-    crt->SetOffsetMin({0, 0});
-    crt->SetOffsetMax({x, 0});
-}
-
-void BuildStageList(GameObject* page, Map* map) {
-    GameObject* list = Child("Locations", page, {0, 0}, {1, 1}, 0, 0, 0, 968);
-    auto* column = list->AddComponent<VerticalLayoutGroup>();
-    column->spacing = 10;
-    column->childForceExpandHeight = false;
-    column->childControlHeight = true;
-    map->locations = Ref<GameObject>(list);
-    for (int i = 0; i < Map::kStageButtons; ++i) {
-        GameObject* go = CreateUiObject(i == 0 ? "Exception" : "Stage " + std::to_string(i), list->transform());
-        go->AddComponent<LayoutElement>()->SetPreferredHeight(i == 0 ? 100 : 86);
-        Map::StageButton b;
-        b.buttonGo = Ref<GameObject>(go);
-        Image* bgEx = UiKit::SlicedImage(Fill("BgEx", go), "UI/Kit/Card");
-        bgEx->SetColor(kExTint);
-        bgEx->SetRaycastTarget(true);
-        Image* bg = UiKit::SlicedImage(Fill("Bg", go), "UI/Kit/Card");
-        bg->SetRaycastTarget(true);
-        b.bgEx = Ref<Image>(bgEx);
-        b.bg = Ref<Image>(bg);
-        GameObject* check = Child("Check", go, {0, 0}, {0, 1}, 8, 10, -22, 10);
-        auto* stripe = check->AddComponent<Image>();
-        stripe->SetColor(UiKit::Ink::Gold);
-        stripe->cornerRadius = 6;
-        stripe->SetRaycastTarget(false);
-        b.stageName = Ref<Text>(UiKit::Label(Child("Name", go, {0, 0}, {i == 0 ? 0.8f : 0.62f, 1}, 44, 0, 0, 0), i == 0 ? 36 : 40,
-                                      i == 0 ? Color{0.45f, 0.16f, 0.55f, 1} : UiKit::Ink::Dark,
-                                      TextAnchor::MiddleLeft, true));
-        b.status = Ref<Text>(UiKit::Label(Child("Status", go, {i == 0 ? 0.8f : 0.62f, 0}, {1, 1}, 0, 0, i == 0 ? 36.0f : 100.0f, 0), 34,
-                                   i == 0 ? Color{0.45f, 0.16f, 0.55f, 1} : kGreen,
-                                   TextAnchor::MiddleRight, true));
-        GameObject* rec = At("Recommend", go, {1, 0.5f}, -56, 0, 56, 56);
-        UiKit::Icon(rec, "UI/Source/top_bar_skp", 56, 56);
-        b.recommendIcon = Ref<GameObject>(rec);
-        (void)UiKit::Label(Child("Recommend Txt", go, {0, 0}, {0, 0}, 0, 0, 0, 0), 10, UiKit::Ink::Dark,
-                    TextAnchor::MiddleCenter, false);
-        auto* toggle = go->AddComponent<Toggle>();
-        toggle->targetGraphic = Ref<Graphic>(bg);
-        toggle->graphic = Ref<Graphic>(stripe);
-        b.toggle = Ref<Toggle>(toggle);
-        map->stageButtons.push_back(b);
-    }
-}
-
-void BuildOpenWindow(GameObject* page, Map* map) {
-    GameObject* root = Fill("Exstage Open Wnd", page, -80);
-    UiKit::Dim(root)->SetRaycastTarget(true);
-    root->AddComponent<ExStageOpenWindow>();
-    GameObject* panel = At("Panel", root, {0.5f, 0.5f}, 0, 0, 860, 640);
-    UiKit::Panel(panel)->SetRaycastTarget(true);
-    map->exstageOpenTitleTxt = Ref<Text>(
-        UiKit::Ribbon(Child("Header", panel, {0.5f, 1}, {0.5f, 1}, -330, -84, -330, -36), 52));
-    map->exstageOpenDescTxt = Ref<Text>(UiKit::Label(Child("Desc", panel, {0, 1}, {1, 1}, 70, -380, 70, 130),
-                                              44, UiKit::Ink::Dark, TextAnchor::MiddleCenter, false));
-    Button* ad = UiKit::MakeButton(At("Ad Btn", panel, {0.5f, 0}, 0, 120, 400, 132),
-                                   UiKit::ButtonStyle::Blue, 46);
-    map->exstageOpenAdBtn = Ref<Button>(ad);
-    map->exstageOpenAdBtnTxt = Ref<Text>(ButtonText(ad));
-    Button* crystal = UiKit::MakeButton(At("Crystal Btn", panel, {0.5f, 0}, 0, 120, 400, 132),
-                                        UiKit::ButtonStyle::Gold, 46);
-    if (Text* t = ButtonText(crystal)) {
-        RT(t->gameObject())->SetOffsetMax({-150, 0});
-        map->exstageOpenCrystalBtnTxt = Ref<Text>(t);
-    }
-    GameObject* cost = At("Cost", crystal->gameObject(), {1, 0.5f}, -90, 6, 150, 80);
-    UiKit::Toast(cost)->SetRaycastTarget(false);
-    UiKit::Icon(Child("Icon", cost, {0, 0.5f}, {0, 0.5f}, 6, -26, -58, -26), "UI/Source/top_bar_crystal", 52, 52);
-    map->exstageOpenCrystalCostTxt = Ref<Text>(
-        UiKit::Label(Child("Text", cost, {0, 0}, {1, 1}, 58, 0, 6, 0), 38, UiKit::Ink::Light, TextAnchor::MiddleCenter, true));
-    map->exstageOpenCrystalBtn = Ref<Button>(crystal);
-    map->exstageOpenCloseBtn = Ref<Button>(UiKit::CloseButton(At("Close", panel, {1, 1}, -30, -30, 104, 104)));
-    map->exstageOpenWnd = Ref<GameObject>(root);
-    root->SetActive(false);
-}
-
-GameObject* BuildHintPoint(GameObject* page) {
-    GameObject* mark = CreateUiObject("UiHintPoint", page->transform());
-    RectTransform* rt = RT(mark);
-    rt->SetAnchors({1, 1}, {1, 1});
-    rt->SetPivot({0.5f, 0.5f});
-    rt->SetSizeDelta({40, 40});
-    rt->SetAnchoredPosition({-14, -14});
-    mark->AddComponent<LayoutElement>()->ignoreLayout = true;
-    UiKit::SlicedImage(mark, "UI/Kit/Badge/Dot")->SetRaycastTarget(false);
-    mark->SetActive(false);
-    return mark;
-}
-}  // namespace
-
-void MapPage::Build(GameObject* panel) {
-    const bool wasActive = panel->activeSelf();
-    panel->SetActive(false);
-    Transform* content = panel->transform()->Find("Frame/Content");
-    GameObject* page = Fill("Map Page", content ? content->gameObject() : panel, content ? 0 : 60);
-    auto* map = page->AddComponent<Map>();
-    BuildView(page, map);
-    BuildDesc(page, map);
-    BuildAreaTabs(page, map);
-    BuildStageList(page, map);
-    map->hintPoint = Ref<GameObject>(BuildHintPoint(page));
-    BuildOpenWindow(page, map);
-    SetText(map->exstageOpenWndButtonTxt, Localize::Txt("Map_ExstageOpen_Title"));
-    panel->SetActive(wasActive);
 }
 
 }  // namespace ashvale

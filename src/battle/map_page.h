@@ -41,6 +41,15 @@ class Map : public engine::Component {
         void ShowHintPoint(bool show, engine::GameObject* hintTemplate);
     };
 
+    // An area's button: child 0 the exception background, 1 the normal one, 3 the name, 4 the
+    // progress, 5 the recommended mark.
+    struct AreaButton {
+        engine::Ref<engine::Toggle> toggle;
+        engine::Ref<engine::Image> bgEx, bg;
+        engine::Ref<engine::Text> name, progress;
+        engine::Ref<engine::GameObject> recommend;
+    };
+
     static engine::Ref<Map> Instance;
     // Raised on a stage switch that removed exactly one never-visited mark (the bottom bar
     // assigns it).
@@ -53,15 +62,20 @@ class Map : public engine::Component {
     engine::Ref<engine::GameObject> hintPoint;                   // the mark's template
     engine::Ref<engine::RectTransform> _map;                     // the picture that scrolls
     engine::Ref<engine::RectTransform> marker;                   // the chosen area's marker
+    // The picture's position that centres each area, each area's spot on it (pixels from its
+    // top left) and its size.
     std::map<std::string, engine::Vector2> areaPositions, areaSpots;
+    engine::Vector2 artSize{1080, 2400};
     engine::Ref<engine::GameObject> areaGo, areaContent;
     engine::Ref<engine::Button> exstageOpenWndButton, exstageOpenAdBtn, exstageOpenCrystalBtn,
         exstageOpenCloseBtn;
-    engine::Ref<engine::GameObject> exstageOpenWnd;
+    engine::Ref<engine::GameObject> exstageOpenWnd, exstageOpenCostRow;
     engine::Ref<engine::Text> exstageOpenDescTxt, exstageOpenTitleTxt, exstageOpenAdBtnTxt,
-        exstageOpenCrystalBtnTxt, exstageOpenCrystalCostTxt, exstageOpenWndButtonTxt;
+        exstageOpenCrystalBtnTxt, exstageOpenCrystalCostTxt;
+    engine::Color exstageOpenCostColorNotEnough{0.878f, 0.322f, 0.310f, 1};
 
     std::vector<StageButton> stageButtons;
+    std::vector<AreaButton> areaButtons;
     std::vector<engine::Ref<engine::Toggle>> areaToggles;
     std::string selectedArea;
     MapModel::Recommendation recommendation;
@@ -96,9 +110,12 @@ class Map : public engine::Component {
 
   private:
     void Refresh();
+    // The picture's place for the chosen area, kept so that the picture covers its view.
+    engine::Vector2 ClampedTarget() const;
     engine::ConnectionBag connections_;
-    engine::Vector2 moveFrom_, moveTo_;
+    engine::Vector2 moveFrom_, target_;
     float moveTime_ = -1;
+    bool placed_ = false;  // the picture stands at its first area
 };
 
 // The forced-open window inside the map page.
@@ -114,8 +131,15 @@ class ExStageOpenWindow : public engine::Component, public INavigationWindow {
 
 class MapPage {
   public:
-    // Builds the map page into the shell's map panel.
+    // Builds the map page into the shell's map panel (the layout lives in map_page_view.cpp).
     static void Build(engine::GameObject* panel);
+    // The world picture's size and each area's spot and centring position, from art/map.json
+    // (the picture centred, with an error logged, when it cannot be read).
+    struct Art {
+        engine::Vector2 size{1080, 2400};
+        std::map<std::string, engine::Vector2> spots, centres;
+    };
+    static Art ReadArt();
 };
 
 }  // namespace ashvale

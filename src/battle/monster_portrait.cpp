@@ -13,6 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "foundation/shell/page_kit.h"
 
 namespace ashvale {
 
@@ -80,6 +81,8 @@ bool MonsterPortrait::Build(GameObject* holder, const std::string& monsterKey, f
         img->SetSprite(Sprites::Load(part.sprite, std::max(1, static_cast<int>(px.x + 0.5f)),
                                      std::max(1, static_cast<int>(px.y + 0.5f))));
         img->SetRaycastTarget(false);
+        // The rig's parts lie over each other by design.
+        go->AddComponent<kit::LayoutMark>()->overlaps = true;
     }
     return true;
 }

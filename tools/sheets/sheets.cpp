@@ -30,7 +30,8 @@ const Run kRuns[] = {
     {ASHVALE_GAME_TESTS,
      "ScreensRender.*:UiKitRender.*:IconSheets.*:TitleArtRender.*:ConfirmWindowRender.*:"
      "StatusPagesTest.*:BattlePagesRender.*:FirstStageTest.*:BattleFight.AScreenshotOfTheFight:"
-     "BonusPopUpTest.RendersOverADimmedPage:ClickPageTest.RendersThePageTheDrawAndThePopup:"
+     "BonusPopUpTest.RendersOverADimmedPage:MapPageRender.*:ClickPageTest."
+     "RendersThePageTheDrawAndThePopup:"
      "PlanPanelTest.ThePlanTreeWithARecordedPlanRenders:PlanPanelTest."
      "ThePanelAndItsUnlockQuestionRender:SkillPageTest.Screenshot:SkillPageTest."
      "RendersEachState:"

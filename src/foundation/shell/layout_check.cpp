@@ -1,6 +1,8 @@
 #include "foundation/shell/layout_check.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
@@ -22,6 +24,13 @@ namespace {
 // Half a pixel either way is rounding, not a fault.
 constexpr float kSlack = 1;
 
+// The part of `a` inside `b` (zero-sized when they do not meet).
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
+    const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
 std::string Size(float w, float h) {
     return std::to_string(static_cast<int>(std::ceil(w))) + "x" +
            std::to_string(static_cast<int>(std::ceil(h)));
@@ -32,22 +41,26 @@ class Walker {
     Walker(std::string page, std::string language, std::vector<LayoutProblem>& out)
         : page_(std::move(page)), language_(std::move(language)), out_(out) {}
 
-    void Visit(GameObject* go, const std::string& path, bool inScroll) {
+    // `clip`: the rectangle the masks above leave visible (none: the whole canvas).
+    void Visit(GameObject* go, const std::string& path, bool inScroll,
+               std::optional<Rect> clip = std::nullopt) {
         if (!go->activeInHierarchy()) return;
         auto* rt = AsRect(go->transform());
         if (!rt) return;
         if (go->GetComponent<ScrollRect>()) inScroll = true;
+        if (auto* mask = go->GetComponent<RectMask2D>(); mask && mask->enabled())
+            clip = clip ? Intersect(*clip, rt->WorldRect()) : rt->WorldRect();
         CheckText(go, path, inScroll);
         CheckTap(go, path);
         CheckPicture(go, path);
-        CheckOnScreen(go, path);
+        CheckOnScreen(go, path, clip);
         // A control is one unit: its parts (a slider's track and fill, a switch's tracks)
         // lie over each other by design.
         const bool control = go->GetComponent<Selectable>() != nullptr;
         if (!control) CheckSiblings(go, path);
         for (int i = 0; i < go->transform()->childCount(); ++i) {
             GameObject* child = go->transform()->GetChild(i)->gameObject();
-            Visit(child, path + "/" + child->name, inScroll);
+            Visit(child, path + "/" + child->name, inScroll, clip);
         }
     }
 
@@ -89,11 +102,17 @@ class Walker {
             Add(path, {}, "draws the placeholder of '" + img->sprite()->Path() + "'");
     }
 
-    // What draws stays on the canvas; a part past its edge is cut off for the player.
-    void CheckOnScreen(GameObject* go, const std::string& path) {
+    // What draws stays on the canvas; a part past its edge is cut off for the player. A
+    // mask draws only what lies inside it (a picture larger than its view, a scroll list's
+    // rows below the fold), so only that part counts.
+    void CheckOnScreen(GameObject* go, const std::string& path, const std::optional<Rect>& clip) {
         auto* g = go->GetComponent<Graphic>();
         if (!g || !g->enabled()) return;
-        const Rect r = AsRect(go->transform())->WorldRect();
+        Rect r = AsRect(go->transform())->WorldRect();
+        if (clip) {
+            r = Intersect(r, *clip);
+            if (r.width <= 0 || r.height <= 0) return;
+        }
         const float w = static_cast<float>(Screen::width()),
                     h = static_cast<float>(Screen::height());
         if (r.xMin() + kSlack < 0 || r.yMin() + kSlack < 0 || r.xMax() > w + kSlack ||

@@ -56,6 +56,20 @@ TEST_F(LayoutCheckTest, TheLayoutCheckNamesPageWidgetLanguageAndText) {
              b.Pin("Off", {1, 1}, {0, 0}, {200, 200}).Picture("P", "UI/Kit/Card");
          },
          "Test Page/Column/Off/P", "", "runs off the screen (200x200)"},
+        {"a picture larger than the screen inside a mask",
+         [](kit::Box& b) {
+             kit::Box view = b.Pin("View", {0.5f, 0.5f}, {0, 0}, {400, 400});
+             view.go()->AddComponent<RectMask2D>();
+             view.Pin("World", {0.5f, 0.5f}, {0, 0}, {1200, 2400}).Picture("P", "UI/Kit/Card");
+         },
+         "", "", ""},
+        {"a mask past the screen's edge",
+         [](kit::Box& b) {
+             kit::Box view = b.Pin("View", {1, 1}, {0, 0}, {400, 400});
+             view.go()->AddComponent<RectMask2D>();
+             view.Pin("World", {0.5f, 0.5f}, {0, 0}, {1200, 2400}).Picture("P", "UI/Kit/Card");
+         },
+         "Test Page/Column/View/World/P", "", "runs off the screen (400x400)"},
         {"a missing picture", [](kit::Box& b) { b.Picture("Missing", "UI/NoSuchPicture"); },
          "Test Page/Column/Missing", "", "placeholder of 'UI/NoSuchPicture'"},
     };

@@ -44,6 +44,14 @@ std::span<const char* const> ui_art::All() {
         LoginBonusIcon,
         VipIcon,
         SpiritsGachaIcon,
+        // the map page and the exception-stage windows
+        MapWorld,
+        MapGlow,
+        MapRecommend,
+        BadgeDot,
+        LeafIcon,
+        Spirit,
+        AdMark,
     };
     return paths;
 }

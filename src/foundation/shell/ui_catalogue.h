@@ -216,7 +216,40 @@ struct TextKey {
     X(AutoBossUsesLeft, "Common_LeftTimes")                              \
     X(AutoBossFree, "Common_Free")                                       \
     X(AutoBossVip, "SubBonus_Vip_Title")                                 \
-    X(AutoBossCancel, "Common_Cancel")
+    X(AutoBossCancel, "Common_Cancel")                                   \
+    X(MapOpenTitle, "Map_ExstageOpen_Title")                             \
+    X(MapOpenDescAd, "Map_ExstageOpen_Desc_Ad")                          \
+    X(MapOpenDescCrystal, "Map_ExstageOpen_Desc_Crystal")                \
+    X(MapOpenBtn, "Map_ExstageOpen_Btn")                                 \
+    X(MapCancelTitle, "MapPageUi_Cancel_Title")                          \
+    X(MapCancelDesc, "MapPageUi_Cancel_Desc")                            \
+    X(MapCancelSubDesc, "MapPageUi_Cancel_SubDesc")                      \
+    X(MapCancelGo, "MapPageUi_Cancel_Go_Btn")                            \
+    X(MapCancelStay, "MapPageUi_Cancel_Cancel_Btn")                      \
+    X(ExInfoTitle, "ExStageInfo_Title")                                  \
+    X(ExInfoBaseDesc, "ExStageInfo_Base_Desc")                           \
+    X(ExInfoClosetime, "ExStageInfo_Closetime")                          \
+    X(ExInfoNumber, "ExStageInfo_Number")                                \
+    X(ExInfoProgress, "ExStageInfo_Progress")                            \
+    X(ExInfoDrops, "ExStageInfo_Drops")                                  \
+    X(ExInfoMonster, "ExStageInfo_Monster")                              \
+    X(ExInfoMonsterStatus, "ExStageInfo_Monsterstatus")                  \
+    X(ExInfoGet, "ExStageInfo_Get")                                      \
+    X(ExInfoEnter, "ExStageInfo_Enter")                                  \
+    X(ExInfoEnterDesc, "ExStageInfo_Enterdesc")                          \
+    X(ExInfoSpiritMax, "ExStageInfo_Spirit_Max_Hint")                    \
+    X(ExPopupCompletedTitle, "ExStagePopup_Completed_Title")             \
+    X(ExPopupFailedTitle, "ExStagePopup_Failed_Title")                   \
+    X(ExPopupCompletedDesc, "ExStagePopup_Completed_Desc")               \
+    X(ExPopupFailedDesc, "ExStagePopup_Failed_Desc")                     \
+    X(ExPopupNextDesc, "ExStagePopup_Next_Desc")                         \
+    X(ExPopupAllCompletedDesc, "ExStagePopup_AllCompleted_Desc")         \
+    X(ExPopupGetBonus, "ExStagePopup_GetBonus")                          \
+    X(ExPopupReturn, "ExStagePopup_Return")                              \
+    X(ExPopupGoNext, "ExStagePopup_GoNext")                              \
+    X(ExPopupResult, "ExStagePopup_Result")                              \
+    X(ExPopupResultDouble, "ExStagePopup_Result_Double")                 \
+    X(ExPopupDouble, "OfflineBonus_Double")
 
 namespace ui_text {
 #define ASHVALE_UI_TEXT_KEY(name, key) inline constexpr TextKey name{key};
@@ -250,6 +283,14 @@ inline constexpr const char* VipIcon = "UI/ButtonIcon/LimitPack";
 inline constexpr const char* SpiritsGachaIcon = "UI/ButtonIcon/btnNew";
 // Attribute, stat and skill icons are "UI/SkillIcon/<name>".
 inline constexpr const char* kSkillIconFolder = "UI/SkillIcon/";
+// The map page and the exception-stage windows.
+inline constexpr const char* MapWorld = "Map/World";
+inline constexpr const char* MapGlow = "Effects/LevelUp/Glow";
+inline constexpr const char* MapRecommend = "UI/Source/top_bar_skp";
+inline constexpr const char* BadgeDot = "UI/Kit/Badge/Dot";
+inline constexpr const char* LeafIcon = "UI/Source/top_bar_leaf";
+inline constexpr const char* Spirit = "UI/ItemIcon/Spirit-A1-1";
+inline constexpr const char* AdMark = "UI/ButtonIcon/btnRow";
 // Every picture the kit-built pages name, the title art included.
 std::span<const char* const> All();
 }  // namespace ui_art
