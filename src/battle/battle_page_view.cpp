@@ -65,11 +65,13 @@ void BuildStagePlate(kit::Page& page, StageStatusUi*& s) {
 }
 
 // The boss button and the info area share a place; the auto-boss plate is the switch.
+constexpr float kBossWidth = 620;
 void BuildBossRow(kit::Page& page, kit::Box& field, BattlePageUiController* c) {
     kit::Box row = field.Row("Boss Row", Gap::Medium);
-    row.Height(140);
+    row.Height(140).Align(TextAnchor::MiddleCenter);
+    // A button, not a bar: alone (before the auto-boss is offered) it keeps its width, centred.
     kit::Box boss = row.Space("Boss", 140);
-    boss.Grow();
+    boss.Width(kBossWidth);
     kit::ButtonParts bossBtn = boss.Button("Boss Btn", ui_text::BossChallenge, Style::Cancel);
     page.Bind("bossBtn", c->bossBtn, bossBtn.button);
     kit::Box info = boss.Column("Info Area", 0).Align(TextAnchor::MiddleCenter);
