@@ -43,14 +43,7 @@ TEST(ShopMasterLines, TheLineFollowsTheShopAndItsStateOrIsNone) {
 class ShopMasterBusyTest : public testing::VillageFixture {};
 
 TEST_F(ShopMasterBusyTest, TheScrollShopIsBusyWhileAScrollIsRead) {
-    ItemData row;
-    row.Key() = "sc-open";
-    row.NameEn() = "Open scroll";
-    row.ITEMTYPE() = ItemType::Scroll;
-    row.UgGold() = "10";
-    row.UgTime() = "1";
-    row.Scroll() = "skill";
-    tables->config.item.dataArray.push_back(row);
+    AddScroll("sc-open", "", "skill", "10", "1");
     Publish();
     hero.gold = 10;
     EXPECT_FALSE(ShopMasterLines::IsBusy(ItemType::Scroll));
