@@ -1,6 +1,7 @@
 #include "village/equip_item_model.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "engine/log.h"
@@ -225,6 +226,10 @@ std::int32_t EquipItemModel::ReCostGold() const {
     const float t = VillageLinks::GetTalentValue("tl-village-gold");
     return village::TruncToInt32((100.0f - t) * static_cast<float>(_ugGold) /
                                  (100.0f * static_cast<float>(lv) + 1000.0f));
+}
+
+std::int32_t EquipItemModel::ConnectCostCrystal() const {
+    return village::TruncToInt32(std::sqrt(static_cast<float>(ReCostGold())));
 }
 
 std::int32_t EquipItemModel::ReCostCrystal() const {

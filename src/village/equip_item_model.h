@@ -86,6 +86,8 @@ class EquipItemModel : public TimerItemModel {
     bool UgCostCrystal() const { return _ugCostCrystal; }
     std::int32_t ReCostGold() const;
     std::int32_t ReCostCrystal() const;
+    // The spirit-link price in crystals: the square root of ReCostGold, truncated.
+    std::int32_t ConnectCostCrystal() const;
     std::int32_t ReRareCostGold() const { return _reRareCostGold; }
     std::int32_t ReRareCostCrystal() const { return _reRareCostCrystal; }
     std::int32_t ReEfCostGold() const { return _reEfCostGold; }

@@ -63,6 +63,35 @@ TEST_F(EquipItemTest, PricesFollowTheLevelTheRoundingAndTheTalents) {
     }
 }
 
+TEST_F(EquipItemTest, TheSpiritLinkCostsTheRootOfTheRebuildGoldInCrystals) {
+    struct Case {
+        const char* ugGold;
+        int reCostGold;
+        int crystals;
+    };
+    // An unmade item's rebuild gold is a tenth of its upgrade gold.
+    const Case cases[] = {{"4000", 400, 20}, {"3990", 399, 19}, {"10", 1, 1}, {"0", 0, 0}};
+    for (const auto& c : cases) AddItem(std::string("wp-") + c.ugGold).UgGold() = c.ugGold;
+    Publish();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ugGold);
+        EquipItemModel m(std::string("wp-") + c.ugGold);
+        EXPECT_EQ(m.ReCostGold(), c.reCostGold);
+        EXPECT_EQ(m.ConnectCostCrystal(), c.crystals);
+    }
+}
+
+TEST(TimerItemText, TheCountDownReadsHoursMinutesAndSeconds) {
+    const std::pair<std::int32_t, const char*> cases[] = {{90, "00:01:30"},
+                                                          {3909, "01:05:09"},
+                                                          {0, "00:00:00"},
+                                                          {-1, "00:00:00"},
+                                                          {93600, "1.02:00:00"}};
+    for (const auto& [seconds, text] : cases) {
+        EXPECT_EQ(TimerItemModel::CountTimeText(seconds), text) << seconds;
+    }
+}
+
 TEST_F(EquipItemTest, RebuildPricesRestOnTheLevelAndSurviveARestart) {
     auto& row = AddItem("wp-test");
     row.UgGold() = "1000*Lv";

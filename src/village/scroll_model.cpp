@@ -1,5 +1,6 @@
 #include "village/scroll_model.h"
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
@@ -127,11 +128,39 @@ std::int32_t ScrollModel::UgGoldAfterTalent() const {
 }
 
 bool ScrollModel::IsLock() const {
+    // The shipped first scroll has no unlocking stage: it is open from the start.
+    if (preStage_.empty()) return false;
     return !VillageLinks::IsStageCleared(preStage_);
 }
 
+std::string ScrollModel::UnlockInfo() const {
+    const auto& registry = TableRegistry::Current();
+    std::string place;
+    if (!preStage_.empty()) {
+        std::string area;
+        for (const auto& row : registry.AreaDataArray()) {
+            const auto& stages = row.Stages();
+            if (std::find(stages.begin(), stages.end(), preStage_) != stages.end()) {
+                area = Localize::SelectName(row);
+                break;
+            }
+        }
+        const auto* stage = registry.StageDataByKey().Find(preStage_);
+        // A stage the tables do not name shows its id rather than failing the whole line.
+        place = (area.empty() ? std::string() : area + "-") +
+                (stage ? Localize::Select(*stage) : preStage_);
+    }
+    const std::int32_t seconds = UgTimeAfterTalent();
+    const std::string time = std::to_string(seconds / 60) + Localize::Txt("Common_Minute") +
+                             std::to_string(seconds % 60) + Localize::Txt("Common_Second");
+    std::string text =
+        Localize::Txt(place.empty() ? "Village_Scroll_Info_Start" : "Village_Scroll_Info");
+    text = village::ReplaceAll(std::move(text), "{0}", place);
+    return village::ReplaceAll(std::move(text), "{1}", time);
+}
+
 bool ScrollModel::StartInterpret() {
-    if (!row_ || isUpgrading || isFinished || !TrustedClock::Synced()) return false;
+    if (!row_ || isUpgrading || isFinished || IsLock() || !TrustedClock::Synced()) return false;
     const std::int32_t price = UgGoldAfterTalent();
     if (VillageLinks::Gold() < price) return false;
     beginTime = TrustedClock::UtcNow();
@@ -199,7 +228,7 @@ const ScrollManager::ModelList& ScrollManager::Models() {
 
 bool ScrollManager::HasUpdate() {
     for (auto* m : Models()) {
-        if (m->IsUpgrading()) return true;
+        if (m->IsUpgrading() && !m->CheckFinished()) return true;
     }
     return false;
 }

@@ -42,18 +42,23 @@ class ScrollModel : public TimerItemModel {
     const std::string& Scroll() const { return scroll_; }
     bool IsFinished() const { return isFinished; }
 
-    // Starts reading and spends the price. Refused (false) when reading or read already,
-    // when the hero's gold does not cover the price, and before the clock syncs.
+    // Starts reading and spends the price. Refused (false) when locked, when reading or read
+    // already, when the hero's gold does not cover the price, and before the clock syncs.
     bool StartInterpret();
     std::int32_t RemainTime() override;
     bool CheckFinished();
     bool CheckSomethingNew();
     std::int32_t UgGoldAfterTalent() const;
+    // The unlocking stage is not cleared yet; a scroll without one is never locked.
     bool IsLock() const override;
     bool IsFirst() const override { return !isFinished; }
     bool IsEquip() const override { return false; }
     std::string IconPath() const override { return "UI/ItemIcon/" + key; }
     void UpdateLocalizeData();
+    // The detail's unlock line in the current language: where the scroll is found ("area-stage")
+    // and how long it reads after talents (minutes and seconds). A scroll without an unlocking
+    // stage, or whose stage no table row names, still gets a line. Needs the localisation.
+    std::string UnlockInfo() const;
     void Save() const;
     ScrollRecord ToRecord() const;
 
@@ -79,6 +84,7 @@ class ScrollManager {
 
     // Every scroll in table order; the first read builds them and follows first clears.
     static const ModelList& Models();
+    // A scroll is being read; a reading whose time is over ends here and does not count.
     static bool HasUpdate();
     // How many scrolls are not locked.
     static std::int32_t GetUnlockedCount();

@@ -4,7 +4,12 @@
 
 #include "engine/analytics/engine_analytics.h"
 #include "engine/log.h"
+#include "engine/static_state.h"
 #include "engine/testing/temp_data_dir.h"
+#include "foundation/config/config_loader.h"
+#include "foundation/localization/language_store.h"
+#include "foundation/localization/localization_manager.h"
+#include "foundation/localization/localize.h"
 #include "village/testing/village_fixture.h"
 
 namespace ashvale {
@@ -22,23 +27,22 @@ class ScrollTest : public testing::VillageFixture {
         tables->config.skillBattle.dataArray.push_back(skill);
         VillageLinks::InstallStages([this](const std::string& s) { return cleared.count(s) > 0; });
     }
-    void AddScroll(const std::string& key, const std::string& stage, const std::string& skill,
-                   const std::string& price, const std::string& minutes) {
-        ItemData row;
-        row.Key() = key;
-        row.NameEn() = key + " name";
-        row.ITEMTYPE() = ItemType::Scroll;
-        row.UgGold() = price;
-        row.UgTime() = minutes;
-        row.PreStage() = stage;
-        row.Scroll() = skill;
-        tables->config.item.dataArray.push_back(row);
-    }
     ScrollModel& Scroll(const std::string& key) {
         for (auto* m : ScrollManager::Models()) {
             if (m->Key() == key) return *m;
         }
         throw std::logic_error("no scroll " + key);
+    }
+    void OpenAllStages() { cleared = {"Forest_2", "Forest_3"}; }
+    // Quits (the cached save goes to disk), lets the trusted clock run for `closedSeconds`
+    // and starts again: every static state is reset and the tables are built and published
+    // anew; the hero stays.
+    void Restart(double closedSeconds) {
+        SaveManager::Save("quit");
+        engine::StaticState::ResetAll();
+        PassTrusted(closedSeconds);
+        SetUp();
+        Publish();
     }
     std::set<std::string> cleared;
 };
@@ -64,6 +68,7 @@ TEST_F(ScrollTest, PriceFollowsTheTalent) {
 }
 
 TEST_F(ScrollTest, StartingTwiceSpendsOnce) {
+    OpenAllStages();
     Publish();
     hero.gold = 5000;
     auto& s = Scroll("sc-fire");
@@ -74,6 +79,7 @@ TEST_F(ScrollTest, StartingTwiceSpendsOnce) {
 }
 
 TEST_F(ScrollTest, ReadingIsRefusedWithoutTheGoldOrTheClock) {
+    OpenAllStages();
     Publish();
     hero.gold = 999;
     EXPECT_FALSE(Scroll("sc-fire").StartInterpret());
@@ -84,6 +90,7 @@ TEST_F(ScrollTest, ReadingIsRefusedWithoutTheGoldOrTheClock) {
 }
 
 TEST_F(ScrollTest, AReadingEndsOnceAndFreesTheSkill) {
+    OpenAllStages();
     Publish();
     hero.gold = 1000;
     auto& s = Scroll("sc-fire");  // 10 minutes
@@ -106,6 +113,7 @@ TEST_F(ScrollTest, AReadingEndsOnceAndFreesTheSkill) {
 }
 
 TEST_F(ScrollTest, NothingEndsBeforeTheClockSyncs) {
+    OpenAllStages();
     Publish();
     hero.gold = 1000;
     auto& s = Scroll("sc-ice");
@@ -151,6 +159,7 @@ TEST_F(ScrollTest, AnUnreadableReadingTimeIsTenSecondsReportedOncePerRun) {
 }
 
 TEST_F(ScrollTest, AReadingSurvivesARestart) {
+    OpenAllStages();
     Publish();
     hero.gold = 1000;
     ASSERT_TRUE(Scroll("sc-fire").StartInterpret());
@@ -181,6 +190,113 @@ TEST_F(ScrollTest, ABadStoredScrollIsRepairedWithOneWarning) {
     }
     EXPECT_EQ(warnings, 2);
     EXPECT_EQ(SaveManager::data().TypeOf("Shop/sc-ice"), "ShopItem");
+}
+
+TEST_F(ScrollTest, OnlyAnOpenScrollCanBeRead) {
+    struct Case {
+        const char* preStage;
+        bool stageCleared;
+        bool locked;
+    };
+    const Case cases[] = {
+        {"", false, false},  // no unlocking stage: open from the start
+        {"Forest_2", false, true},
+        {"Forest_2", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("preStage '") + c.preStage + "', cleared " +
+                     (c.stageCleared ? "yes" : "no"));
+        engine::StaticState::ResetAll();
+        SetUp();
+        cleared.clear();
+        AddScroll("sc-case", c.preStage, "case", "100", "1");
+        Publish();
+        if (c.stageCleared) cleared.insert(c.preStage);
+        hero.gold = 5000;
+        auto& s = Scroll("sc-case");
+        EXPECT_EQ(s.IsLock(), c.locked);
+        EXPECT_EQ(s.StartInterpret(), !c.locked);
+        EXPECT_EQ(hero.gold, c.locked ? 5000 : 4900);
+        EXPECT_EQ(ScrollManager::LockedScrollSkills().count("case"), 1u);
+    }
+}
+
+TEST_F(ScrollTest, AReadingWhoseTimeIsOverNoLongerKeepsTheShopBusy) {
+    OpenAllStages();
+    Publish();
+    hero.gold = 1000;
+    ASSERT_TRUE(Scroll("sc-ice").StartInterpret());  // 1 minute
+    PassTrusted(59);
+    EXPECT_TRUE(ScrollManager::HasUpdate());
+    PassTrusted(1);
+    EXPECT_FALSE(ScrollManager::HasUpdate());
+    EXPECT_TRUE(Scroll("sc-ice").IsFinished());
+}
+
+TEST_F(ScrollTest, AReadingFinishedWhileTheGameWasClosedFreesItsSkillAtTheNextStart) {
+    OpenAllStages();
+    Publish();
+    hero.gold = 1000;
+    ASSERT_TRUE(Scroll("sc-fire").StartInterpret());  // 600 s
+    PassTrusted(100);
+    Restart(0);
+    EXPECT_EQ(ScrollManager::LockedScrollSkills(), (std::set<std::string>{"fireball", "icebolt"}));
+    Restart(500);  // the reading ends while the game is closed
+    EXPECT_EQ(ScrollManager::LockedScrollSkills(), std::set<std::string>{"icebolt"});
+    EXPECT_TRUE(Scroll("sc-fire").IsFinished());
+    EXPECT_TRUE(Scroll("sc-fire").someThingNew);
+    EXPECT_EQ(hero.gold, 0);  // paid once, before the restarts
+}
+
+// The shipped scrolls' unlock line, in every served language: it names the reading time, and
+// the first scroll, which no stage unlocks, has one too.
+class ShippedScrollTest : public testing::SaveFixture {};
+
+TEST_F(ShippedScrollTest, TheUnlockLineShowsTheReadingTimeInEveryLanguage) {
+    const auto tables = ConfigLoader::Load(ConfigLoader::DefaultFolder());
+    TableRegistry::Publish(tables);
+    for (const auto language : LocalizationManager::ServedLanguages) {
+        SCOPED_TRACE(std::string(language));
+        LocalizationManager localization;
+        localization.Initialize(tables,
+                                std::make_shared<MemoryLanguageStore>(std::string(language)));
+        ASSERT_FALSE(ScrollManager::Models().empty());
+        for (auto* scroll : ScrollManager::Models()) {
+            SCOPED_TRACE(scroll->Key());
+            const std::int32_t seconds = scroll->UgTimeAfterTalent();
+            const std::string time = std::to_string(seconds / 60) + Localize::Txt("Common_Minute") +
+                                     std::to_string(seconds % 60) + Localize::Txt("Common_Second");
+            const std::string line = scroll->UnlockInfo();
+            EXPECT_NE(line.find(time), std::string::npos) << line;
+            EXPECT_EQ(line.find('{'), std::string::npos) << line;
+            if (scroll->PreStage().empty()) {
+                EXPECT_FALSE(scroll->IsLock());
+            } else {
+                const auto* stage =
+                    TableRegistry::Current().StageDataByKey().Find(scroll->PreStage());
+                ASSERT_NE(stage, nullptr);
+                EXPECT_NE(line.find("-" + Localize::Select(*stage)), std::string::npos) << line;
+            }
+        }
+    }
+}
+
+TEST_F(ScrollTest, AReadingTimeShowsAsMinutesAndSeconds) {
+    AddScroll("sc-long", "Forest_9", "long", "10", "62.25");  // 3735 s
+    for (auto [key, english] : {std::pair{"Village_Scroll_Info", "Found in {0}, reads in {1}"},
+                                {"Common_Minute", " min "},
+                                {"Common_Second", " s"}}) {
+        UiTextData text;
+        text.Key() = key;
+        text.English() = english;
+        tables->config.uiText.dataArray.push_back(text);
+    }
+    Publish();
+    LocalizationManager localization;
+    localization.Initialize(
+        tables, std::make_shared<MemoryLanguageStore>(std::string(LocalizationManager::English)));
+    // Forest_9 is in no area and no stage row: the line still shows, with the stage's id.
+    EXPECT_EQ(Scroll("sc-long").UnlockInfo(), "Found in Forest_9, reads in 62 min 15 s");
 }
 
 }  // namespace

@@ -513,13 +513,8 @@ std::string SpiritModel::MeetPlace() const {
     if (isCreateBySubBonus) return area;
     std::string format = LocalizationManager::Instance() ? Localize::Txt("Spirit_Format_GetPlace")
                                                          : std::string("{0} {1}");
-    for (auto [from, to] : {std::pair<std::string, std::string>{"{0}", area}, {"{1}", meetStage}}) {
-        for (auto at = format.find(from); at != std::string::npos;
-             at = format.find(from, at + to.size())) {
-            format.replace(at, from.size(), to);
-        }
-    }
-    return format;
+    return village::ReplaceAll(village::ReplaceAll(std::move(format), "{0}", area), "{1}",
+                               meetStage);
 }
 
 SpiritRecord SpiritModel::ToRecord() const {

@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <stdexcept>
 
+#include "economy/bonus_pop_up.h"
+#include "economy/hero_wallet.h"
 #include "engine/log.h"
 #include "engine/static_state.h"
+#include "foundation/config/table_registry.h"
 #include "foundation/save/save_manager.h"
+#include "foundation/save/stage_save_store.h"
 #include "village/village_links.h"
 #include "village/village_numbers.h"
 
@@ -21,6 +26,7 @@ struct State {
     SpiritsController::Presenter presenter;
     SpiritGachaSource gacha;
     engine::ScopedConnection talentListener;
+    bool loaded = false;
 };
 State& S() {
     static State s;
@@ -86,6 +92,7 @@ void SpiritsController::LoadModels() {
         if (model->Load(key)) s.models.push_back(std::move(model));
     }
     s.talentListener = VillageLinks::OnTalentLevelUp.Connect([] { CalAllExpAndSpend(); });
+    s.loaded = true;
 }
 
 void SpiritsController::CalAllExpAndSpend() {
@@ -112,7 +119,10 @@ void SpiritsController::Present(SpiritRewardWindow window,
     }
     auto batch = std::make_shared<std::vector<std::unique_ptr<SpiritModel>>>(std::move(made));
     auto join = [batch, then = std::move(then)]() {
-        for (auto& m : *batch) S().models.push_back(std::move(m));
+        // A load of the stored spirits while the window was open has taken them in already.
+        for (auto& m : *batch) {
+            if (GetModel(m->Key()) == nullptr) S().models.push_back(std::move(m));
+        }
         batch->clear();
         OnNewSpirit();
         if (then) then();
@@ -168,6 +178,42 @@ void SpiritsController::OpenGetPop(std::int32_t bonusSpiritNum, const std::strin
         }
     }
     Present(SpiritRewardWindow::ExceptionStageWin, std::move(made), std::move(then));
+}
+
+std::string SpiritsController::CurrentAreaKey() {
+    std::string stage;
+    if (StageSaveStore::currentStageSource) stage = StageSaveStore::currentStageSource();
+    if (stage.empty()) stage = StageSaveStore::LoadCurrentStage();
+    return stage.substr(0, stage.find('_'));
+}
+
+void SpiritsController::GrantRandomSpirits(std::int32_t count, const std::string& dropKey) {
+    if (count <= 0) return;
+    const auto& drops = TableRegistry::Current().SpiritDropDataArray();
+    if (std::none_of(drops.begin(), drops.end(),
+                     [&](const SpiritDropData& row) { return row.Key() == dropKey; })) {
+        throw std::runtime_error("[Spirit] no spirit drop row \"" + dropKey + "\" for " +
+                                 std::to_string(count) + " granted spirits");
+    }
+    OpenRandomGetPop(count, dropKey, CurrentAreaKey());
+}
+
+void SpiritsController::InstallRewardReceivers() {
+    RewardReceivers::grantRandomSpirits = [](std::int32_t count, const std::string& dropKey) {
+        GrantRandomSpirits(count, dropKey);
+    };
+    BonusPopUp::openSpiritPopUpWnd = [](std::int32_t count, const std::string& dropKey) {
+        GrantRandomSpirits(count, dropKey);
+    };
+}
+
+std::int32_t SpiritsController::UnlockedSpiritCount() {
+    if (S().loaded) return hasAmount();
+    std::int32_t n = 0;
+    for (const auto& key : SaveManager::data().GetKeys()) {
+        if (key.rfind(SpiritModel::kSaveKeyPrefix, 0) == 0) ++n;
+    }
+    return n;
 }
 
 void SpiritsController::AddCheatSpirit(int n, int index) {

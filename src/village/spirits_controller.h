@@ -58,6 +58,20 @@ class SpiritsController : public engine::Component {
     // the window closes they join the collection and `then` runs (the stage's next step).
     static void OpenGetPop(std::int32_t bonusSpiritNum, const std::string& bonusSpiritDrop,
                            const std::string& bonusSpiritPlace, std::function<void()> then = {});
+    // The spirits a purchase or a reward grants: `count` spirits of the drop row, met in the
+    // area of the stage being played, else of the saved current stage. They are in the cached
+    // save before this returns, so the save that records the grant holds them, and they are
+    // shown like a draw's. A missing drop row throws before any spirit is made.
+    static void GrantRandomSpirits(std::int32_t count, const std::string& dropKey);
+    // The area key of the stage being played, else of the saved current stage ("Forest" for
+    // "Forest_1").
+    static std::string CurrentAreaKey();
+    // Makes the collection the receiver of the economy's spirit grants (the purchase
+    // deliveries and the reward popup's random spirits). Start-up calls it once.
+    static void InstallRewardReceivers();
+    // How many spirits the player has ("unlockedSpiritCount" of the stage reports): the
+    // collection once loaded, else the stored spirit records.
+    static std::int32_t UnlockedSpiritCount();
     static void AddCheatSpirit(int n, int index);
     static void CalAllExpAndSpend();
     // A new exception-stage spirit, or none (logged) when its creation fails.

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "economy/bonus_pop_up.h"
+#include "economy/hero_wallet.h"
+#include "engine/static_state.h"
+#include "foundation/save/stage_save_store.h"
 #include "village/testing/village_fixture.h"
 
 namespace ashvale {
@@ -18,6 +22,11 @@ class SpiritsControllerTest : public testing::VillageFixture {
             drop.MinLv() = drop.MaxLv() = std::string(key).back() == 'S' ? 9 : 5;
             tables->config.spiritDrop.dataArray.push_back(drop);
         }
+        AreaData relic;
+        relic.Key() = "Relic";
+        relic.NameEn() = "Relic";
+        relic.Stages() = {"Relic_1", "Relic_2"};
+        tables->config.area.dataArray.push_back(relic);
         Publish();
     }
     // A reward window that stays open until the test closes it.
@@ -29,6 +38,16 @@ class SpiritsControllerTest : public testing::VillageFixture {
             shownCount = static_cast<int>(shown.size());
             close = std::move(closed);
         });
+    }
+    // The meet areas of the spirits in the cached save, in key order.
+    static std::vector<std::string> StoredAreas() {
+        std::vector<std::string> areas;
+        for (const auto& key : SaveManager::data().GetKeys()) {
+            if (key.rfind(SpiritModel::kSaveKeyPrefix, 0) != 0) continue;
+            SpiritModel m;
+            if (m.Load(key)) areas.push_back(m.MeetAreaKey());
+        }
+        return areas;
     }
     SpiritRewardWindow window{};
     int shownCount = 0;
@@ -140,6 +159,76 @@ TEST_F(SpiritsControllerTest, TalentLevelUpsRecomputeTheSpends) {
     hero.talents["tl-spirit-crystal"] = 50;
     VillageLinks::OnTalentLevelUp();
     EXPECT_LT(m.BeMixedSpend(), before);
+}
+
+TEST_F(SpiritsControllerTest, GrantedSpiritsAreSavedAtOnceAndMetInTheAreaBeingPlayed) {
+    struct Case {
+        const char* playing;  // "" when no stage is being played
+        const char* saved;    // "" when no current stage is stored
+        const char* area;
+    };
+    const Case cases[] = {
+        {"Relic_2", "Forest_2", "Relic"},
+        {"", "Relic_1", "Relic"},
+        {"", "", "Forest"},  // a new game starts in Forest_1
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.playing) + " / " + c.saved);
+        engine::StaticState::ResetAll();
+        SetUp();
+        if (*c.saved) {
+            const std::string saved = c.saved;
+            StageSaveStore::currentStageSource = [saved] { return saved; };
+            StageSaveStore::SaveCurrentStage();
+        }
+        const std::string playing = c.playing;
+        StageSaveStore::currentStageSource = [playing] { return playing; };
+        SpiritsController::InstallRewardReceivers();
+        UseWindow();
+        RewardReceivers::GrantRandomSpirits(2, "Forest-1");
+        // In the save that records the grant, before the window closes.
+        EXPECT_EQ(StoredAreas(), (std::vector<std::string>{c.area, c.area}));
+        EXPECT_EQ(shownCount, 2);
+        ASSERT_TRUE(close);
+        close();
+        EXPECT_EQ(SpiritsController::hasAmount(), 2);
+    }
+}
+
+TEST_F(SpiritsControllerTest, ABatchShownWhileTheCollectionLoadsJoinsOnce) {
+    UseWindow();
+    SpiritsController::OpenRandomGetPop(2, "Forest-1", "Forest");
+    SpiritsController::LoadModels();  // the stored batch is read while its window is open
+    ASSERT_TRUE(close);
+    close();
+    EXPECT_EQ(SpiritsController::hasAmount(), 2);
+}
+
+TEST_F(SpiritsControllerTest, TheRewardPopupsSpiritsAreGrantedToo) {
+    SpiritsController::InstallRewardReceivers();
+    ASSERT_TRUE(BonusPopUp::openSpiritPopUpWnd);
+    BonusPopUp::openSpiritPopUpWnd(3, "Forest-1");
+    EXPECT_EQ(SpiritsController::hasAmount(), 3);
+    EXPECT_EQ(StoredAreas().size(), 3u);
+}
+
+TEST_F(SpiritsControllerTest, AGrantOfAnUnknownDropRowMakesNothing) {
+    SpiritsController::InstallRewardReceivers();
+    EXPECT_THROW(RewardReceivers::GrantRandomSpirits(2, "Nowhere-1"), std::runtime_error);
+    EXPECT_TRUE(StoredAreas().empty());
+    EXPECT_EQ(SpiritsController::hasAmount(), 0);
+}
+
+TEST_F(SpiritsControllerTest, TheUnlockedCountIsTheCollectionsSize) {
+    EXPECT_EQ(SpiritsController::UnlockedSpiritCount(), 0);
+    SpiritsController::OpenRandomGetPop(3, "Forest-1", "Forest");
+    SpiritsController::Remove(SpiritsController::models().front()->Key());
+    // Before the collection loads, the stored spirits count.
+    EXPECT_EQ(SpiritsController::UnlockedSpiritCount(), 3);
+    SpiritsController::LoadModels();
+    EXPECT_EQ(SpiritsController::UnlockedSpiritCount(), 3);
+    SpiritsController::Remove(SpiritsController::models().front()->Key());
+    EXPECT_EQ(SpiritsController::UnlockedSpiritCount(), 2);
 }
 
 }  // namespace

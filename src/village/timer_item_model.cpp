@@ -26,4 +26,8 @@ std::int32_t TimerItemModel::Remaining(std::int64_t elapsed, bool& due) const {
         std::clamp<std::int64_t>(left, 0, std::numeric_limits<std::int32_t>::max()));
 }
 
+std::string TimerItemModel::CountTimeText(std::int32_t seconds) {
+    return engine::TimeSpan::FromSeconds(seconds < 0 ? 0 : seconds).ToString();
+}
+
 }  // namespace ashvale

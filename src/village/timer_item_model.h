@@ -21,6 +21,10 @@ class TimerItemModel {
     // The duration in seconds after the "tl-village-time" talent.
     std::int32_t UgTimeAfterTalent() const;
 
+    // The count-down shown on an icon: hh:mm:ss, two digits each, with the days and a point
+    // before from one day on ("00:01:30", "1.02:00:00"); below 0 reads as 0.
+    static std::string CountTimeText(std::int32_t seconds);
+
     // Seconds left, -1 when not running; a read after the time is over ends the operation.
     virtual std::int32_t RemainTime() = 0;
     virtual bool IsLock() const = 0;

@@ -3,6 +3,7 @@
 // tests build the hero with its equipment), where no localisation has woken; there the
 // English column serves.
 #include <string>
+#include <string_view>
 
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
@@ -24,6 +25,15 @@ template <typename Row>
 std::string BareOf(const Row& row) {
     if (LocalizationManager::Instance() == nullptr) return row.En();
     return Localize::Select(row);
+}
+// Every `mark` in text replaced by value, left to right; a value holding the mark is not
+// searched again.
+inline std::string ReplaceAll(std::string text, std::string_view mark, std::string_view value) {
+    for (auto at = text.find(mark); at != std::string::npos;
+         at = text.find(mark, at + value.size())) {
+        text.replace(at, mark.size(), value);
+    }
+    return text;
 }
 inline bool CurrentLanguageIsEnglish() {
     const auto* m = LocalizationManager::Instance();

@@ -46,6 +46,7 @@ std::vector<TableCheck> CompletenessTableChecks() {
         {"pay pack rows", table_checks::PayPackRows},
         {"tutorial steps", table_checks::TutorialSteps},
         {"monster art", BattleTemplates::CheckMonsterArtOfTables},
+        {"village shop lines", table_checks::VillageShopLines},
     };
 }
 
@@ -627,6 +628,43 @@ void TalentValueRanges(const TableSet& set) {
                          "the leaf refill interval is " + std::to_string(minutes) +
                              " minutes at level " + std::to_string(lv) + "; it must be above 0");
             }
+        }
+    }
+}
+
+void VillageShopLines(const TableSet& set) {
+    static constexpr std::string_view kIdle = "Idle";
+    static constexpr std::string_view kBusy = "UpgradeOrUnlock";
+    constexpr int kShops = 5;  // Weapon .. Spirit
+    bool idle[kShops] = {};
+    bool busy[kShops] = {};
+    const auto& rows = set.sceneTables.shopMaster.dataArray;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const int shop = static_cast<int>(rows[r].ITEMTYPE());
+        if (shop < 0 || shop >= kShops) {
+            set.Fail("ShopMaster", r, "itemType",
+                     "a shop is Weapon, Armor, Accessory, Scroll or Spirit");
+        }
+        const std::string& action = rows[r].Action();
+        if (action == kIdle) {
+            idle[shop] = true;
+        } else if (action == kBusy) {
+            busy[shop] = true;
+        } else {
+            set.Fail("ShopMaster", r, "action",
+                     "'" + action + "' is neither \"Idle\" nor \"UpgradeOrUnlock\"");
+        }
+    }
+    for (int shop = 0; shop < kShops; ++shop) {
+        const std::string name(EnumTraits<ItemType>::names[static_cast<std::size_t>(shop)].first);
+        if (!idle[shop]) {
+            set.Fail("ShopMaster", TableSet::kHeaderRow, "action",
+                     "the " + name + " shop has no \"Idle\" line");
+        }
+        // The spirit shop is never busy, so it needs no line for it.
+        if (shop != static_cast<int>(ItemType::Spirit) && !busy[shop]) {
+            set.Fail("ShopMaster", TableSet::kHeaderRow, "action",
+                     "the " + name + " shop has no \"UpgradeOrUnlock\" line");
         }
     }
 }

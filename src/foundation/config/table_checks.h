@@ -42,6 +42,9 @@ void TutorialSteps(const TableSet& set);
 void RequiredKeys(const TableSet& set);
 void Formulas(const TableSet& set);  // every formula cell parses and names only its variables
 void TalentValueRanges(const TableSet& set);  // talent values the code divides by are positive
+// The village shopkeeper's lines: a known action on every row, an "Idle" line for every shop
+// and an "UpgradeOrUnlock" line for every shop that can be busy.
+void VillageShopLines(const TableSet& set);
 }  // namespace table_checks
 
 }  // namespace ashvale

@@ -58,5 +58,53 @@ TEST(MonsterValueChecks, ImpossibleNumbersAreRefusedAtTheirCell) {
     }
 }
 
+TEST(VillageShopLineChecks, EveryShopHasTheLinesItsStatesNeed) {
+    struct Case {
+        const char* name;
+        const char* dropShop;  // the row of this shop and action is left out ("" for none)
+        const char* dropAction;
+        const char* badAction;  // the first row's action instead of its own ("" for none)
+        const char* reason;     // "" when accepted
+        bool atFirstRow;        // the refusal names the first row, else the table
+    };
+    const Case cases[] = {
+        {"complete", "", "", "", "", false},
+        {"no busy spirit line", "Spirit", "UpgradeOrUnlock", "", "", false},
+        {"no idle spirit line", "Spirit", "Idle", "", "the Spirit shop has no \"Idle\" line",
+         false},
+        {"no busy scroll line", "Scroll", "UpgradeOrUnlock", "",
+         "the Scroll shop has no \"UpgradeOrUnlock\" line", false},
+        {"unknown action", "", "", "Upgrade",
+         "'Upgrade' is neither \"Idle\" nor \"UpgradeOrUnlock\"", true},
+    };
+    const std::vector<TableCheck> checks{{"village shop lines", table_checks::VillageShopLines}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TableFixtureFolder fixture;
+        int firstLine = 0;
+        for (const char* shop : {"Weapon", "Armor", "Accessory", "Scroll", "Spirit"}) {
+            for (const char* action : {"Idle", "UpgradeOrUnlock"}) {
+                if (std::string(shop) == c.dropShop && std::string(action) == c.dropAction)
+                    continue;
+                const bool first = firstLine == 0;
+                const int line = fixture.AddRow(
+                    "ShopMaster", {{"key", std::string(shop) + "-" + action},
+                                   {"itemType", shop},
+                                   {"action", first && *c.badAction ? c.badAction : action},
+                                   {"en", "Hello"}});
+                if (first) firstLine = line;
+            }
+        }
+        fixture.Write();
+        const auto refusal = testing::LoadRefusal(fixture.Folder(), checks);
+        ASSERT_EQ(refusal.has_value(), *c.reason != '\0')
+            << (refusal ? refusal->what() : "accepted");
+        if (!refusal) continue;
+        EXPECT_EQ(refusal->File(), (fixture.Folder() / "ShopMaster.tsv").string());
+        EXPECT_EQ(refusal->Line(), c.atFirstRow ? firstLine : 1);
+        EXPECT_EQ(refusal->Reason(), std::string("column 'action': ") + c.reason);
+    }
+}
+
 }  // namespace
 }  // namespace ashvale

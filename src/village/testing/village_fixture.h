@@ -83,6 +83,22 @@ class VillageFixture : public SaveFixture {
         return tables->config.item.dataArray.back();
     }
 
+    // A scroll row: read for `minutes` (a decimal text) at `price` gold, unlocked by `stage`
+    // ("" for none), teaching `skill`.
+    ItemData& AddScroll(const std::string& key, const std::string& stage, const std::string& skill,
+                        const std::string& price, const std::string& minutes) {
+        ItemData row;
+        row.Key() = key;
+        row.NameEn() = key + " name";
+        row.ITEMTYPE() = ItemType::Scroll;
+        row.UgGold() = price;
+        row.UgTime() = minutes;
+        row.PreStage() = stage;
+        row.Scroll() = skill;
+        tables->config.item.dataArray.push_back(row);
+        return tables->config.item.dataArray.back();
+    }
+
     // Spirit tables: every line "code-rank" worth 10 % (basic experience 10), except the
     // lines a test sets; name parts of 3, 1 and 2 rows; a drop row "Forest-1".
     void AddSpiritTables(std::map<std::string, std::string> formulas = {}) {
