@@ -6,15 +6,16 @@
 #include "battle/battle_scene.h"
 #include "battle/exstage_windows.h"
 #include "battle/hero.h"
+#include "battle/status_page.h"
 #include "economy/ads_manager.h"
 #include "economy/bonus_pop_up.h"
 #include "economy/pay_manager.h"
+#include "economy/reward_receivers.h"
 #include "economy/sub_bonus.h"
 #include "engine/core/game_object.h"
 #include "features/stats_sources.h"
 #include "foundation/game/game_manager.h"
 #include "foundation/screens/scenes.h"
-#include "battle/status_page.h"
 #include "foundation/shell/window_templates.h"
 #include "progression/stats_manager.h"
 #include "services/analytics_manager.h"
@@ -28,6 +29,7 @@
 #include "skills/plan_panel.h"
 #include "skills/skill_page.h"
 #include "skills/skill_templates.h"
+#include "village/spirits_controller.h"
 
 namespace ashvale {
 namespace {
@@ -85,10 +87,10 @@ Feature Progression() {
             }};
 }
 
-// The village has nothing of its own to install: the hero and the stage host fill its links
-// when they wake.
+// The village receives the economy's spirit grants; the hero and the stage host fill its
+// other links when they wake.
 Feature Village() {
-    return {.name = "village"};
+    return {.name = "village", .install = [](engine::ConnectionBag&) { InstallSpiritReceivers(); }};
 }
 
 // The skill page, its build plans, awakening and the click skills; the skills of the hero's
@@ -135,6 +137,14 @@ Feature Battle() {
 }
 
 }  // namespace
+
+void InstallSpiritReceivers() {
+    const auto grant = [](std::int32_t count, const std::string& dropKey) {
+        SpiritsController::GrantRandomSpirits(count, dropKey);
+    };
+    RewardReceivers::grantRandomSpirits = grant;
+    BonusPopUp::openSpiritPopUpWnd = grant;
+}
 
 std::vector<Feature> GameFeatures() {
     return {Shell(), Economy(), Progression(), Village(), Skills(), Battle()};

@@ -10,4 +10,8 @@ namespace ashvale {
 
 std::vector<Feature> GameFeatures();
 
+// Makes the spirit collection the receiver of the economy's spirit grants (the purchase
+// deliveries and the reward popup's random spirits): the village's install step.
+void InstallSpiritReceivers();
+
 }  // namespace ashvale

@@ -5,8 +5,6 @@
 #include <memory>
 #include <stdexcept>
 
-#include "economy/bonus_pop_up.h"
-#include "economy/hero_wallet.h"
 #include "engine/log.h"
 #include "engine/static_state.h"
 #include "foundation/config/table_registry.h"
@@ -196,15 +194,6 @@ void SpiritsController::GrantRandomSpirits(std::int32_t count, const std::string
                                  std::to_string(count) + " granted spirits");
     }
     OpenRandomGetPop(count, dropKey, CurrentAreaKey());
-}
-
-void SpiritsController::InstallRewardReceivers() {
-    RewardReceivers::grantRandomSpirits = [](std::int32_t count, const std::string& dropKey) {
-        GrantRandomSpirits(count, dropKey);
-    };
-    BonusPopUp::openSpiritPopUpWnd = [](std::int32_t count, const std::string& dropKey) {
-        GrantRandomSpirits(count, dropKey);
-    };
 }
 
 std::int32_t SpiritsController::UnlockedSpiritCount() {

@@ -66,9 +66,6 @@ class SpiritsController : public engine::Component {
     // The area key of the stage being played, else of the saved current stage ("Forest" for
     // "Forest_1").
     static std::string CurrentAreaKey();
-    // Makes the collection the receiver of the economy's spirit grants (the purchase
-    // deliveries and the reward popup's random spirits). Start-up calls it once.
-    static void InstallRewardReceivers();
     // How many spirits the player has ("unlockedSpiritCount" of the stage reports): the
     // collection once loaded, else the stored spirit records.
     static std::int32_t UnlockedSpiritCount();

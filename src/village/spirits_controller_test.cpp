@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "economy/bonus_pop_up.h"
-#include "economy/hero_wallet.h"
+#include "economy/reward_receivers.h"
 #include "engine/static_state.h"
+#include "features/game_features.h"
 #include "foundation/save/stage_save_store.h"
 #include "village/testing/village_fixture.h"
 
@@ -183,7 +184,7 @@ TEST_F(SpiritsControllerTest, GrantedSpiritsAreSavedAtOnceAndMetInTheAreaBeingPl
         }
         const std::string playing = c.playing;
         StageSaveStore::currentStageSource = [playing] { return playing; };
-        SpiritsController::InstallRewardReceivers();
+        InstallSpiritReceivers();
         UseWindow();
         RewardReceivers::GrantRandomSpirits(2, "Forest-1");
         // In the save that records the grant, before the window closes.
@@ -205,7 +206,7 @@ TEST_F(SpiritsControllerTest, ABatchShownWhileTheCollectionLoadsJoinsOnce) {
 }
 
 TEST_F(SpiritsControllerTest, TheRewardPopupsSpiritsAreGrantedToo) {
-    SpiritsController::InstallRewardReceivers();
+    InstallSpiritReceivers();
     ASSERT_TRUE(BonusPopUp::openSpiritPopUpWnd);
     BonusPopUp::openSpiritPopUpWnd(3, "Forest-1");
     EXPECT_EQ(SpiritsController::hasAmount(), 3);
@@ -213,7 +214,7 @@ TEST_F(SpiritsControllerTest, TheRewardPopupsSpiritsAreGrantedToo) {
 }
 
 TEST_F(SpiritsControllerTest, AGrantOfAnUnknownDropRowMakesNothing) {
-    SpiritsController::InstallRewardReceivers();
+    InstallSpiritReceivers();
     EXPECT_THROW(RewardReceivers::GrantRandomSpirits(2, "Nowhere-1"), std::runtime_error);
     EXPECT_TRUE(StoredAreas().empty());
     EXPECT_EQ(SpiritsController::hasAmount(), 0);
