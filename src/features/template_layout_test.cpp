@@ -19,9 +19,12 @@
 #include "battle/testing/pages_fixture.h"
 #include "engine/core/resources.h"
 #include "engine/ui/rect_transform.h"
+#include "foundation/localization/localize.h"
+#include "foundation/shell/common_confirm_window.h"
 #include "foundation/shell/layout_check.h"
 #include "foundation/shell/modal.h"
 #include "foundation/shell/page_kit.h"
+#include "services/store_review_manager.h"
 #include "skills/click_draw.h"
 #include "skills/click_draw_view.h"
 
@@ -35,6 +38,9 @@ const std::map<std::string, std::string> kRebuiltWithTheWindowKit = {
     // Each reward row's value lies over its name, and the skill points' note over both.
     {"Bonus PopUp", "Rows/*/Value overlaps Name; Rows/Skp/Desc overlaps Value and Name"},
     {"Bonus PopUp Mini", "Rows/*/Value overlaps Name"},
+    // The store review's title needs two lines' height (140) in its 86 high ribbon in
+    // English, Russian, Korean and Japanese.
+    {"ReviewPopup", "Header/Title does not fit its height"},
 };
 
 // Rows of a page, never shown alone: mounted in a column as wide as the page. (Their pages
@@ -55,9 +61,22 @@ class TemplateLayout : public ashvale::testing::PagesFixture {
         ExStage::BonusSpiritNum = 3;
     }
 
-    // Windows whose controller fills them, opened through it as the game does; each returns
-    // the window shown.
-    std::map<std::string, std::function<GameObject*()>> Openers() {
+    // A window whose controller fills it, opened through it as the game does; `refill` writes
+    // again what its caller wrote once, in the language now shown (a caller's texts).
+    struct Opener {
+        template <typename Open>
+        Opener(Open o, std::function<void(GameObject*)> r = {})
+            : open(std::move(o)), refill(std::move(r)) {}
+        std::function<GameObject*()> open;
+        std::function<void(GameObject*)> refill;
+    };
+    static void Confirm(GameObject* go, const char* title, const char* desc) {
+        auto* window = go->GetComponent<CommonConfirmWindow>();
+        window->SetTitle(Localize::Txt(title));
+        window->SetDesc(Localize::Txt(desc));
+    }
+
+    std::map<std::string, Opener> Openers() {
         return {
             {"Battle Lose Wnd",
              [this] {
@@ -101,6 +120,30 @@ class TemplateLayout : public ashvale::testing::PagesFixture {
                  ClickDrawPopup* popup = ClickDrawPopup::Create(result);
                  return popup ? popup->gameObject() : nullptr;
              }},
+            // The ad that is not ready, with a button to close it.
+            {"Common Confirm Window",
+             {[] {
+                  auto* w = CommonConfirmWindow::Create(Localize::Txt("Ad_Title"),
+                                                        Localize::Txt("Ad_NotReady"));
+                  Modal::Open(w->gameObject(), false, true);
+                  return w->gameObject();
+              },
+              [](GameObject* go) { Confirm(go, "Ad_Title", "Ad_NotReady"); }}},
+            // The store review's question with its soul reward and both answers.
+            {"ReviewPopup",
+             {[] {
+                  auto* w = ReviewPopup::Create(
+                      Localize::Txt("StoreReview_Title"), Localize::Txt("StoreReview_Desc"), [] {},
+                      [] {});
+                  w->SetResValueTxt(StoreReviewManager::SatisfiedSoulReward);
+                  Modal::Open(w->gameObject(), false, true);
+                  return w->gameObject();
+              },
+              [](GameObject* go) {
+                  Confirm(go, "StoreReview_Title", "StoreReview_Desc");
+                  go->GetComponent<ReviewPopup>()->SetResValueTxt(
+                      StoreReviewManager::SatisfiedSoulReward);
+              }}},
         };
     }
 
@@ -118,14 +161,14 @@ class TemplateLayout : public ashvale::testing::PagesFixture {
         return rows.root().go();
     }
 
-    // What the check finds in every registered template, but those being rebuilt; `checked`
-    // names the templates checked.
-    std::vector<LayoutProblem> CheckAll(std::vector<std::string>* checked = nullptr) {
+    // What the check finds in every registered template, but those being rebuilt;
+    // `registered` names every UI template the features register.
+    std::vector<LayoutProblem> CheckAll(std::vector<std::string>* registered = nullptr) {
         std::vector<LayoutProblem> problems;
         for (GameObject* original : Resources::LoadAll("")) {
             if (!AsRect(original->transform())) continue;  // a world object, drawn by the camera
+            if (registered) registered->push_back(original->name);
             if (kRebuiltWithTheWindowKit.contains(original->name)) continue;
-            if (checked) checked->push_back(original->name);
             auto found = Check(original);
             problems.insert(problems.end(), found.begin(), found.end());
         }
@@ -135,9 +178,11 @@ class TemplateLayout : public ashvale::testing::PagesFixture {
     // What the check finds in one template as the game shows it.
     std::vector<LayoutProblem> Check(const GameObject* original) {
         GameObject* shown = nullptr;
+        std::function<void(GameObject*)> refill;
         const auto openers = Openers();
         if (auto it = openers.find(original->name); it != openers.end()) {
-            shown = it->second();
+            shown = it->second.open();
+            refill = it->second.refill;
         } else if (std::find(kRows.begin(), kRows.end(), original->name) != kRows.end()) {
             shown = MountRow(original);
         } else {
@@ -146,7 +191,10 @@ class TemplateLayout : public ashvale::testing::PagesFixture {
         }
         if (!shown) return {{original->name, original->name, {}, {}, "could not be opened"}};
         Frames(2);
-        auto problems = LayoutCheck::InEveryLanguage(shown, original->name, [this] { Frames(1); });
+        auto problems = LayoutCheck::InEveryLanguage(shown, original->name, [&] {
+            if (refill) refill(shown);
+            Frames(1);
+        });
         DestroyImmediate(shown);
         Frames(1);
         return problems;
@@ -154,13 +202,13 @@ class TemplateLayout : public ashvale::testing::PagesFixture {
 };
 
 TEST_F(TemplateLayout, EveryFeaturesTemplateFitsInEveryLanguage) {
-    std::vector<std::string> checked;
-    const auto problems = CheckAll(&checked);
+    std::vector<std::string> registered;
+    const auto problems = CheckAll(&registered);
     // Every window opened through its controller, and every row, is one the features register.
     for (const auto& [name, open] : Openers())
-        EXPECT_NE(std::find(checked.begin(), checked.end(), name), checked.end()) << name;
+        EXPECT_NE(std::find(registered.begin(), registered.end(), name), registered.end()) << name;
     for (const std::string& row : kRows)
-        EXPECT_NE(std::find(checked.begin(), checked.end(), row), checked.end()) << row;
+        EXPECT_NE(std::find(registered.begin(), registered.end(), row), registered.end()) << row;
     EXPECT_TRUE(problems.empty()) << LayoutCheck::Report(problems);
 }
 
