@@ -17,6 +17,7 @@
 #include "battle/boss_challenge.h"
 #include "battle/exstage_windows.h"
 #include "battle/testing/pages_fixture.h"
+#include "economy/bonus_pop_up.h"
 #include "engine/core/resources.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/localization/localize.h"
@@ -53,12 +54,7 @@ class TemplateLayout : public ashvale::testing::PagesFixture {
     void SetUp() override {
         PagesFixture::SetUp();
         StartGame();
-        ClearAreas(1);
-        OpenSlot("Forest_Ex");
-        ExStage::BonusCrystal = 12345;
-        ExStage::BonusGold = 1234567;
-        ExStage::BonusSoul = 54321;
-        ExStage::BonusSpiritNum = 3;
+        OpenExStageWithRewards();
     }
 
     // A window whose controller fills it, opened through it as the game does; `refill` writes
@@ -74,6 +70,13 @@ class TemplateLayout : public ashvale::testing::PagesFixture {
         auto* window = go->GetComponent<CommonConfirmWindow>();
         window->SetTitle(Localize::Txt(title));
         window->SetDesc(Localize::Txt(desc));
+    }
+
+    static GameObject* Bonus(bool mini) {
+        const auto create = mini ? &BonusPopUp::CreateMini : &BonusPopUp::Create;
+        GameObject* go = create(120, 54321, 1234567, 12345, 250, false, true, "stage_bonus");
+        Modal::Open(go, false, true);
+        return go;
     }
 
     std::map<std::string, Opener> Openers() {
@@ -120,6 +123,9 @@ class TemplateLayout : public ashvale::testing::PagesFixture {
                  ClickDrawPopup* popup = ClickDrawPopup::Create(result);
                  return popup ? popup->gameObject() : nullptr;
              }},
+            // A stage's reward in every row, before its ad doubles it.
+            {"Bonus PopUp", [] { return Bonus(false); }},
+            {"Bonus PopUp Mini", [] { return Bonus(true); }},
             // The ad that is not ready, with a button to close it.
             {"Common Confirm Window",
              {[] {
