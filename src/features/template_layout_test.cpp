@@ -192,6 +192,9 @@ class TemplateLayout : public ashvale::testing::PagesFixture {
         } else if (std::find(kRows.begin(), kRows.end(), original->name) != kRows.end()) {
             shown = MountRow(original);
         } else {
+            // Shown as built: the dim, the toasts and the small windows whose texts are fixed,
+            // the build plan's icon and the click draw's view (which its controller lays over
+            // the click page; the click page's test checks it there as well).
             shown = Instantiate(original, Modal::ModalCanvasTrans());
             shown->SetActive(true);
         }
