@@ -20,12 +20,7 @@ class ExStageWindowsTest : public ashvale::testing::PagesFixture {
     void SetUp() override {
         PagesFixture::SetUp();
         StartGame();
-        ClearAreas(1);
-        OpenSlot("Forest_Ex");
-        ExStage::BonusCrystal = 12345;
-        ExStage::BonusGold = 1234567;
-        ExStage::BonusSoul = 54321;
-        ExStage::BonusSpiritNum = 3;
+        OpenExStageWithRewards();
     }
     void ExpectFits(GameObject* window, const std::string& name) {
         ASSERT_NE(window, nullptr) << name;

@@ -67,6 +67,7 @@ ClickSkillUpgradeInfoView* BuildRow(kit::Box& rows, int index) {
               UiKit::Icon(slot.Layer("Icon", 8).go(), "UI/ClickIcon/atk"));
     // How many levels the skill drew, on the slot's corner.
     kit::Box count = slot.Pin("Count", {1, 0}, {-34, 25}, {56, 42});
+    count.Overlaps();  // a badge over the icon's corner
     UiKit::Toast(count.go());
     page.Bind("countTxt", view->countTxt,
               count.Text("Text", {.size = FontSize::Small,

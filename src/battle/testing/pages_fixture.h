@@ -72,6 +72,17 @@ class PagesFixture : public GameFixture {
         return ExStage::ProgressList.back();
     }
 
+    // The first area cleared and its exception stage open, with the rewards its end popups
+    // show (large enough to test their room).
+    static void OpenExStageWithRewards() {
+        ClearAreas(1);
+        OpenSlot("Forest_Ex");
+        ExStage::BonusCrystal = 12345;
+        ExStage::BonusGold = 1234567;
+        ExStage::BonusSoul = 54321;
+        ExStage::BonusSpiritNum = 3;
+    }
+
     static bool Shown(const engine::Component* c) {
         return c && c->gameObject()->activeInHierarchy();
     }
