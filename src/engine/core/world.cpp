@@ -190,6 +190,7 @@ std::unique_ptr<GameObject> World::Detach(GameObject* o) {
     GameObject* parent = o->parent_;
     if (parent) o->space_ = SpaceOf(parent);
     o->parent_ = nullptr;
+    o->transform()->ForgetWorld();
     if (parent && !resetting) parent->transform()->OnChildrenChanged();
     return owned;
 }
@@ -206,6 +207,7 @@ void World::Attach(std::unique_ptr<GameObject> o, GameObject* parent, RootSpace 
         list.insert(list.begin() + index, std::move(o));
     TouchStructure(raw);
     ++transformVersion;
+    raw->transform()->ForgetWorld();
     if (parent) parent->transform()->OnChildrenChanged();
 }
 
