@@ -91,8 +91,11 @@ void World::Reset() {
     w.componentGraveyard.clear();
     w.destroyQueue.clear();
     w.depth = 0;
+    w.destroyingNow = 0;
     w.templateBuildDepth = 0;
     w.frameLists = {};
+    w.rootLists.clear();
+    w.spareRootLists.clear();
     w.frameScratch.clear();
     for (auto& clear : WorldResetHooks()) clear();
     ++w.structureVersion;
@@ -130,10 +133,6 @@ void TouchShape() {
 const World::FrameLists& World::EnsureFrameLists() {
     FrameLists& l = frameLists;
     if (l.builtFor == structureVersion) return l;
-    l.start.clear();
-    l.fixedUpdate.clear();
-    l.update.clear();
-    l.lateUpdate.clear();
     struct Walk {
         static void Go(GameObject* o, FrameLists& l) {
             if (!o->activeSelf_ || o->destroying_) return;
@@ -148,8 +147,51 @@ const World::FrameLists& World::EnsureFrameLists() {
             for (auto& ch : o->children_) Go(ch.get(), l);
         }
     };
-    for (auto& r : sceneRoots) Walk::Go(r.get(), l);
-    for (auto& r : ddolRoots) Walk::Go(r.get(), l);
+    // Each root's lists are kept while its subtree is unchanged (only the starts made since
+    // leave them); the others are walked again, reusing the buffers of the old ones.
+    std::vector<RootLists>& built = spareRootLists;
+    built.clear();
+    std::size_t cursor = 0;
+    auto listsOf = [&](GameObject* root) {
+        RootLists* kept = nullptr;
+        for (std::size_t n = 0; n < rootLists.size() && !kept; ++n) {
+            RootLists& candidate = rootLists[(cursor + n) % rootLists.size()];
+            if (candidate.root == root) kept = &candidate;
+        }
+        RootLists& out = built.emplace_back();
+        if (kept) {
+            cursor = static_cast<std::size_t>(kept - rootLists.data()) + 1;
+            out = std::move(*kept);
+            kept->root = nullptr;
+            if (out.builtFor == root->subtreeVersion_) {
+                std::erase_if(out.lists.start, [](const Component* c) { return c->started_; });
+                return;
+            }
+        }
+        out.root = root;
+        out.builtFor = root->subtreeVersion_;
+        out.lists.start.clear();
+        out.lists.fixedUpdate.clear();
+        out.lists.update.clear();
+        out.lists.lateUpdate.clear();
+        Walk::Go(root, out.lists);
+    };
+    for (auto& r : sceneRoots) listsOf(r.get());
+    for (auto& r : ddolRoots) listsOf(r.get());
+    std::swap(rootLists, spareRootLists);
+    spareRootLists.clear();
+    l.start.clear();
+    l.fixedUpdate.clear();
+    l.update.clear();
+    l.lateUpdate.clear();
+    for (const RootLists& r : rootLists) {
+        l.start.insert(l.start.end(), r.lists.start.begin(), r.lists.start.end());
+        l.fixedUpdate.insert(l.fixedUpdate.end(), r.lists.fixedUpdate.begin(),
+                             r.lists.fixedUpdate.end());
+        l.update.insert(l.update.end(), r.lists.update.begin(), r.lists.update.end());
+        l.lateUpdate.insert(l.lateUpdate.end(), r.lists.lateUpdate.begin(),
+                            r.lists.lateUpdate.end());
+    }
     l.builtFor = structureVersion;
     return l;
 }
@@ -333,6 +375,13 @@ void CollectSubtree(GameObject* o, std::vector<GameObject*>& out) {
 void World::DestroyObjectNow(GameObject* o) {
     if (!o || o->destroying_ || !o->IsAlive()) return;
     DepthGuard depthGuard;
+    struct Destroying {
+        int& count;
+        explicit Destroying(int& c) : count(c) { ++count; }
+        ~Destroying() { --count; }
+        Destroying(const Destroying&) = delete;
+        Destroying& operator=(const Destroying&) = delete;
+    } destroying{destroyingNow};
     // The lists' buffers are kept between destroys, and taken out while in use, since destroy
     // callbacks may destroy more at once.
     std::vector<GameObject*> objects = std::move(destroyObjects);
@@ -601,7 +650,12 @@ bool GameObject::IsDontDestroyOnLoad() const {
 }
 
 bool GameObject::IsDestroyPending() const {
-    for (const GameObject* o = this; o; o = o->parent_)
+    if (destroyPending_ || destroying_) return true;
+    // With no destroy asked for or under way, and none done this frame, no object above is
+    // pending either: every object under one that was destroyed carries the mark itself.
+    const World& w = World::Get();
+    if (w.destroyQueue.empty() && w.destroyingNow == 0 && w.objectGraveyard.empty()) return false;
+    for (const GameObject* o = parent_; o; o = o->parent_)
         if (o->destroyPending_ || o->destroying_) return true;
     return false;
 }
