@@ -326,6 +326,55 @@ TEST_F(Hierarchy, KeptWorldValuesFollowEveryChangeAbove) {
     EXPECT_NEAR(p.y, 2, 1e-4);
 }
 
+// A shape change (scale, rotation) stamps the object and its parents, and nothing beside
+// them; a plain move stamps nothing, as it moves no shape version.
+TEST_F(Hierarchy, ShapeChangesStampTheirParentsOnly) {
+    auto* top = GameObject::Create("Top");
+    auto* mid = GameObject::Create("Mid", top->transform());
+    auto* leaf = GameObject::Create("Leaf", mid->transform());
+    auto* other = GameObject::Create("Other");
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        std::vector<GameObject*> stamped;
+    };
+    const Case cases[] = {
+        {"scale the leaf",
+         [&] {
+             leaf->transform()->SetLocalScale({2, 2, 1});
+         },
+         {leaf, mid, top}},
+        {"turn the middle", [&] { mid->transform()->SetLocalRotation(30); }, {mid, top}},
+        {"turn the other root", [&] { other->transform()->SetLocalRotation(30); }, {other}},
+        {"move the leaf",
+         [&] {
+             leaf->transform()->SetLocalPosition({5, 0});
+         },
+         {}},
+        {"scale the leaf to what it has",
+         [&] {
+             leaf->transform()->SetLocalScale({2, 2, 1});
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        const std::uint64_t before = detail::ShapeVersion();
+        std::vector<std::uint64_t> was;
+        for (GameObject* o : {top, mid, leaf, other}) was.push_back(o->SubtreeShapeVersion());
+        c.apply();
+        std::size_t i = 0;
+        for (GameObject* o : {top, mid, leaf, other}) {
+            const bool stamped =
+                std::find(c.stamped.begin(), c.stamped.end(), o) != c.stamped.end();
+            EXPECT_EQ(o->SubtreeShapeVersion(), stamped ? detail::ShapeVersion() : was[i])
+                << o->name;
+            ++i;
+        }
+        EXPECT_EQ(detail::ShapeVersion() != before, !c.stamped.empty());
+    }
+}
+
 TEST_F(Hierarchy, SetParentKeepsWorldValuesOnlyWhenAsked) {
     auto* a = GameObject::Create("A");
     a->transform()->SetLocalPosition({5, 5});

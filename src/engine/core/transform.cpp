@@ -34,7 +34,7 @@ void Transform::SetLocalPosition(Vector3 p) {
 }
 void Transform::SetLocalScale(Vector3 s) {
     if (!(s == localScale_)) {
-        detail::TouchShape();
+        detail::TouchShape(gameObject());
         localScale_ = s;
         ForgetWorld();
     }
@@ -42,7 +42,7 @@ void Transform::SetLocalScale(Vector3 s) {
 }
 void Transform::SetLocalRotation(float degrees) {
     if (degrees != localRotation_) {
-        detail::TouchShape();
+        detail::TouchShape(gameObject());
         localRotation_ = degrees;
         ForgetWorld();
     }

@@ -124,10 +124,14 @@ void TouchTransforms() {
 std::uint64_t ShapeVersion() {
     return World::Get().shapeVersion;
 }
-void TouchShape() {
-    World& w = World::Get();
-    ++w.transformVersion;
-    ++w.shapeVersion;
+void TouchShape(GameObject* at) {
+    World::Get().MarkShape(at);
+}
+
+void World::MarkShape(GameObject* at) {
+    ++transformVersion;
+    const std::uint64_t version = ++shapeVersion;
+    for (GameObject* o = at; o; o = o->parent_) o->subtreeShapeVersion_ = version;
 }
 
 const World::FrameLists& World::EnsureFrameLists() {

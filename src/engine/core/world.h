@@ -90,6 +90,8 @@ struct World {
     const FrameLists& EnsureFrameLists();
     // Moves the structure version, stamping `at` and its parents (GameObject::SubtreeVersion).
     void MarkStructure(GameObject* at);
+    // Moves the shape version, stamping `at` and its parents (GameObject::SubtreeShapeVersion).
+    void MarkShape(GameObject* at);
 
     static World& Get();
     static void Reset();
