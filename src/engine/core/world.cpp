@@ -67,13 +67,6 @@ void OnWorldReset(std::function<void()> clear) {
 
 namespace {}
 
-World& World::Get() {
-    // Never destroyed: at program exit, component destructors must not run after the statics
-    // they may touch are gone.
-    static World* w = new World;
-    return *w;
-}
-
 void World::Reset() {
     World& w = Get();
     w.resetting = true;

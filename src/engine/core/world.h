@@ -93,7 +93,13 @@ struct World {
     // Moves the shape version, stamping `at` and its parents (GameObject::SubtreeShapeVersion).
     void MarkShape(GameObject* at);
 
-    static World& Get();
+    // Inline: every callback's depth guard and every transform change reads it.
+    static World& Get() {
+        // Never destroyed: at program exit, component destructors must not run after the
+        // statics they may touch are gone.
+        static World* w = new World;
+        return *w;
+    }
     static void Reset();
 
     RootList& List(RootSpace s);
