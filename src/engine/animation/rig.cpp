@@ -341,7 +341,12 @@ Animator* Rigs::Build(const Rig& rig, GameObject* root) {
 }
 
 void RigTint::Apply() {
-    auto* own = gameObject() ? gameObject()->GetComponent<SpriteRenderer>() : nullptr;
+    // Later renderers come after the first, so the one found stays the first while it lives.
+    SpriteRenderer* own = own_.Get();
+    if (!own) {
+        own = gameObject() ? gameObject()->GetComponent<SpriteRenderer>() : nullptr;
+        own_ = own;
+    }
     if (!own) return;
     for (auto& ref : parts) {
         SpriteRenderer* sr = ref.Get();

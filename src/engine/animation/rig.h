@@ -94,6 +94,9 @@ class RigTint : public Component {
 
   protected:
     void LateUpdate() override { Apply(); }
+
+  private:
+    Ref<SpriteRenderer> own_;  // the root's renderer, found once rather than every frame
 };
 
 }  // namespace ashvale::engine

@@ -79,6 +79,10 @@ class GameObject final : public Object {
     // caches over one subtree (a canvas's draw list) compare it, so a change elsewhere in the
     // world (a coin spawned on the battlefield) keeps them.
     std::uint64_t SubtreeVersion() const { return subtreeVersion_; }
+    // The shape version (detail::ShapeVersion) of the last shape change in this object's
+    // subtree: the UI's layout compares its canvases', so a creature turning on the
+    // battlefield does not lay the pages out again.
+    std::uint64_t SubtreeShapeVersion() const { return subtreeShapeVersion_; }
     std::size_t ChildCount() const { return children_.size(); }
     GameObject* ChildAt(std::size_t i) const { return children_.at(i).get(); }
 
@@ -91,6 +95,7 @@ class GameObject final : public Object {
 
     GameObject* parent_ = nullptr;
     std::uint64_t subtreeVersion_ = 0;
+    std::uint64_t subtreeShapeVersion_ = 0;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
@@ -153,9 +158,10 @@ void TouchStructure(GameObject* at);
 void TouchTransforms();
 // Moves with every transform change except a plain move (a local or anchored position):
 // sizes, anchors, pivots, scales, rotations. What the UI's layout reads, so moving a list's
-// content (scrolling) never re-runs the layout. TouchShape also moves TransformVersion.
+// content (scrolling) never re-runs the layout. TouchShape also moves TransformVersion; `at`
+// (the object whose shape changed) and its parents get the new SubtreeShapeVersion.
 std::uint64_t ShapeVersion();
-void TouchShape();
+void TouchShape(GameObject* at);
 
 // Calls fn(GameObject*) for every object of the scene and the never-destroyed objects, depth
 // first; inactive subtrees are skipped unless includeInactive. Objects being destroyed are skipped.

@@ -278,21 +278,101 @@ TEST_F(Hierarchy, KeptWorldValuesFollowEveryChangeAbove) {
          {2, 100},
          0,
          {2, 2, 1}},
+        // The replacing transform keeps none of the old one's values, and the leaf's kept
+        // ones still follow what happens above it afterwards.
+        {"replace the middle's transform, then move the other root",
+         [&] {
+             mid->AddComponent<CountingTransform>();
+             (void)mid->transform()->position();
+             other->transform()->SetLocalPosition({0, 50});
+         },
+         {2, 50},
+         0,
+         {2, 2, 1}},
+        {"turn the other root with only the middle read since",
+         [&] {
+             other->transform()->SetLocalRotation(180);
+             (void)mid->transform()->rotation();
+             other->transform()->SetLocalScale({1, 1, 1});
+             (void)mid->transform()->WorldPose2D();
+             other->transform()->SetLocalRotation(0);
+         },
+         {2, 50},
+         0,
+         {2, 2, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
-        (void)leaf->transform()->position();  // kept from before the change
+        // Kept from before the change.
+        (void)leaf->transform()->position();
+        (void)leaf->transform()->rotation();
+        (void)leaf->transform()->lossyScale();
+        (void)leaf->transform()->WorldPose2D();
         c.apply();
         Vector3 p = leaf->transform()->position();
         EXPECT_NEAR(p.x, c.position.x, 1e-4);
         EXPECT_NEAR(p.y, c.position.y, 1e-4);
         EXPECT_FLOAT_EQ(leaf->transform()->rotation(), c.rotation);
         EXPECT_EQ(leaf->transform()->lossyScale(), c.scale);
+        const Transform::Pose2D& pose = leaf->transform()->WorldPose2D();
+        EXPECT_NEAR(pose.position.x, c.position.x, 1e-4);
+        EXPECT_NEAR(pose.position.y, c.position.y, 1e-4);
+        EXPECT_FLOAT_EQ(pose.rotation, c.rotation);
+        EXPECT_EQ(pose.scale, Vector2(c.scale.x, c.scale.y));
     }
     GameObject* copy = Instantiate(mid, top->transform());
     Vector3 p = copy->transform()->Find("Leaf")->position();
     EXPECT_NEAR(p.x, 10, 1e-4) << "a copy under another parent keeps none of the original's";
     EXPECT_NEAR(p.y, 2, 1e-4);
+}
+
+// A shape change (scale, rotation) stamps the object and its parents, and nothing beside
+// them; a plain move stamps nothing, as it moves no shape version.
+TEST_F(Hierarchy, ShapeChangesStampTheirParentsOnly) {
+    auto* top = GameObject::Create("Top");
+    auto* mid = GameObject::Create("Mid", top->transform());
+    auto* leaf = GameObject::Create("Leaf", mid->transform());
+    auto* other = GameObject::Create("Other");
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        std::vector<GameObject*> stamped;
+    };
+    const Case cases[] = {
+        {"scale the leaf",
+         [&] {
+             leaf->transform()->SetLocalScale({2, 2, 1});
+         },
+         {leaf, mid, top}},
+        {"turn the middle", [&] { mid->transform()->SetLocalRotation(30); }, {mid, top}},
+        {"turn the other root", [&] { other->transform()->SetLocalRotation(30); }, {other}},
+        {"move the leaf",
+         [&] {
+             leaf->transform()->SetLocalPosition({5, 0});
+         },
+         {}},
+        {"scale the leaf to what it has",
+         [&] {
+             leaf->transform()->SetLocalScale({2, 2, 1});
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        const std::uint64_t before = detail::ShapeVersion();
+        std::vector<std::uint64_t> was;
+        for (GameObject* o : {top, mid, leaf, other}) was.push_back(o->SubtreeShapeVersion());
+        c.apply();
+        std::size_t i = 0;
+        for (GameObject* o : {top, mid, leaf, other}) {
+            const bool stamped =
+                std::find(c.stamped.begin(), c.stamped.end(), o) != c.stamped.end();
+            EXPECT_EQ(o->SubtreeShapeVersion(), stamped ? detail::ShapeVersion() : was[i])
+                << o->name;
+            ++i;
+        }
+        EXPECT_EQ(detail::ShapeVersion() != before, !c.stamped.empty());
+    }
 }
 
 TEST_F(Hierarchy, SetParentKeepsWorldValuesOnlyWhenAsked) {

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "engine/core/active_set.h"
@@ -173,6 +174,44 @@ TEST_F(Lifecycle, DestroyIsDeferredToTheEndOfTheFrameAndDisablesFirst) {
     EXPECT_FALSE(ref);
     EXPECT_EQ(ref.Get(), nullptr);
     EXPECT_EQ(trace, (Trace{"OnDisable", "OnDestroy"})) << "no update while the destroy is pending";
+}
+
+// A pending or finished destroy reads on every object below the one destroyed, until the
+// frame ends; with none anywhere, nothing reads as pending.
+TEST_F(Lifecycle, DestroyPendingReadsOnDescendantsUntilTheFrameEnds) {
+    auto* top = GameObject::Create("Top");
+    auto* mid = GameObject::Create("Mid", top->transform());
+    auto* leaf = GameObject::Create("Leaf", mid->transform());
+    auto* other = GameObject::Create("Other");
+    auto* kept = GameObject::Create("Kept", other->transform());
+    auto* probe = leaf->AddComponent<Probe>();
+    EXPECT_FALSE(leaf->IsDestroyPending());
+    EXPECT_FALSE(probe->IsDestroyPending());
+    Destroy(mid);
+    EXPECT_TRUE(leaf->IsDestroyPending());
+    EXPECT_TRUE(probe->IsDestroyPending());
+    EXPECT_FALSE(kept->IsDestroyPending());
+    EXPECT_FALSE(top->IsDestroyPending());
+    bool leafPendingInItsDestroy = false;
+    probe->onDestroy = [&](Probe&) { leafPendingInItsDestroy = leaf->IsDestroyPending(); };
+    // A destroy at once inside a frame leaves the object in the graveyard until the frame ends.
+    bool keptPendingAfter = true, otherKidPending = false;
+    auto* killer = other->AddComponent<Probe>();
+    bool killed = false;
+    killer->onUpdate = [&](Probe&) {
+        if (std::exchange(killed, true)) return;
+        auto* doomed = GameObject::Create("Doomed", other->transform());
+        auto* kid = GameObject::Create("Kid", doomed->transform());
+        DestroyImmediate(doomed);
+        otherKidPending = kid->IsDestroyPending();
+        keptPendingAfter = kept->IsDestroyPending();
+    };
+    Frames(1);
+    EXPECT_TRUE(leafPendingInItsDestroy);
+    EXPECT_TRUE(otherKidPending);
+    EXPECT_FALSE(keptPendingAfter);
+    EXPECT_FALSE(kept->IsDestroyPending());
+    EXPECT_FALSE(top->IsDestroyPending());
 }
 
 TEST_F(Lifecycle, PendingDestroySuppressesStartAndUpdate) {

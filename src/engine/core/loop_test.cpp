@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
 
 #include "engine/frame_hooks.h"
 #include "engine/testing/probe.h"
@@ -77,6 +79,60 @@ TEST_F(Loop, ComponentsGetTheCallbacksTheyOverrideAcrossChanges) {
     DestroyImmediate(added);
     Frames(1);
     EXPECT_EQ(late->late, 4);
+}
+
+// Each root's part of the frame lists is kept while its subtree is unchanged: a change under
+// one root leaves the others' components where they were, in tree order, started once.
+TEST_F(Loop, UpdatesFollowTheTreeAsEachRootChanges) {
+    GameObject* roots[3];
+    GameObject* kids[3];
+    for (int i = 0; i < 3; ++i) {
+        roots[i] = GameObject::Create("R" + std::to_string(i));
+        kids[i] = GameObject::Create("K" + std::to_string(i), roots[i]->transform());
+        kids[i]->AddComponent<Probe>(&trace, "k" + std::to_string(i));
+    }
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        Trace updates;  // of the next frame
+    };
+    GameObject* added = nullptr;
+    const Case cases[] = {
+        {"nothing", [] {}, {"k0:Update", "k1:Update", "k2:Update"}},
+        {"a component added under the middle root",
+         [&] { roots[1]->AddComponent<Probe>(&trace, "r1"); },
+         {"r1:Start", "k0:Update", "r1:Update", "k1:Update", "k2:Update"}},
+        {"the first root's child switched off",
+         [&] { kids[0]->SetActive(false); },
+         {"r1:Update", "k1:Update", "k2:Update"}},
+        {"the last root made the first",
+         [&] { roots[2]->transform()->SetAsFirstSibling(); },
+         {"k2:Update", "r1:Update", "k1:Update"}},
+        {"a new root, and the first root's child back",
+         [&] {
+             added = GameObject::Create("New");
+             added->AddComponent<Probe>(&trace, "new");
+             kids[0]->SetActive(true);
+         },
+         {"new:Start", "k2:Update", "k0:Update", "r1:Update", "k1:Update", "new:Update"}},
+        {"the middle root destroyed",
+         [&] { DestroyImmediate(roots[1]); },
+         {"k2:Update", "k0:Update", "new:Update"}},
+        {"a child moved to another root",
+         [&] { kids[2]->transform()->SetParent(added->transform()); },
+         {"k0:Update", "new:Update", "k2:Update"}},
+    };
+    Frames(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.apply();
+        trace.clear();
+        Frames(1);
+        Trace updates;
+        for (const std::string& t : trace)
+            if (t.ends_with(":Update") || t.ends_with(":Start")) updates.push_back(t);
+        EXPECT_EQ(updates, c.updates);
+    }
 }
 
 TEST_F(Loop, PhasesRunInFrameOrderWithComponentsBeforeTheirHooks) {

@@ -25,19 +25,41 @@ float SafeDiv(float a, float b) {
 
 // Setting a value a transform already has moves no version, so caches over the tree stay.
 void Transform::SetLocalPosition(Vector3 p) {
-    if (!(p == localPosition_)) ++World::Get().transformVersion;
-    localPosition_ = p;
+    if (!(p == localPosition_)) {
+        ++World::Get().transformVersion;
+        localPosition_ = p;
+        ForgetWorld();
+    }
     OnTransformChanged();
 }
 void Transform::SetLocalScale(Vector3 s) {
-    if (!(s == localScale_)) detail::TouchShape();
-    localScale_ = s;
+    if (!(s == localScale_)) {
+        detail::TouchShape(gameObject());
+        localScale_ = s;
+        ForgetWorld();
+    }
     OnTransformChanged();
 }
 void Transform::SetLocalRotation(float degrees) {
-    if (degrees != localRotation_) detail::TouchShape();
-    localRotation_ = degrees;
+    if (degrees != localRotation_) {
+        detail::TouchShape(gameObject());
+        localRotation_ = degrees;
+        ForgetWorld();
+    }
     OnTransformChanged();
+}
+
+void Transform::NoteKept() const {
+    for (const Transform* t = this; t && !t->world_.kept; t = t->parent()) t->world_.kept = true;
+}
+
+void Transform::ForgetWorld() {
+    if (!world_.kept) return;
+    world_.kept = false;
+    world_.position = world_.rotation = world_.scale = world_.pose = false;
+    GameObject* o = gameObject();
+    if (!o) return;
+    for (auto& child : o->children_) child->transform()->ForgetWorld();
 }
 
 Transform* Transform::parent() const {
@@ -64,13 +86,37 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 }
 
 Vector3 Transform::position() const {
-    const std::uint64_t version = World::Get().transformVersion;
-    if (world_.positionFor != version) {
+    if (!world_.position) {
         Transform* pt = parent();
-        world_.position = pt ? pt->TransformPoint(localPosition_) : localPosition_;
-        world_.positionFor = version;
+        world_.positionValue = pt ? pt->TransformPoint(localPosition_) : localPosition_;
+        world_.position = true;
+        NoteKept();
     }
-    return world_.position;
+    return world_.positionValue;
+}
+
+const Transform::Pose2D& Transform::WorldPose2D() const {
+    if (!world_.pose) {
+        const Transform* pt = parent();
+        const Vector3 lp = localPosition_, ls = localScale_;
+        if (!pt) {
+            world_.poseValue = {{lp.x, lp.y}, localRotation_, {ls.x, ls.y}};
+        } else {
+            const Pose2D& p = pt->WorldPose2D();
+            Vector2 local{lp.x * p.scale.x, lp.y * p.scale.y};
+            if (p.rotation != 0) {
+                const float r = p.rotation * (std::numbers::pi_v<float> / 180.0f);
+                const float c = std::cos(r), sn = std::sin(r);
+                local = {local.x * c - local.y * sn, local.x * sn + local.y * c};
+            }
+            world_.poseValue = {p.position + local,
+                                p.rotation + localRotation_,
+                                {p.scale.x * ls.x, p.scale.y * ls.y}};
+        }
+        world_.pose = true;
+        NoteKept();
+    }
+    return world_.poseValue;
 }
 
 void Transform::SetPosition(Vector3 world) {
@@ -79,13 +125,13 @@ void Transform::SetPosition(Vector3 world) {
 }
 
 float Transform::rotation() const {
-    const std::uint64_t version = World::Get().transformVersion;
-    if (world_.rotationFor != version) {
+    if (!world_.rotation) {
         Transform* pt = parent();
-        world_.rotation = pt ? pt->rotation() + localRotation_ : localRotation_;
-        world_.rotationFor = version;
+        world_.rotationValue = pt ? pt->rotation() + localRotation_ : localRotation_;
+        world_.rotation = true;
+        NoteKept();
     }
-    return world_.rotation;
+    return world_.rotationValue;
 }
 
 void Transform::SetRotation(float degrees) {
@@ -94,13 +140,13 @@ void Transform::SetRotation(float degrees) {
 }
 
 Vector3 Transform::lossyScale() const {
-    const std::uint64_t version = World::Get().transformVersion;
-    if (world_.scaleFor != version) {
+    if (!world_.scale) {
         Transform* pt = parent();
-        world_.scale = pt ? Vector3::Scale(pt->lossyScale(), localScale_) : localScale_;
-        world_.scaleFor = version;
+        world_.scaleValue = pt ? Vector3::Scale(pt->lossyScale(), localScale_) : localScale_;
+        world_.scale = true;
+        NoteKept();
     }
-    return world_.scale;
+    return world_.scaleValue;
 }
 
 bool Transform::IsChildOf(const Transform* ancestor) const {
@@ -141,6 +187,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         localScale_ = {SafeDiv(worldScale.x, ps.x), SafeDiv(worldScale.y, ps.y),
                        SafeDiv(worldScale.z, ps.z)};
         ++w.transformVersion;
+        ForgetWorld();
         OnTransformChanged();
     }
     OnParentChanged();
@@ -221,6 +268,7 @@ void Transform::CopyTransformFrom(const Transform& old) {
     localScale_ = old.localScale_;
     localRotation_ = old.localRotation_;
     ++World::Get().transformVersion;
+    ForgetWorld();
 }
 
 }  // namespace ashvale::engine

@@ -27,6 +27,15 @@ class Transform : public Component {
     float localRotation() const { return localRotation_; }
     void SetLocalRotation(float degrees);
 
+    // The world pose in the plane, composed in single precision from the root down: what
+    // physics bodies follow.
+    struct Pose2D {
+        Vector2 position;
+        float rotation = 0;  // degrees
+        Vector2 scale{1, 1};
+    };
+    const Pose2D& WorldPose2D() const;
+
     // World values, computed through the parents.
     Vector3 position() const;
     void SetPosition(Vector3 world);
@@ -70,19 +79,29 @@ class Transform : public Component {
     bool isRectTransform_ = false;  // set by RectTransform
 
   private:
-    // World values as of a transform version (any transform or parent change moves it), so a
-    // frame's renderers, physics and children read them once. A copy starts with none.
+    // World values kept until this transform's or an ancestor's values or parents change, so
+    // a frame's renderers, physics and children read them once. `kept` says whether this
+    // transform or a descendant may hold one, so a change walks down only where something is
+    // kept. A copy starts with none (and may have kept ones below it, as a replaced transform
+    // does).
     struct WorldCache {
-        std::uint64_t positionFor = 0, rotationFor = 0, scaleFor = 0;
-        Vector3 position{}, scale{};
-        float rotation = 0;
+        bool position = false, rotation = false, scale = false, pose = false;
+        bool kept = true;
+        Vector3 positionValue{}, scaleValue{};
+        float rotationValue = 0;
+        Pose2D poseValue{};
         WorldCache() = default;
         WorldCache(const WorldCache&) {}
         WorldCache& operator=(const WorldCache&) {
-            positionFor = rotationFor = scaleFor = 0;
+            position = rotation = scale = pose = false;
+            kept = true;
             return *this;
         }
     };
+    // Notes that this transform holds a world value (and so its parents hold one below them).
+    void NoteKept() const;
+    // Forgets the world values of this transform and its descendants.
+    void ForgetWorld();
 
     Vector3 localPosition_{};
     Vector3 localScale_{1, 1, 1};

@@ -67,13 +67,6 @@ void OnWorldReset(std::function<void()> clear) {
 
 namespace {}
 
-World& World::Get() {
-    // Never destroyed: at program exit, component destructors must not run after the statics
-    // they may touch are gone.
-    static World* w = new World;
-    return *w;
-}
-
 void World::Reset() {
     World& w = Get();
     w.resetting = true;
@@ -91,8 +84,11 @@ void World::Reset() {
     w.componentGraveyard.clear();
     w.destroyQueue.clear();
     w.depth = 0;
+    w.destroyingNow = 0;
     w.templateBuildDepth = 0;
     w.frameLists = {};
+    w.rootLists.clear();
+    w.spareRootLists.clear();
     w.frameScratch.clear();
     for (auto& clear : WorldResetHooks()) clear();
     ++w.structureVersion;
@@ -121,19 +117,19 @@ void TouchTransforms() {
 std::uint64_t ShapeVersion() {
     return World::Get().shapeVersion;
 }
-void TouchShape() {
-    World& w = World::Get();
-    ++w.transformVersion;
-    ++w.shapeVersion;
+void TouchShape(GameObject* at) {
+    World::Get().MarkShape(at);
+}
+
+void World::MarkShape(GameObject* at) {
+    ++transformVersion;
+    const std::uint64_t version = ++shapeVersion;
+    for (GameObject* o = at; o; o = o->parent_) o->subtreeShapeVersion_ = version;
 }
 
 const World::FrameLists& World::EnsureFrameLists() {
     FrameLists& l = frameLists;
     if (l.builtFor == structureVersion) return l;
-    l.start.clear();
-    l.fixedUpdate.clear();
-    l.update.clear();
-    l.lateUpdate.clear();
     struct Walk {
         static void Go(GameObject* o, FrameLists& l) {
             if (!o->activeSelf_ || o->destroying_) return;
@@ -148,8 +144,51 @@ const World::FrameLists& World::EnsureFrameLists() {
             for (auto& ch : o->children_) Go(ch.get(), l);
         }
     };
-    for (auto& r : sceneRoots) Walk::Go(r.get(), l);
-    for (auto& r : ddolRoots) Walk::Go(r.get(), l);
+    // Each root's lists are kept while its subtree is unchanged (only the starts made since
+    // leave them); the others are walked again, reusing the buffers of the old ones.
+    std::vector<RootLists>& built = spareRootLists;
+    built.clear();
+    std::size_t cursor = 0;
+    auto listsOf = [&](GameObject* root) {
+        RootLists* kept = nullptr;
+        for (std::size_t n = 0; n < rootLists.size() && !kept; ++n) {
+            RootLists& candidate = rootLists[(cursor + n) % rootLists.size()];
+            if (candidate.root == root) kept = &candidate;
+        }
+        RootLists& out = built.emplace_back();
+        if (kept) {
+            cursor = static_cast<std::size_t>(kept - rootLists.data()) + 1;
+            out = std::move(*kept);
+            kept->root = nullptr;
+            if (out.builtFor == root->subtreeVersion_) {
+                std::erase_if(out.lists.start, [](const Component* c) { return c->started_; });
+                return;
+            }
+        }
+        out.root = root;
+        out.builtFor = root->subtreeVersion_;
+        out.lists.start.clear();
+        out.lists.fixedUpdate.clear();
+        out.lists.update.clear();
+        out.lists.lateUpdate.clear();
+        Walk::Go(root, out.lists);
+    };
+    for (auto& r : sceneRoots) listsOf(r.get());
+    for (auto& r : ddolRoots) listsOf(r.get());
+    std::swap(rootLists, spareRootLists);
+    spareRootLists.clear();
+    l.start.clear();
+    l.fixedUpdate.clear();
+    l.update.clear();
+    l.lateUpdate.clear();
+    for (const RootLists& r : rootLists) {
+        l.start.insert(l.start.end(), r.lists.start.begin(), r.lists.start.end());
+        l.fixedUpdate.insert(l.fixedUpdate.end(), r.lists.fixedUpdate.begin(),
+                             r.lists.fixedUpdate.end());
+        l.update.insert(l.update.end(), r.lists.update.begin(), r.lists.update.end());
+        l.lateUpdate.insert(l.lateUpdate.end(), r.lists.lateUpdate.begin(),
+                            r.lists.lateUpdate.end());
+    }
     l.builtFor = structureVersion;
     return l;
 }
@@ -190,6 +229,7 @@ std::unique_ptr<GameObject> World::Detach(GameObject* o) {
     GameObject* parent = o->parent_;
     if (parent) o->space_ = SpaceOf(parent);
     o->parent_ = nullptr;
+    o->transform()->ForgetWorld();
     if (parent && !resetting) parent->transform()->OnChildrenChanged();
     return owned;
 }
@@ -206,6 +246,7 @@ void World::Attach(std::unique_ptr<GameObject> o, GameObject* parent, RootSpace 
         list.insert(list.begin() + index, std::move(o));
     TouchStructure(raw);
     ++transformVersion;
+    raw->transform()->ForgetWorld();
     if (parent) parent->transform()->OnChildrenChanged();
 }
 
@@ -331,6 +372,13 @@ void CollectSubtree(GameObject* o, std::vector<GameObject*>& out) {
 void World::DestroyObjectNow(GameObject* o) {
     if (!o || o->destroying_ || !o->IsAlive()) return;
     DepthGuard depthGuard;
+    struct Destroying {
+        int& count;
+        explicit Destroying(int& c) : count(c) { ++count; }
+        ~Destroying() { --count; }
+        Destroying(const Destroying&) = delete;
+        Destroying& operator=(const Destroying&) = delete;
+    } destroying{destroyingNow};
     // The lists' buffers are kept between destroys, and taken out while in use, since destroy
     // callbacks may destroy more at once.
     std::vector<GameObject*> objects = std::move(destroyObjects);
@@ -599,7 +647,12 @@ bool GameObject::IsDontDestroyOnLoad() const {
 }
 
 bool GameObject::IsDestroyPending() const {
-    for (const GameObject* o = this; o; o = o->parent_)
+    if (destroyPending_ || destroying_) return true;
+    // With no destroy asked for or under way, and none done this frame, no object above is
+    // pending either: every object under one that was destroyed carries the mark itself.
+    const World& w = World::Get();
+    if (w.destroyQueue.empty() && w.destroyingNow == 0 && w.objectGraveyard.empty()) return false;
+    for (const GameObject* o = parent_; o; o = o->parent_)
         if (o->destroyPending_ || o->destroying_) return true;
     return false;
 }

@@ -60,6 +60,7 @@ struct World {
     };
     std::vector<Pending> destroyQueue;
     int depth = 0;               // callbacks (and frames) on the stack
+    int destroyingNow = 0;       // DestroyObjectNow calls on the stack
     int templateBuildDepth = 0;  // >0 while a Resources builder runs
     bool resetting = false;
     std::uint64_t structureVersion = 1;
@@ -74,6 +75,14 @@ struct World {
         std::vector<Component*> start, fixedUpdate, update, lateUpdate;
     };
     FrameLists frameLists;
+    // The lists of each root's subtree as of its SubtreeVersion, in root order: a change under
+    // one root (a monster spawned on the stage) walks that subtree again, not the world.
+    struct RootLists {
+        const GameObject* root = nullptr;
+        std::uint64_t builtFor = 0;
+        FrameLists lists;
+    };
+    std::vector<RootLists> rootLists, spareRootLists;
     std::vector<Component*> frameScratch;     // the list a phase walks, reused every frame
     std::vector<GameObject*> forEachBuffer;   // ForEach's list, kept for its capacity
     std::vector<GameObject*> destroyObjects;  // DestroyObjectNow's lists, likewise
@@ -81,8 +90,16 @@ struct World {
     const FrameLists& EnsureFrameLists();
     // Moves the structure version, stamping `at` and its parents (GameObject::SubtreeVersion).
     void MarkStructure(GameObject* at);
+    // Moves the shape version, stamping `at` and its parents (GameObject::SubtreeShapeVersion).
+    void MarkShape(GameObject* at);
 
-    static World& Get();
+    // Inline: every callback's depth guard and every transform change reads it.
+    static World& Get() {
+        // Never destroyed: at program exit, component destructors must not run after the
+        // statics they may touch are gone.
+        static World* w = new World;
+        return *w;
+    }
     static void Reset();
 
     RootList& List(RootSpace s);

@@ -291,18 +291,6 @@ Affine AffineOf(const Transform* t) {
 
 namespace detail {
 
-Pose2D WorldPose(const Transform* t) {
-    Transform* parent = t->parent();
-    Vector3 lp = t->localPosition();
-    Vector3 ls = t->localScale();
-    if (!parent) return {{lp.x, lp.y}, t->localRotation(), {ls.x, ls.y}};
-    Pose2D p = WorldPose(parent);
-    Vector2 local{lp.x * p.scale.x, lp.y * p.scale.y};
-    return {p.position + Rotate(local, p.rotation),
-            p.rotation + t->localRotation(),
-            {p.scale.x * ls.x, p.scale.y * ls.y}};
-}
-
 PhysicsBody::~PhysicsBody() {
     Destroy();
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/core/transform.h"
 #include "engine/core/vector.h"
 #include "engine/physics/physics2d.h"
 
@@ -17,17 +18,15 @@ class Collider2D;
 class Component;
 class GameObject;
 class Rigidbody2D;
-class Transform;
 
 namespace detail {
 
-// A transform's world pose in one walk up the parents (what the body follows).
-struct Pose2D {
-    Vector2 position;
-    float rotation = 0;  // degrees
-    Vector2 scale{1, 1};
-};
-Pose2D WorldPose(const Transform* t);
+// A transform's world pose in the plane (what the body follows), kept by the transform until
+// it or a parent moves.
+using Pose2D = Transform::Pose2D;
+inline const Pose2D& WorldPose(const Transform* t) {
+    return t->WorldPose2D();
+}
 
 // The Box2D body of a Rigidbody2D, or the static body of a collider without one.
 struct PhysicsBody {

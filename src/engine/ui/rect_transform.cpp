@@ -127,7 +127,7 @@ void RectTransform::CopyTransformFrom(const Transform& old) {
         pivot_ = r->pivot_;
         sizeDelta_ = r->sizeDelta_;
         anchoredPosition_ = r->anchoredPosition_;
-        detail::TouchShape();
+        detail::TouchShape(gameObject());
     } else {
         Vector3 lp = localPosition();
         anchoredPosition_ = {lp.x, lp.y};
@@ -137,33 +137,33 @@ void RectTransform::CopyTransformFrom(const Transform& old) {
 
 void RectTransform::SetAnchorMin(Vector2 v) {
     anchorMin_ = v;
-    detail::TouchShape();
+    detail::TouchShape(gameObject());
     RefreshLocalPosition();
     RefreshChildren();
 }
 void RectTransform::SetAnchorMax(Vector2 v) {
     anchorMax_ = v;
-    detail::TouchShape();
+    detail::TouchShape(gameObject());
     RefreshLocalPosition();
     RefreshChildren();
 }
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     anchorMin_ = min;
     anchorMax_ = max;
-    detail::TouchShape();
+    detail::TouchShape(gameObject());
     RefreshLocalPosition();
     RefreshChildren();
 }
 void RectTransform::SetPivot(Vector2 v) {
     pivot_ = v;
-    detail::TouchShape();
+    detail::TouchShape(gameObject());
     RefreshLocalPosition();
     RefreshChildren();
 }
 void RectTransform::SetSizeDelta(Vector2 v) {
     if (v == sizeDelta_) return;
     sizeDelta_ = v;
-    detail::TouchShape();
+    detail::TouchShape(gameObject());
     RefreshChildren();
 }
 void RectTransform::SetAnchoredPosition(Vector2 v) {
@@ -176,7 +176,7 @@ void RectTransform::SetAnchoredPosition(Vector2 v) {
 void RectTransform::Stretch(float left, float bottom, float right, float top) {
     anchorMin_ = {0, 0};
     anchorMax_ = {1, 1};
-    detail::TouchShape();
+    detail::TouchShape(gameObject());
     SetOffsetMin({left, bottom});
     SetOffsetMax({-right, -top});
 }
@@ -192,7 +192,7 @@ Vector2 RectTransform::offsetMax() const {
 void RectTransform::SetOffsetMin(Vector2 v) {
     Vector2 d = v - offsetMin();
     sizeDelta_ = sizeDelta_ - d;
-    detail::TouchShape();
+    detail::TouchShape(gameObject());
     anchoredPosition_ = anchoredPosition_ + Vector2{d.x * (1 - pivot_.x), d.y * (1 - pivot_.y)};
     RefreshLocalPosition();
     RefreshChildren();
@@ -200,7 +200,7 @@ void RectTransform::SetOffsetMin(Vector2 v) {
 void RectTransform::SetOffsetMax(Vector2 v) {
     Vector2 d = v - offsetMax();
     sizeDelta_ = sizeDelta_ + d;
-    detail::TouchShape();
+    detail::TouchShape(gameObject());
     anchoredPosition_ = anchoredPosition_ + Vector2{d.x * pivot_.x, d.y * pivot_.y};
     RefreshLocalPosition();
     RefreshChildren();
@@ -213,7 +213,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
         sizeDelta_.x = size - (anchorMax_.x - anchorMin_.x) * pr.width;
     else
         sizeDelta_.y = size - (anchorMax_.y - anchorMin_.y) * pr.height;
-    detail::TouchShape();
+    detail::TouchShape(gameObject());
     RefreshChildren();
 }
 
@@ -230,7 +230,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
         sizeDelta_.y = size;
         anchoredPosition_.y = end ? -inset - size * (1 - pivot_.y) : inset + size * pivot_.y;
     }
-    detail::TouchShape();
+    detail::TouchShape(gameObject());
     RefreshLocalPosition();
     RefreshChildren();
 }

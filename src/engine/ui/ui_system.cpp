@@ -137,6 +137,15 @@ std::uint64_t UiVersion() {
     return c.uiVersion;
 }
 
+// The newest shape change under any root canvas (their set is UiVersion's): what moves
+// elsewhere, a creature's limbs on the battlefield, leaves the layout as it is.
+std::uint64_t UiShapeVersion() {
+    std::uint64_t newest = 0;
+    for (Canvas* root : C().roots)
+        newest = std::max(newest, root->gameObject()->SubtreeShapeVersion());
+    return newest;
+}
+
 // Root canvases in drawing order (their sorting order is a plain field: sorted on each use,
 // ties in hierarchy order).
 const std::vector<Canvas*>& RootCanvases() {
@@ -226,14 +235,14 @@ void LayoutPass(bool force) {
     EnsurePlan(roots);
     Caches& c = C();
     const std::size_t parameters = LayoutParameters();
-    if (!force && c.laidStructure == UiVersion() && c.laidShapes == detail::ShapeVersion() &&
+    if (!force && c.laidStructure == UiVersion() && c.laidShapes == UiShapeVersion() &&
         c.laidContent == c.contentVersion && c.laidParameters == parameters)
         return;
     // Twice: a text's preferred height needs the width its group gave it first.
     RunPlan();
     RunPlan();
     c.laidStructure = UiVersion();
-    c.laidShapes = detail::ShapeVersion();
+    c.laidShapes = UiShapeVersion();
     c.laidContent = c.contentVersion;
     c.laidParameters = parameters;
 }
