@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "engine/log.h"
+#include "engine/log_base.h"
 
 namespace ashvale::engine {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "engine/static_state.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"

@@ -9,7 +9,6 @@
 #include "battle/hero.h"
 #include "economy/ads_manager.h"
 #include "engine/audio/audio.h"
-#include "engine/log.h"
 #include "engine/random/random.h"
 #include "engine/render/sprite.h"
 #include "engine/static_state.h"

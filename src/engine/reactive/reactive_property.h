@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "engine/reactive/stream.h"
 #include "engine/reactive/subject.h"
 

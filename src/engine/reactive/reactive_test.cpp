@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "engine/reactive/observable.h"
 #include "engine/reactive/reactive_property.h"
 #include "engine/reactive/subject.h"

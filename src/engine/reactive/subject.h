@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/event.h"
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "engine/reactive/stream.h"
 
 namespace ashvale::engine {

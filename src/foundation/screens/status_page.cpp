@@ -7,7 +7,6 @@
 #include "economy/ads_manager.h"
 #include "economy/sub_bonus.h"
 #include "engine/core/game_object.h"
-#include "engine/log.h"
 #include "engine/time.h"
 #include "engine/ui/layout.h"
 #include "foundation/game/game_manager.h"
