@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "foundation/config/config_loader.h"
 #include "foundation/config/table_registry.h"
 #include "foundation/config/tsv.h"

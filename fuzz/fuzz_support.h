@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/log.h"
+#include "engine/log_base.h"
 
 namespace ashvale::fuzz {
 

@@ -7,7 +7,7 @@
 
 #include "battle/monster.h"
 #include "battle/testing/stage_fixture.h"
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "foundation/game/game_stage.h"
 #include "foundation/save/stage_save_store.h"
 

@@ -5,7 +5,7 @@
 #include "battle/hero.h"
 #include "economy/ads_manager.h"
 #include "economy/sub_bonus.h"
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "engine/static_state.h"
 #include "engine/time.h"
 #include "foundation/config/table_registry.h"

@@ -8,7 +8,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "engine/time.h"
 #include "foundation/shell/audio_manager.h"
 

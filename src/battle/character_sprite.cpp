@@ -17,7 +17,7 @@
 #include "battle/stage_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/random/random.h"

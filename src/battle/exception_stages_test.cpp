@@ -10,7 +10,7 @@
 #include "battle/monster.h"
 #include "battle/testing/ex_stage_fixture.h"
 #include "economy/ads_manager.h"
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "engine/random/random.h"
 #include "foundation/save/counter_store.h"
 #include "foundation/save/save_manager.h"

@@ -8,7 +8,7 @@
 #include "economy/reward_receivers.h"
 #include "economy/sub_bonus.h"
 #include "engine/analytics/engine_analytics.h"
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/random/random.h"
 #include "engine/static_state.h"

@@ -8,7 +8,7 @@
 #include "battle/hero.h"
 #include "battle/hero_math.h"
 #include "battle/hero_model.h"
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "foundation/localization/localize.h"
 #include "foundation/text/device_locale.h"
 #include "foundation/text/number_format.h"

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "engine/log.h"
 
 namespace ashvale::engine {
 
@@ -107,10 +106,9 @@ class ConnectionBag {
 };
 
 namespace detail {
-// Logs a listener that threw; the event goes on with the next one.
-inline void LogListenerFailure(const char* message) {
-    Log::Error(std::string("[Event] listener failed: ") + message);
-}
+// Logs a listener that threw; the event goes on with the next one. Out of line, so the many
+// files that include this header do not depend on the logging header.
+void LogListenerFailure(const char* message);
 }  // namespace detail
 
 template <typename... Args>

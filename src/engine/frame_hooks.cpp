@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "engine/static_state.h"
 
 namespace ashvale::engine {

@@ -9,7 +9,7 @@
 #include "engine/bridge/native_bridge.h"
 #include "engine/http/http_client.h"
 #include "engine/input/input.h"
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "engine/reactive/observable.h"
 #include "engine/static_state.h"
 #include "engine/tween/tween.h"

@@ -1,66 +1,37 @@
 #pragma once
-// Logging. The last lines are kept in a ring for the in-game log viewer, and listeners (the
-// developer console, analytics of errors) get each line as it comes. Most of the code includes
-// this header, so it brings only fmt's core for the formatting; the console behind it (spdlog)
-// is log.cpp's business.
+// Formatted logging: the bodies of Log::Errorf, Log::Warningf and Log::Infof. Only the files
+// that format a line include this header, because it brings fmt's core; a file that logs a
+// ready string includes engine/log_base.h alone, so an edit here rebuilds few objects.
 #include <fmt/core.h>
 
-#include <cstddef>
-#include <deque>
-#include <functional>
-#include <string>
-#include <string_view>
+#include <type_traits>
 #include <utility>
+
+#include "engine/log_base.h"
 
 namespace ashvale::engine {
 
-// Also the console's level: a line prints when it is at least as severe.
-enum class LogType { Error, Warning, Info };
-
-struct LogLine {
-    LogType type;
-    std::string message;
-    std::string stackText;  // empty unless the line came from an exception
+// fmt's checked format string under a name log_base.h can declare without fmt. The
+// constructor runs fmt's compile-time check of the text against the arguments.
+template <typename... A>
+struct LogFormat {
+    template <typename S,
+              typename = std::enable_if_t<std::is_convertible_v<const S&, fmt::string_view>>>
+    FMT_CONSTEVAL LogFormat(const S& s) : text(s) {}  // NOLINT: converts like fmt's own
+    fmt::format_string<A...> text;
 };
 
-class Log {
-  public:
-    using Listener = std::function<void(const LogLine&)>;
-
-    static void Error(std::string_view message, std::string_view stackText = {});
-    static void Warning(std::string_view message);
-    static void Info(std::string_view message);
-
-    template <typename... A>
-    static void Errorf(fmt::format_string<A...> f, A&&... a) {
-        Error(fmt::format(f, std::forward<A>(a)...));
-    }
-    template <typename... A>
-    static void Warningf(fmt::format_string<A...> f, A&&... a) {
-        Warning(fmt::format(f, std::forward<A>(a)...));
-    }
-    template <typename... A>
-    static void Infof(fmt::format_string<A...> f, A&&... a) {
-        Info(fmt::format(f, std::forward<A>(a)...));
-    }
-
-    // The most recent lines, oldest first.
-    static const std::deque<LogLine>& Recent();
-    static void SetCapacity(std::size_t lines);
-
-    // Returns an id for RemoveListener.
-    static int AddListener(Listener listener);
-    static void RemoveListener(int id);
-
-    // Lowers console output (tests keep the ring but silence stdout when asked): lines less
-    // severe than `level` are not printed.
-    static void SetConsoleLevel(LogType level);
-    // Prints nothing at all (the fuzz harnesses, whose parsers log every refusal).
-    static void SilenceConsole();
-    // Prints to stderr instead of stdout (a program whose stdout carries its results).
-    static void ConsoleToStderr();
-
-    static void Reset();
-};
+template <typename... A>
+void Log::Errorf(LogFormat<std::type_identity_t<A>...> f, A&&... a) {
+    Error(fmt::format(f.text, std::forward<A>(a)...));
+}
+template <typename... A>
+void Log::Warningf(LogFormat<std::type_identity_t<A>...> f, A&&... a) {
+    Warning(fmt::format(f.text, std::forward<A>(a)...));
+}
+template <typename... A>
+void Log::Infof(LogFormat<std::type_identity_t<A>...> f, A&&... a) {
+    Info(fmt::format(f.text, std::forward<A>(a)...));
+}
 
 }  // namespace ashvale::engine

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/log.h"
+#include "engine/log_base.h"
 
 namespace ashvale {
 namespace {

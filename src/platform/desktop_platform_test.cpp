@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "engine/bridge/native_bridge.h"
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "engine/savefile/testing/temp_folder.h"
 #include "engine/settings/paths.h"
 #include "engine/settings/settings.h"

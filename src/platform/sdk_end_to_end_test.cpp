@@ -7,7 +7,7 @@
 
 #include "engine/core/task.h"
 #include "engine/frame_hooks.h"
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "engine/savefile/save_file.h"
 #include "engine/savefile/testing/temp_folder.h"
 #include "engine/settings/paths.h"

@@ -12,7 +12,7 @@
 #include "battle/rebirth.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "features/stats_sources.h"
 #include "foundation/game/game_manager.h"
 #include "foundation/save/general_save_store.h"

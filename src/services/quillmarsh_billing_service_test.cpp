@@ -4,7 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/frame_hooks.h"
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "services/quillmarsh_integration.h"
 #include "services/testing/recording_native_object.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "services/analytics_manager.h"
 #include "services/invariant_text.h"
 #include "services/quillmarsh_integration.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/bridge/games_platform.h"
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "services/google_play_games_storage_service.h"
 
 namespace ashvale {

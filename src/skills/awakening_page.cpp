@@ -7,7 +7,7 @@
 #include "battle/hero.h"
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_rect.h"

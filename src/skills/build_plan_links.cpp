@@ -3,7 +3,7 @@
 #include "economy/ads_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "engine/static_state.h"
 #include "foundation/localization/localize.h"
 #include "foundation/shell/common_confirm_window.h"

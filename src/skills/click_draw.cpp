@@ -4,7 +4,7 @@
 
 #include "battle/hero.h"
 #include "economy/sub_bonus.h"
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "engine/random/random.h"
 #include "engine/static_state.h"
 #include "foundation/save/counter_store.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/sub_bonus.h"
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "engine/savefile/save_file.h"
 #include "engine/static_state.h"
 #include "foundation/save/counter_store.h"

@@ -1,7 +1,7 @@
 #include "skills/click_draw_view.h"
 
 #include "engine/core/resources.h"
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "engine/random/random.h"
 #include "engine/render/sprite.h"
 #include "engine/time.h"

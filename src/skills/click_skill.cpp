@@ -6,7 +6,7 @@
 
 #include "battle/hero.h"
 #include "data/records.h"
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "engine/render/sprite.h"
 #include "engine/static_state.h"
 #include "foundation/config/table_registry.h"

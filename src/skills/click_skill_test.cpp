@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "foundation/save/save_manager.h"
 #include "skills/testing/click_fixture.h"
 

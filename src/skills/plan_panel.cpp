@@ -3,7 +3,8 @@
 #include <string>
 
 #include "engine/core/game_object.h"
-#include "engine/log.h"
+#include "engine/core/resources.h"
+#include "engine/log_base.h"
 #include "engine/static_state.h"
 #include "foundation/config/table_registry.h"
 #include "foundation/localization/localization_manager.h"

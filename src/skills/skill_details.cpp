@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/core/transform.h"
-#include "engine/log.h"
+#include "engine/log_base.h"
 
 namespace ashvale {
 

@@ -6,6 +6,7 @@
 #include "battle/hero.h"
 #include "economy/ads_manager.h"
 #include "engine/audio/audio.h"
+#include "engine/random/random.h"
 #include "engine/render/sprite.h"
 #include "engine/static_state.h"
 #include "engine/ui/rect_transform.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "battle/hero.h"
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "engine/static_state.h"
 
 namespace ashvale {

@@ -8,7 +8,7 @@
 #include <set>
 
 #include "battle/testing/hero_fixture.h"
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "engine/static_state.h"
 
 namespace ashvale {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input.h"
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/ui_test_util.h"
 #include "engine/ui/widgets.h"

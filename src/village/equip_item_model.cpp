@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "engine/random/random.h"
 #include "engine/static_state.h"
 #include "foundation/config/table_registry.h"

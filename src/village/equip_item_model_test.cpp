@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "village/equipment_manager.h"
 #include "village/testing/village_fixture.h"
 

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "engine/analytics/engine_analytics.h"
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "engine/static_state.h"
 #include "foundation/config/table_registry.h"
 #include "foundation/save/save_manager.h"

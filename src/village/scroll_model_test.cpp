@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/analytics/engine_analytics.h"
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "engine/static_state.h"
 #include "engine/testing/temp_data_dir.h"
 #include "foundation/config/config_loader.h"

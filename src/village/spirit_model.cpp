@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "engine/random/random.h"
 #include "engine/static_state.h"
 #include "engine/time/clock.h"

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "village/equip_item_model.h"
 #include "village/spirits_controller.h"
 #include "village/testing/village_fixture.h"

@@ -13,7 +13,7 @@
 #include "data/records.h"
 #include "engine/core/game_object.h"
 #include "engine/event.h"
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "engine/savefile/save_file.h"
 #include "engine/testing/temp_data_dir.h"
 #include "engine/testing/world_fixture.h"

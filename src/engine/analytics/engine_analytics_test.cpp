@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "engine/settings/paths.h"
 #include "engine/testing/fake_clock.h"
 #include "engine/testing/temp_data_dir.h"

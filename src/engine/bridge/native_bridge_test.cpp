@@ -7,7 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/frame_hooks.h"
-#include "engine/log.h"
+#include "engine/log_base.h"
 
 namespace ashvale::engine {
 namespace {

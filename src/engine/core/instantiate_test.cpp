@@ -2,7 +2,7 @@
 // Resources templates by path and prefix; scene loads.
 #include <gtest/gtest.h>
 
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "engine/testing/probe.h"
 #include "engine/testing/world_fixture.h"
 #include "engine/tween/tween.h"

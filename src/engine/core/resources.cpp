@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "engine/core/world.h"
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "engine/static_state.h"
 
 namespace ashvale::engine {

@@ -5,7 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/world.h"
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "engine/time.h"
 
 namespace ashvale::engine {

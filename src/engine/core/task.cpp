@@ -4,7 +4,7 @@
 #include <mutex>
 #include <vector>
 
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "engine/static_state.h"
 
 namespace ashvale::engine {

@@ -10,7 +10,7 @@
 
 #include "engine/core/active_set.h"
 #include "engine/core/routine.h"
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "engine/static_state.h"
 
 namespace ashvale::engine {

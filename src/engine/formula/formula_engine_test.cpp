@@ -9,7 +9,7 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/log.h"
+#include "engine/log_base.h"
 
 namespace ashvale::engine {
 namespace {

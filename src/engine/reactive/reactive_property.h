@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "engine/log.h"
 #include "engine/reactive/stream.h"
 #include "engine/reactive/subject.h"
 
@@ -43,7 +42,7 @@ class ReactiveProperty {
         try {
             onNext(value_);
         } catch (const std::exception& e) {
-            Log::Error(std::string("[ReactiveProperty](Subscribe) observer failed: ") + e.what());
+            detail::LogObserverFailure("[ReactiveProperty](Subscribe) observer failed: ", e.what());
             return Connection{};
         }
         return changed_.Subscribe(std::move(onNext));

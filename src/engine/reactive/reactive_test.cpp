@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "engine/reactive/observable.h"
 #include "engine/reactive/reactive_property.h"
 #include "engine/reactive/subject.h"
@@ -111,6 +112,53 @@ TEST(ReactiveProperty, ObserverFailingOnTheCurrentValueIsNotSubscribed) {
     EXPECT_FALSE(c.Connected());
     EXPECT_FALSE(p.HasObservers());
     EXPECT_EQ(ErrorCount(), 1);
+}
+
+// The log viewer and the error analytics read these lines: each names where the observer
+// failed, then the observer's own message.
+TEST(ReactiveFailures, EachFailureLineNamesItsPlaceAndTheObserversMessage) {
+    auto boom = [] { throw std::runtime_error("boom"); };
+    struct Case {
+        const char* name;
+        std::function<void()> fail;
+        std::string line;
+    };
+    const std::vector<Case> cases = {
+        {"subject value",
+         [&] {
+             Subject<> s;
+             s.Subscribe(boom);
+             s.OnNext(Unit{});
+         },
+         "[Subject](OnNext) observer failed and was unsubscribed: boom"},
+        {"subject completion",
+         [&] {
+             Subject<> s;
+             s.Subscribe([](const Unit&) {}, boom);
+             s.OnCompleted();
+         },
+         "[Subject](OnCompleted) observer failed: boom"},
+        {"property's current value",
+         [&] {
+             ReactiveProperty<int> p(1);
+             p.Subscribe([&](const int&) { boom(); });
+         },
+         "[ReactiveProperty](Subscribe) observer failed: boom"},
+        {"event listener",
+         [&] {
+             Event<> e;
+             Connection c = e.Connect(boom);
+             e.Invoke();
+         },
+         "[Event] listener failed: boom"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = ErrorCount();
+        c.fail();
+        ASSERT_EQ(ErrorCount(), before + 1);
+        EXPECT_EQ(Log::Recent().back().message, c.line);
+    }
 }
 
 struct IntervalCase {

@@ -5,16 +5,20 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/event.h"
-#include "engine/log.h"
 #include "engine/reactive/stream.h"
 
 namespace ashvale::engine {
 
 namespace detail {
+// Logs an observer that threw: `context` then the exception's text. Out of line, so the
+// headers of the reactive layer do not depend on the logging header.
+void LogObserverFailure(std::string_view context, const char* what);
+
 template <typename T>
 struct SubjectCore {
     struct Observer : ListenerBase {
@@ -46,8 +50,8 @@ struct SubjectCore {
                 o->onNext(value);
             } catch (const std::exception& e) {
                 o->connected = false;
-                Log::Error(std::string("[Subject](OnNext) observer failed and was unsubscribed: ") +
-                           e.what());
+                LogObserverFailure("[Subject](OnNext) observer failed and was unsubscribed: ",
+                                   e.what());
             }
         }
     }
@@ -63,7 +67,7 @@ struct SubjectCore {
             try {
                 o->onCompleted();
             } catch (const std::exception& e) {
-                Log::Error(std::string("[Subject](OnCompleted) observer failed: ") + e.what());
+                LogObserverFailure("[Subject](OnCompleted) observer failed: ", e.what());
             }
         }
     }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "engine/render/asset_paths.h"
 #include "engine/render/camera.h"
 #include "engine/render/sdl_renderer.h"

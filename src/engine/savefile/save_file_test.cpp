@@ -8,7 +8,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "engine/savefile/disk_io.h"
 #include "engine/savefile/testing/temp_folder.h"
 #include "engine/settings/paths.h"

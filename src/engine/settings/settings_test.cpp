@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "engine/settings/paths.h"
 #include "engine/testing/temp_data_dir.h"
 

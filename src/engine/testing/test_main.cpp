@@ -6,7 +6,7 @@
 #include <string>
 #include <system_error>
 
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "engine/settings/paths.h"
 #include "engine/static_state.h"
 

@@ -14,7 +14,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/runtime.h"
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "engine/random/random.h"
 #include "engine/static_state.h"
 #include "engine/time.h"

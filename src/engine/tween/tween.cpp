@@ -8,7 +8,7 @@
 
 #include "engine/core/object.h"
 #include "engine/frame_hooks.h"
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "engine/static_state.h"
 #include "engine/time.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/frame_hooks.h"
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "engine/static_state.h"
 #include "engine/testing/service_frames.h"
 #include "engine/testing/world_fixture.h"

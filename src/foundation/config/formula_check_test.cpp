@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/formula/formula_engine.h"
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "foundation/config/config_loader.h"
 #include "foundation/config/table_fixture.h"
 #include "foundation/config/table_load_error.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "engine/testing/world_fixture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"

@@ -1,7 +1,7 @@
 #include "foundation/net/announcement_panel_ui_controller.h"
 
 #include "engine/core/game_object.h"
-#include "engine/log.h"
+#include "engine/log_base.h"
 
 namespace ashvale {
 

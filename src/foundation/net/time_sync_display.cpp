@@ -1,7 +1,7 @@
 #include "foundation/net/time_sync_display.h"
 
 #include "engine/core/game_object.h"
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "foundation/net/time_sync.h"
 
 namespace ashvale {

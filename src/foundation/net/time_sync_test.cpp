@@ -9,7 +9,7 @@
 #include "engine/frame_hooks.h"
 #include "engine/http/http_client.h"
 #include "engine/http/testing/local_http_server.h"
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "engine/settings/settings.h"
 #include "engine/testing/fake_clock.h"
 #include "engine/testing/temp_data_dir.h"

@@ -1,5 +1,6 @@
 #include "foundation/save/save_list_manager.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"

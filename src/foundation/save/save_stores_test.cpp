@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "foundation/save/counter_store.h"
 #include "foundation/save/general_save_store.h"
 #include "foundation/save/monster_book_store.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "engine/testing/world_fixture.h"
 #include "foundation/screens/debug_viewer.h"
 

@@ -1,7 +1,7 @@
 #include "foundation/screens/settings_panel.h"
 
 #include "battle/stage_manager.h"
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "foundation/cloud/cloud_storage_service.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"

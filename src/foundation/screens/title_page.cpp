@@ -1,7 +1,7 @@
 #include "foundation/screens/title_page.h"
 
 #include "engine/core/game_object.h"
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "engine/render/sprite.h"
 #include "engine/static_state.h"
 #include "foundation/localization/localization_manager.h"

@@ -7,7 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "engine/static_state.h"
 #include "engine/time.h"
 #include "foundation/localization/localize.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/log.h"
+#include "engine/log_base.h"
 #include "engine/savefile/save_file.h"
 #include "engine/savefile/testing/disk_faults.h"
 #include "engine/savefile/testing/temp_folder.h"
