@@ -6,6 +6,7 @@
 #include "battle/battle_scene.h"
 #include "battle/exstage_windows.h"
 #include "battle/hero.h"
+#include "battle/status_page.h"
 #include "economy/ads_manager.h"
 #include "economy/bonus_pop_up.h"
 #include "economy/pay_manager.h"
@@ -14,7 +15,6 @@
 #include "features/stats_sources.h"
 #include "foundation/game/game_manager.h"
 #include "foundation/screens/scenes.h"
-#include "battle/status_page.h"
 #include "foundation/shell/window_templates.h"
 #include "progression/stats_manager.h"
 #include "services/analytics_manager.h"
@@ -25,6 +25,7 @@
 #include "skills/build_plan_manager.h"
 #include "skills/click_draw_view.h"
 #include "skills/click_skill_links.h"
+#include "skills/hero_skill_ui.h"
 #include "skills/plan_panel.h"
 #include "skills/skill_page.h"
 #include "skills/skill_templates.h"
@@ -91,9 +92,10 @@ Feature Village() {
     return {.name = "village"};
 }
 
-// The skill page, its build plans, awakening and the click skills; the skills of the hero's
-// and the monsters' templates. The hero's reset (a rebirth, or a new game) empties the
-// mastered skills and raises OnBattleIconsReset; the awakened abilities go with them.
+// The skill page, its build plans, awakening, the click skills and the battle panel's skill
+// buttons; the skills of the hero's and the monsters' templates. The hero's reset (a rebirth, or a
+// new game) empties the mastered skills and raises OnBattleIconsReset; the awakened abilities go
+// with them.
 Feature Skills() {
     return {.name = "skills",
             .registerTemplates =
@@ -108,6 +110,7 @@ Feature Skills() {
                     SkillManager::Install();
                     BuildPlanLinks::Install();
                     ClickSkillLinks::Install();
+                    HeroSkillBarView::Install();
                     c += Hero::OnBattleIconsReset.Connect([] { Awakening::ResetForRebirth(); });
                 },
             .sceneBuilt =

@@ -44,21 +44,12 @@ struct Exception {
     const char* why;
 };
 const Exception kExceptions[] = {
-    {"src/foundation/config/table_checks.cpp", "battle", "the monster art check"},
-    {"src/foundation/config/table_checks.cpp", "skills", "the skill tree's grid"},
     {"src/foundation/game/game_manager.cpp", "battle", "saves the hero"},
     {"src/foundation/game/game_manager.cpp", "progression", "stores the statistics"},
     {"src/foundation/screens/battle_area.cpp", "battle", "the hero's bars"},
     {"src/foundation/screens/main_shell.cpp", "battle", "the hero's values in the bars"},
     {"src/foundation/screens/settings_panel.cpp", "battle", "the stage's sound"},
     {"src/foundation/screens/view_manager.cpp", "battle", "the hero at the scene change"},
-    {"src/foundation/shell/notice.cpp", "economy", "the bonus popup"},
-    {"src/battle/hero_skill_ui.cpp", "skills", "the bar shows the hero's skills"},
-    {"src/battle/hero_skill_ui.h", "skills", "the bar shows the hero's skills"},
-    {"src/services/notification_manager.cpp", "foundation", "its state in the save"},
-    {"src/services/service_manager.cpp", "skills", "holds the build-plan manager"},
-    {"src/services/store_review_manager.cpp", "battle", "the hero's rebirths"},
-    {"src/services/store_review_manager.cpp", "foundation", "its state in the save"},
 };
 
 bool IsTestFile(const fs::path& p) {

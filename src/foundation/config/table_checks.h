@@ -42,6 +42,10 @@ void TutorialSteps(const TableSet& set);
 void RequiredKeys(const TableSet& set);
 void Formulas(const TableSet& set);  // every formula cell parses and names only its variables
 void TalentValueRanges(const TableSet& set);  // talent values the code divides by are positive
+// Every monster row has its rig with the clips and the size its template needs.
+void MonsterArt(const TableSet& set);
+// What keeps the monster `key` from being built from its art ("" when nothing does).
+std::string MonsterArtFault(const std::string& key);
 }  // namespace table_checks
 
 }  // namespace ashvale
