@@ -78,12 +78,19 @@ Feature Economy() {
                 }};
 }
 
-// The statistics in "Home", fed by the areas above them.
+// The statistics in "Home", fed by the areas above them; every save of the game takes the
+// counters kept in memory.
 Feature Progression() {
-    return {.name = "progression", .sceneBuilt = [](const engine::Scene& scene) {
-                if (!IsHome(scene)) return;
-                Manager<StatsManager>("StatsManager")->sources = &ConnectStatsSources;
-            }};
+    return {.name = "progression",
+            .install =
+                [](engine::ConnectionBag& c) {
+                    c += GameManager::OnSave.Connect([] { StatsManager::StoreStats(); });
+                },
+            .sceneBuilt =
+                [](const engine::Scene& scene) {
+                    if (!IsHome(scene)) return;
+                    Manager<StatsManager>("StatsManager")->sources = &ConnectStatsSources;
+                }};
 }
 
 // The village has nothing of its own to install: the hero and the stage host fill its links

@@ -15,7 +15,6 @@
 #include "foundation/net/web_server_manager.h"
 #include "foundation/save/save_list_manager.h"
 #include "foundation/save/store_read.h"
-#include "foundation/screens/battle_area.h"
 #include "foundation/screens/title_page.h"
 #include "foundation/screens/view_manager.h"
 #include "foundation/shell/audio_manager.h"
@@ -124,10 +123,7 @@ void Scenes::BuildHome() {
     managers->SetActive(true);
 
     GameObject* battle = GameObject::Create("Battle");
-    if (GameStage::buildBattleArea)
-        GameStage::buildBattleArea(battle);
-    else
-        DisplayBattleArea::Build(battle);
+    if (GameStage::buildBattleArea) GameStage::buildBattleArea(battle);
 
     BuildMainShell();
 }
