@@ -47,6 +47,7 @@ void BattleGameLink::Install() {
     };
     GameStage::hasCurrentStage = [] { return static_cast<bool>(StageManager::CurrentStage); };
     GameStage::killCount = [] { return kills; };
+    GameStage::updateStageSize = [] { StageManager::updateStageSize(); };
 }
 
 }  // namespace ashvale

@@ -5,8 +5,8 @@ namespace ashvale {
 
 class BattleGameLink {
   public:
-    // Fills GameStage::buildBattleArea, enter, hasCurrentStage and killCount. The host fills
-    // the save's and the audio's current-stage sources itself when it wakes.
+    // Fills GameStage::buildBattleArea, enter, hasCurrentStage, killCount and updateStageSize. The
+    // host fills the save's and the audio's current-stage sources itself when it wakes.
     static void Install();
     // The monsters killed since the battlefield was last built.
     static long long Kills();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/monster.h"
+#include "battle/stage_manager.h"
 #include "battle/testing/stage_fixture.h"
 #include "engine/log_base.h"
 #include "foundation/game/game_stage.h"
@@ -43,6 +44,15 @@ TEST_F(BattleGameLinkTest, TheSlotsBuildTheBattleEnterTheStageAndCountEveryKill)
     KillAlive(3);
     EXPECT_EQ(GameStage::killCount(), 3);
     EXPECT_EQ(BattleGameLink::Kills(), 3);
+
+    // The settings' top bar height moves the stage through the link: (250 - 100) / 1500 up.
+    ASSERT_TRUE(GameStage::updateStageSize);
+    engine::GameObject* stage = engine::GameObject::Find(StageManager::kStagePath);
+    ASSERT_NE(stage, nullptr);
+    const float y = stage->transform()->position().y;
+    StageManager::sliderTopValue = [] { return 250.0f; };
+    GameStage::updateStageSize();
+    EXPECT_NEAR(stage->transform()->position().y, y + 0.1f, 1e-5f);
 
     // A stage that cannot load is named; the game keeps the stage it had and goes on.
     EXPECT_NO_THROW(GameStage::enter("Nowhere_9"));

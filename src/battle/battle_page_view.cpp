@@ -8,7 +8,6 @@
 #include "battle/bar_row.h"
 #include "battle/battle_page.h"
 #include "battle/boss_challenge.h"
-#include "battle/hero_skill_ui.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "foundation/shell/page_kit.h"

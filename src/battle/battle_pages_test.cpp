@@ -7,7 +7,6 @@
 
 #include "battle/boss_challenge.h"
 #include "battle/exstage_windows.h"
-#include "battle/hero_skill_ui.h"
 #include "battle/loop_stage.h"
 #include "battle/monster.h"
 #include "battle/stage_manager.h"
@@ -22,6 +21,7 @@
 #include "foundation/shell/layout_check.h"
 #include "foundation/shell/modal.h"
 #include "progression/stats_manager.h"
+#include "skills/hero_skill_ui.h"
 
 namespace ashvale {
 namespace {

@@ -17,15 +17,16 @@
 #include "engine/core/resources.h"
 #include "engine/core/transform.h"
 #include "engine/effects/effects_kit.h"
+#include "engine/effects/world_text.h"
+#include "engine/io/json_file.h"
+#include "engine/log.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/asset_paths.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/effects/world_text.h"
-#include "engine/io/json_file.h"
-#include "engine/log.h"
 #include "engine/static_state.h"
+#include "foundation/config/table_checks.h"
 #include "foundation/config/table_registry.h"
 #include "foundation/config/table_set.h"
 #include "foundation/shell/game_layers.h"
@@ -192,26 +193,9 @@ std::string BattleTemplates::HeroPath() {
 }
 
 void BattleTemplates::CheckMonsterArt(const std::vector<MonsterData>& rows) {
-    for (const auto& row : rows) {
-        auto rig = LoadRig(row.Key());
-        for (const char* clip : {"Idle", "Move", "Attack", "Dead"})
-            if (!rig->FindClip(clip))
-                throw BattleTemplateError("monster \"" + row.Key() + "\" has no clip \"" + clip +
-                                          "\" in its art");
-        if (!(rig->size.x > 0 && rig->size.y > 0))
-            throw BattleTemplateError("monster \"" + row.Key() + "\" has an empty size in its art");
-    }
-}
-
-void BattleTemplates::CheckMonsterArtOfTables(const TableSet& tables) {
-    const auto& rows = tables.config.monster.dataArray;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        try {
-            CheckMonsterArt({rows[i]});
-        } catch (const BattleTemplateError& e) {
-            tables.Fail("Monster", i, "key", e.what());
-        }
-    }
+    for (const auto& row : rows)
+        if (const std::string fault = table_checks::MonsterArtFault(row.Key()); !fault.empty())
+            throw BattleTemplateError(fault);
 }
 
 GameObject* BattleTemplates::BuildMonster(const MonsterData& row) {

@@ -19,7 +19,6 @@ struct Rig;
 namespace ashvale {
 
 class MonsterData;
-struct TableSet;
 
 // A monster without its template or art: one message naming the key.
 class BattleTemplateError : public std::runtime_error {
@@ -51,9 +50,6 @@ class BattleTemplates {
     // Every monster row has its rig with the clips and anchors its template needs. Throws
     // BattleTemplateError naming the first key that fails; start-up runs it with the tables.
     static void CheckMonsterArt(const std::vector<MonsterData>& rows);
-    // The same as a check of the loaded tables: the fault names the monster table's file, the
-    // row's line and its key column.
-    static void CheckMonsterArtOfTables(const TableSet& tables);
 
     static std::string MonsterPath(const std::string& key);
     static std::string HeroPath();

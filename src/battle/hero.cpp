@@ -13,6 +13,8 @@
 #include "engine/random/random.h"
 #include "engine/static_state.h"
 #include "foundation/config/table_registry.h"
+#include "foundation/game/game_manager.h"
+#include "foundation/game/game_stage.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/save/stage_save_store.h"
 #include "foundation/save/store_read.h"
@@ -74,6 +76,37 @@ class RewardWallet final : public IHeroWallet {
 RewardWallet& TheRewardWallet() {
     static RewardWallet wallet;
     return wallet;
+}
+
+// The hero as the start-up, the save and the shell read it (GameStage::hero).
+class ShellHero final : public GameHero {
+  public:
+    bool IsInitialized() const override { return H().isInitialized; }
+    void Save() override { H().Save(); }
+    std::int32_t Level() const override { return H().Level(); }
+    std::int32_t Gold() const override { return H().Gold(); }
+    std::int32_t Crystal() const override { return H().Crystal(); }
+    std::int32_t Soul() const override { return H().Soul(); }
+    std::int32_t Leaf() const override { return H().Leaf(); }
+    std::int32_t Skp() const override { return H().Skp(); }
+    std::int32_t GetTalentLv(std::string_view key) const override { return H().GetTalentLv(key); }
+    float GetTalentValue(std::string_view key, int effect,
+                         std::int32_t extraLevels) const override {
+        return H().GetTalentValue(key, effect, extraLevels);
+    }
+    std::int32_t CalSoulWithBuff(std::int32_t level) const override {
+        return H().CalSoulWithBuff(level);
+    }
+    std::int32_t GetNextLeafTime() const override { return H().GetNextLeafTime(); }
+
+  private:
+    // Registered only while there is a hero.
+    static Hero& H() { return *Hero::Instance; }
+};
+
+ShellHero& TheShellHero() {
+    static ShellHero hero;
+    return hero;
 }
 
 template <typename... Args>
@@ -298,6 +331,7 @@ void Hero::Awake() {
     isInitialized = false;
     InstallVillageLinks();
     InstallRewardWallet();
+    GameStage::hero = []() -> GameHero* { return Instance ? &TheShellHero() : nullptr; };
     // The base initialisation waits for the start, when the hero has its level.
 }
 
@@ -313,8 +347,13 @@ void Hero::Start() {
 
 void Hero::InitializeHero() {
     InitializeTalents();
-    const bool isNew =
-        isNewGameSource ? isNewGameSource() : !Data().KeyExists(HeroPersistence::kLv);
+    // While there is a game manager, the hero starts as a new one exactly when the player chose
+    // New Game.
+    bool isNew = !Data().KeyExists(HeroPersistence::kLv);
+    if (isNewGameSource)
+        isNew = isNewGameSource();
+    else if (GameManager::Instance)
+        isNew = GameManager::IsNewGame;
     if (isNew) {
         model_.stats.strRate = model_.stats.comRate = model_.stats.dexRate = model_.stats.intRate =
             1;
@@ -386,6 +425,7 @@ void Hero::OnDestroy() {
     if (Instance.Get() != this) return;
     Instance.Reset();
     VillageLinks::InstallHero({});
+    GameStage::hero.Reset();
     if (RewardReceivers::HeroWallet() == &TheRewardWallet())
         RewardReceivers::SetHeroWallet(nullptr);
 }

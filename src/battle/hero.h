@@ -6,8 +6,8 @@
 // The hero reads the equipped items from the equipment manager, the scroll locks from the
 // scroll manager, the rebirth count from the statistics and the kept skill points from the
 // purchase registry; it installs its wallet and talents into the village's links and the
-// economy's reward receivers while it is the hero. The game manager, built later, fills
-// the one registration (isNewGameSource).
+// economy's reward receivers, and itself into the start-up's stage slots (GameStage::hero),
+// while it is the hero. A new or a continued game is the game manager's choice.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -40,8 +40,8 @@ class Hero : public Character, public HeroEvents {
     static engine::Ref<Hero> Instance;
 
     // ---- registrations of neighbouring subsystems ----
-    // Whether the game is new (the game manager). Without it: new when the save file holds
-    // no hero level.
+    // Whether the game is new, for tests. Without it: the game manager's choice while there is
+    // one, else new when the save file holds no hero level.
     static engine::Slot<bool()> isNewGameSource;
 
     Hero();

@@ -16,6 +16,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/time.h"
 #include "engine/ui/screen.h"
+#include "foundation/config/table_checks.h"
 #include "foundation/config/table_load_error.h"
 
 namespace ashvale {
@@ -245,7 +246,7 @@ TEST_F(MonsterTest, MissingRowsTemplatesAndArtFailWithTheKey) {
     TableSet tables;
     tables.config.monster.dataArray = {MonsterRow("Slime", 1, 1), MonsterRow("Ghoul", 1, 1)};
     try {
-        BattleTemplates::CheckMonsterArtOfTables(tables);
+        table_checks::MonsterArt(tables);
         FAIL() << "no error";
     } catch (const TableLoadError& e) {
         EXPECT_NE(std::string(e.what()).find("\"Ghoul\""), std::string::npos) << e.what();

@@ -7,6 +7,7 @@
 #include "battle/hero.h"
 #include "battle/hero_math.h"
 #include "battle/loop_stage.h"
+#include "battle/store_review_manager.h"
 #include "economy/sub_bonus.h"
 #include "engine/analytics/engine_analytics.h"
 #include "engine/audio/audio.h"
@@ -21,7 +22,6 @@
 #include "foundation/shell/sound_paths.h"
 #include "progression/stats_manager.h"
 #include "services/analytics_manager.h"
-#include "services/store_review_manager.h"
 
 namespace ashvale {
 

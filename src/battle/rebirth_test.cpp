@@ -8,6 +8,7 @@
 #include "battle/hero.h"
 #include "battle/rebirth.h"
 #include "battle/status_values.h"
+#include "battle/store_review_manager.h"
 #include "battle/testing/hero_fixture.h"
 #include "economy/sub_bonus.h"
 #include "engine/analytics/engine_analytics.h"
@@ -17,7 +18,6 @@
 #include "foundation/game/game_manager.h"
 #include "foundation/shell/testing/recording_notice.h"
 #include "progression/stats_manager.h"
-#include "services/store_review_manager.h"
 
 namespace ashvale {
 namespace {

@@ -4,10 +4,11 @@
 
 #include "battle/growth_rates.h"
 #include "battle/hero.h"
-#include "battle/hero_skill_ui.h"
 #include "battle/rebirth.h"
 #include "battle/status_values.h"
+#include "battle/store_review_manager.h"
 #include "economy/ads_manager.h"
+#include "economy/game_notice.h"
 #include "economy/sub_bonus.h"
 #include "engine/core/game_object.h"
 #include "engine/time.h"
@@ -16,9 +17,7 @@
 #include "foundation/screens/scenes.h"
 #include "foundation/screens/view_manager.h"
 #include "foundation/shell/modal.h"
-#include "foundation/shell/notice.h"
 #include "foundation/shell/page_kit.h"
-#include "services/store_review_manager.h"
 
 namespace ashvale {
 namespace {
@@ -230,7 +229,6 @@ void RebornWindow::Close() {
 void StatusPage::Install() {
     Scenes::SetPanelBuilder(UiManager::MainPanel::Status,
                             [](GameObject* panel) { (void)StatusManager::Build(panel); });
-    HeroSkillBarView::Install();
     Rebirth::showBattlePage = [] { UiManager::SwitchPanel(UiManager::MainPanel::Battle); };
     // The effect lives from the pause's start to its end; the slots hold it between them.
     auto glow = std::make_shared<Ref<GameObject>>();

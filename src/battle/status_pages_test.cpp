@@ -14,9 +14,9 @@
 #include "battle/battle_scene.h"
 #include "battle/exception_stages.h"
 #include "battle/hero.h"
-#include "battle/hero_skill_ui.h"
 #include "battle/rebirth.h"
 #include "battle/status_page.h"
+#include "battle/store_review_manager.h"
 #include "economy/sub_bonus.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
@@ -40,7 +40,7 @@
 #include "foundation/shell/modal.h"
 #include "progression/stats_manager.h"
 #include "services/device_code.h"
-#include "services/store_review_manager.h"
+#include "skills/hero_skill_ui.h"
 #include "skills/skill_templates.h"
 
 namespace ashvale {
@@ -53,6 +53,7 @@ class StatusPagesTest : public ashvale::testing::GameFixture {
     void SetUp() override {
         GameFixture::SetUp();
         StatusPage::Install();
+        HeroSkillBarView::Install();
     }
     void TearDown() override {
         Graphics::SetRenderer(nullptr);

@@ -26,6 +26,7 @@
 #include "skills/build_plan_manager.h"
 #include "skills/click_draw_view.h"
 #include "skills/click_skill_links.h"
+#include "skills/hero_skill_ui.h"
 #include "skills/plan_panel.h"
 #include "skills/skill_page.h"
 #include "skills/skill_templates.h"
@@ -79,12 +80,19 @@ Feature Economy() {
                 }};
 }
 
-// The statistics in "Home", fed by the areas above them.
+// The statistics in "Home", fed by the areas above them; every save of the game takes the
+// counters kept in memory.
 Feature Progression() {
-    return {.name = "progression", .sceneBuilt = [](const engine::Scene& scene) {
-                if (!IsHome(scene)) return;
-                Manager<StatsManager>("StatsManager")->sources = &ConnectStatsSources;
-            }};
+    return {.name = "progression",
+            .install =
+                [](engine::ConnectionBag& c) {
+                    c += GameManager::OnSave.Connect([] { StatsManager::StoreStats(); });
+                },
+            .sceneBuilt =
+                [](const engine::Scene& scene) {
+                    if (!IsHome(scene)) return;
+                    Manager<StatsManager>("StatsManager")->sources = &ConnectStatsSources;
+                }};
 }
 
 // The village receives the economy's spirit grants; the hero and the stage host fill its
@@ -93,9 +101,10 @@ Feature Village() {
     return {.name = "village", .install = [](engine::ConnectionBag&) { InstallSpiritReceivers(); }};
 }
 
-// The skill page, its build plans, awakening and the click skills; the skills of the hero's
-// and the monsters' templates. The hero's reset (a rebirth, or a new game) empties the
-// mastered skills and raises OnBattleIconsReset; the awakened abilities go with them.
+// The skill page, its build plans, awakening, the click skills and the battle panel's skill
+// buttons; the skills of the hero's and the monsters' templates. The hero's reset (a rebirth, or a
+// new game) empties the mastered skills and raises OnBattleIconsReset; the awakened abilities go
+// with them.
 Feature Skills() {
     return {.name = "skills",
             .registerTemplates =
@@ -110,6 +119,7 @@ Feature Skills() {
                     SkillManager::Install();
                     BuildPlanLinks::Install();
                     ClickSkillLinks::Install();
+                    HeroSkillBarView::Install();
                     c += Hero::OnBattleIconsReset.Connect([] { Awakening::ResetForRebirth(); });
                 },
             .sceneBuilt =

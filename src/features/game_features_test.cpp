@@ -72,9 +72,8 @@ TEST_F(GameFeaturesTest, ARunHasTheServicesThePurchaseAndAdManagersAndTheHerosWa
     wallet.AddCrystal(3, "test");
     EXPECT_EQ(Hero::Instance->Crystal(), 3);
     // The build plans are loaded and reachable through the service manager.
-    ASSERT_TRUE(ServiceManager::BuildPlanManager);
-    EXPECT_EQ(ServiceManager::BuildPlanManager->plans().GetPlanList(1),
-              std::vector<std::string>{"mee1"});
+    ASSERT_TRUE(BuildPlanManager::Instance);
+    EXPECT_EQ(BuildPlanManager::Instance->plans().GetPlanList(1), std::vector<std::string>{"mee1"});
     // A rebirth reset takes the awakened abilities with it.
     SaveManager::data().Save(Awakening::kSaveKey, std::map<std::int32_t, std::string>{{50, "x"}});
     Awakening::Load();

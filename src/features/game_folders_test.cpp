@@ -1,7 +1,7 @@
 // The folders of src include each other one way only (docs/architecture.md): each may include
 // the folders below it and none above, so an area can be read, tested and changed without
-// the ones above it, and a cycle cannot form. The exceptions of today are listed below; the
-// list may only shrink (an entry that no longer holds fails too, so it is taken out).
+// the ones above it, and a cycle cannot form. There are no exceptions: a lower folder that needs
+// something of a higher one owns a registration the higher one fills.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -37,30 +37,6 @@ bool MayInclude(const std::string& folder, const std::string& included) {
     return r.at(included) < r.at(folder);
 }
 
-// Today's exceptions: a file and the folder above it that it still includes.
-struct Exception {
-    const char* file;
-    const char* folder;
-    const char* why;
-};
-const Exception kExceptions[] = {
-    {"src/foundation/config/table_checks.cpp", "battle", "the monster art check"},
-    {"src/foundation/config/table_checks.cpp", "skills", "the skill tree's grid"},
-    {"src/foundation/game/game_manager.cpp", "battle", "saves the hero"},
-    {"src/foundation/game/game_manager.cpp", "progression", "stores the statistics"},
-    {"src/foundation/screens/battle_area.cpp", "battle", "the hero's bars"},
-    {"src/foundation/screens/main_shell.cpp", "battle", "the hero's values in the bars"},
-    {"src/foundation/screens/settings_panel.cpp", "battle", "the stage's sound"},
-    {"src/foundation/screens/view_manager.cpp", "battle", "the hero at the scene change"},
-    {"src/foundation/shell/notice.cpp", "economy", "the bonus popup"},
-    {"src/battle/hero_skill_ui.cpp", "skills", "the bar shows the hero's skills"},
-    {"src/battle/hero_skill_ui.h", "skills", "the bar shows the hero's skills"},
-    {"src/services/notification_manager.cpp", "foundation", "its state in the save"},
-    {"src/services/service_manager.cpp", "skills", "holds the build-plan manager"},
-    {"src/services/store_review_manager.cpp", "battle", "the hero's rebirths"},
-    {"src/services/store_review_manager.cpp", "foundation", "its state in the save"},
-};
-
 bool IsTestFile(const fs::path& p) {
     const std::string name = p.filename().string();
     if (name.ends_with("_test.cpp") || name.ends_with("_test_util.h")) return true;
@@ -94,14 +70,7 @@ std::set<std::pair<std::string, std::string>> Breaks() {
 }
 
 TEST(GameFolders, IncludeOnlyTheFoldersBelowThem) {
-    std::set<std::pair<std::string, std::string>> allowed;
-    for (const Exception& e : kExceptions) allowed.emplace(e.file, e.folder);
-    const auto breaks = Breaks();
-    for (const auto& [file, folder] : breaks)
-        EXPECT_TRUE(allowed.contains({file, folder})) << file << " includes " << folder;
-    for (const auto& [file, folder] : allowed)
-        EXPECT_TRUE(breaks.contains({file, folder}))
-            << file << " no longer includes " << folder << ": take it off the list";
+    for (const auto& [file, folder] : Breaks()) ADD_FAILURE() << file << " includes " << folder;
 }
 
 TEST(GameFolders, TheRulesFollowTheDrawing) {

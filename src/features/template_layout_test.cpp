@@ -16,6 +16,7 @@
 #include "battle/battle_windows.h"
 #include "battle/boss_challenge.h"
 #include "battle/exstage_windows.h"
+#include "battle/store_review_manager.h"
 #include "battle/testing/pages_fixture.h"
 #include "economy/bonus_pop_up.h"
 #include "engine/core/resources.h"
@@ -25,7 +26,6 @@
 #include "foundation/shell/layout_check.h"
 #include "foundation/shell/modal.h"
 #include "foundation/shell/page_kit.h"
-#include "services/store_review_manager.h"
 #include "skills/click_draw.h"
 #include "skills/click_draw_view.h"
 

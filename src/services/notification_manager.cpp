@@ -1,12 +1,9 @@
 #include "services/notification_manager.h"
 
-#include "foundation/save/save_manager.h"
-#include "foundation/save/store_read.h"
-
 namespace ashvale {
 
 void NotificationManager::Start() {
-    comeBackRequestId_ = StoreRead(ComeBackRequestIdKey, std::string());
+    if (storedRequestId) comeBackRequestId_ = storedRequestId();
 }
 
 }  // namespace ashvale

@@ -9,7 +9,6 @@
 #include "services/notification_manager.h"
 #include "services/quillmarsh_integration.h"
 #include "services/service_resolver.h"
-#include "skills/build_plan_manager.h"
 
 namespace ashvale {
 namespace {
@@ -20,7 +19,6 @@ const engine::StaticReset startedReset{"ServiceManager", [] { ServiceManager::Re
 }  // namespace
 
 engine::Ref<NotificationManager> ServiceManager::NotificationManager;
-engine::Ref<BuildPlanManager> ServiceManager::BuildPlanManager;
 
 bool ServiceManager::IsStarted() {
     return started;
@@ -30,7 +28,6 @@ void ServiceManager::Reset() {
     started = false;
     published = false;
     NotificationManager.Reset();
-    BuildPlanManager.Reset();
 }
 
 void ServiceManager::StartServices() {

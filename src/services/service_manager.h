@@ -7,19 +7,14 @@
 
 namespace ashvale {
 
-class BuildPlanManager;
-
 class ServiceManager : public engine::Component {
   public:
-    // Set on the scene before it wakes. The ads, login-bonus, build-plan and purchase managers
+    // Set on the scene before it wakes. The ads, login-bonus and purchase managers
     // join these references when their subsystems land.
     engine::Ref<ashvale::NotificationManager> notificationManager;
 
     // Published from the scene's references when the component is created.
     static engine::Ref<ashvale::NotificationManager> NotificationManager;
-    // The build-plan manager of "Home", published by the manager itself when it is created
-    // (it lives in a later scene than this one).
-    static engine::Ref<ashvale::BuildPlanManager> BuildPlanManager;
 
     // The service start-up: the default domain, the bootstrapper, analytics and the
     // activation event. Runs once per process; later calls do nothing.

@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/time/clock.h"
+#include "foundation/save/store_read.h"
 #include "foundation/save/testing/save_fixture.h"
 #include "services/device_code.h"
 #include "services/notification_manager.h"
@@ -57,6 +58,9 @@ TEST_F(ServicesTest, TheServiceManagerStartsOnceAndPublishesItsManagers) {
     SaveManager::data().Save(NotificationManager::ComeBackRequestIdKey, std::string("req-7"));
     auto* managers = engine::GameObject::Create("Managers");
     auto* notifications = managers->AddComponent<NotificationManager>();
+    notifications->storedRequestId = [] {
+        return StoreRead(NotificationManager::ComeBackRequestIdKey, std::string());
+    };
     auto* host = engine::GameObject::Create("ServiceManager");
     host->SetActive(false);
     auto* manager = host->AddComponent<ServiceManager>();

@@ -8,7 +8,6 @@
 #include "foundation/localization/localize.h"
 #include "foundation/shell/common_confirm_window.h"
 #include "foundation/shell/modal.h"
-#include "services/service_manager.h"
 #include "skills/build_plan_manager.h"
 #include "skills/plan_panel.h"
 #include "skills/plan_tree.h"
@@ -80,11 +79,11 @@ void BuildPlanLinks::Reset() {
 }
 
 void BuildPlanLinks::OpenBuildPlan() {
-    if (!ServiceManager::BuildPlanManager) {
+    if (!BuildPlanManager::Instance) {
         engine::Log::Warning("[SkillManager](OpenBuildPlan) no build-plan manager");
         return;
     }
-    if (ServiceManager::BuildPlanManager->plans().PlanUnlockCount() > 0) {
+    if (BuildPlanManager::Instance->plans().PlanUnlockCount() > 0) {
         ShowPanel();
         return;
     }
@@ -102,9 +101,8 @@ void BuildPlanLinks::OpenBuildPlan() {
 void BuildPlanLinks::OnBuildPlanUnlockAdFinished(const std::string& placement) {
     if (placement != kAdPlacement) return;
     S().adFinished.Disconnect();
-    if (!ServiceManager::BuildPlanManager) return;
-    if (ServiceManager::BuildPlanManager->plans().UnlockPlan() != PlanUnlockResult::Unlocked)
-        return;
+    if (!BuildPlanManager::Instance) return;
+    if (BuildPlanManager::Instance->plans().UnlockPlan() != PlanUnlockResult::Unlocked) return;
     Notice(Localize::Txt("BuildPlan_Unlock_Title"), Localize::Txt("BuildPlan_Unlock_Succeed"),
            nullptr);
 }

@@ -64,11 +64,11 @@ TEST_F(BuildPlanLinksTest, TheFirstPlanComesWithAnAdThenThePanelOpensOverThePage
     EXPECT_EQ(ask->descText->text(), "Watch an ad to unlock build plans.");
     // Another placement's reward unlocks nothing.
     BuildPlanLinks::OnBuildPlanUnlockAdFinished("wishtree");
-    EXPECT_EQ(ServiceManager::BuildPlanManager->plans().PlanUnlockCount(), 0);
+    EXPECT_EQ(BuildPlanManager::Instance->plans().PlanUnlockCount(), 0);
     AdsManager::SetAdSkipPermission();  // the ad rewards at once
     ask->applyButton->onClick.Invoke();
     Frames(1);
-    EXPECT_EQ(ServiceManager::BuildPlanManager->plans().PlanUnlockCount(), 1);
+    EXPECT_EQ(BuildPlanManager::Instance->plans().PlanUnlockCount(), 1);
     EXPECT_EQ(TopConfirm()->descText->text(), "Build plans unlocked!");
 
     page->buildPlanButton->onClick.Invoke();
@@ -89,7 +89,7 @@ TEST_F(BuildPlanLinksTest, TheFirstPlanComesWithAnAdThenThePanelOpensOverThePage
 }
 
 TEST_F(BuildPlanLinksTest, AutomaticLearningGoesThroughTheSkillPage) {
-    BuildPlans& plans = ServiceManager::BuildPlanManager->plans();
+    BuildPlans& plans = BuildPlanManager::Instance->plans();
     plans.UnlockPlan();
     plans.AddSkillTtoPlan("arm-low-1", 1);
     plans.AddSkillTtoPlan("arm-low-2", 1);

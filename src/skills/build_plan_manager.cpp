@@ -5,7 +5,6 @@
 #include "engine/log.h"
 #include "engine/static_state.h"
 #include "foundation/save/save_manager.h"
-#include "services/service_manager.h"
 #include "skills/plan_panel.h"
 #include "skills/skill_page.h"
 #include "skills/skill_tree_model.h"
@@ -13,9 +12,13 @@
 namespace ashvale {
 
 engine::Slot<bool(const std::string&)> BuildPlanManager::learnSkill;
+engine::Ref<BuildPlanManager> BuildPlanManager::Instance;
 
 namespace {
-const engine::StaticReset reset{"BuildPlanManager", [] { BuildPlanManager::learnSkill.Reset(); }};
+const engine::StaticReset reset{"BuildPlanManager", [] {
+                                    BuildPlanManager::learnSkill.Reset();
+                                    BuildPlanManager::Instance.Reset();
+                                }};
 
 // The skill page's learning operation: the learn button's rule and effects, page or no page.
 bool LearnOnTheSkillPage(const std::string& key) {
@@ -40,13 +43,13 @@ BuildPlanManager::BuildPlanManager() : plans_(MakePlans()) {}
 BuildPlanManager::BuildPlanManager(const BuildPlanManager& o) : Component(o), plans_(o.plans_) {}
 
 void BuildPlanManager::Awake() {
-    if (ServiceManager::BuildPlanManager && ServiceManager::BuildPlanManager.Get() != this) {
+    if (BuildPlanManager::Instance && BuildPlanManager::Instance.Get() != this) {
         // There is one; a second copy goes at once.
         engine::Log::Warning("[BuildPlanManager](Awake) a second manager is destroyed");
         engine::Destroy(this);
         return;
     }
-    ServiceManager::BuildPlanManager = engine::Ref<BuildPlanManager>(this);
+    BuildPlanManager::Instance = engine::Ref<BuildPlanManager>(this);
     plans_.Load();
     connections_ += Hero::OnLevelUp.Connect(this, [this] { plans_.AutoLearnSkills(); });
     connections_ += MainPanelController::onClose.Connect(this, [this] { SavePlans(); });
@@ -54,7 +57,7 @@ void BuildPlanManager::Awake() {
 
 void BuildPlanManager::OnDestroy() {
     connections_ = engine::ConnectionBag{};
-    if (ServiceManager::BuildPlanManager.Get() == this) ServiceManager::BuildPlanManager.Reset();
+    if (BuildPlanManager::Instance.Get() == this) BuildPlanManager::Instance.Reset();
 }
 
 bool BuildPlanManager::SavePlans() {

@@ -2,7 +2,7 @@
 // The one build-plan manager of a run: it owns the plans (build_plan.h), loads them when
 // created, learns along the selected plan after every level-up of the hero, and writes the
 // save through the save manager when the plan panel closes. Others reach it through
-// ServiceManager::BuildPlanManager.
+// BuildPlanManager::Instance.
 #include <string>
 
 #include "engine/core/component.h"
@@ -21,6 +21,9 @@ class BuildPlanManager : public engine::Component {
     // it is the skill page's SkillManager::LearnSkillById, the rule and effects of its learn
     // button, page or no page; tests assign fakes.
     static engine::Slot<bool(const std::string& key)> learnSkill;
+    // The manager of "Home", set by the manager itself when it wakes (it lives in a later scene
+    // than the services).
+    static engine::Ref<BuildPlanManager> Instance;
 
     BuildPlanManager();
     BuildPlanManager(const BuildPlanManager& o);

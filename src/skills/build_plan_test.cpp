@@ -360,7 +360,7 @@ class BuildPlanManagerTest : public testing::HeroFixture {
 };
 
 TEST_F(BuildPlanManagerTest, LevelUpsLearnAlongTheSelectedPlan) {
-    ASSERT_EQ(ServiceManager::BuildPlanManager.Get(), manager);
+    ASSERT_EQ(BuildPlanManager::Instance.Get(), manager);
     BuildPlans& plans = manager->plans();
     plans.UnlockPlan();
     for (const char* k : {"mee2", "ball1", "ball2"}) plans.AddSkillTtoPlan(k, 1);
@@ -406,7 +406,7 @@ TEST_F(BuildPlanManagerTest, ASecondManagerGoes) {
     auto* second = engine::GameObject::Create("Second")->AddComponent<BuildPlanManager>();
     (void)second;
     Frames(1);
-    EXPECT_EQ(ServiceManager::BuildPlanManager.Get(), manager);
+    EXPECT_EQ(BuildPlanManager::Instance.Get(), manager);
     EXPECT_EQ(engine::FindObjectsOfType<BuildPlanManager>().size(), 1u);
 }
 

@@ -11,7 +11,6 @@
 #include "foundation/localization/localize.h"
 #include "foundation/shell/page_kit.h"
 #include "foundation/shell/ui_kit.h"
-#include "services/service_manager.h"
 #include "skills/build_plan.h"
 #include "skills/build_plan_manager.h"
 #include "skills/plan_tree.h"
@@ -34,7 +33,7 @@ std::string SkillName(const std::string& key) {
 }  // namespace
 
 BuildPlans* MainPanelController::Plans() {
-    return ServiceManager::BuildPlanManager ? &ServiceManager::BuildPlanManager->plans() : nullptr;
+    return BuildPlanManager::Instance ? &BuildPlanManager::Instance->plans() : nullptr;
 }
 
 int MainPanelController::SelectedPlan() {

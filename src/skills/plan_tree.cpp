@@ -13,7 +13,6 @@
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
 #include "foundation/text/rich_text_formatter.h"
-#include "services/service_manager.h"
 #include "skills/build_plan.h"
 #include "skills/build_plan_manager.h"
 #include "skills/skill_tree_layout.h"
@@ -116,7 +115,7 @@ void BuildPlanTreeController::OnEnable() {
 }
 
 BuildPlans* BuildPlanTreeController::Plans() const {
-    return ServiceManager::BuildPlanManager ? &ServiceManager::BuildPlanManager->plans() : nullptr;
+    return BuildPlanManager::Instance ? &BuildPlanManager::Instance->plans() : nullptr;
 }
 
 BuildPlanIcon* BuildPlanTreeController::Icon(const std::string& key) const {

@@ -217,7 +217,7 @@ TEST_F(SkillPageTest, TheBuildPlanPanelOpensOverTheWholePage) {
     BuildPlanLinks::Install();
     GameObject::Create("BuildPlanManager")->AddComponent<BuildPlanManager>();
     Frames(1);
-    ASSERT_EQ(ServiceManager::BuildPlanManager->plans().UnlockPlan(), PlanUnlockResult::Unlocked);
+    ASSERT_EQ(BuildPlanManager::Instance->plans().UnlockPlan(), PlanUnlockResult::Unlocked);
     page->SetTab(SkillManager::SkillPageTab::Battle);
     page->buildPlanButton->onClick.Invoke();
     Frames(2);

@@ -28,26 +28,6 @@ const Bitmap& WhitePixels() {
 }
 }  // namespace
 
-const SkillTreeLayout::Grid& SkillTreeLayout::GridOf(SkillKind kind) {
-    switch (kind) {
-        case SkillKind::Battle:
-            return kBattleGrid;
-        case SkillKind::Talent:
-            return kTalentGrid;
-    }
-    throw std::out_of_range("type");
-}
-
-bool SkillTreeLayout::IsCellInGrid(SkillKind kind, SkillCell cell) {
-    const Grid& g = GridOf(kind);
-    return cell.x >= 1 && static_cast<float>(cell.x) <= g.spec.x && cell.y >= 1 &&
-           static_cast<float>(cell.y) <= g.spec.y;
-}
-
-SkillCell SkillTreeLayout::CellOf(const std::vector<std::int32_t>& coordinate) {
-    return {coordinate.size() > 0 ? coordinate[0] : 0, coordinate.size() > 1 ? coordinate[1] : 0};
-}
-
 Vector3 SkillTreeLayout::CellToPosition(SkillKind kind, SkillCell cell) {
     const Grid& g = GridOf(kind);
     if (!IsCellInGrid(kind, cell)) throw CellOutOfGridError();
@@ -94,8 +74,7 @@ SkillTreeLayout::LinkGeometry SkillTreeLayout::Link(SkillKind kind, SkillCell fr
     return out;
 }
 
-Color SkillTreeLayout::BattleLineColor(bool mastered1, bool mastered2, bool hidden1,
-                                       bool hidden2) {
+Color SkillTreeLayout::BattleLineColor(bool mastered1, bool mastered2, bool hidden1, bool hidden2) {
     if (mastered1 && mastered2) return kLineLitColor;
     if ((hidden1 && !mastered1) || (hidden2 && !mastered2)) return kLineHiddenColor;
     return kLineDarkColor;

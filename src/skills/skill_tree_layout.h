@@ -16,16 +16,9 @@
 #include "engine/core/vector.h"
 #include "engine/render/color.h"
 #include "engine/ui/graphic.h"
+#include "foundation/config/skill_tree_grid.h"
 
 namespace ashvale {
-
-enum class SkillKind { Battle = 0, Talent = 1 };
-
-// A node's cell on its tree's grid, counted from 1.
-struct SkillCell {
-    std::int32_t x = 0, y = 0;
-    bool operator==(const SkillCell&) const = default;
-};
 
 // A cell outside its tree's grid. The table checks refuse such rows when the tables load, so
 // the page never meets one built from checked tables.
@@ -49,12 +42,9 @@ void LinkNeighbours(std::vector<Node>& nodes) {
 class SkillTreeLayout {
   public:
     // Size of a tree's content in UI units and of its grid in cells.
-    struct Grid {
-        engine::Vector2 size;
-        engine::Vector2 spec;
-    };
-    static constexpr Grid kBattleGrid{{5500, 5500}, {32, 32}};
-    static constexpr Grid kTalentGrid{{2000, 2884}, {10, 14}};
+    using Grid = SkillTreeGrid;
+    static constexpr Grid kBattleGrid = SkillTreeGrid::kBattle;
+    static constexpr Grid kTalentGrid = SkillTreeGrid::kTalent;
     // The link lines' thickness and the colour a new line has before its first refresh.
     static constexpr float kLineThickness = 14;
     static constexpr engine::Color kLineNewColor{0.28f, 0.24f, 0.2f, 1};
@@ -63,10 +53,14 @@ class SkillTreeLayout {
     static constexpr engine::Color kLineHiddenColor{1, 1, 1, 0};
 
     // Throws std::out_of_range naming "type" for a kind outside the enumeration.
-    static const Grid& GridOf(SkillKind kind);
-    static bool IsCellInGrid(SkillKind kind, SkillCell cell);
+    static const Grid& GridOf(SkillKind kind) { return SkillTreeGrid::Of(kind); }
+    static bool IsCellInGrid(SkillKind kind, SkillCell cell) {
+        return SkillTreeGrid::Contains(kind, cell);
+    }
     // The cell of a row's coordinate list (its first two numbers; 0 for a missing one).
-    static SkillCell CellOf(const std::vector<std::int32_t>& coordinate);
+    static SkillCell CellOf(const std::vector<std::int32_t>& coordinate) {
+        return SkillTreeGrid::CellOf(coordinate);
+    }
     // The node's place in its content: (size.x / spec.x * x, size.y / spec.y * y, 0).
     // Throws CellOutOfGridError for a cell outside 1 .. spec.
     static engine::Vector3 CellToPosition(SkillKind kind, SkillCell cell);

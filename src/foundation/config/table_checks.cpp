@@ -11,11 +11,11 @@
 #include <string>
 #include <string_view>
 
-#include "battle/battle_templates.h"
+#include "engine/animation/rig.h"
 #include "engine/formula/formula_engine.h"
 #include "foundation/config/key_index.h"
 #include "foundation/config/required_keys.h"
-#include "skills/skill_tree_layout.h"
+#include "foundation/config/skill_tree_grid.h"
 
 namespace ashvale {
 
@@ -45,7 +45,7 @@ std::vector<TableCheck> CompletenessTableChecks() {
         {"area achievements", table_checks::AreaAchievements},
         {"pay pack rows", table_checks::PayPackRows},
         {"tutorial steps", table_checks::TutorialSteps},
-        {"monster art", BattleTemplates::CheckMonsterArtOfTables},
+        {"monster art", table_checks::MonsterArt},
         {"village shop lines", table_checks::VillageShopLines},
     };
 }
@@ -233,14 +233,36 @@ void CheckTreeCell(const TableSet& set, const char* table, std::size_t r,
     if (coordinate.size() != 2) {
         set.Fail(table, r, "coordinate", "a tree position is two numbers, x and y");
     }
-    if (!SkillTreeLayout::IsCellInGrid(kind, SkillTreeLayout::CellOf(coordinate))) {
-        const auto& spec = SkillTreeLayout::GridOf(kind).spec;
+    if (!SkillTreeGrid::Contains(kind, SkillTreeGrid::CellOf(coordinate))) {
+        const auto& spec = SkillTreeGrid::Of(kind).spec;
         set.Fail(table, r, "coordinate",
                  "the cell (" + std::to_string(coordinate[0]) + ", " +
                      std::to_string(coordinate[1]) + ") is outside the " +
                      std::to_string(static_cast<int>(spec.x)) + " x " +
                      std::to_string(static_cast<int>(spec.y)) + " grid of the tree");
     }
+}
+
+std::string MonsterArtFault(const std::string& key) {
+    std::shared_ptr<const engine::Rig> rig;
+    try {
+        rig = engine::Rigs::Load(key);
+    } catch (const engine::RigError& e) {
+        return "monster \"" + key + "\" has no usable art: " + e.what();
+    }
+    for (const char* clip : {"Idle", "Move", "Attack", "Dead"})
+        if (!rig->FindClip(clip))
+            return "monster \"" + key + "\" has no clip \"" + clip + "\" in its art";
+    if (!(rig->size.x > 0 && rig->size.y > 0))
+        return "monster \"" + key + "\" has an empty size in its art";
+    return {};
+}
+
+void MonsterArt(const TableSet& set) {
+    const auto& rows = set.config.monster.dataArray;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (const std::string fault = MonsterArtFault(rows[i].Key()); !fault.empty())
+            set.Fail("Monster", i, "key", fault);
 }
 
 void SkillTreeReferences(const TableSet& set) {

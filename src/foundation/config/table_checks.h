@@ -45,6 +45,10 @@ void TalentValueRanges(const TableSet& set);  // talent values the code divides 
 // The village shopkeeper's lines: a known action on every row, an "Idle" line for every shop
 // and an "UpgradeOrUnlock" line for every shop that can be busy.
 void VillageShopLines(const TableSet& set);
+// Every monster row has its rig with the clips and the size its template needs.
+void MonsterArt(const TableSet& set);
+// What keeps the monster `key` from being built from its art ("" when nothing does).
+std::string MonsterArtFault(const std::string& key);
 }  // namespace table_checks
 
 }  // namespace ashvale

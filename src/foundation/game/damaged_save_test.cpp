@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "battle/hero.h"
+#include "battle/store_review_manager.h"
 #include "economy/ads_manager.h"
 #include "economy/offer_records.h"
 #include "economy/pay_manager.h"
@@ -13,7 +14,6 @@
 #include "engine/savefile/testing/temp_folder.h"
 #include "foundation/game/testing/save_sweep.h"
 #include "services/notification_manager.h"
-#include "services/store_review_manager.h"
 #include "skills/click_skill.h"
 #include "skills/talent_tree_model.h"
 

@@ -1,6 +1,5 @@
 #include "foundation/game/game_manager.h"
 
-#include "battle/hero.h"
 #include "engine/analytics/engine_analytics.h"
 #include "engine/core/game_object.h"
 #include "engine/log.h"
@@ -20,7 +19,6 @@
 #include "foundation/save/stage_save_store.h"
 #include "foundation/save/store_read.h"
 #include "foundation/text/rich_text_formatter.h"
-#include "progression/stats_manager.h"
 #include "services/analytics_manager.h"
 #include "services/notification_manager.h"
 
@@ -40,6 +38,7 @@ DateTime GameManager::LastPlayTimeTick;
 engine::Event<> GameManager::OnGameStart;
 engine::Event<> GameManager::OnGameReturn;
 engine::Event<> GameManager::OnGameQuit;
+engine::Event<> GameManager::OnSave;
 
 namespace {
 std::string& Entered() {
@@ -83,6 +82,8 @@ void GameStage::Reset() {
     tryOfflineBonus.Reset();
     startTutorials.Reset();
     killCount.Reset();
+    hero.Reset();
+    updateStageSize.Reset();
 }
 
 void GameManager::Reset() {
@@ -95,6 +96,7 @@ void GameManager::Reset() {
     OnGameStart.Clear();
     OnGameReturn.Clear();
     OnGameQuit.Clear();
+    OnSave.Clear();
     Entered().clear();
 }
 
@@ -110,7 +112,7 @@ std::string GameManager::LoadTimeBucket(double s) {
 }
 
 bool GameManager::IsSceneLoadingComplete() {
-    if (!Hero::Instance) return false;
+    if (!GameStage::CurrentHero()) return false;
     if (GameStage::hasCurrentStage) return GameStage::hasCurrentStage();
     return !Entered().empty();
 }
@@ -150,15 +152,16 @@ std::string GameManager::ChooseStage(bool newGame) {
 
 void GameManager::Save() {
     // The counters are kept in memory while playing; every save takes them.
-    StatsManager::StoreStats();
-    if (!IsGameStarted || !Hero::Instance || !Hero::Instance->isInitialized) return;
+    Raise(OnSave);
+    GameHero* hero = GameStage::CurrentHero();
+    if (!IsGameStarted || !hero || !hero->IsInitialized()) return;
     constexpr const char* where = "Save";
     Step(where, "the current stage", [] { StageSaveStore::SaveCurrentStage(); });
-    Step(where, "the hero", [] { Hero::Instance->Save(); });
+    Step(where, "the hero", [hero] { hero->Save(); });
     Step(where, "the monster book", [] { MonsterBookStore::Save(); });
     Step(where, "the save time", [] { GeneralSaveStore::SetSaveTime(engine::Clock::Now()); });
-    Step(where, "the level limit", [] {
-        SaveManager::data().Save(kLevelLimitKey, Hero::Instance->GetTalentValue("tl-level", 1, 0));
+    Step(where, "the level limit", [hero] {
+        SaveManager::data().Save(kLevelLimitKey, hero->GetTalentValue("tl-level", 1, 0));
     });
 }
 
@@ -187,8 +190,6 @@ void GameManager::Awake() {
         TableRegistry::Publish(ConfigLoader::Load(engine::Paths::AssetsDir() / "config"));
     ScreenWidth = engine::Screen::width();
     ScreenHeight = engine::Screen::height();
-    // The hero starts as a new one exactly when the player chose New Game.
-    Hero::isNewGameSource = [] { return IsNewGame; };
     SaveManager::collectGameState = [] { Save(); };
     gameObject()->AddComponent<TimeSync>();
     RichTextFormatter::InitEngine();
@@ -218,7 +219,6 @@ void GameManager::OnDestroy() {
     syncedReport_.Disconnect();
     syncedTick_.Disconnect();
     if (SaveManager::collectGameState) SaveManager::collectGameState.Reset();
-    Hero::isNewGameSource.Reset();
     Instance = {};
 }
 

@@ -39,6 +39,9 @@ class GameManager : public engine::Component {
     static engine::Event<> OnGameStart;
     static engine::Event<> OnGameReturn;
     static engine::Event<> OnGameQuit;
+    // Raised first by every Save: an area that keeps its state in memory (the statistics)
+    // writes it into the cached save document.
+    static engine::Event<> OnSave;
 
     // True once the hero and the current stage exist.
     static bool IsSceneLoadingComplete();

@@ -1,11 +1,13 @@
 #pragma once
 // What the start-up needs of the battle: the stage host registers these when it is built into
-// the game (battle/battle_game_link.h, at start-up). Without them the "Home" scene shows the
-// display-only battle area (screens/battle_area.h): the hero on the stage's background.
+// the game (battle/battle_game_link.h, at start-up), or the display-only battle area
+// (battle/display_battle_area.h, the hero on the stage's background) does. Without them the
+// "Home" scene has no battle.
 #include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/event.h"
+#include "foundation/game/game_hero.h"
 
 namespace ashvale {
 
@@ -28,6 +30,12 @@ class GameStage {
     // The state a run reports: the stage, the kills and the hero's level and gold. The stage
     // host fills the kill count; without it the kills read 0.
     static inline engine::Slot<long long()> killCount;
+
+    // The hero, registered by the hero itself while it is the hero; null before it wakes.
+    static inline engine::Slot<GameHero*()> hero;
+    static GameHero* CurrentHero() { return hero ? hero() : nullptr; }
+    // Moves the stage to the top bar's height after the bars changed (the settings panel).
+    static inline engine::Slot<void()> updateStageSize;
 
     static void Reset();
 };

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "battle/hero.h"
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
 #include "engine/log.h"
 #include "engine/render/screen.h"
 #include "engine/static_state.h"
 #include "foundation/game/game_manager.h"
+#include "foundation/game/game_stage.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
 #include "foundation/net/time_sync.h"
@@ -187,8 +187,8 @@ void BottomBarToggleClick::OnPointerClick(engine::PointerEventData&) {
     if (gameObject()->name == "Battle" && UiManager::Background)
         UiManager::Background->gameObject()->SetActive(false);
     auto* battle = BottomBar::Toggles[BottomBar::Battle].Get();
-    if (battle && battle->isOn() && Hero::Instance && Hero::Instance->Level() > 14 &&
-        OnBattlePageClick.HasListeners())
+    const GameHero* hero = GameStage::CurrentHero();
+    if (battle && battle->isOn() && hero && hero->Level() > 14 && OnBattlePageClick.HasListeners())
         OnBattlePageClick.Invoke();
 }
 
@@ -205,8 +205,9 @@ void TopBar::Start() {
 }
 
 void TopBar::Update() {
-    if (!Hero::Instance) return;
-    const Hero& hero = *Hero::Instance;
+    const GameHero* current = GameStage::CurrentHero();
+    if (!current) return;
+    const GameHero& hero = *current;
     const std::string values[5] = {
         MathHelper::NumToStr(static_cast<float>(hero.Gold())),
         MathHelper::NumToStr(static_cast<float>(hero.Crystal())), std::to_string(hero.Skp()),
@@ -277,13 +278,12 @@ engine::Coroutine TopBarUiController::ShowHint(ResourceType type) {
     const int i = static_cast<int>(type);
     if (i < 0 || i >= 5)
         throw std::out_of_range("TopBarUiController::ShowHint: type is out of range");
-    if (type == ResourceType::Soul && Hero::Instance) {
-        SetHintText(
-            i,
-            kit::FillIn(Localize::Txt("TopBarUi_SoulHint"), "{1}",
-                        std::to_string(Hero::Instance->CalSoulWithBuff(Hero::Instance->Level()))));
-    } else if (type == ResourceType::Leaf && Hero::Instance) {
-        const Hero& hero = *Hero::Instance;
+    const GameHero* current = GameStage::CurrentHero();
+    if (type == ResourceType::Soul && current) {
+        SetHintText(i, kit::FillIn(Localize::Txt("TopBarUi_SoulHint"), "{1}",
+                                   std::to_string(current->CalSoulWithBuff(current->Level()))));
+    } else if (type == ResourceType::Leaf && current) {
+        const GameHero& hero = *current;
         const auto capacity = static_cast<std::int32_t>(hero.GetTalentValue("tl-leaf-max", 1, 0));
         if (hero.GetTalentLv("tl-leaf-max") == 0)
             SetHintText(i, Localize::Txt("TopBarUi_LeafHint_unable"));

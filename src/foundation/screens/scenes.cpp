@@ -14,7 +14,7 @@
 #include "foundation/localization/localization_manager.h"
 #include "foundation/net/web_server_manager.h"
 #include "foundation/save/save_list_manager.h"
-#include "foundation/screens/battle_area.h"
+#include "foundation/save/store_read.h"
 #include "foundation/screens/title_page.h"
 #include "foundation/screens/view_manager.h"
 #include "foundation/shell/audio_manager.h"
@@ -117,14 +117,13 @@ void Scenes::BuildHome() {
     managers->AddComponent<GameManager>();
     managers->AddComponent<AudioSource>()->playOnAwake = false;
     managers->AddComponent<AudioManager>();
-    managers->AddComponent<NotificationManager>();
+    managers->AddComponent<NotificationManager>()->storedRequestId = [] {
+        return StoreRead(NotificationManager::ComeBackRequestIdKey, std::string());
+    };
     managers->SetActive(true);
 
     GameObject* battle = GameObject::Create("Battle");
-    if (GameStage::buildBattleArea)
-        GameStage::buildBattleArea(battle);
-    else
-        DisplayBattleArea::Build(battle);
+    if (GameStage::buildBattleArea) GameStage::buildBattleArea(battle);
 
     BuildMainShell();
 }

@@ -1,8 +1,8 @@
 #include "foundation/screens/settings_panel.h"
 
-#include "battle/stage_manager.h"
 #include "engine/log_base.h"
 #include "foundation/cloud/cloud_storage_service.h"
+#include "foundation/game/game_stage.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
 #include "foundation/save/save_manager.h"
@@ -177,7 +177,7 @@ void SettingsPanelUiController::Close() {
     CanvasUtils::SetCanvasEnabled(canvas.Get(), raycaster.Get(), false);
     if (wasShown && topUi) {
         if (auto* bars = UiBarController::Instance()) bars->Save();
-        StageManager::updateStageSize();
+        if (GameStage::updateStageSize) GameStage::updateStageSize();
     }
 }
 
@@ -195,7 +195,7 @@ void SettingsPanelUiController::OnDisable() {
     }
     if (topUi) {
         if (auto* bars = UiBarController::Instance()) bars->Save();
-        StageManager::updateStageSize();
+        if (GameStage::updateStageSize) GameStage::updateStageSize();
     }
 }
 

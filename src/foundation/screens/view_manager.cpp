@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/hero.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/log.h"
@@ -208,7 +207,7 @@ engine::Routine ViewManager::ChangeScene(bool isNewGame) {
                 Log::Errorf(
                     "[ViewManager](ChangeScene) the battle is not ready after {} s "
                     "(hero {}, stage {}); going on",
-                    kBattleDeadlineSeconds, Hero::Instance ? "there" : "missing",
+                    kBattleDeadlineSeconds, GameStage::CurrentHero() ? "there" : "missing",
                     GameManager::EnteredStage().empty() ? "missing" : "entered");
                 break;
             }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/display_battle_area.h"
 #include "battle/hero.h"
 #include "engine/core/scene_manager.h"
 #include "engine/testing/probe.h"
@@ -13,7 +14,6 @@
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
 #include "foundation/save/save_version.h"
-#include "foundation/screens/battle_area.h"
 #include "foundation/screens/scenes.h"
 #include "foundation/screens/testing/game_fixture.h"
 #include "foundation/screens/title_page.h"

@@ -1,8 +1,8 @@
 #pragma once
 // What a game rule tells the player, without the rule knowing which window shows it: a
 // reward that has been granted, a question with its answers, a one-line message. The rules
-// take a Notice; the game passes GameNotice, which shows the common windows and popups on
-// the modal layer, and tests pass a recording one.
+// take a Notice; the game passes GameNotice (economy/game_notice.h), which shows the common
+// windows and popups on the modal layer, and tests pass a recording one.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -28,15 +28,6 @@ class Notice {
     virtual void ShowReward(const Reward& reward) = 0;
     virtual void Confirm(Question question) = 0;
     virtual void Message(const std::string& textKey) = 0;
-};
-
-// The game's windows: the small reward popup, the common confirm window (or its review form)
-// and the toast. A window that cannot show is logged; the rule behind it has already run.
-class GameNotice final : public Notice {
-  public:
-    void ShowReward(const Reward& reward) override;
-    void Confirm(Question question) override;
-    void Message(const std::string& textKey) override;
 };
 
 }  // namespace ashvale

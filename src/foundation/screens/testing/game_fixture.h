@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/display_battle_area.h"
 #include "engine/settings/paths.h"
 #include "foundation/config/table_registry.h"
 #include "foundation/game/game_manager.h"
@@ -55,6 +56,9 @@ class GameFixture : public ShellFixture {
         ShellFixture::SetUp();
         engine::Paths::SetDataDir(dir.Path());
         TableRegistry::Publish(GameTables());
+        // "Home" shows the hero on the stage's background; a fixture with the stage host
+        // installs the real battlefield over it.
+        DisplayBattleArea::Install();
         ServiceResolver::SetDefaultResolver(std::make_unique<AnalyticsResolver>(analytics));
         savedReasons = std::make_shared<std::vector<std::string>>();
         auto reasons = savedReasons;

@@ -1,6 +1,6 @@
 // The store review: when the question is asked, and what each answer does with the soul it
 // offers, through a recording notice in place of the windows.
-#include "services/store_review_manager.h"
+#include "battle/store_review_manager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "battle/hero_skill_ui.h"
+#include "skills/hero_skill_ui.h"
 
 #include "battle/hero.h"
 #include "battle/hero_skill_bar.h"

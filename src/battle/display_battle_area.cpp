@@ -1,4 +1,4 @@
-#include "foundation/screens/battle_area.h"
+#include "battle/display_battle_area.h"
 
 #include "battle/hero.h"
 #include "engine/animation/rig.h"
@@ -24,6 +24,10 @@ float ToWorldX(float screenX) {
     return (screenX - kScreenW / 2) / DisplayBattleArea::kPixelsPerUnit;
 }
 }  // namespace
+
+void DisplayBattleArea::Install() {
+    GameStage::buildBattleArea = [](GameObject* root) { (void)Build(root); };
+}
 
 std::string DisplayBattleArea::AreaOf(const std::string& stageId) {
     const auto cut = stageId.find('_');

@@ -1,4 +1,4 @@
-#include "services/store_review_manager.h"
+#include "battle/store_review_manager.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "foundation/shell/notice.h"
+#include "economy/game_notice.h"
 
 #include <stdexcept>
 #include <utility>

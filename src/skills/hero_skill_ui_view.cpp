@@ -4,9 +4,9 @@
 #include <array>
 
 #include "battle/hero_skill_bar.h"
-#include "battle/hero_skill_ui.h"
 #include "engine/ui/image.h"
 #include "foundation/shell/page_kit.h"
+#include "skills/hero_skill_ui.h"
 
 namespace ashvale {
 using namespace engine;

@@ -1,8 +1,7 @@
 #pragma once
-// The battle area of "Home" while no stage host is registered: the hero (its model and its
-// rig, idling) on the background of the entered stage's area, under a camera that shows the
-// art at its drawn size. It fights nobody; it keeps the screen real until the stage host
-// fills GameStage::buildBattleArea, which then builds the battlefield instead.
+// A display-only battle area of "Home", for runs without the stage host (the screens' tests):
+// the hero (its model and its rig, idling) on the background of the entered stage's area,
+// under a camera that shows the art at its drawn size. It fights nobody.
 #include <string>
 
 #include "engine/core/component.h"
@@ -14,6 +13,8 @@ namespace ashvale {
 class DisplayBattleArea : public engine::Component {
   public:
     static constexpr float kPixelsPerUnit = 568.42f;
+    // Fills GameStage::buildBattleArea with Build; the stage host's own link replaces it.
+    static void Install();
     // Builds the area under `root`: the camera, the background and the hero.
     static DisplayBattleArea* Build(engine::GameObject* root);
     // The area key of a stage id ("Forest" for "Forest_1").

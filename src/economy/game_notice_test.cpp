@@ -1,7 +1,7 @@
 // The game's notice: a question opens the common confirm window, or its review form when it
 // offers soul, on the modal layer in the player's language; a reward without its popup
 // template is logged, never thrown into the rule that granted it.
-#include "foundation/shell/notice.h"
+#include "economy/game_notice.h"
 
 #include <gtest/gtest.h>
 
