@@ -63,13 +63,13 @@ Row MakeRow(kit::Box& rows, const std::string& name, const char* icon, float hei
     badge->SetRaycastTarget(false);
     kit::Box(&row.page(), badge->gameObject()).Size(m.icon, m.icon);
     kit::Box names = row.Column("Names", 0);
-    names.Grow().FillAcross().Align(TextAnchor::MiddleLeft);
+    names.Grow().Align(TextAnchor::MiddleLeft);
     Text* label = names.Text("Name", {.size = theme::FontSize::Heading, .wrap = false});
     Text* value = row.Text("Value", {.size = theme::FontSize::Heading + 8,
                                      .align = TextAnchor::MiddleRight,
                                      .bold = true,
                                      .wrap = false});
-    kit::Box(&row.page(), value->gameObject()).Width(kValueWidth).FillAcross();
+    kit::Box(&row.page(), value->gameObject()).Width(kValueWidth);
     return {row.go(), label, value, names};
 }
 
