@@ -130,8 +130,9 @@ GameObject* BuildPopupMessage() {
     GameObject* root = GameObject::Create<RectTransform>("PopupMessage");
     kit::Page page("PopupMessage", root);
     page.root().rect()->Stretch();
-    // Low on the screen, clear of the bottom bar; the text fills the toast inside its rim.
-    kit::Box toast = page.root().Pin("Toast", {0.5f, 0}, {0, 445}, {840, 130});
+    // Low on the screen, clear of the bottom bar, tall enough for a message of two lines; the
+    // text fills the toast inside its rim.
+    kit::Box toast = page.root().Pin("Toast", {0.5f, 0}, {0, 460}, {840, 160});
     UiKit::Toast(toast.go())->SetRaycastTarget(false);
     UiKit::Label(toast.Layer("Text", 20).go(), theme::FontSize::Body + 8, theme::Ink::OnToast,
                  TextAnchor::MiddleCenter, false);
