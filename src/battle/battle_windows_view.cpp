@@ -39,7 +39,7 @@ FrameParts Frame(kit::Page& page, TextKey title) {
 }
 
 GameObject* BuildLoseWindow() {
-    GameObject* root = ui_place::Root("Battle Lose Wnd", theme::Width::Dialog + 40, 1160);
+    GameObject* root = kit::TemplateRoot("Battle Lose Wnd", {theme::Width::Dialog + 40, 1160});
     auto* w = root->AddComponent<BattleLoseWnd>();
     kit::Page page("Battle Lose Wnd", root);
     FrameParts frame = Frame(page, ui_text::LoseTitle);
@@ -97,7 +97,7 @@ Button* OfferRow(kit::Page& page, kit::Box& body, const char* name, TextKey desc
 }
 
 GameObject* BuildAutoBossWindow() {
-    GameObject* root = ui_place::Root("Auto Boss Wnd", theme::Width::Dialog + 40, 1240);
+    GameObject* root = kit::TemplateRoot("Auto Boss Wnd", {theme::Width::Dialog + 40, 1240});
     auto* w = root->AddComponent<AutoBossPopup>();
     kit::Page page("Auto Boss Wnd", root);
     FrameParts frame = Frame(page, ui_text::AutoBossTitle);

@@ -38,7 +38,7 @@ constexpr float kLongButtonFont = FontSize::Small + 4;
 // page that binds its fields, the wooden panel with the title ribbon, and the body column.
 struct Dialog {
     Dialog(const std::string& name, Vector2 size, TextKey titleKey)
-        : root(ui_place::Root(name, size.x, size.y)),
+        : root(kit::TemplateRoot(name, size)),
           page(name, root),
           frame(page.root()),
           body(frame.Layer("Body").AsColumn(Gap::Small)) {
@@ -198,9 +198,10 @@ GameObject* BuildInfo() {
     Text* desc = price.Label("Enter Desc", ui_text::ExInfoEnterDesc, {.size = FontSize::Small});
     kit::Box(&page, desc->gameObject()).Grow();
     page.Bind("enterdescText", w->enterdescText, desc);
-    kit::Box(&page,
-             price.Picture("Leaf", ui_art::LeafIcon, static_cast<int>(kLeaf), static_cast<int>(kLeaf))
-                 ->gameObject())
+    kit::Box(
+        &page,
+        price.Picture("Leaf", ui_art::LeafIcon, static_cast<int>(kLeaf), static_cast<int>(kLeaf))
+            ->gameObject())
         .Size(kLeaf, kLeaf);
     page.Bind("leavesNow", w->leavesNow, Value(price, "Now", 90, theme::Ink::Dark));
     Text* arrow = Value(price, "Arrow", 60, theme::Ink::Dark);

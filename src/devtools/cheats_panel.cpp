@@ -1,5 +1,6 @@
 #include "devtools/cheats_panel.h"
 
+#include "devtools/cheat_commands.h"
 #include "engine/core/resources.h"
 #include "engine/core/scene_manager.h"
 #include "engine/input/input.h"
@@ -7,11 +8,11 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "devtools/cheat_commands.h"
 #include "foundation/net/time_sync.h"
 #include "foundation/screens/debug_viewer.h"
 #include "foundation/screens/view_manager.h"
 #include "foundation/shell/canvas_utils.h"
+#include "foundation/shell/page_kit.h"
 #include "foundation/shell/ui_kit.h"
 #include "foundation/text/date_format.h"
 
@@ -19,17 +20,6 @@ namespace ashvale {
 namespace {
 using namespace engine;
 
-RectTransform* RT(GameObject* go) {
-    return static_cast<RectTransform*>(go->transform());
-}
-using ui_place::At;
-GameObject* Stretch(const std::string& name, GameObject* parent, float inset) {
-    GameObject* go = CreateUiObject(name, parent->transform());
-    RT(go)->Stretch();
-    RT(go)->SetOffsetMin({inset, inset});
-    RT(go)->SetOffsetMax({-inset, -inset});
-    return go;
-}
 Transform* PanelParent() {
     if (ViewManager::Instance) return ViewManager::Instance->transform();
     return nullptr;
@@ -88,7 +78,8 @@ void CheatsPanelUiController::Start() {
 }
 
 void CheatsPanelUiController::Update() {
-    if (cheatNowTime && TimeSync::Synced()) cheatNowTime->SetText(DateFormat::General(TimeSync::UtcNow()));
+    if (cheatNowTime && TimeSync::Synced())
+        cheatNowTime->SetText(DateFormat::General(TimeSync::UtcNow()));
 }
 
 void CheatsPanelUiController::RunCommand(const std::string& name) {
@@ -110,14 +101,18 @@ void CheatsPanelUiController::Close() {
 GameObject* DevTools::BuildPanel() {
     GameObject* root = CreateUiObject("Cheats Panel", nullptr);
     root->SetActive(false);
-    RT(root)->Stretch();
+    kit::Page page("Cheats Panel", root);
+    page.root().rect()->Stretch();
+    // Each part pinned where the panel's picture has it.
+    const auto in = [&page](GameObject* parent) { return kit::Box(&page, parent); };
     UiKit::Dim(root)->SetRaycastTarget(true);
-    GameObject* panel = At("Panel", root, {0.5f, 0.5f}, 0, 0, 1000, 1640);
+    GameObject* panel = in(root).Pin("Panel", {0.5f, 0.5f}, {0, 0}, {1000, 1640}).go();
     UiKit::Panel(panel);
-    UiKit::Ribbon(At("Ribbon", panel, {0.5f, 1}, 0, -10, 560, 116), 52)->SetText("Developer");
+    UiKit::Ribbon(in(panel).Pin("Ribbon", {0.5f, 1}, {0, -10}, {560, 116}).go(), 52)
+        ->SetText("Developer");
     auto* c = root->AddComponent<CheatsPanelUiController>();
 
-    GameObject* buttons = Stretch("Buttons", panel, 0);
+    GameObject* buttons = in(panel).Layer("Buttons").go();
     const auto& all = CheatCommands::All();
     constexpr int kColumns = 3;
     constexpr float kW = 290, kH = 104, kGapX = 14, kGapY = 14, kTop = -210;
@@ -126,35 +121,37 @@ GameObject* DevTools::BuildPanel() {
         const float x = (static_cast<float>(col) - 1) * (kW + kGapX);
         const float y = kTop - static_cast<float>(row) * (kH + kGapY);
         const bool hero = all[i].name.rfind("add", 0) == 0 || all[i].name == "beStrong";
-        Button* b = UiKit::MakeButton(At(all[i].name, buttons, {0.5f, 1}, x, y, kW, kH),
-                                      hero ? UiKit::ButtonStyle::Gold : UiKit::ButtonStyle::Neutral,
-                                      30);
+        Button* b =
+            UiKit::MakeButton(in(buttons).Pin(all[i].name, {0.5f, 1}, {x, y}, {kW, kH}).go(),
+                              hero ? UiKit::ButtonStyle::Gold : UiKit::ButtonStyle::Neutral, 30);
         if (auto* t = b->GetComponentInChildren<Text>(true)) t->SetText(all[i].label);
     }
     // The clock shift: hours typed in, the trusted clock's time beside it.
-    GameObject* shift = At("Clock Shift", panel, {0.5f, 0}, 0, 250, 900, 120);
+    GameObject* shift = in(panel).Pin("Clock Shift", {0.5f, 0}, {0, 250}, {900, 120}).go();
     UiKit::Card(shift);
-    GameObject* field = At("Pass Hours", shift, {0, 0.5f}, 170, 0, 300, 90);
+    GameObject* field = in(shift).Pin("Pass Hours", {0, 0.5f}, {170, 0}, {300, 90}).go();
     UiKit::Slot(field)->SetRaycastTarget(true);
     auto* input = field->AddComponent<InputField>();
-    Text* typed = UiKit::Label(Stretch("Text", field, 14), 40, UiKit::Ink::Dark,
+    Text* typed = UiKit::Label(in(field).Layer("Text", 14).go(), 40, UiKit::Ink::Dark,
                                TextAnchor::MiddleCenter, true);
     input->textComponent = Ref<Text>(typed);
     input->SetTextWithoutNotify("1");
     c->passHours = Ref<InputField>(input);
-    c->toFurture = Ref<Button>(UiKit::MakeButton(At("toFurture", shift, {0, 0.5f}, 470, 0, 260, 96),
-                                                 UiKit::ButtonStyle::Blue, 32));
+    c->toFurture = Ref<Button>(
+        UiKit::MakeButton(in(shift).Pin("toFurture", {0, 0.5f}, {470, 0}, {260, 96}).go(),
+                          UiKit::ButtonStyle::Blue, 32));
     c->toFurture->GetComponentInChildren<Text>(true)->SetText("Hours on");
-    c->cheatNowTime = Ref<Text>(UiKit::Label(At("Now", shift, {1, 0.5f}, -130, 0, 240, 100), 26,
-                                             UiKit::Ink::Dark, TextAnchor::MiddleCenter, false));
+    c->cheatNowTime =
+        Ref<Text>(UiKit::Label(in(shift).Pin("Now", {1, 0.5f}, {-130, 0}, {240, 100}).go(), 26,
+                               UiKit::Ink::Dark, TextAnchor::MiddleCenter, false));
     // The auto-close switch and the close button.
-    GameObject* autoClose = At("Auto Close", panel, {0, 0}, 200, 110, 150, 80);
+    GameObject* autoClose = in(panel).Pin("Auto Close", {0, 0}, {200, 110}, {150, 80}).go();
     c->autoCloseTgl = Ref<Toggle>(UiKit::MakeToggle(autoClose));
     c->autoCloseTgl->SetIsOnWithoutNotify(true);
-    UiKit::Label(At("Label", panel, {0, 0}, 430, 110, 300, 80), 36, UiKit::Ink::Dark,
+    UiKit::Label(in(panel).Pin("Label", {0, 0}, {430, 110}, {300, 80}).go(), 36, UiKit::Ink::Dark,
                  TextAnchor::MiddleLeft, true)
         ->SetText("Close after");
-    Button* close = UiKit::CloseButton(At("Close", panel, {1, 1}, -30, -30, 104, 104));
+    Button* close = UiKit::CloseButton(in(panel).Pin("Close", {1, 1}, {-30, -30}, {104, 104}).go());
     Ref<CheatsPanelUiController> self(c);
     (void)close->onClick.AddListener([self] {
         if (self) self->Close();
@@ -167,14 +164,15 @@ GameObject* DevTools::ShowDebugViewer() {
     if (!viewer) {
         GameObject* go = CreateUiObject("Debug Viewer", PanelParent());
         go->SetActive(false);
-        RectTransform* rt = RT(go);
+        kit::Page page("Debug Viewer", go);
+        RectTransform* rt = page.root().rect();
         rt->SetAnchors({0, 1}, {1, 1});
         rt->SetPivot({0.5f, 1});
         rt->SetSizeDelta({-40, 560});
         rt->SetAnchoredPosition({0, -120});
         UiKit::Toast(go)->SetRaycastTarget(false);
         auto* c = go->AddComponent<DebugViewerUiController>();
-        Text* text = UiKit::Label(Stretch("Context", go, 24), 28, UiKit::Ink::OnToast,
+        Text* text = UiKit::Label(page.root().Layer("Context", 24).go(), 28, UiKit::Ink::OnToast,
                                   TextAnchor::UpperLeft, false);
         c->context = Ref<Text>(text);
         viewer = Ref<GameObject>(go);

@@ -9,7 +9,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "foundation/shell/canvas_utils.h"
+#include "foundation/shell/page_kit.h"
 #include "foundation/shell/ui_kit.h"
+#include "foundation/shell/ui_theme.h"
 
 namespace ashvale {
 namespace {
@@ -26,77 +28,66 @@ constexpr const char* kLeafIcon = "UI/Source/top_bar_leaf";
 // buttons without squeezing, and the icon keeps a margin inside its card.
 struct Metrics {
     float rowHeight, skpHeight, spacing, icon;
+    float nameSize, valueSize, valueWidth;  // the amount's column holds the widest, "2147.4M"
 };
-constexpr Metrics kFull{77, 106, 9, 76};
-constexpr Metrics kMini{66, 0, 8, 64};
+constexpr Metrics kFull{77, 118, 6, 76, theme::FontSize::Body, theme::FontSize::Body, 178};
+constexpr Metrics kMini{66, 0, 8, 64, theme::FontSize::Small, theme::FontSize::Small, 150};
 constexpr float kRowsTop = 108;     // under the ribbon
 constexpr float kRowsBottom = 212;  // over the buttons
+constexpr float kSide = 44;
 constexpr float kIconLeft = 20;
-
-RectTransform* RT(GameObject* go) {
-    return static_cast<RectTransform*>(go->transform());
-}
-
-using ui_place::Child;
-using ui_place::Fill;
-
-// The currency's icon at the card's left, centred on the row.
-void MakeIcon(GameObject* row, const char* sprite, float size) {
-    GameObject* icon = Child("Icon", row, {0, 0.5f}, {0, 0.5f}, kIconLeft, -size / 2,
-                             -(kIconLeft + size), -size / 2);
-    auto* img = icon->AddComponent<Image>();
-    img->SetSprite(Sprites::Load(sprite));
-    img->preserveAspect = true;
-    img->SetRaycastTarget(false);
-}
+constexpr float kButtonWidth = 270, kButtonHeight = 128;
 
 struct Row {
     GameObject* area;
     Text* name;
     Text* value;
-    void BindTo(Ref<GameObject>& a, Ref<Text>& n, Ref<Text>& v) const {
-        a = area;
-        n = name;
-        v = value;
+    kit::Box names;
+    void BindTo(const kit::Page& page, Ref<GameObject>& a, Ref<Text>& n, Ref<Text>& v) const {
+        page.Bind("area", a, area);
+        page.Bind("name", n, name);
+        page.Bind("value", v, value);
     }
 };
 
-Row MakeRow(const std::string& name, GameObject* rows, const char* icon, float height,
+// A card: the currency's badge, its name (one line) and the amount at the right end.
+Row MakeRow(kit::Box& rows, const std::string& name, const char* icon, float height,
             const Metrics& m) {
-    GameObject* area = CreateUiObject(name, rows->transform());
-    auto* le = area->AddComponent<LayoutElement>();
-    le->preferredHeightValue = height;
-    UiKit::Card(area)->SetRaycastTarget(false);
-    MakeIcon(area, icon, m.icon);
-    // Names stay on one line; the value sits right, over the name's free end.
-    const float textLeft = kIconLeft + m.icon + 22;
-    Text* label = UiKit::Label(Child("Name", area, {0, 0}, {1, 1}, textLeft, 0, 150, 0), 42,
-                               UiKit::Ink::Dark, TextAnchor::MiddleLeft, false);
-    label->SetHorizontalOverflow(Text::Overflow::Overflow);
-    Text* value = UiKit::Label(Child("Value", area, {0, 0}, {1, 1}, 260, 0, 34, 0), 52,
-                               UiKit::Ink::Dark, TextAnchor::MiddleRight, true);
-    return {area, label, value};
+    kit::Box row = rows.Row(name, theme::Gap::Small);
+    row.Height(height)
+        .Padding(kIconLeft, theme::Gap::Large - 6, 0, 0)
+        .Align(TextAnchor::MiddleLeft);
+    UiKit::Card(row.go())->SetRaycastTarget(false);
+    Image* badge = row.Picture("Icon", icon);
+    badge->preserveAspect = true;
+    badge->SetRaycastTarget(false);
+    kit::Box(&row.page(), badge->gameObject()).Size(m.icon, m.icon);
+    kit::Box names = row.Column("Names", 0);
+    names.Grow().Align(TextAnchor::MiddleLeft);
+    Text* label = names.Text("Name", {.size = m.nameSize, .wrap = false});
+    Text* value = row.Text(
+        "Value",
+        {.size = m.valueSize, .align = TextAnchor::MiddleRight, .bold = true, .wrap = false});
+    kit::Box(&row.page(), value->gameObject()).Width(m.valueWidth);
+    return {row.go(), label, value, names};
 }
 
-Button* MakeButton(const std::string& name, GameObject* parent, UiKit::ButtonStyle style,
-                   Text** label) {
-    GameObject* go = CreateUiObject(name, parent->transform());
-    auto* le = go->AddComponent<LayoutElement>();
-    le->preferredWidthValue = 270;
-    le->preferredHeightValue = 128;
-    Button* button = UiKit::MakeButton(go, style);
-    *label = go->transform()->Find("Text")->gameObject()->GetComponent<Text>();
-    return button;
+// A popup button whose text the popup writes.
+Button* MakeButton(kit::Box& row, const std::string& name, UiKit::ButtonStyle style) {
+    GameObject* go = CreateUiObject(name, row.go()->transform());
+    kit::Box(&row.page(), go).Size(kButtonWidth, kButtonHeight);
+    return UiKit::MakeButton(go, style);
 }
 
 GameObject* Build(const std::string& name, bool mini) {
     const Metrics& m = mini ? kMini : kFull;
     // The small form holds its four rows without squeezing.
-    const float width = mini ? 600 : BonusPopUp::kWidth;
+    const float width = mini ? 640 : BonusPopUp::kWidth;
     const float height =
         mini ? kRowsTop + kRowsBottom + 4 * m.rowHeight + 3 * m.spacing : BonusPopUp::kHeight;
-    GameObject* root = ui_place::Root(name, width, height);
-    RectTransform* rt = RT(root);
+    GameObject* root = kit::TemplateRoot(name, {width, height});
+    kit::Page page(name, root);
+    RectTransform* rt = page.root().rect();
     auto* popup = root->AddComponent<BonusPopUp>();
     popup->_isReusable = false;
     popup->panel = mini ? nullptr : rt;
@@ -104,48 +95,43 @@ GameObject* Build(const std::string& name, bool mini) {
 
     // The kit's window: a wooden frame round parchment, the ribbon across the top edge.
     UiKit::Panel(root);
-    const float ribbonHalf = mini ? 230 : 270;
-    GameObject* ribbon =
-        Child("Ribbon", root, {0.5f, 1}, {0.5f, 1}, -ribbonHalf, -84, -ribbonHalf, -36);
-    popup->titleText = UiKit::Ribbon(ribbon, mini ? 50 : 56);
+    const float ribbonWidth = mini ? 460 : 540;
+    kit::Box ribbon =
+        page.root().Pin("Ribbon", {0.5f, 1}, {0, -24}, {ribbonWidth, theme::Height::Ribbon});
+    Text* title =
+        UiKit::Ribbon(ribbon.go(), mini ? theme::FontSize::Title - 6 : theme::FontSize::Title);
+    title->SetHorizontalOverflow(Text::Overflow::Overflow);
+    page.Bind("titleText", popup->titleText, title);
 
-    GameObject* rows = Child("Rows", root, {0, 0}, {1, 1}, 52, kRowsBottom, 52, kRowsTop);
-    auto* layout = rows->AddComponent<VerticalLayoutGroup>();
-    layout->spacing = m.spacing;
-    layout->childAlignment = TextAnchor::MiddleCenter;
-    layout->childForceExpandHeight = false;
-    layout->childForceExpandWidth = true;
+    kit::Box body = page.root().Layer("Body").AsColumn(0);
+    body.Padding(kSide, kSide, kRowsTop, 0);
+    kit::Box rows = body.Column("Rows", m.spacing);
+    rows.Height(height - kRowsTop - kRowsBottom).Align(TextAnchor::MiddleCenter);
     if (!mini) {
-        const Row r = MakeRow("Skp", rows, kSkpIcon, m.skpHeight, m);
-        r.BindTo(popup->skpArea, popup->skpName, popup->skpValue);
-        // The name moves up to make room for its line of explanation.
-        auto* nameRt = static_cast<RectTransform*>(r.name->transform());
-        const float textLeft = nameRt->offsetMin().x;
-        nameRt->SetOffsetMin({textLeft, 44});
-        popup->skpDesc = UiKit::Label(Child("Desc", r.area, {0, 0}, {1, 0}, textLeft, 12, 150, -48),
-                                      30, UiKit::Ink::Soft, TextAnchor::MiddleLeft, false);
+        const Row r = MakeRow(rows, "Skp", kSkpIcon, m.skpHeight, m);
+        r.BindTo(page, popup->skpArea, popup->skpName, popup->skpValue);
+        // Its line of explanation under the name.
+        page.Bind("skpDesc", popup->skpDesc,
+                  kit::Box(r.names).Text(
+                      "Desc", {.size = theme::FontSize::Fine, .color = theme::Ink::Soft}));
     }
-    MakeRow("Soul", rows, kSoulIcon, m.rowHeight, m)
-        .BindTo(popup->soulArea, popup->soulName, popup->soulValue);
-    MakeRow("Gold", rows, kGoldIcon, m.rowHeight, m)
-        .BindTo(popup->goldArea, popup->goldName, popup->goldValue);
-    MakeRow("Crystal", rows, kCrystalIcon, m.rowHeight, m)
-        .BindTo(popup->crystalArea, popup->crystalName, popup->crystalValue);
-    MakeRow("Leaf", rows, kLeafIcon, m.rowHeight, m)
-        .BindTo(popup->leafArea, popup->leafName, popup->leafValue);
+    MakeRow(rows, "Soul", kSoulIcon, m.rowHeight, m)
+        .BindTo(page, popup->soulArea, popup->soulName, popup->soulValue);
+    MakeRow(rows, "Gold", kGoldIcon, m.rowHeight, m)
+        .BindTo(page, popup->goldArea, popup->goldName, popup->goldValue);
+    MakeRow(rows, "Crystal", kCrystalIcon, m.rowHeight, m)
+        .BindTo(page, popup->crystalArea, popup->crystalName, popup->crystalValue);
+    MakeRow(rows, "Leaf", kLeafIcon, m.rowHeight, m)
+        .BindTo(page, popup->leafArea, popup->leafName, popup->leafValue);
 
-    GameObject* buttons = Child("Buttons", root, {0, 0}, {1, 0}, 40, 60, 40, -(60 + 128));
-    auto* row = buttons->AddComponent<HorizontalLayoutGroup>();
-    row->spacing = 36;
-    row->childAlignment = TextAnchor::MiddleCenter;
-    row->childForceExpandWidth = false;
-    row->childForceExpandHeight = false;
-    Text* okText = nullptr;
-    Text* adText = nullptr;
-    popup->oKBtn = MakeButton("OK Button", buttons, UiKit::ButtonStyle::Confirm, &okText);
-    popup->oKText = okText;
-    popup->adBtn = MakeButton("Ad Button", buttons, UiKit::ButtonStyle::Gold, &adText);
-    adText->SetText("▶ ×2");
+    kit::Box buttons = body.Row("Buttons", theme::Gap::Large - 4);
+    buttons.Height(kRowsBottom).Align(TextAnchor::MiddleCenter);
+    Button* ok = MakeButton(buttons, "OK Button", UiKit::ButtonStyle::Confirm);
+    page.Bind("oKBtn", popup->oKBtn, ok);
+    page.Bind("oKText", popup->oKText, UiKit::LabelOf(ok));
+    Button* ad = MakeButton(buttons, "Ad Button", UiKit::ButtonStyle::Gold);
+    page.Bind("adBtn", popup->adBtn, ad);
+    UiKit::LabelOf(ad)->SetText("▶ ×2");
     return root;
 }
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "economy/ads_manager.h"
 #include "economy/testing/economy_fixture.h"
 #include "engine/render/sdl_renderer.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/ui_system.h"
 #include "foundation/config/config_loader.h"
+#include "foundation/shell/layout_check.h"
 #include "foundation/text/common_utils.h"
 #include "foundation/text/math_helper.h"
 
@@ -149,6 +152,35 @@ TEST_F(BonusPopUpTest, TheShippedConfigurationNamesTheRegisteredTemplates) {
               BonusPopUp::kMiniTemplatePath);
 }
 
+// Every row shown, and the small form, with and without the ad's button, in each language.
+TEST_F(BonusPopUpTest, FitsInEveryLanguage) {
+    struct Case {
+        const char* name;
+        bool mini, ad;
+    };
+    const Case cases[] = {{"Bonus PopUp", false, true},
+                          {"Bonus PopUp", false, false},
+                          {"Bonus PopUp Mini", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.name << " ad " << c.ad);
+        // The widest amount a row shows: "2147.4M".
+        constexpr std::int32_t most = std::numeric_limits<std::int32_t>::max();
+        GameObject* go = c.mini ? BonusPopUp::CreateMini(0, 54321, most, most, 5, false, c.ad, "x")
+                                : BonusPopUp::Create(2, 54321, most, most, 5, false, c.ad, "x");
+        Modal::Open(go, false, true);
+        Frames(1);
+        Tween::KillAll(true);
+        // Its texts written again in the language shown, as the popup does at each fill.
+        const auto problems = LayoutCheck::InEveryLanguage(go, c.name, [&] {
+            go->GetComponent<BonusPopUp>()->UpdateUi(false);
+            Frames(1);
+        });
+        EXPECT_TRUE(problems.empty()) << LayoutCheck::Report(problems);
+        go->GetComponent<BonusPopUp>()->Close(PopupResult::Confirmed);
+        Frames(1);
+    }
+}
+
 // Renders the popup over a sample page to PNG (economy_bonus_popup*.png).
 TEST_F(BonusPopUpTest, RendersOverADimmedPage) {
     SdlRenderer renderer{1080, 1920};
@@ -170,6 +202,8 @@ TEST_F(BonusPopUpTest, RendersOverADimmedPage) {
     const Shot shots[] = {
         {"economy_bonus_popup.png", std::string(LocalizationManager::English), 2, 800, 1250000, 300,
          5, true, false},
+        {"economy_bonus_popup_ru.png", std::string(LocalizationManager::Russian), 2, 800, 1250000,
+         300, 5, true, false},
         {"economy_bonus_popup_ja.png", std::string(LocalizationManager::Japanese), 0, 1500, 50000,
          600, 0, false, false},
         {"economy_bonus_popup_one.png", std::string(LocalizationManager::English), 0, 500, 0, 0, 0,

@@ -33,16 +33,6 @@ namespace ashvale {
 namespace {
 using namespace engine;
 
-// Templates another change is moving onto the window kit right now; the check's findings in
-// them, kept here until that change lands, are mended there. Rebuilt with the window kit.
-const std::map<std::string, std::string> kRebuiltWithTheWindowKit = {
-    // Each reward row's value lies over its name, and the skill points' note over both.
-    {"Bonus PopUp", "Rows/*/Value overlaps Name; Rows/Skp/Desc overlaps Value and Name"},
-    {"Bonus PopUp Mini", "Rows/*/Value overlaps Name"},
-    // The store review's title needs two lines' height (140) in its 86 high ribbon in
-    // English, Russian, Korean and Japanese.
-    {"ReviewPopup", "Header/Title does not fit its height"},
-};
 
 // Rows of a page, never shown alone: mounted in a column as wide as the page. (Their pages
 // check them in place as well: the awakening page and the save list.) The build plan's icon,
@@ -174,7 +164,6 @@ class TemplateLayout : public ashvale::testing::PagesFixture {
         for (GameObject* original : Resources::LoadAll("")) {
             if (!AsRect(original->transform())) continue;  // a world object, drawn by the camera
             if (registered) registered->push_back(original->name);
-            if (kRebuiltWithTheWindowKit.contains(original->name)) continue;
             auto found = Check(original);
             problems.insert(problems.end(), found.begin(), found.end());
         }

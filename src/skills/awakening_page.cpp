@@ -16,7 +16,7 @@
 #include "foundation/localization/localize.h"
 #include "foundation/shell/modal.h"
 #include "foundation/shell/page_kit.h"
-#include "skills/text_fill.h"
+#include "foundation/text/replace_all.h"
 
 namespace ashvale {
 using namespace engine;
@@ -152,7 +152,7 @@ void AwakenInfoController::OnSetup(std::int32_t slotLevel) {
     information->SetActive(false);
     if (selectLabel)
         selectLabel->SetText(
-            FillTag(Localize::Txt("Awaken_SelectBtn"), "{0}", std::to_string(slotLevel)));
+            ReplaceAll(Localize::Txt("Awaken_SelectBtn"), "{0}", std::to_string(slotLevel)));
     if (SelectButton) {
         SelectButton->onClick.RemoveAllListeners();
         Ref<AwakenInfoController> self = this;

@@ -10,8 +10,8 @@
 #include "engine/ui/layout.h"
 #include "foundation/shell/canvas_utils.h"
 #include "foundation/shell/page_kit.h"
+#include "foundation/text/replace_all.h"
 #include "skills/awakening_page.h"
-#include "skills/text_fill.h"
 
 namespace ashvale {
 using namespace engine;
@@ -50,7 +50,7 @@ Frame Framed(kit::Page& page, TextKey title, float titleSize) {
 }
 
 GameObject* Root(const std::string& name, float width, float height) {
-    GameObject* go = ui_place::Root(name, width, height);
+    GameObject* go = kit::TemplateRoot(name, {width, height});
     go->SetActive(false);
     return go;
 }
@@ -190,7 +190,7 @@ AwakenPanelController* AwakenPanelController::Build() {
                      {.size = FontSize::Heading + 4,
                       .color = theme::Ink::Soft,
                       .align = TextAnchor::MiddleCenter},
-                     [first](const std::string& text) { return FillTag(text, "{0}", first); }));
+                     [first](const std::string& text) { return ReplaceAll(text, "{0}", first); }));
     kit::Box list = f.body.ScrollList("Slots", 0, 20);
     page.Bind("content", p->content, AsRect(list.go()->transform()));
     return p;

@@ -41,7 +41,7 @@ Text* Arrow(kit::Box& row, const std::string& name, float size) {
 }
 
 GameObject* BuildShow() {
-    GameObject* go = ui_place::Root("Click Draw Show", 1000, 1480);
+    GameObject* go = kit::TemplateRoot("Click Draw Show", {1000, 1480});
     kit::Page page("Click Draw Show", go);
     kit::Box& root = page.root();
     auto* show = go->AddComponent<ClickDrawController>();
@@ -114,8 +114,8 @@ ClickSkillUpgradeInfoView* BuildRow(kit::Box& rows, int index) {
 }
 
 GameObject* BuildPopup() {
-    GameObject* go = ui_place::Root("Click Draw PopUp", 900,
-                                    ClickDrawPopup::kChrome + ClickDrawPopup::kRowHeight * 5);
+    GameObject* go = kit::TemplateRoot(
+        "Click Draw PopUp", {900, ClickDrawPopup::kChrome + ClickDrawPopup::kRowHeight * 5});
     kit::Page page("Click Draw PopUp", go);
     kit::Box& root = page.root();
     auto* popup = go->AddComponent<ClickDrawPopup>();

@@ -16,8 +16,8 @@
 #include "foundation/shell/canvas_utils.h"
 #include "foundation/shell/ui_kit.h"
 #include "foundation/text/common_utils.h"
+#include "foundation/text/replace_all.h"
 #include "skills/click_draw_view.h"
-#include "skills/text_fill.h"
 
 namespace ashvale {
 
@@ -126,7 +126,7 @@ void SkillLineView::UpdateUi() {
             std::clamp(level, 0, ClickSkillController::LineLevelMax - 1))];
         if (unlockTipsTxt)
             unlockTipsTxt->SetText(
-                FillTag(Localize::Txt("Click_UnlockTips"), "{1}", std::to_string(power)));
+                ReplaceAll(Localize::Txt("Click_UnlockTips"), "{1}", std::to_string(power)));
         unlockTxt->SetText(Localize::Txt("Common_Unlock"));
     }
 }
@@ -235,15 +235,15 @@ void ClickSkillUiControllers::UpdateUi() {
     draw5CostTxt->SetText(std::to_string(ClickDraws::Draw5Price()));
     if (freeLeftTimesTxt)
         freeLeftTimesTxt->SetText(
-            FillTag(Localize::Txt("Common_LeftTimes"), "{1}",
-                    Ratio(ClickDraws::FreeDrawsLeft(), ClickDraws::FreeDrawsPerDay)));
+            ReplaceAll(Localize::Txt("Common_LeftTimes"), "{1}",
+                       Ratio(ClickDraws::FreeDrawsLeft(), ClickDraws::FreeDrawsPerDay)));
     if (vipLeftTimesTxt) {
         const bool vip = ClickDraws::HasGachaVip();
         vipLeftTimesTxt->gameObject()->SetActive(vip);
         if (vip)
             vipLeftTimesTxt->SetText(
-                FillTag(Localize::Txt("Common_FreeLeftTimes"), "{1}",
-                        Ratio(ClickDraws::VipDrawsLeft(), ClickDraws::VipDrawsPerDay)));
+                ReplaceAll(Localize::Txt("Common_FreeLeftTimes"), "{1}",
+                           Ratio(ClickDraws::VipDrawsLeft(), ClickDraws::VipDrawsPerDay)));
     }
     const std::int64_t left = ClickDraws::RemainingLevels();
     freeDrawBtn->SetInteractable(ClickDraws::CanFreeDraw() && !drawing_);

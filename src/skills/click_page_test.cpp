@@ -15,6 +15,7 @@
 #include "foundation/shell/canvas_utils.h"
 #include "foundation/shell/layout_check.h"
 #include "foundation/shell/modal.h"
+#include "foundation/shell/page_kit.h"
 #include "foundation/shell/ui_kit.h"
 #include "foundation/shell/window_templates.h"
 #include "skills/click_draw_view.h"
@@ -36,13 +37,14 @@ class ClickPageTest : public ashvale::testing::ClickFixture {
         static_cast<RectTransform*>(CreateUiObject("Modal", canvas->transform())->transform())
             ->Stretch();
         // The skill panel as the shell draws it: the kit's window over the battle.
-        GameObject* frame = ui_place::Child("Frame", canvas, {0, 0}, {1, 1}, 18, 178, 18, 118);
+        kit::Page shell("Shell", canvas);
+        kit::Box frame = shell.root().Layer("Frame");
+        frame.rect()->Stretch(18, 178, 18, 118);
         canvas->transform()->Find("Modal")->SetAsLastSibling();
-        UiKit::Panel(frame);
-        UiKit::Ribbon(ui_place::Child("Ribbon", frame, {0.5f, 1}, {0.5f, 1}, -280, -134, -280, -18),
-                      54)
+        UiKit::Panel(frame.go());
+        UiKit::Ribbon(frame.Pin("Ribbon", {0.5f, 1}, {0, -76}, {560, 116}).go(), 54)
             ->SetText(Txt("BottomBar_GrowUp"));
-        content = ui_place::Fill("Content", frame, 60);
+        content = frame.Layer("Content", 60).go();
         Modal::Init(canvas->transform());
     }
 

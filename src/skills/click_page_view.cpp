@@ -7,8 +7,8 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_rect.h"
 #include "foundation/shell/page_kit.h"
+#include "foundation/text/replace_all.h"
 #include "skills/click_page.h"
-#include "skills/text_fill.h"
 
 namespace ashvale {
 using namespace engine;
@@ -125,7 +125,7 @@ DrawParts DrawButton(kit::Page& page, kit::Box& row, const std::string& name, St
     kit::ButtonParts b = column.Button(name, ui_text::ClickDraw, style, FontSize::Small + 2);
     kit::Box(&page, b.button->gameObject()).Size(280, kDrawButtonHeight);
     b.label->GetComponent<kit::LocalizedText>()->Bind(
-        ui_text::ClickDraw, [n](const std::string& text) { return FillTag(text, "{1}", n); });
+        ui_text::ClickDraw, [n](const std::string& text) { return ReplaceAll(text, "{1}", n); });
     // The name over the price.
     b.label->rectTransform()->SetOffsetMin({16, 70});
     kit::Box cost =

@@ -13,14 +13,15 @@
 #include "foundation/localization/localize.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/save/store_read.h"
+#include "foundation/text/replace_all.h"
 #include "skills/tap_attack.h"
 
 namespace ashvale {
 namespace {
 
 constexpr std::array<const char*, kClickEffectTypeCount> kTypeNames = {
-    "Atk",    "Mag",   "Crt",    "Pen",      "Hit",          "Auto", "CrtDmg", "NoDef",
-    "NoArm",  "Double", "Animal", "Plant", "Matter", "Humanoid", "Supernatural", "Null"};
+    "Atk",   "Mag",    "Crt",    "Pen",   "Hit",    "Auto",     "CrtDmg",       "NoDef",
+    "NoArm", "Double", "Animal", "Plant", "Matter", "Humanoid", "Supernatural", "Null"};
 
 struct State {
     std::vector<std::unique_ptr<ClickSkillModel>> models;
@@ -37,13 +38,6 @@ int CheckedType(ClickEffectType type) {
     const int i = static_cast<int>(type);
     if (i < 0 || i >= kClickEffectTypeCount) throw std::out_of_range("efType");
     return i;
-}
-
-std::string ReplaceAll(std::string text, std::string_view what, std::string_view with) {
-    for (std::size_t at = text.find(what); at != std::string::npos;
-         at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
-    return text;
 }
 
 }  // namespace
@@ -182,7 +176,8 @@ bool ClickSkillController::IsAnyRankCanUnlock() {
 
 bool ClickSkillController::CanUnlockRank(int line) {
     const auto first = FirstLockedRank();
-    return first && *first == line && RankUnlockPower[static_cast<std::size_t>(line)] < HighestPower();
+    return first && *first == line &&
+           RankUnlockPower[static_cast<std::size_t>(line)] < HighestPower();
 }
 
 bool ClickSkillController::IsUnlocked() {
@@ -206,14 +201,18 @@ std::string ClickSkillController::GetEfString(ClickEffectType type, std::int64_t
     CheckedType(type);
     const std::string v = std::to_string(value);
     switch (type) {
-        case ClickEffectType::Null: return {};
+        case ClickEffectType::Null:
+            return {};
         case ClickEffectType::Atk:
         case ClickEffectType::Mag:
         case ClickEffectType::Crt:
         case ClickEffectType::Pen:
-        case ClickEffectType::Hit: return v;
-        case ClickEffectType::Auto: return v + "/" + Localize::Txt("Common_Second");
-        default: return v + "%";
+        case ClickEffectType::Hit:
+            return v;
+        case ClickEffectType::Auto:
+            return v + "/" + Localize::Txt("Common_Second");
+        default:
+            return v + "%";
     }
 }
 

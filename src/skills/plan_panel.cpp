@@ -11,10 +11,10 @@
 #include "foundation/localization/localize.h"
 #include "foundation/shell/page_kit.h"
 #include "foundation/shell/ui_kit.h"
+#include "foundation/text/replace_all.h"
 #include "skills/build_plan.h"
 #include "skills/build_plan_manager.h"
 #include "skills/plan_tree.h"
-#include "skills/text_fill.h"
 
 namespace ashvale {
 using namespace engine;
@@ -177,8 +177,8 @@ void MainPanelController::UpdateUi() {
         shownPlan_ == selected ? ui_text::BuildPlanStop : ui_text::BuildPlanUse);
     if (!plans) return;
     std::string info = Localize::Txt("BuildPlan_Info_SelectPlan") + " " +
-                       (selected > 0 ? FillTag(Localize::Txt("BuildPlan_PlanName"), "{0}",
-                                               std::to_string(selected))
+                       (selected > 0 ? ReplaceAll(Localize::Txt("BuildPlan_PlanName"), "{0}",
+                                                  std::to_string(selected))
                                      : Localize::Txt("BuildPlan_Info_SelectPlan_Null"));
     if (selected > 0) {
         info += "\n" + Localize::Txt("BuildPlan_Info_NextSkill") + " ";

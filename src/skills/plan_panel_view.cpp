@@ -6,9 +6,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "foundation/shell/page_kit.h"
+#include "foundation/text/replace_all.h"
 #include "skills/plan_panel.h"
 #include "skills/plan_tree.h"
-#include "skills/text_fill.h"
 
 namespace ashvale {
 using namespace engine;
@@ -90,14 +90,14 @@ MainPanelController* MainPanelController::Create(Transform* parent) {
         Image* on = UiKit::SlicedImage(selected.go(), "UI/Kit/Tab/Selected");
         on->SetRaycastTarget(false);
         const std::string number = std::to_string(n);
-        Text* label =
-            tab.Label("Label", ui_text::BuildPlanName,
-                      {.size = FontSize::Button,
-                       .color = theme::Ink::Light,
-                       .align = TextAnchor::MiddleCenter,
-                       .bold = true,
-                       .wrap = false},
-                      [number](const std::string& text) { return FillTag(text, "{0}", number); });
+        Text* label = tab.Label(
+            "Label", ui_text::BuildPlanName,
+            {.size = FontSize::Button,
+             .color = theme::Ink::Light,
+             .align = TextAnchor::MiddleCenter,
+             .bold = true,
+             .wrap = false},
+            [number](const std::string& text) { return ReplaceAll(text, "{0}", number); });
         kit::Box(&page, label->gameObject()).Height(kTabHeight - 2 * Gap::Small);
         auto* toggle = tab.go()->AddComponent<Toggle>();
         toggle->targetGraphic = Ref<Graphic>(back);
@@ -148,7 +148,7 @@ MainPanelController* MainPanelController::Create(Transform* parent) {
     // they show.
     Ref<MainPanelController> self = c;
     const auto shownPlan = [self](const std::string& text) {
-        return FillTag(text, "{1}", std::to_string(self ? self->ShownPlan() : 1));
+        return ReplaceAll(text, "{1}", std::to_string(self ? self->ShownPlan() : 1));
     };
     c->clearAsk = Question(page, "Clear Window", ui_text::BuildPlanClearTitle,
                            ui_text::BuildPlanClearDesc, shownPlan, true);
@@ -157,12 +157,12 @@ MainPanelController* MainPanelController::Create(Transform* parent) {
     c->stopAsk = Question(
         page, "Stop Window", ui_text::BuildPlanStopTitle, ui_text::BuildPlanStopDesc,
         [](const std::string& text) {
-            return FillTag(text, "{1}", std::to_string(SelectedPlan()));
+            return ReplaceAll(text, "{1}", std::to_string(SelectedPlan()));
         },
         true);
     c->unlockAsk = Question(
         page, "Unlock Window", ui_text::BuildPlanUnlockTitle, ui_text::BuildPlanUnlockDesc,
-        [](const std::string& text) { return FillTag(text, "{1}", PriceText()); }, true);
+        [](const std::string& text) { return ReplaceAll(text, "{1}", PriceText()); }, true);
     c->unlockedNote = Question(page, "Unlocked Window", ui_text::BuildPlanUnlockTitle,
                                ui_text::BuildPlanUnlocked, {}, false);
     c->unlockFailedNote = Question(page, "Unlock Failed Window", ui_text::BuildPlanUnlockTitle,

@@ -12,11 +12,11 @@
 #include "foundation/config/table_registry.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
+#include "foundation/text/replace_all.h"
 #include "foundation/text/rich_text_formatter.h"
 #include "skills/build_plan.h"
 #include "skills/build_plan_manager.h"
 #include "skills/skill_tree_layout.h"
-#include "skills/text_fill.h"
 
 namespace ashvale {
 using namespace engine;
@@ -258,13 +258,14 @@ void BuildPlanTreeController::RefreshInfo() {
     } else if (!unlocked(node->key) &&
                !(Hero::Instance && Hero::Instance->IsTalentUnlocked(node->key))) {
         name = "????";
-        desc = FillTag(Localize::Txt("SkillIcon_toUnlockSkill_01"), "{0}", ScrollStage(node->key));
+        desc =
+            ReplaceAll(Localize::Txt("SkillIcon_toUnlockSkill_01"), "{0}", ScrollStage(node->key));
     } else {
         name = Localize::SelectName(*node->row);
         desc = Localize::SelectDesc(*node->row);
         if (desc.find("{ef1}") != std::string::npos && Hero::Instance)
-            desc = FillTag(desc, "{ef1}",
-                           fmt::format("{}", Hero::Instance->GetTalentValue(node->key, 1, 0)));
+            desc = ReplaceAll(desc, "{ef1}",
+                              fmt::format("{}", Hero::Instance->GetTalentValue(node->key, 1, 0)));
     }
     info.name->SetText(name);
     info.desc->SetText(FormatDesc(desc));

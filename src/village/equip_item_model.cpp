@@ -11,6 +11,7 @@
 #include "foundation/localization/localize.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/save/save_value_cache.h"
+#include "foundation/text/replace_all.h"
 #include "foundation/trusted_clock.h"
 #include "village/equipment_manager.h"
 #include "village/saved_record.h"
@@ -39,13 +40,6 @@ const engine::StaticReset reset{"EquipItemModel", [] {
 constexpr std::string_view kStarterItems[] = {"wp-zhihu", "am-hujia", "as-diaozhui"};
 constexpr std::int32_t kFirstKeys[3] = {1, 3, 2};
 
-std::string ReplaceAll(std::string text, std::string_view from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos;
-         at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-    return text;
-}
 }  // namespace
 
 EquipItemModel::EquipItemModel(const std::string& k) : key(k) {

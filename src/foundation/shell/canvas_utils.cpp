@@ -51,45 +51,4 @@ void ObjectExtensions::DestroyChilds(GameObject* obj) {
     TransformExtensions::DestroyChilds(obj->transform());
 }
 
-namespace ui_place {
-
-engine::GameObject* Child(const std::string& name, engine::GameObject* parent,
-                          engine::Vector2 anchorMin, engine::Vector2 anchorMax, float left,
-                          float bottom, float right, float top) {
-    engine::GameObject* go = engine::CreateUiObject(name, parent->transform());
-    auto* rt = static_cast<engine::RectTransform*>(go->transform());
-    rt->SetAnchors(anchorMin, anchorMax);
-    rt->SetPivot({0.5f, 0.5f});
-    rt->SetOffsetMin({left, bottom});
-    rt->SetOffsetMax({-right, -top});
-    return go;
-}
-
-engine::GameObject* Fill(const std::string& name, engine::GameObject* parent, float inset) {
-    return Child(name, parent, {0, 0}, {1, 1}, inset, inset, inset, inset);
-}
-
-engine::GameObject* At(const std::string& name, engine::GameObject* parent, engine::Vector2 anchor,
-                       float x, float y, float w, float h) {
-    engine::GameObject* go = engine::CreateUiObject(name, parent->transform());
-    auto* rt = static_cast<engine::RectTransform*>(go->transform());
-    rt->SetAnchors(anchor, anchor);
-    rt->SetPivot({0.5f, 0.5f});
-    rt->SetSizeDelta({w, h});
-    rt->SetAnchoredPosition({x, y});
-    return go;
-}
-
-engine::GameObject* Root(const std::string& name, float width, float height) {
-    engine::GameObject* root = engine::GameObject::Create<engine::RectTransform>(name);
-    auto* rt = static_cast<engine::RectTransform*>(root->transform());
-    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rt->SetPivot({0.5f, 0.5f});
-    rt->SetSizeDelta({width, height});
-    rt->SetAnchoredPosition({0, 0});
-    return root;
-}
-
-}  // namespace ui_place
-
 }  // namespace ashvale

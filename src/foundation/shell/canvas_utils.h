@@ -33,19 +33,4 @@ class ObjectExtensions {
     static void DestroyChilds(engine::GameObject* obj);
 };
 
-// Placing the parts of a template built in code.
-namespace ui_place {
-// A new UI child between two anchors, inset from them (left, bottom, right, top), pivot centred.
-engine::GameObject* Child(const std::string& name, engine::GameObject* parent,
-                          engine::Vector2 anchorMin, engine::Vector2 anchorMax, float left,
-                          float bottom, float right, float top);
-// A new UI child filling its parent, inset on every side.
-engine::GameObject* Fill(const std::string& name, engine::GameObject* parent, float inset = 0);
-// A new UI child of a size with its centre at (x, y) from one anchor point of its parent.
-engine::GameObject* At(const std::string& name, engine::GameObject* parent, engine::Vector2 anchor,
-                       float x, float y, float w, float h);
-// A template's root: a rect of the size, centred on its parent.
-engine::GameObject* Root(const std::string& name, float width, float height);
-}  // namespace ui_place
-
 }  // namespace ashvale

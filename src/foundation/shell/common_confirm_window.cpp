@@ -5,9 +5,15 @@
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
 #include "foundation/localization/localize.h"
+#include "foundation/shell/ui_theme.h"
 
 namespace ashvale {
 using namespace engine;
+
+namespace {
+// Below this a ribbon's title no longer reads as a title.
+constexpr float kSmallestTitle = theme::FontSize::Small;
+}  // namespace
 
 template <typename T>
 T* CommonConfirmWindow::CreateFrom(const std::string& path, const std::string& title,
@@ -66,7 +72,17 @@ void CommonConfirmWindow::SetCancelAction(Action action) {
 }
 
 void CommonConfirmWindow::SetTitle(const std::string& text) {
-    if (titleText) titleText->SetText(text);
+    if (!titleText) return;
+    titleText->SetText(text);
+    // One line on the ribbon: a long title (a caller's, in any language) is set smaller
+    // until it fits the band instead of wrapping off it.
+    const float room = titleText->rectTransform()->rect().width;
+    float size = theme::FontSize::Title;
+    titleText->SetFontSize(size);
+    while (size > kSmallestTitle && titleText->preferredWidth() > room) {
+        size -= 2;
+        titleText->SetFontSize(size);
+    }
 }
 
 void CommonConfirmWindow::SetDesc(const std::string& text) {

@@ -3,7 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "foundation/localization/localize.h"
 #include "foundation/shell/common_confirm_window.h"
+#include "foundation/shell/layout_check.h"
+#include "foundation/shell/modal.h"
+#include "foundation/shell/page_kit.h"
 #include "foundation/shell/popup_base.h"
 #include "foundation/shell/testing/shell_fixture.h"
 
@@ -116,6 +120,42 @@ TEST_F(ConfirmWindowTest, ReviewPopupShowsTheRewardLine) {
     EXPECT_EQ(Label(w->applyButton), Txt("StoreReview_Satisfied"));
     EXPECT_EQ(Label(w->cancelButton), Txt("StoreReview_Soso"));
     EXPECT_FALSE(w->IsCanBack());
+}
+
+// The window as its callers open it: a short and the longest titles the game gives it, with
+// one or two buttons, their texts written again in each language as the callers would.
+TEST_F(ConfirmWindowTest, FitsInEveryLanguage) {
+    struct Case {
+        const char* title;
+        const char* desc;
+        bool cancel;
+    };
+    const Case cases[] = {
+        {"Ad_Title", "Ad_NotReady", false},
+        {"BuildPlan_Unlock_Title", "BuildPlan_Unlock_Desc", true},
+        {"BuildPlan_UnlockPlan_Title", "BuildPlan_UnlockPlan_Desc", true},
+        {"StoreReview_Title", "StoreReview_Desc", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        // A price in the mark, as the caller fills it.
+        const auto desc = [&] { return kit::FillIn(Localize::Txt(c.desc), "{1}", "1500"); };
+        CommonConfirmWindow* w = CommonConfirmWindow::Create(
+            Localize::Txt(c.title), desc(), [] {},
+            c.cancel ? CommonConfirmWindow::Action([] {}) : nullptr);
+        Modal::Open(w->gameObject(), false, true);
+        Frames(1);
+        const auto problems = LayoutCheck::InEveryLanguage(w->gameObject(), c.title, [&] {
+            w->SetTitle(Localize::Txt(c.title));
+            w->SetDesc(desc());
+            w->SetCancelText(Localize::Txt("Common_Return"));
+            w->SetApplyText(Localize::Txt("Common_Ok"));
+            Frames(1);
+        });
+        EXPECT_TRUE(problems.empty()) << LayoutCheck::Report(problems);
+        w->Close();
+        Frames(1);
+    }
 }
 
 // A reward popup as the offers build them: kept ones hide, the others are destroyed.

@@ -48,15 +48,22 @@ class ConfirmWindowRender : public ashvale::testing::ShellFixture {
 TEST_F(ConfirmWindowRender, DialogOverADimmedPage) {
     struct Lang {
         std::string language;
+        const char* title;
+        const char* desc;
         const char* file;
     };
-    const Lang langs[] = {
-        {std::string(LocalizationManager::English), "shell_confirm_window.png"},
-        {std::string(LocalizationManager::Japanese), "shell_confirm_window_ja.png"}};
+    const Lang langs[] = {{std::string(LocalizationManager::English), "Quit_Title", "Quit_Desc",
+                           "shell_confirm_window.png"},
+                          {std::string(LocalizationManager::Japanese), "Quit_Title", "Quit_Desc",
+                           "shell_confirm_window_ja.png"},
+                          {std::string(LocalizationManager::English), "BuildPlan_Unlock_Title",
+                           "BuildPlan_Unlock_Desc", "shell_confirm_long_title.png"},
+                          {std::string(LocalizationManager::Russian), "BuildPlan_UnlockPlan_Title",
+                           "BuildPlan_Unlock_Desc", "shell_confirm_long_title_ru.png"}};
     for (const Lang& l : langs) {
         UseLanguage(l.language);
         CommonConfirmWindow* w = CommonConfirmWindow::Create(
-            Localize::Txt("Quit_Title"), Localize::Txt("Quit_Desc"), [] {}, nullptr);
+            Localize::Txt(l.title), Localize::Txt(l.desc), [] {}, [] {});
         Modal::Open(w->gameObject(), false, true);
         Frames(1);
         ASSERT_TRUE(engine::testing::SaveSheet(renderer, l.file));

@@ -306,6 +306,16 @@ engine::Image* Box::Picture(const std::string& name, const std::string& path, in
     return UiKit::Picture(Child(name), path, width, height);
 }
 
+GameObject* TemplateRoot(const std::string& name, Vector2 size) {
+    GameObject* root = GameObject::Create<RectTransform>(name);
+    auto* rt = RectOf(root);
+    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rt->SetPivot({0.5f, 0.5f});
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition({0, 0});
+    return root;
+}
+
 // ---- Page -----------------------------------------------------------------------------------
 
 Page::Page(std::string name, Transform* parent)

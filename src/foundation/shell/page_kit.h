@@ -162,6 +162,9 @@ struct WindowParts {
     engine::Text* title;
 };
 
+// A template's root built in code: a rect of the size, centred on what it is opened over.
+engine::GameObject* TemplateRoot(const std::string& name, engine::Vector2 size);
+
 // A page under construction: its name for messages, its root, and its bindings.
 class Page {
   public:

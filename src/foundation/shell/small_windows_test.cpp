@@ -19,6 +19,7 @@
 #include "foundation/save/counter_store.h"
 #include "foundation/shell/info_manager.h"
 #include "foundation/shell/input_shield.h"
+#include "foundation/shell/layout_check.h"
 #include "foundation/shell/link_button.h"
 #include "foundation/shell/loading_mini.h"
 #include "foundation/shell/popup_message.h"
@@ -54,6 +55,19 @@ TEST_F(SmallWindowsTest, ToastStaysOneSecondAfterTheLastShow) {
               "Saved again");
     RunSeconds(0.2);
     EXPECT_FALSE(toast->IsShowing());
+}
+
+// A short and a long message the game shows in its toast, in every language.
+TEST_F(SmallWindowsTest, ToastFitsInEveryLanguage) {
+    auto* toast = Place<PopupMessage>(ShellTemplates::kPopupMessage);
+    for (const char* key : {"BuildPlan_Unlock_Succeed", "Ad_NotReady"}) {
+        SCOPED_TRACE(key);
+        const auto problems = LayoutCheck::InEveryLanguage(toast->gameObject(), key, [&] {
+            PopupMessage::Show(Localize::Txt(key));
+            Frames(1);
+        });
+        EXPECT_TRUE(problems.empty()) << LayoutCheck::Report(problems);
+    }
 }
 
 TEST_F(SmallWindowsTest, LaterSpinnerCallSupersedesTheEarlierOne) {

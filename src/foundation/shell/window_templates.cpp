@@ -18,120 +18,136 @@
 #include "foundation/shell/common_confirm_window.h"
 #include "foundation/shell/info_manager.h"
 #include "foundation/shell/loading_mini.h"
+#include "foundation/shell/page_kit.h"
 #include "foundation/shell/popup_message.h"
 #include "foundation/shell/ui_kit.h"
+#include "foundation/shell/ui_theme.h"
 
 namespace ashvale {
 using namespace engine;
 
 namespace {
-RectTransform* RT(GameObject* go) {
-    return static_cast<RectTransform*>(go->transform());
-}
+// As wide as the frame allows beside its corners.
+constexpr float kRibbonWidth = 720;
 
-using ui_place::Child;
-using ui_place::Fill;
-using ui_place::Root;
-
-Image* Panel(GameObject* go, Color color, float radius) {
-    auto* img = go->AddComponent<Image>();
-    img->SetColor(color);
-    img->cornerRadius = radius;
-    return img;
-}
-
-Text* Label(GameObject* go, float size, Color color, TextAnchor align, bool bold) {
-    return UiKit::Label(go, size, color, align, bold);
-}
-
-Button* DialogButton(const std::string& name, GameObject* parent, UiKit::ButtonStyle style) {
-    GameObject* go = CreateUiObject(name, parent->transform());
-    auto* le = go->AddComponent<LayoutElement>();
-    le->preferredWidthValue = 340;
-    le->preferredHeightValue = 132;
+// A dialog button whose text its controller writes (a caller's answer), so no text key.
+Button* DialogButton(kit::Box& row, const std::string& name, UiKit::ButtonStyle style) {
+    GameObject* go = CreateUiObject(name, row.go()->transform());
+    kit::Box(&row.page(), go).Size(theme::Width::Button, theme::Height::Button + 20);
     return UiKit::MakeButton(go, style);
 }
 
-// The window frame every dialog shares: the wooden panel on parchment and the title ribbon
-// across its top edge; returns the ribbon's title.
-Text* Frame(GameObject* root, float titleSize) {
-    UiKit::Panel(root);
-    GameObject* ribbon = Child("Header", root, {0.5f, 1}, {0.5f, 1}, -330, -84, -330, -36);
-    return UiKit::Ribbon(ribbon, titleSize);
+// The wooden panel on parchment with the title ribbon across its top edge, and the body
+// column under it.
+struct Framed {
+    Text* title;
+    kit::Box body;
+};
+Framed Frame(kit::Page& page, float ribbonWidth = kRibbonWidth) {
+    UiKit::Panel(page.root().go());
+    kit::Box ribbon =
+        page.root().Pin("Header", {0.5f, 1}, {0, -24}, {ribbonWidth, theme::Height::Ribbon});
+    Text* title = UiKit::Ribbon(ribbon.go(), theme::FontSize::Title);
+    // A caller's title stays on its ribbon: one line, made smaller when it is long.
+    title->SetHorizontalOverflow(Text::Overflow::Overflow);
+    kit::Box body = page.root().Layer("Body").AsColumn(theme::Gap::Medium);
+    body.Padding(theme::Gap::Window, theme::Gap::Window, theme::Height::Ribbon + theme::Gap::Small,
+                 theme::Gap::Window);
+    return {title, body};
 }
 
 // The dialog frame shared by the confirm window and its review form.
 template <typename W>
 GameObject* BuildConfirm(const std::string& name, bool rewardLine) {
-    const float width = 920, height = rewardLine ? 800 : 700;
-    GameObject* root = Root(name, width, height);
+    GameObject* root =
+        kit::TemplateRoot(name, {theme::Width::Dialog + 40, rewardLine ? 800.0f : 700.0f});
+    kit::Page page(name, root);
     auto* w = root->AddComponent<W>();
-    w->titleText = Frame(root, 60);
+    Framed f = Frame(page);
+    page.Bind("titleText", w->titleText, f.title);
 
-    const float bottomArea = 210;
-    const float descBottom = rewardLine ? bottomArea + 100 : bottomArea;
-    w->descText = Label(Child("Desc", root, {0, 0}, {1, 1}, 80, descBottom, 80, 130), 46,
-                        UiKit::Ink::Dark, TextAnchor::MiddleCenter, false);
-    w->descText->SetLineSpacing(1.15f);
+    Text* desc = f.body.Text("Desc", {.size = theme::FontSize::Body + 6,
+                                      .align = TextAnchor::MiddleCenter,
+                                      .lineSpacing = 1.15f});
+    kit::Box(&page, desc->gameObject()).Grow();
+    page.Bind("descText", w->descText, desc);
 
     if constexpr (std::is_same_v<W, ReviewPopup>) {
-        GameObject* line =
-            Child("Reward", root, {0, 0}, {1, 0}, 120, bottomArea + 10, 120, -(bottomArea + 90));
-        UiKit::Card(line)->SetRaycastTarget(false);
-        w->resTxt = Label(Child("Res", line, {0, 0}, {0.5f, 1}, 30, 0, 10, 0), 44, UiKit::Ink::Soft,
-                          TextAnchor::MiddleLeft, true);
-        w->resValueTxt = Label(Child("Value", line, {0.5f, 0}, {1, 1}, 10, 0, 30, 0), 44,
-                               UiKit::Ink::Dark, TextAnchor::MiddleRight, true);
+        kit::Box line = f.body.Card("Reward").AsRow();
+        line.Height(theme::Height::Row).Padding(theme::Gap::Medium, theme::Gap::Medium, 0, 0);
+        const kit::TextStyle value{.size = theme::FontSize::Heading + 6, .bold = true};
+        kit::TextStyle res = value;
+        res.color = theme::Ink::Soft;
+        Text* resTxt = line.Text("Res", res);
+        kit::Box(&page, resTxt->gameObject()).Grow();
+        kit::TextStyle amount = value;
+        amount.align = TextAnchor::MiddleRight;
+        Text* valueTxt = line.Text("Value", amount);
+        kit::Box(&page, valueTxt->gameObject()).Grow();
+        page.Bind("resTxt", w->resTxt, resTxt);
+        page.Bind("resValueTxt", w->resValueTxt, valueTxt);
     }
 
-    GameObject* row = Child("Buttons", root, {0, 0}, {1, 0}, 40, 56, 40, -(56 + 132));
-    auto* layout = row->AddComponent<HorizontalLayoutGroup>();
-    layout->spacing = 64;
-    layout->childAlignment = TextAnchor::MiddleCenter;
-    layout->childForceExpandWidth = false;
-    layout->childForceExpandHeight = false;
-    w->cancelButton = DialogButton("Cancel Button", row, UiKit::ButtonStyle::Cancel);
-    w->applyButton = DialogButton("Apply Button", row, UiKit::ButtonStyle::Confirm);
+    kit::Box row = f.body.Row("Buttons", theme::Gap::Large + theme::Gap::Medium);
+    row.Height(theme::Height::Button + 20).Align(TextAnchor::MiddleCenter);
+    page.Bind("cancelButton", w->cancelButton,
+              DialogButton(row, "Cancel Button", UiKit::ButtonStyle::Cancel));
+    page.Bind("applyButton", w->applyButton,
+              DialogButton(row, "Apply Button", UiKit::ButtonStyle::Confirm));
     return root;
 }
 
 GameObject* BuildBlackBG() {
     GameObject* root = GameObject::Create<RectTransform>("BlackBG");
-    RT(root)->Stretch();
+    kit::Page("BlackBG", root).root().rect()->Stretch();
     UiKit::Dim(root);
     return root;
 }
 
 GameObject* BuildInfoWindow() {
-    GameObject* root = Root("Info Wnd", 900, 1100);
+    constexpr float kWidth = 900;
+    GameObject* root = kit::TemplateRoot("Info Wnd", {kWidth, 1100});
+    kit::Page page("Info Wnd", root);
     auto* w = root->AddComponent<InfoPopupWnd>();
-    w->titleText = Frame(root, 58);
-    GameObject* body = Child("Body", root, {0, 0}, {1, 1}, 70, 70, 70, 130);
-    w->descText = Label(Fill("Desc", body), 42, UiKit::Ink::Dark, TextAnchor::UpperLeft, false);
-    w->descText->SetLineSpacing(1.15f);
+    // Clear of the close button on the corner.
+    Framed f = Frame(page, kWidth - 2 * (theme::Width::Close + theme::Gap::Small));
+    page.Bind("titleText", w->titleText, f.title);
+    // The window shrinks to its text by the room the text leaves in this area.
+    kit::Box area = f.body.Space("Body", 0);
+    area.Grow();
+    Text* desc = area.Text(
+        "Desc",
+        {.size = theme::FontSize::Body + 6, .align = TextAnchor::UpperLeft, .lineSpacing = 1.15f});
+    page.Bind("descText", w->descText, desc);
     // A round close button sitting on the top-right corner of the frame.
-    GameObject* close = Child("Close", root, {1, 1}, {1, 1}, -76, -76, -28, -28);
-    w->closeButton = UiKit::CloseButton(close);
+    kit::Box close =
+        page.root().Pin("Close", {1, 1}, {-52, -52}, {theme::Width::Close, theme::Width::Close});
+    page.Bind("closeButton", w->closeButton, UiKit::CloseButton(close.go()));
     return root;
 }
 
 GameObject* BuildPopupMessage() {
     GameObject* root = GameObject::Create<RectTransform>("PopupMessage");
-    RT(root)->Stretch();
-    GameObject* toast = Child("Toast", root, {0.5f, 0}, {0.5f, 0}, -420, 380, -420, -(380 + 130));
-    UiKit::Toast(toast)->SetRaycastTarget(false);
-    Label(Fill("Text", toast, 20), 44, UiKit::Ink::OnToast, TextAnchor::MiddleCenter, false);
+    kit::Page page("PopupMessage", root);
+    page.root().rect()->Stretch();
+    // Low on the screen, clear of the bottom bar, tall enough for a message of two lines; the
+    // text fills the toast inside its rim.
+    kit::Box toast = page.root().Pin("Toast", {0.5f, 0}, {0, 460}, {840, 160});
+    UiKit::Toast(toast.go())->SetRaycastTarget(false);
+    UiKit::Label(toast.Layer("Text", 20).go(), theme::FontSize::Body + 8, theme::Ink::OnToast,
+                 TextAnchor::MiddleCenter, false);
     root->AddComponent<PopupMessage>();
     return root;
 }
 
 GameObject* BuildLoadingMini() {
     GameObject* root = GameObject::Create<RectTransform>("LoadingMini");
-    RT(root)->Stretch();
+    kit::Page page("LoadingMini", root);
+    page.root().rect()->Stretch();
     auto* canvas = root->AddComponent<Canvas>();
     canvas->overrideSorting = true;
     canvas->sortingOrder = 900;
-    GameObject* ring = Child("Ring", root, {0.5f, 0.5f}, {0.5f, 0.5f}, -90, -90, -90, -90);
+    kit::Box ring = page.root().Pin("Ring", {0.5f, 0.5f}, {0, 0}, {180, 180});
     AnimationClip spin;
     spin.name = "Spin";
     spin.length = 0.8f;
@@ -142,9 +158,8 @@ GameObject* BuildLoadingMini() {
         const float a = 6.2831853f * static_cast<float>(i) / kDots;
         const float x = std::sin(a) * kRadius, y = std::cos(a) * kRadius;
         const std::string name = "Dot" + std::to_string(i);
-        GameObject* dot =
-            Child(name, ring, {0.5f, 0.5f}, {0.5f, 0.5f}, x - 14, y - 14, -(x + 14), -(y + 14));
-        Panel(dot, UiKit::Ink::Gold, 14)->SetRaycastTarget(false);
+        kit::Box dot = ring.Pin(name, {0.5f, 0.5f}, {x, y}, {28, 28});
+        UiKit::Paint(dot.go(), theme::Ink::Gold, 14)->SetRaycastTarget(false);
         // Each dot brightens in turn, so the ring seems to turn.
         AnimationCurve c;
         c.path = "Ring/" + name;
