@@ -220,11 +220,7 @@ void BuildOpenWindow(kit::Page& page, Map* map, GameObject* panel) {
     w.title->SetFontSize(FontSize::Heading - 4);
     page.Bind("exstageOpenWnd", map->exstageOpenWnd, w.root);
     page.Bind("exstageOpenTitleTxt", map->exstageOpenTitleTxt, w.title);
-    page.Bind(
-        "exstageOpenCloseBtn", map->exstageOpenCloseBtn,
-        UiKit::CloseButton(
-            w.frame.Pin("Close", {1, 1}, {-30, -30}, {theme::Width::Close, theme::Width::Close})
-                .go()));
+    page.Bind("exstageOpenCloseBtn", map->exstageOpenCloseBtn, w.CloseButton());
     Text* desc = w.body.Label("Desc", ui_text::MapOpenDescAd,
                               {.size = FontSize::Body + 6, .align = TextAnchor::MiddleCenter});
     kit::Box(&page, desc->gameObject()).Grow();

@@ -194,11 +194,7 @@ void BuildRebirthWindow(kit::Page& page, StatusManager* c) {
         page.Window("Reborn Window", ui_text::RebornTitle, {theme::Width::Window, 1560}, false);
     w.root->AddComponent<RebornWindow>();
     page.Bind("rebornWindow", c->rebornWindow, w.root);
-    page.Bind(
-        "closeBtn", c->closeBtn,
-        UiKit::CloseButton(
-            w.frame.Pin("Close", {1, 1}, {-30, -30}, {theme::Width::Close, theme::Width::Close})
-                .go()));
+    page.Bind("closeBtn", c->closeBtn, w.CloseButton());
     kit::Box& body = w.body;
     body.Label("Desc", ui_text::RebornDesc,
                {.color = theme::Ink::Soft, .align = TextAnchor::MiddleCenter});

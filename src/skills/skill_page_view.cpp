@@ -234,8 +234,7 @@ void BuildResetWindow(kit::Page& page, SkillManager* c) {
         page.Window("Talent Reset Wnd", ui_text::TalentResetTitle, {theme::Width::Dialog, 700});
     page.Bind("talentResetWnd", c->talentResetWnd, w.root);
     page.Bind("talentResetTitleTxt", c->talentResetTitleTxt, w.title);
-    Button* close = UiKit::CloseButton(
-        w.frame.Pin("Close", {1, 1}, {-30, -30}, {theme::Width::Close, theme::Width::Close}).go());
+    Button* close = w.CloseButton();
     (void)close->onClick.AddListener([c] { c->CloseTalentResetWnd(); });
     Text* desc = w.body.Label("Desc", ui_text::TalentResetDescAd,
                               {.size = FontSize::Body + 4, .align = TextAnchor::MiddleCenter});

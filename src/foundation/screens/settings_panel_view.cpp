@@ -32,11 +32,7 @@ SettingsPanelUiController* SettingsPanelUiController::Build(Transform* parent, b
     // loads (cloud and save list) are offered on the title page, before the game starts.
     c->isShowCloudLoad = !mainScreen;
     page.Bind("titleText", c->titleText, w.title);
-    page.Bind(
-        "closeBtn", c->closeBtn,
-        UiKit::CloseButton(
-            w.frame.Pin("Close", {1, 1}, {-30, -30}, {theme::Width::Close, theme::Width::Close})
-                .go()));
+    page.Bind("closeBtn", c->closeBtn, w.CloseButton());
 
     kit::Box& body = w.body;
     // Tight, so the main screen's variant (two more sliders) fits the same frame.

@@ -78,8 +78,7 @@ void BuildAnnouncement(kit::Page& page, TitlePageUiController* c) {
     kit::Box list = w.body.ScrollList("Content View");
     page.Bind("content", controller->content,
               list.Text("Content", {.size = FontSize::Body, .align = TextAnchor::UpperLeft}));
-    Button* close = UiKit::CloseButton(
-        w.frame.Pin("Close", {1, 1}, {-30, -30}, {theme::Width::Close, theme::Width::Close}).go());
+    Button* close = w.CloseButton();
     CloseButtonOf(w.root, close);
     page.Bind("announcementPanel", c->announcementPanel, w.root);
 }

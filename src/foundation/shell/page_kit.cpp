@@ -351,4 +351,9 @@ void Page::Fail(const char* field, const std::string& why) const {
     throw std::logic_error("page '" + name_ + "': field '" + field + "': " + why);
 }
 
+Button* WindowParts::CloseButton() {
+    return UiKit::CloseButton(
+        frame.Pin("Close", {1, 1}, {-30, -30}, {theme::Width::Close, theme::Width::Close}).go());
+}
+
 }  // namespace ashvale::kit

@@ -160,6 +160,9 @@ struct WindowParts {
     Box frame;                 // the wooden panel
     Box body;                  // a column under the title ribbon
     engine::Text* title;
+
+    // The close button in the frame's top right corner (what it does is the caller's).
+    engine::Button* CloseButton();
 };
 
 // A template's root built in code: a rect of the size, centred on what it is opened over.
