@@ -59,22 +59,24 @@ GameObject* CheatsManager::OpenPanel() {
 // ---- the panel --------------------------------------------------------------------------
 
 void CheatsPanelUiController::Start() {
-    for (const auto& c : CheatCommands::All()) {
-        Transform* t = transform()->Find("Panel/Buttons/" + c.name);
-        auto* button = t ? t->gameObject()->GetComponent<Button>() : nullptr;
+    const auto& all = CheatCommands::All();
+    Ref<CheatsPanelUiController> self(this);
+    for (std::size_t i = 0; i < all.size() && i < commands.size(); ++i) {
+        Button* button = commands[i].button.Get();
         if (!button) continue;
-        button->SetInteractable(c.available());
-        Ref<CheatsPanelUiController> self(this);
-        (void)button->onClick.AddListener([self, name = c.name] {
+        // Developers only read these names: they stay in English in every language.
+        if (Text* label = commands[i].label.Get()) label->SetText(all[i].label);
+        button->SetInteractable(all[i].available());
+        (void)button->onClick.AddListener([self, name = all[i].name] {
             if (self) self->RunCommand(name);
         });
     }
-    if (toFurture) {
-        Ref<CheatsPanelUiController> self(this);
-        (void)toFurture->onClick.AddListener([self] {
-            if (self) self->ShiftClock();
-        });
-    }
+    (void)toFurture->onClick.AddListener([self] {
+        if (self) self->ShiftClock();
+    });
+    (void)closeBtn->onClick.AddListener([self] {
+        if (self) self->Close();
+    });
 }
 
 void CheatsPanelUiController::Update() {
@@ -98,85 +100,10 @@ void CheatsPanelUiController::Close() {
 
 // ---- installation -----------------------------------------------------------------------
 
-GameObject* DevTools::BuildPanel() {
-    GameObject* root = CreateUiObject("Cheats Panel", nullptr);
-    root->SetActive(false);
-    kit::Page page("Cheats Panel", root);
-    page.root().rect()->Stretch();
-    // Each part pinned where the panel's picture has it.
-    const auto in = [&page](GameObject* parent) { return kit::Box(&page, parent); };
-    UiKit::Dim(root)->SetRaycastTarget(true);
-    GameObject* panel = in(root).Pin("Panel", {0.5f, 0.5f}, {0, 0}, {1000, 1640}).go();
-    UiKit::Panel(panel);
-    UiKit::Ribbon(in(panel).Pin("Ribbon", {0.5f, 1}, {0, -10}, {560, 116}).go(), 52)
-        ->SetText("Developer");
-    auto* c = root->AddComponent<CheatsPanelUiController>();
-
-    GameObject* buttons = in(panel).Layer("Buttons").go();
-    const auto& all = CheatCommands::All();
-    constexpr int kColumns = 3;
-    constexpr float kW = 290, kH = 104, kGapX = 14, kGapY = 14, kTop = -210;
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        const int col = static_cast<int>(i) % kColumns, row = static_cast<int>(i) / kColumns;
-        const float x = (static_cast<float>(col) - 1) * (kW + kGapX);
-        const float y = kTop - static_cast<float>(row) * (kH + kGapY);
-        const bool hero = all[i].name.rfind("add", 0) == 0 || all[i].name == "beStrong";
-        Button* b =
-            UiKit::MakeButton(in(buttons).Pin(all[i].name, {0.5f, 1}, {x, y}, {kW, kH}).go(),
-                              hero ? UiKit::ButtonStyle::Gold : UiKit::ButtonStyle::Neutral, 30);
-        if (auto* t = b->GetComponentInChildren<Text>(true)) t->SetText(all[i].label);
-    }
-    // The clock shift: hours typed in, the trusted clock's time beside it.
-    GameObject* shift = in(panel).Pin("Clock Shift", {0.5f, 0}, {0, 250}, {900, 120}).go();
-    UiKit::Card(shift);
-    GameObject* field = in(shift).Pin("Pass Hours", {0, 0.5f}, {170, 0}, {300, 90}).go();
-    UiKit::Slot(field)->SetRaycastTarget(true);
-    auto* input = field->AddComponent<InputField>();
-    Text* typed = UiKit::Label(in(field).Layer("Text", 14).go(), 40, UiKit::Ink::Dark,
-                               TextAnchor::MiddleCenter, true);
-    input->textComponent = Ref<Text>(typed);
-    input->SetTextWithoutNotify("1");
-    c->passHours = Ref<InputField>(input);
-    c->toFurture = Ref<Button>(
-        UiKit::MakeButton(in(shift).Pin("toFurture", {0, 0.5f}, {470, 0}, {260, 96}).go(),
-                          UiKit::ButtonStyle::Blue, 32));
-    c->toFurture->GetComponentInChildren<Text>(true)->SetText("Hours on");
-    c->cheatNowTime =
-        Ref<Text>(UiKit::Label(in(shift).Pin("Now", {1, 0.5f}, {-130, 0}, {240, 100}).go(), 26,
-                               UiKit::Ink::Dark, TextAnchor::MiddleCenter, false));
-    // The auto-close switch and the close button.
-    GameObject* autoClose = in(panel).Pin("Auto Close", {0, 0}, {200, 110}, {150, 80}).go();
-    c->autoCloseTgl = Ref<Toggle>(UiKit::MakeToggle(autoClose));
-    c->autoCloseTgl->SetIsOnWithoutNotify(true);
-    UiKit::Label(in(panel).Pin("Label", {0, 0}, {430, 110}, {300, 80}).go(), 36, UiKit::Ink::Dark,
-                 TextAnchor::MiddleLeft, true)
-        ->SetText("Close after");
-    Button* close = UiKit::CloseButton(in(panel).Pin("Close", {1, 1}, {-30, -30}, {104, 104}).go());
-    Ref<CheatsPanelUiController> self(c);
-    (void)close->onClick.AddListener([self] {
-        if (self) self->Close();
-    });
-    return root;
-}
-
 GameObject* DevTools::ShowDebugViewer() {
     static Ref<GameObject> viewer;
-    if (!viewer) {
-        GameObject* go = CreateUiObject("Debug Viewer", PanelParent());
-        go->SetActive(false);
-        kit::Page page("Debug Viewer", go);
-        RectTransform* rt = page.root().rect();
-        rt->SetAnchors({0, 1}, {1, 1});
-        rt->SetPivot({0.5f, 1});
-        rt->SetSizeDelta({-40, 560});
-        rt->SetAnchoredPosition({0, -120});
-        UiKit::Toast(go)->SetRaycastTarget(false);
-        auto* c = go->AddComponent<DebugViewerUiController>();
-        Text* text = UiKit::Label(page.root().Layer("Context", 24).go(), 28, UiKit::Ink::OnToast,
-                                  TextAnchor::UpperLeft, false);
-        c->context = Ref<Text>(text);
-        viewer = Ref<GameObject>(go);
-    }
+    if (!viewer)
+        viewer = Ref<GameObject>(DebugViewerUiController::Build(PanelParent())->gameObject());
     viewer->SetActive(true);
     viewer->transform()->SetAsLastSibling();
     return viewer.Get();

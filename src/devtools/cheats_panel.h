@@ -3,6 +3,7 @@
 // library into the program; DevTools::Install (called by that build's start-up) registers the
 // panel's template and arms the gesture in "Home".
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
@@ -36,10 +37,17 @@ class CheatsManager : public engine::Component {
 
 class CheatsPanelUiController : public engine::Component {
   public:
+    // One button per command, in the commands' order; the controller writes their labels.
+    struct CommandButton {
+        engine::Ref<engine::Button> button;
+        engine::Ref<engine::Text> label;
+    };
+    std::vector<CommandButton> commands;
     engine::Ref<engine::Toggle> autoCloseTgl;
     engine::Ref<engine::InputField> passHours;
     engine::Ref<engine::Text> cheatNowTime;
     engine::Ref<engine::Button> toFurture;
+    engine::Ref<engine::Button> closeBtn;
 
     // Runs a command by its button name; closes the panel when the command closes and the
     // switch is on.

@@ -3,8 +3,31 @@
 #include <stdexcept>
 
 #include "engine/log_base.h"
+#include "foundation/shell/page_kit.h"
 
 namespace ashvale {
+
+namespace {
+// Under the top bar, tall enough for five short messages.
+constexpr float kTop = 120;
+constexpr engine::Vector2 kSize{1040, 560};
+}  // namespace
+
+DebugViewerUiController* DebugViewerUiController::Build(engine::Transform* parent) {
+    kit::Page page("Debug Viewer", parent);
+    page.root().go()->SetActive(false);
+    auto* c = page.root().go()->AddComponent<DebugViewerUiController>();
+    kit::Box plate =
+        page.root().Pin("Plate", {0.5f, 1}, {0, -kTop - kSize.y / 2}, kSize).AsColumn();
+    plate.Padding(theme::Gap::Medium);
+    UiKit::Toast(plate.go())->SetRaycastTarget(false);
+    engine::Text* text = plate.Text("Context", {.size = theme::FontSize::Fine,
+                                                .color = theme::Ink::OnToast,
+                                                .align = engine::TextAnchor::UpperLeft});
+    kit::Box(&page, text->gameObject()).Grow();
+    page.Bind("context", c->context, text);
+    return c;
+}
 
 void DebugViewerUiController::OnLogMessage(const std::string& message,
                                            const std::string& stackTrace, LogType type) {

@@ -15,10 +15,20 @@ namespace ashvale {
 class DebugViewerUiController : public engine::Component {
   public:
     // The five kinds of the engine's log messages.
-    enum class LogType : std::int32_t { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
+    enum class LogType : std::int32_t {
+        Error = 0,
+        Assert = 1,
+        Warning = 2,
+        Log = 3,
+        Exception = 4
+    };
     static constexpr std::size_t kLines = 5;
 
     engine::Ref<engine::Text> context;
+
+    // The viewer, hidden, as a plate across the top of `parent` (the scene's top level when
+    // null) that lets taps through to the game below.
+    static DebugViewerUiController* Build(engine::Transform* parent);
 
     // Takes one message: a kind outside the five throws std::out_of_range naming "type".
     void OnLogMessage(const std::string& message, const std::string& stackTrace, LogType type);

@@ -249,7 +249,10 @@ struct TextKey {
     X(ExPopupGoNext, "ExStagePopup_GoNext")                              \
     X(ExPopupResult, "ExStagePopup_Result")                              \
     X(ExPopupResultDouble, "ExStagePopup_Result_Double")                 \
-    X(ExPopupDouble, "OfflineBonus_Double")
+    X(ExPopupDouble, "OfflineBonus_Double")                              \
+    X(CheatsTitle, "Cheats_Title")                                       \
+    X(CheatsPassHours, "Cheats_PassHours")                               \
+    X(CheatsAutoClose, "Cheats_AutoClose")
 
 namespace ui_text {
 #define ASHVALE_UI_TEXT_KEY(name, key) inline constexpr TextKey name{key};
