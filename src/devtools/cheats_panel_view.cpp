@@ -26,11 +26,7 @@ GameObject* DevTools::BuildPanel() {
                                      {theme::Width::Window + 40, kPanelHeight}, false);
     w.root->SetActive(true);  // shown with the template's root
     auto* c = root->AddComponent<CheatsPanelUiController>();
-    page.Bind(
-        "closeBtn", c->closeBtn,
-        UiKit::CloseButton(
-            w.frame.Pin("Close", {1, 1}, {-30, -30}, {theme::Width::Close, theme::Width::Close})
-                .go()));
+    page.Bind("closeBtn", c->closeBtn, w.CloseButton());
 
     kit::Box& body = w.body;
     body.Spacing(theme::Gap::Medium);
