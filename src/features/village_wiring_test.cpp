@@ -1,6 +1,7 @@
 // The village in the running game: first clears unlock and mark scrolls, talent level-ups
 // reach the spirits, the stored spirits load in "Home" (so a linked item's spirit bonus reaches
-// the hero after a restart), and every stage event carries the village's numbers.
+// the hero after a restart; a "Home" built again has one live collection), and every stage event
+// carries the village's numbers.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -119,6 +120,16 @@ TEST_F(VillageWiringTest, StoredSpiritsLoadAfterARestartAndTheLinkedItemsBonusRe
     EXPECT_EQ(Hero::Instance->stats().WeaponEffectValues[static_cast<std::size_t>(type)],
               base + bonus);
     EXPECT_EQ(SpiritsController::UnlockedSpiritCount(), 1);
+}
+
+TEST_F(VillageWiringTest, AHomeBuiltAgainHasOneLiveSpiritCollection) {
+    StartGame();
+    ASSERT_NE(SpiritsController::Instance(), nullptr);
+    (void)engine::SceneManager::LoadSceneAsync(Scenes::kHomeScene);
+    Frames(engine::SceneManager::kLoadFrames + 2);
+    const auto live = engine::FindObjectsOfType<SpiritsController>();
+    ASSERT_EQ(live.size(), 1u);
+    EXPECT_EQ(SpiritsController::Instance(), live.front());
 }
 
 TEST_F(VillageWiringTest, StageEventsCarryTheVillagesNumbersInTheirPlace) {
