@@ -1,5 +1,6 @@
 #include "features/game_features.h"
 
+#include "battle/base_stage.h"
 #include "battle/battle_game_link.h"
 #include "battle/battle_page.h"
 #include "battle/battle_pages.h"
@@ -19,6 +20,7 @@
 #include "foundation/shell/window_templates.h"
 #include "progression/stats_manager.h"
 #include "services/analytics_manager.h"
+#include "services/service_interfaces.h"
 #include "services/service_manager.h"
 #include "skills/awakening.h"
 #include "skills/awakening_page.h"
@@ -30,7 +32,12 @@
 #include "skills/plan_panel.h"
 #include "skills/skill_page.h"
 #include "skills/skill_templates.h"
+#include "skills/talent_tree_model.h"
+#include "village/equip_item_model.h"
+#include "village/equipment_manager.h"
+#include "village/scroll_model.h"
 #include "village/spirits_controller.h"
+#include "village/village_links.h"
 
 namespace ashvale {
 namespace {
@@ -95,10 +102,41 @@ Feature Progression() {
                 }};
 }
 
-// The village receives the economy's spirit grants; the hero and the stage host fill its
-// other links when they wake.
+// The village's numbers in every stage event, after the skills' and before the wallet's.
+void AddVillageAnalyticsValues(ServiceData& d) {
+    const auto item = [&d](const char* kind, const EquipItemModel* equipped,
+                           const EquipmentManager::ModelList& models) {
+        const std::string name(kind);
+        d.Set("current" + name, equipped ? equipped->Key() : std::string());
+        d.Set("current" + name + "Lv", equipped ? equipped->Lv() : 0);
+        d.Set("unlocked" + name + "Count", EquipmentManager::GetUnlockedCount(models));
+    };
+    item("Weapon", EquipmentManager::EquipedWeapon(), EquipmentManager::WeaponModels());
+    item("Armor", EquipmentManager::EquipedArmor(), EquipmentManager::ArmorModels());
+    item("Accessory", EquipmentManager::EquipedAccessory(), EquipmentManager::AccessoryModels());
+    d.Set("unlockedScrollCount", ScrollManager::GetUnlockedCount());
+    d.Set("unlockedSpiritCount", SpiritsController::UnlockedSpiritCount());
+}
+
+// The village receives the economy's spirit grants, reads the stage host's cleared set and
+// hears its first clears and the talent tree's level-ups; the spirit collection loads in
+// "Home". The hero fills its wallet link when it wakes.
 Feature Village() {
-    return {.name = "village", .install = [](engine::ConnectionBag&) { InstallSpiritReceivers(); }};
+    return {.name = "village",
+            .install =
+                [](engine::ConnectionBag& c) {
+                    InstallSpiritReceivers();
+                    VillageLinks::InstallStages(&BaseStage::IsStageCleared);
+                    c += BaseStage::OnNewClearStage.Connect(
+                        [](const std::string& id) { VillageLinks::OnNewClearStage(id); });
+                    c += TalentTree::OnTalentLevelUp.Connect(
+                        [](const std::string&) { VillageLinks::OnTalentLevelUp(); });
+                    BaseStage::analyticsValuesSource = &AddVillageAnalyticsValues;
+                },
+            .sceneBuilt =
+                [](const engine::Scene& scene) {
+                    if (IsHome(scene)) Manager<SpiritsController>("SpiritsController");
+                }};
 }
 
 // The skill page, its build plans, awakening, the click skills and the battle panel's skill

@@ -81,6 +81,11 @@ void SpiritsController::Start() {
     LoadModels();
 }
 
+void SpiritsController::OnDestroy() {
+    // The scene that held it is gone: the next controller to start takes its place.
+    if (S().instance == this) S().instance = nullptr;
+}
+
 void SpiritsController::LoadModels() {
     auto& s = S();
     s.models.clear();

@@ -32,7 +32,7 @@ class SpiritsController : public engine::Component {
     using Presenter = std::function<void(SpiritRewardWindow, const std::vector<SpiritModel*>&,
                                          std::function<void()> closed)>;
 
-    // The first controller that started.
+    // The first controller that started and still lives (a "Home" built again has a new one).
     static SpiritsController* Instance();
 
     static ModelList& models();
@@ -87,6 +87,7 @@ class SpiritsController : public engine::Component {
 
   protected:
     void Start() override;
+    void OnDestroy() override;
 
   private:
     static void Present(SpiritRewardWindow window, std::vector<std::unique_ptr<SpiritModel>> made,
