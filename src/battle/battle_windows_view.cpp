@@ -21,28 +21,18 @@ using theme::Gap;
 constexpr float kChoiceWidth = 720;
 constexpr float kPillWidth = 320;
 
-// A framed window of its own (the modal layer dims behind it): the wooden panel, the title
-// ribbon and the body column.
-struct FrameParts {
-    kit::Box body;
-    Text* title;
-};
-FrameParts Frame(kit::Page& page, TextKey title) {
-    kit::Box& root = page.root();
-    UiKit::Panel(root.go())->SetRaycastTarget(true);
-    kit::Box ribbon = root.Pin("Header", {0.5f, 1}, {0, -10}, {660, theme::Height::Ribbon});
-    Text* t = UiKit::Ribbon(ribbon.go(), theme::FontSize::Title);
-    t->gameObject()->AddComponent<kit::LocalizedText>()->Bind(title);
-    kit::Box body = root.Layer("Body").AsColumn(Gap::Medium);
-    body.Padding(Gap::Window, Gap::Window, theme::Height::Ribbon + Gap::Large, Gap::Window);
-    return {body, t};
+// A framed window of its own (the modal layer dims behind it).
+kit::FrameParts Frame(kit::Page& page, TextKey title) {
+    return kit::Frame(
+        page.root(),
+        {.ribbonWidth = 660, .ribbonName = "Header", .title = title, .underRibbon = Gap::Large});
 }
 
 GameObject* BuildLoseWindow() {
     GameObject* root = kit::TemplateRoot("Battle Lose Wnd", {theme::Width::Dialog + 40, 1160});
     auto* w = root->AddComponent<BattleLoseWnd>();
     kit::Page page("Battle Lose Wnd", root);
-    FrameParts frame = Frame(page, ui_text::LoseTitle);
+    kit::FrameParts frame = Frame(page, ui_text::LoseTitle);
     kit::Box& body = frame.body;
     page.Bind("titleTxt", w->titleTxt, frame.title);
     page.Bind("descTxt", w->descTxt,
@@ -100,7 +90,7 @@ GameObject* BuildAutoBossWindow() {
     GameObject* root = kit::TemplateRoot("Auto Boss Wnd", {theme::Width::Dialog + 40, 1240});
     auto* w = root->AddComponent<AutoBossPopup>();
     kit::Page page("Auto Boss Wnd", root);
-    FrameParts frame = Frame(page, ui_text::AutoBossTitle);
+    kit::FrameParts frame = Frame(page, ui_text::AutoBossTitle);
     kit::Box& body = frame.body;
     page.Bind("titleTxt", w->titleTxt, frame.title);
     page.Bind("descTxt", w->descTxt,

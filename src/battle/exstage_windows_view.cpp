@@ -38,18 +38,14 @@ constexpr float kLongButtonFont = FontSize::Small + 4;
 // page that binds its fields, the wooden panel with the title ribbon, and the body column.
 struct Dialog {
     Dialog(const std::string& name, Vector2 size, TextKey titleKey)
-        : root(kit::TemplateRoot(name, size)),
-          page(name, root),
-          frame(page.root()),
-          body(frame.Layer("Body").AsColumn(Gap::Small)) {
-        UiKit::Panel(root)->SetRaycastTarget(true);
-        kit::Box ribbon = frame.Pin("Ribbon", {0.5f, 1}, {0, -10},
-                                    {std::min(size.x - 200, 720.0f), theme::Height::Ribbon});
-        title = UiKit::Ribbon(ribbon.go(), theme::FontSize::Title);
-        title->gameObject()->AddComponent<kit::LocalizedText>()->Bind(titleKey);
-        // First, under the body, as the kit windows order them.
-        ribbon.go()->transform()->SetAsFirstSibling();
-        body.Padding(Gap::Window, Gap::Window, theme::Height::Ribbon + Gap::Small, Gap::Window);
+        : root(kit::TemplateRoot(name, size)), page(name, root), frame(page.root()), body(frame) {
+        const kit::FrameParts parts =
+            kit::Frame(frame, {.ribbonWidth = std::min(size.x - 200, 720.0f),
+                               .title = titleKey,
+                               .gap = Gap::Small,
+                               .underRibbon = Gap::Small});
+        body = parts.body;
+        title = parts.title;
     }
     Dialog(const Dialog&) = delete;
     Dialog& operator=(const Dialog&) = delete;

@@ -335,16 +335,25 @@ WindowParts Page::Window(const std::string& name, TextKey title, Vector2 size, b
     if (backKey) root->AddComponent<BackKeyWindow>();
     Box layer(this, root);
     Box frame = layer.Pin("Panel", {0.5f, 0.5f}, {0, 0}, size);
-    UiKit::Panel(frame.go())->SetRaycastTarget(true);
     // As wide as the frame allows, clear of a close button on its corner.
-    const float ribbonWidth = std::min(size.x - 200, 720.0f);
-    Box ribbon = frame.Pin("Ribbon", {0.5f, 1}, {0, -10}, {ribbonWidth, theme::Height::Ribbon});
+    FrameParts parts =
+        Frame(frame, {.ribbonWidth = std::min(size.x - 200, 720.0f), .title = title});
+    return {root, frame, parts.body, parts.title};
+}
+
+FrameParts Frame(Box& panel, const FrameStyle& style) {
+    Image* face = UiKit::Panel(panel.go());
+    if (style.takesTaps) face->SetRaycastTarget(true);
+    Box ribbon = panel.Pin(style.ribbonName, {0.5f, 1}, {0, style.ribbonTop},
+                           {style.ribbonWidth, theme::Height::Ribbon});
+    ribbon.go()->transform()->SetAsFirstSibling();
     engine::Text* t = UiKit::Ribbon(ribbon.go(), theme::FontSize::Title);
-    t->gameObject()->AddComponent<LocalizedText>()->Bind(title);
-    Box body = frame.Layer("Body").AsColumn(theme::Gap::Medium);
-    body.Padding(theme::Gap::Window, theme::Gap::Window, theme::Height::Ribbon + theme::Gap::Medium,
+    if (style.oneLineTitle) t->SetHorizontalOverflow(Text::Overflow::Overflow);
+    if (!style.title.key.empty()) t->gameObject()->AddComponent<LocalizedText>()->Bind(style.title);
+    Box body = panel.Layer("Body").AsColumn(style.gap);
+    body.Padding(theme::Gap::Window, theme::Gap::Window, theme::Height::Ribbon + style.underRibbon,
                  theme::Gap::Window);
-    return {root, frame, body, t};
+    return {body, t};
 }
 
 void Page::Fail(const char* field, const std::string& why) const {

@@ -155,6 +155,25 @@ class Box {
     engine::GameObject* go_;
 };
 
+// How a framed panel is dressed: the wooden panel on parchment, the title ribbon across its
+// top edge, the body column under the ribbon.
+struct FrameStyle {
+    float ribbonWidth;
+    float ribbonTop = -10;  // the ribbon's centre below the panel's top edge
+    const char* ribbonName = "Ribbon";
+    TextKey title{};                 // bound to the ribbon when set; else the caller writes it
+    bool oneLineTitle = false;       // a caller's long title stays on the ribbon, smaller
+    bool takesTaps = true;           // the panel keeps taps from what lies under it
+    float gap = theme::Gap::Medium;  // between the body's children
+    float underRibbon = theme::Gap::Medium;
+};
+struct FrameParts {
+    Box body;
+    engine::Text* title;
+};
+// Dresses `panel` as a framed window; the ribbon comes first among its children.
+FrameParts Frame(Box& panel, const FrameStyle& style);
+
 struct WindowParts {
     engine::GameObject* root;  // the dimmed full-screen layer, built hidden
     Box frame;                 // the wooden panel

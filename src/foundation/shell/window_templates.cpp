@@ -38,22 +38,14 @@ Button* DialogButton(kit::Box& row, const std::string& name, UiKit::ButtonStyle 
 }
 
 // The wooden panel on parchment with the title ribbon across its top edge, and the body
-// column under it.
-struct Framed {
-    Text* title;
-    kit::Box body;
-};
-Framed Frame(kit::Page& page, float ribbonWidth = kRibbonWidth) {
-    UiKit::Panel(page.root().go());
-    kit::Box ribbon =
-        page.root().Pin("Header", {0.5f, 1}, {0, -24}, {ribbonWidth, theme::Height::Ribbon});
-    Text* title = UiKit::Ribbon(ribbon.go(), theme::FontSize::Title);
-    // A caller's title stays on its ribbon: one line, made smaller when it is long.
-    title->SetHorizontalOverflow(Text::Overflow::Overflow);
-    kit::Box body = page.root().Layer("Body").AsColumn(theme::Gap::Medium);
-    body.Padding(theme::Gap::Window, theme::Gap::Window, theme::Height::Ribbon + theme::Gap::Small,
-                 theme::Gap::Window);
-    return {title, body};
+// column under it; a caller's title stays on its ribbon: one line, made smaller when it is long.
+kit::FrameParts Frame(kit::Page& page, float ribbonWidth = kRibbonWidth) {
+    return kit::Frame(page.root(), {.ribbonWidth = ribbonWidth,
+                                    .ribbonTop = -24,
+                                    .ribbonName = "Header",
+                                    .oneLineTitle = true,
+                                    .takesTaps = false,
+                                    .underRibbon = theme::Gap::Small});
 }
 
 // The dialog frame shared by the confirm window and its review form.
@@ -63,7 +55,7 @@ GameObject* BuildConfirm(const std::string& name, bool rewardLine) {
         kit::TemplateRoot(name, {theme::Width::Dialog + 40, rewardLine ? 800.0f : 700.0f});
     kit::Page page(name, root);
     auto* w = root->AddComponent<W>();
-    Framed f = Frame(page);
+    kit::FrameParts f = Frame(page);
     page.Bind("titleText", w->titleText, f.title);
 
     Text* desc = f.body.Text("Desc", {.size = theme::FontSize::Body + 6,
@@ -110,7 +102,7 @@ GameObject* BuildInfoWindow() {
     kit::Page page("Info Wnd", root);
     auto* w = root->AddComponent<InfoPopupWnd>();
     // Clear of the close button on the corner.
-    Framed f = Frame(page, kWidth - 2 * (theme::Width::Close + theme::Gap::Small));
+    kit::FrameParts f = Frame(page, kWidth - 2 * (theme::Width::Close + theme::Gap::Small));
     page.Bind("titleText", w->titleText, f.title);
     // The window shrinks to its text by the room the text leaves in this area.
     kit::Box area = f.body.Space("Body", 0);
