@@ -252,7 +252,12 @@ struct TextKey {
     X(ExPopupDouble, "OfflineBonus_Double")                              \
     X(CheatsTitle, "Cheats_Title")                                       \
     X(CheatsPassHours, "Cheats_PassHours")                               \
-    X(CheatsAutoClose, "Cheats_AutoClose")
+    X(CheatsAutoClose, "Cheats_AutoClose")                               \
+    X(VillageRank0, "Village_Rank_0")                                    \
+    X(VillageRank1, "Village_Rank_1")                                    \
+    X(VillageRank2, "Village_Rank_2")                                    \
+    X(VillageRank3, "Village_Rank_3")                                    \
+    X(VillageRank4, "Village_Rank_4")
 
 namespace ui_text {
 #define ASHVALE_UI_TEXT_KEY(name, key) inline constexpr TextKey name{key};
