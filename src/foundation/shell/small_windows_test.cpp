@@ -23,6 +23,7 @@
 #include "foundation/shell/link_button.h"
 #include "foundation/shell/loading_mini.h"
 #include "foundation/shell/popup_message.h"
+#include "foundation/shell/red_point.h"
 #include "foundation/shell/small_components.h"
 #include "foundation/shell/testing/shell_fixture.h"
 
@@ -68,6 +69,27 @@ TEST_F(SmallWindowsTest, ToastFitsInEveryLanguage) {
         });
         EXPECT_TRUE(problems.empty()) << LayoutCheck::Report(problems);
     }
+}
+
+TEST_F(SmallWindowsTest, ARedPointSitsHiddenInsideItsWidgetsTopRightCornerOrIsLeftOut) {
+    GameObject* button = Box("Button", canvas->transform(), 100, 200, 300, 120);
+    GameObject* point = RedPoint::AddTo(button);
+    ASSERT_NE(point, nullptr);
+    EXPECT_EQ(point->transform()->parent(), button->transform());
+    EXPECT_FALSE(point->activeSelf());
+    point->SetActive(true);
+    RunSeconds(0.1);
+    const Rect outer = AsRect(button->transform())->WorldRect();
+    const Rect dot = AsRect(point->transform())->WorldRect();
+    EXPECT_LE(dot.xMax(), outer.xMax());
+    EXPECT_LE(dot.yMax(), outer.yMax());
+    EXPECT_GT(dot.x, outer.center().x);
+    EXPECT_GT(dot.y, outer.center().y);
+    EXPECT_FLOAT_EQ(dot.width, RedPoint::kSize);
+
+    // Without a template the widget shows no badge; nothing throws.
+    Resources::Reset();
+    EXPECT_EQ(RedPoint::AddTo(button), nullptr);
 }
 
 TEST_F(SmallWindowsTest, LaterSpinnerCallSupersedesTheEarlierOne) {
