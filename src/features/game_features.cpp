@@ -38,6 +38,7 @@
 #include "village/scroll_model.h"
 #include "village/spirits_controller.h"
 #include "village/village_links.h"
+#include "village/village_shop.h"
 
 namespace ashvale {
 namespace {
@@ -132,6 +133,9 @@ Feature Village() {
                     c += TalentTree::OnTalentLevelUp.Connect(
                         [](const std::string&) { VillageLinks::OnTalentLevelUp(); });
                     BaseStage::analyticsValuesSource = &AddVillageAnalyticsValues;
+                    // The Village tab is the shop window; the equipment, scroll and spirit
+                    // pages fill its tabs once they are composed here.
+                    ShopManager::Install(ShopContent{});
                 },
             .sceneBuilt =
                 [](const engine::Scene& scene) {
