@@ -100,6 +100,13 @@ class VillageShopTest : public ashvale::testing::GameFixture {
         return {shop->equipmentDetailsUI->activeSelf(), shop->scrollDetailsUI->activeSelf(),
                 shop->spiritDetailsUI->activeSelf()};
     }
+    // Any tab, the spirits' included, as the window's operations show it.
+    void Switch(ItemType kind) {
+        if (kind == ItemType::Spirit)
+            shop->ShowSpiritTab();
+        else
+            shop->ShowTab(kind);
+    }
     void ExpectOn(ItemType kind) const {
         SCOPED_TRACE(std::string("expected tab ") + NameOf(kind));
         EXPECT_EQ(shop->CurrentTab(), kind);
@@ -139,10 +146,7 @@ TEST_F(VillageShopTest, OpeningTheVillageAlwaysLandsOnTheWeaponTab) {
     // Left on another tab, the window opens on the weapons again, the page told so.
     for (ItemType left : {ItemType::Armor, ItemType::Scroll, ItemType::Spirit}) {
         SCOPED_TRACE(NameOf(left));
-        if (left == ItemType::Spirit)
-            shop->ShowSpiritTab();
-        else
-            shop->ShowTab(left);
+        Switch(left);
         Frames(1);
         ExpectOn(left);
         panel->SetActive(false);
@@ -216,6 +220,39 @@ TEST_F(VillageShopTest, WithoutSpiritPagesTheSpiritTabIsHidden) {
     const float width =
         static_cast<RectTransform*>(shop->toggles[0]->transform())->rect().width * 4;
     EXPECT_GT(width, 900);
+}
+
+// The pages are built for list areas of about 920 x 520 and details panes of about 920 x 720.
+TEST_F(VillageShopTest, EachTabGivesItsPagesTheRoomTheyAreBuiltFor) {
+    Open(Content());
+    Canvas::ForceUpdateCanvases();
+    const auto size = [](const Ref<GameObject>& go) {
+        return static_cast<RectTransform*>(go->transform())->rect();
+    };
+    for (const auto& list : shop->listAreas) {
+        SCOPED_TRACE(list->name);
+        EXPECT_GE(size(list).width, 920);
+        EXPECT_GE(size(list).height, 500);
+    }
+    for (const auto* pane :
+         {&shop->equipmentDetailsUI, &shop->scrollDetailsUI, &shop->spiritDetailsUI}) {
+        SCOPED_TRACE((*pane)->name);
+        EXPECT_GE(size(*pane).width, 920);
+        EXPECT_GE(size(*pane).height, 700);
+    }
+}
+
+TEST_F(VillageShopTest, TheTabsAreNamedInTheCurrentLanguage) {
+    Open(Content());
+    const char* keys[] = {"Village_Weapon", "Village_Armor", "Village_Accessory", "Village_Scroll",
+                          "Village_Spirit"};
+    for (std::string_view language : {LocalizationManager::English, LocalizationManager::Russian,
+                                      LocalizationManager::Japanese}) {
+        ChangeLanguage(language);
+        Frames(1);
+        for (int i = 0; i < ShopManager::kTabCount; ++i)
+            EXPECT_EQ(shop->labels[i]->text(), Txt(keys[i])) << language << " " << keys[i];
+    }
 }
 
 TEST_F(VillageShopTest, AKindOutOfRangeThrows) {
@@ -333,10 +370,7 @@ TEST_F(VillageShopTest, EachTabFitsInEveryLanguage) {
     Open(Content());
     for (ItemType kind : kKinds) {
         SCOPED_TRACE(NameOf(kind));
-        if (kind == ItemType::Spirit)
-            shop->ShowSpiritTab();
-        else
-            shop->ShowTab(kind);
+        Switch(kind);
         Frames(1);
         ASSERT_TRUE(shop->shopMaster->IsTalking());
         const auto problems =
@@ -357,10 +391,7 @@ TEST_F(VillageShopTest, RendersEachTabWithTheKeeperTalking) {
          {LocalizationManager::English, LocalizationManager::Japanese}) {
         ChangeLanguage(language);
         for (ItemType kind : kKinds) {
-            if (kind == ItemType::Spirit)
-                shop->ShowSpiritTab();
-            else
-                shop->ShowTab(kind);
+            Switch(kind);
             Frames(1);
             ASSERT_TRUE(shop->shopMaster->IsTalking()) << NameOf(kind);
             Graphics::SetRenderer(&renderer);
