@@ -20,6 +20,9 @@ using theme::Gap;
 constexpr float kBannerHeight = 280;
 constexpr float kDetailsHeight = 700;
 constexpr Vector2 kBubbleSize{520, 150};
+// Narrows the tab row so its tabs are whole pixels wide, five (200) or four (253) of them, and
+// their sliced faces show no seam.
+constexpr float kTabsInset = 4;
 // The bubble's tail takes its left end.
 constexpr float kBubbleTail = 44;
 
@@ -79,10 +82,10 @@ ShopManager* ShopManager::Build(GameObject* panel, ShopContent content) {
     page.Bind("spiritDetailsUI", c->spiritDetailsUI, spiritDetails.go());
 
     kit::Box tabs = showcases.Row("Tabs", Gap::Small);
-    tabs.Height(theme::Height::Button);
+    tabs.Height(theme::Height::Button).Padding(kTabsInset, kTabsInset, 0, 0);
     auto* group = tabs.go()->AddComponent<ToggleGroup>();
     for (int i = 0; i < kTabCount; ++i) {
-        Toggle* tab = kit::Tab(tabs, kTabNames[i], kTabLabels[i], group, theme::FontSize::Small);
+        Toggle* tab = kit::Tab(tabs, kTabNames[i], kTabLabels[i], group, theme::FontSize::Tab);
         page.Bind("toggles", c->toggles[i], tab);
         page.Bind("labels", c->labels[i], tab->gameObject(), "ButtonOnImage");
     }

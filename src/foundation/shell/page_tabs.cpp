@@ -1,6 +1,7 @@
 #include "foundation/shell/page_tabs.h"
 
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/shell/ui_kit.h"
 
 namespace ashvale::kit {
@@ -19,6 +20,9 @@ Toggle* Tab(Box& row, const std::string& name, TextKey key, ToggleGroup* group, 
                                      .align = TextAnchor::MiddleCenter,
                                      .bold = true,
                                      .wrap = false});
+    // The name stays inside the chosen tab's rim.
+    static_cast<RectTransform*>(label->transform())
+        ->Stretch(theme::Gap::Small, 0, theme::Gap::Small, 0);
     auto* toggle = tab.go()->AddComponent<Toggle>();
     toggle->targetGraphic = Ref<Graphic>(back);
     toggle->graphic = Ref<Graphic>(on);

@@ -332,7 +332,7 @@ def scroll():
            hat=lambda s, x, y, r: (
                s.circle(x - 20, y + 2, 17, stroke="#5B3A29", width=4),
                s.circle(x + 20, y + 2, 17, stroke="#5B3A29", width=4),
-               sh.shaded(s, Path().M(x - r - 16, y - 18).Q(x - 10, y - r - 10, x + 18, y - r - 60)
+               sh.shaded(s, Path().M(x - r - 16, y - 18).Q(x - 10, y - r - 10, x + 18, y - r - 46)
                          .Q(x + 20, y - r - 10, x + r + 16, y - 18).Q(x, y - 28, x - r - 16, y - 18).Z(),
                          "#3E6ED0")))
     scroll_roll(s, 520, COUNTER_TOP - 10, 140, angle=0)
