@@ -47,7 +47,7 @@ void BuildBanner(kit::Page& page, kit::Box& column, ShopManager* c) {
     kit::Box bubble = banner.Pin("Bubble", {0.5f, 0.5f}, {at.x, at.y}, kBubbleSize);
     UiKit::Picture(bubble.go(), ui_art::VillageShopBubble);
     kit::Box line = bubble.Layer("Line");
-    line.rect()->Stretch(kBubbleTail, Gap::Small, Gap::Medium, Gap::Small);
+    line.rect()->Stretch(kBubbleTail + Gap::Medium, Gap::Small, Gap::Large, Gap::Small);
     page.Bind("bubbleText", master->bubbleText,
               line.Text("Text", {.size = theme::FontSize::Small,
                                  .align = TextAnchor::MiddleCenter,
