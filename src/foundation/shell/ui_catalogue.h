@@ -258,7 +258,7 @@ struct TextKey {
     X(VillageRank2, "Village_Rank_2")                                    \
     X(VillageRank3, "Village_Rank_3")                                    \
     X(VillageRank4, "Village_Rank_4")                                    \
-    /* the village shop's tabs */                                         \
+    /* the village shop's tabs */                                        \
     X(VillageWeapon, "Village_Weapon")                                   \
     X(VillageArmor, "Village_Armor")                                     \
     X(VillageAccessory, "Village_Accessory")                             \
