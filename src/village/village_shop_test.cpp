@@ -412,8 +412,8 @@ TEST_F(VillageShopTest, RendersEachTabWithTheKeeperTalking) {
     }
 }
 
-// The five interiors with their keepers and the bubble where each keeper speaks, one above the
-// other, at the banner's size.
+// The five interiors with their keepers, one above the other at the banner's size, and the
+// chat bubble below them.
 TEST_F(VillageShopTest, TheInteriorsContactSheet) {
     SdlRenderer renderer{1080, 1920};
     Graphics::clearColor = Color{0.36f, 0.55f, 0.72f, 1};
@@ -421,15 +421,14 @@ TEST_F(VillageShopTest, TheInteriorsContactSheet) {
     UiKit::Bar(page.root().Layer("Backdrop").go());
     kit::Box column = page.root().Layer("Sheet").AsColumn(theme::Gap::Medium);
     column.Padding(theme::Gap::Small);
-    const auto& configs = ShopMaster::DefaultConfigs();
     for (ItemType kind : kKinds) {
-        const ShopConfig& config = configs[static_cast<int>(kind)];
         kit::Box banner = column.Space(NameOf(kind), 280);
-        UiKit::Picture(banner.Layer("Interior").go(), config.interior);
-        kit::Box bubble = banner.Pin("Bubble", {0.5f, 0.5f},
-                                     {config.chatBubblePos.x, config.chatBubblePos.y}, {520, 150});
-        UiKit::Picture(bubble.go(), ui_art::VillageShopBubble);
+        UiKit::Picture(banner.Layer("Interior").go(),
+                       ShopMaster::DefaultConfigs()[static_cast<int>(kind)].interior);
     }
+    kit::Box bubbleRow = column.Space("Bubble Row", 150);
+    UiKit::Picture(bubbleRow.Pin("Bubble", {0.5f, 0.5f}, {0, 0}, {520, 150}).go(),
+                   ui_art::VillageShopBubble);
     Graphics::SetRenderer(&renderer);
     Frames(1);
     Graphics::SetRenderer(nullptr);
