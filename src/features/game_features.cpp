@@ -38,6 +38,7 @@
 #include "village/scroll_model.h"
 #include "village/spirits_controller.h"
 #include "village/village_links.h"
+#include "village/village_shop.h"
 
 namespace ashvale {
 namespace {
@@ -120,7 +121,7 @@ void AddVillageAnalyticsValues(ServiceData& d) {
 
 // The village receives the economy's spirit grants, reads the stage host's cleared set and
 // hears its first clears and the talent tree's level-ups; the spirit collection loads in
-// "Home". The hero fills its wallet link when it wakes.
+// "Home" and the Village tab is the shop window. The hero fills its wallet link when it wakes.
 Feature Village() {
     return {.name = "village",
             .install =
@@ -132,6 +133,9 @@ Feature Village() {
                     c += TalentTree::OnTalentLevelUp.Connect(
                         [](const std::string&) { VillageLinks::OnTalentLevelUp(); });
                     BaseStage::analyticsValuesSource = &AddVillageAnalyticsValues;
+                    // The equipment, scroll and spirit pages fill its tabs once they are
+                    // composed here.
+                    ShopManager::Install(ShopContent{});
                 },
             .sceneBuilt =
                 [](const engine::Scene& scene) {

@@ -35,7 +35,10 @@ const Run kRuns[] = {
      "PlanPanelTest.ThePlanTreeWithARecordedPlanRenders:PlanPanelTest."
      "ThePanelAndItsUnlockQuestionRender:SkillPageTest.Screenshot:SkillPageTest."
      "RendersEachState:"
-     "AwakeningPageTest.PageAndSelectionWindowRender"},
+     "AwakeningPageTest.PageAndSelectionWindowRender:"
+     // the village shop
+     "VillageShopTest.RendersEachTabWithTheKeeperTalking:VillageShopTest.TheInteriorsContactSheet:"
+     "VillageShopPlayTest.*"},
     {ASHVALE_DEVTOOLS_TESTS, "DevToolsTest.ThePanelDrawsEveryCommand"},
 };
 

@@ -52,6 +52,13 @@ std::span<const char* const> ui_art::All() {
         LeafIcon,
         Spirit,
         AdMark,
+        // the village shop
+        VillageShopWeapon,
+        VillageShopArmor,
+        VillageShopAccessory,
+        VillageShopScroll,
+        VillageShopSpirit,
+        VillageShopBubble,
     };
     return paths;
 }

@@ -257,7 +257,13 @@ struct TextKey {
     X(VillageRank1, "Village_Rank_1")                                    \
     X(VillageRank2, "Village_Rank_2")                                    \
     X(VillageRank3, "Village_Rank_3")                                    \
-    X(VillageRank4, "Village_Rank_4")
+    X(VillageRank4, "Village_Rank_4")                                    \
+    /* the village shop's tabs */                                        \
+    X(VillageWeapon, "Village_Weapon")                                   \
+    X(VillageArmor, "Village_Armor")                                     \
+    X(VillageAccessory, "Village_Accessory")                             \
+    X(VillageScroll, "Village_Scroll")                                   \
+    X(VillageSpirit, "Village_Spirit")
 
 namespace ui_text {
 #define ASHVALE_UI_TEXT_KEY(name, key) inline constexpr TextKey name{key};
@@ -299,6 +305,13 @@ inline constexpr const char* BadgeDot = "UI/Kit/Badge/Dot";
 inline constexpr const char* LeafIcon = "UI/Source/top_bar_leaf";
 inline constexpr const char* Spirit = "UI/ItemIcon/Spirit-A1-1";
 inline constexpr const char* AdMark = "UI/ButtonIcon/btnRow";
+// The village shop: the five interiors with their keepers, by ItemType, and the chat bubble.
+inline constexpr const char* VillageShopWeapon = "UI/Village/Shop/Weapon";
+inline constexpr const char* VillageShopArmor = "UI/Village/Shop/Armor";
+inline constexpr const char* VillageShopAccessory = "UI/Village/Shop/Accessory";
+inline constexpr const char* VillageShopScroll = "UI/Village/Shop/Scroll";
+inline constexpr const char* VillageShopSpirit = "UI/Village/Shop/Spirit";
+inline constexpr const char* VillageShopBubble = "UI/Village/Shop/Bubble";
 // Every picture the kit-built pages name, the title art included.
 std::span<const char* const> All();
 }  // namespace ui_art
