@@ -246,7 +246,7 @@ def build_quests():
         reward_type = reward_types[n % 4]
         reward = {"Gold": 200 * n * n, "Crystal": 10 + n, "Soul": 5 * n, "Leaf": 1 + n // 20}[reward_type]
         rows.append({"key": f"Quest_{n}", "questType": "Once", **run("desc", desc),
-                     "calculationType": "Biggest" if kind in ("skill", "scroll") else "GrandTotal", "goal": goal,
+                     "calculationType": "Biggest" if kind in ("skill", "scroll", "stage") else "GrandTotal", "goal": goal,
                      "rewardType": reward_type, "reward": reward, "target": target})
     return rows
 
