@@ -116,8 +116,11 @@ const std::string& Quest::TargetStr() const {
 }
 
 std::string Quest::Desc() const {
-    return ReplaceAll(Localize::SelectDesc(Row()), "{1}",
-                      std::to_string(record_.progress) + "/" + std::to_string(Goal()));
+    // A count past the goal (skills mastered beyond it) reads as the goal reached.
+    const std::int32_t goal = Goal();
+    return ReplaceAll(
+        Localize::SelectDesc(Row()), "{1}",
+        std::to_string(std::min(record_.progress, goal)) + "/" + std::to_string(goal));
 }
 
 float Quest::ProgressPre() const {

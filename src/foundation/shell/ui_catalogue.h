@@ -257,7 +257,9 @@ struct TextKey {
     X(VillageRank1, "Village_Rank_1")                                    \
     X(VillageRank2, "Village_Rank_2")                                    \
     X(VillageRank3, "Village_Rank_3")                                    \
-    X(VillageRank4, "Village_Rank_4")
+    X(VillageRank4, "Village_Rank_4")                                    \
+    X(QuestTitle, "QuestLabel_Title")                                    \
+    X(QuestClaim, "QuestLabel_Claim")
 
 namespace ui_text {
 #define ASHVALE_UI_TEXT_KEY(name, key) inline constexpr TextKey name{key};
@@ -301,6 +303,8 @@ inline constexpr const char* Spirit = "UI/ItemIcon/Spirit-A1-1";
 inline constexpr const char* AdMark = "UI/ButtonIcon/btnRow";
 // Every picture the kit-built pages name, the title art included.
 std::span<const char* const> All();
+// the quest label on the battle page
+inline constexpr const char* QuestIcon = "UI/QuestIcon/Quest";
 }  // namespace ui_art
 
 }  // namespace ashvale
