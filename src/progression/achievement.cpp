@@ -354,6 +354,11 @@ void AchievementManager::OnScrollsFinished() {
 void AchievementManager::Begin(const Sources& sources) {
     auto& s = S();
     s.sources.Clear();
+    // A game started again in this process (a new game, a loaded save) reads its own records.
+    s.list.clear();
+    s.index.clear();
+    s.built = false;
+    s.askedAds.clear();
     if (sources) sources(s.sources);
     // Stages cleared before the tracking began count once each; a stage the set cannot place
     // is logged and the walk goes on.

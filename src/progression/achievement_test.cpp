@@ -219,6 +219,18 @@ TEST_F(AchievementTest, AdFinishesThatNameNothingAreLoggedNotThrown) {
     EXPECT_EQ(A("Achievement_1").Status(), Status::Complete);
 }
 
+TEST_F(AchievementTest, AGameStartedAgainInTheProcessReadsItsOwnRecords) {
+    Add("Achievement_1", {10}, {20});
+    Start();
+    AchievementManager::CounterUpdate("Achievement_1", 10);
+    ASSERT_TRUE(AchievementManager::GetReward(A("Achievement_1"), false));
+    SaveManager::data().Clear();  // a new game
+    AchievementManager::Begin();
+    EXPECT_EQ(A("Achievement_1").Progress(), 0);
+    EXPECT_EQ(A("Achievement_1").GottenReward(), -1);
+    EXPECT_EQ(A("Achievement_1").Status(), Status::Progressing);
+}
+
 TEST_F(AchievementTest, AProcessKilledAfterEachClaimKeepsItOnceAndLosesNothing) {
     Add("Achievement_1", {10, 50, 100}, {20, 30, 40});
     Start();

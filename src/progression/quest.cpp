@@ -367,6 +367,10 @@ void QuestsManager::OnBoxOpened() {
 void QuestsManager::Begin(const Sources& sources) {
     auto& s = S();
     s.sources.Clear();
+    // A game started again in this process (a new game, a loaded save) reads its own chain.
+    s.quests.clear();
+    s.built = false;
+    s.currentKey.clear();
     if (sources) sources(s.sources);
     RefreshCurrentQuest();
 }

@@ -176,6 +176,20 @@ TEST_F(QuestTest, AProcessKilledAfterEachPaidQuestKeepsItOnceAndLosesNothing) {
     EXPECT_EQ(QuestsManager::GetCurrentQuest(), nullptr);
 }
 
+TEST_F(QuestTest, AGameStartedAgainInTheProcessReadsItsOwnChain) {
+    mastered = 3;
+    Start();
+    ASSERT_TRUE(QuestsManager::GetCurrentReward());
+    ASSERT_EQ(Current(), "Quest_2");
+    // A new game: an empty save, the managers started again with the scene.
+    SaveManager::data().Clear();
+    mastered = 0;
+    QuestsManager::Begin();
+    EXPECT_EQ(Current(), "Quest_1");
+    EXPECT_FALSE(Q("Quest_1").GottenReward());
+    EXPECT_EQ(Q("Quest_1").Progress(), 0);
+}
+
 TEST_F(QuestTest, TheDeveloperCommandsCompleteOrSkipTheCurrentQuest) {
     Start();
     QuestsManager::SetCurrentQuestComplete();
