@@ -13,6 +13,7 @@
 #include "foundation/localization/localize.h"
 #include "foundation/save/save_manager.h"
 #include "progression/quest_links.h"
+#include "progression/quest_records.h"
 #include "services/analytics_manager.h"
 
 namespace ashvale {
@@ -45,11 +46,7 @@ const engine::StaticReset reset{"AchievementManager", [] {
                                     AchievementManager::OnGetReward.Clear();
                                 }};
 
-std::int32_t Saturate(std::int64_t v) {
-    return static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(v, 0, std::numeric_limits<std::int32_t>::max()));
-}
-
+using progress_records::Saturate;
 bool IsCalculation(const std::string& t) {
     return t == "GrandTotal" || t == "Biggest";
 }
@@ -79,18 +76,7 @@ Achievement::Achievement(const AchievementData& row)
     if (row.RewardType() != "soul")
         throw std::invalid_argument("成就Key（" + key_ + ")的奖赏类型\"" + row.RewardType() +
                                     "\"不能领取");
-    auto& file = SaveManager::data();
-    bool stored = false;
-    if (file.KeyExists(key_)) {
-        try {
-            file.LoadInto(key_, record_);
-            stored = true;
-        } catch (const std::exception& e) {  // a bad value or another type under the key
-            engine::Log::Warningf("[Achievement] saved record '{}' unreadable, starts anew: {}",
-                                  key_, e.what());
-            record_ = Record{};
-        }
-    }
+    const bool stored = progress_records::Load("Achievement", key_, record_);
     // A stored tier beyond the table's (the table lost tiers) is the last one claimed.
     const bool repaired =
         record_.gottenReward < -1 || record_.gottenReward >= Length() || record_.progress < 0;

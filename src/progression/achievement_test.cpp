@@ -219,6 +219,20 @@ TEST_F(AchievementTest, AdFinishesThatNameNothingAreLoggedNotThrown) {
     EXPECT_EQ(A("Achievement_1").Status(), Status::Complete);
 }
 
+TEST_F(AchievementTest, AnUnreadableRecordStartsAnewAndTheOthersLoad) {
+    Add("Achievement_1", {10}, {20});
+    Add("Achievement_2", {10, 20}, {20, 30});
+    SaveManager::data().Save("Achievement_1", std::string("not a record"));
+    SaveManager::data().Save("Achievement_2",
+                             Achievement::Record{.progress = 15, .gottenReward = 0});
+    Start();
+    EXPECT_EQ(A("Achievement_1").Progress(), 0);
+    EXPECT_EQ(A("Achievement_1").GottenReward(), -1);
+    EXPECT_EQ(A("Achievement_2").Progress(), 15);
+    EXPECT_EQ(A("Achievement_2").CurrentGoalIndex(), 1);
+    EXPECT_EQ(A("Achievement_2").Status(), Status::Progressing);
+}
+
 TEST_F(AchievementTest, AGameStartedAgainInTheProcessReadsItsOwnRecords) {
     Add("Achievement_1", {10}, {20});
     Start();

@@ -12,6 +12,7 @@
 #include "foundation/save/save_manager.h"
 #include "foundation/text/replace_all.h"
 #include "progression/quest_links.h"
+#include "progression/quest_records.h"
 #include "services/analytics_manager.h"
 
 namespace ashvale {
@@ -55,11 +56,7 @@ const engine::StaticReset reset{"QuestsManager", [] {
                                     QuestsManager::OnChanged.Clear();
                                 }};
 
-std::int32_t Saturate(std::int64_t v) {
-    return static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(v, 0, std::numeric_limits<std::int32_t>::max()));
-}
-
+using progress_records::Saturate;
 void StoreCurrentKey() {
     SaveManager::data().Save(QuestsManager::kCurrentQuestSaveKey, S().currentKey);
 }
@@ -72,18 +69,7 @@ void CountAll(const Keys& keys, std::int64_t value) {
 // ---- Quest ----
 
 Quest::Quest(std::string key) : key_(std::move(key)) {
-    auto& file = SaveManager::data();
-    bool stored = false;
-    if (file.KeyExists(key_)) {
-        try {
-            file.LoadInto(key_, record_);
-            stored = true;
-        } catch (const std::exception& e) {  // a bad value or another type under the key
-            engine::Log::Warningf("[Quest] saved record '{}' unreadable, starts anew: {}", key_,
-                                  e.what());
-            record_ = Record{};
-        }
-    }
+    bool stored = progress_records::Load("Quest", key_, record_);
     if (record_.progress < 0) {
         record_.progress = 0;
         stored = false;

@@ -129,6 +129,22 @@ TEST_F(QuestLabelTest, PayingTheLastQuestEndsTheChainAndHidesTheLabel) {
     EXPECT_EQ(QuestsManager::GetCurrentQuest(), nullptr);
 }
 
+// Every quest of the shipped chain, its description, progress and reward, fits the label in
+// every served language.
+TEST_F(QuestLabelTest, EveryQuestOfTheChainFitsTheLabelInEveryLanguage) {
+    Begin();
+    std::vector<LayoutProblem> problems;
+    while (QuestsManager::GetCurrentQuest()) {
+        Frames(1);
+        const std::string key = QuestsManager::CurrentQuestKey();
+        for (auto& p :
+             LayoutCheck::InEveryLanguage(label->gameObject(), key, [this] { Frames(1); }))
+            problems.push_back(std::move(p));
+        QuestsManager::ToNextQuest();
+    }
+    EXPECT_TRUE(problems.empty()) << LayoutCheck::Report(problems);
+}
+
 TEST_F(QuestLabelTest, RendersInProgressCompleteAndWithItsRewardPopup) {
     Graphics::clearColor = Color::Black();
     Begin();
