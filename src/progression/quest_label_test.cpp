@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,12 +24,30 @@
 #include "foundation/shell/layout_check.h"
 #include "progression/achievement.h"
 #include "progression/quest.h"
+#include "progression/quest_links.h"
 #include "progression/stats_manager.h"
 #include "skills/skill_page.h"
 
 namespace ashvale {
 namespace {
 using namespace engine;
+
+// The game's notice, and a look at the saved state just before it shows a reward.
+class LookingNotice : public Notice {
+  public:
+    LookingNotice(std::shared_ptr<Notice> inner, std::function<void()> look)
+        : inner_(std::move(inner)), look_(std::move(look)) {}
+    void ShowReward(const Reward& r) override {
+        look_();
+        inner_->ShowReward(r);
+    }
+    void Confirm(Question q) override { inner_->Confirm(std::move(q)); }
+    void Message(const std::string& key) override { inner_->Message(key); }
+
+  private:
+    std::shared_ptr<Notice> inner_;
+    std::function<void()> look_;
+};
 
 class QuestLabelTest : public ashvale::testing::PagesFixture {
   protected:
@@ -94,10 +114,18 @@ TEST_F(QuestLabelTest, TheFirstQuestLightsWhenCompleteAndATapPaysItAndShowsTheNe
     CheckLayout(label->gameObject(), "quest label complete");
 
     const std::int32_t crystal = hero->Crystal();
+    // The crystals and the next quest are on the disk when the popup shows them.
+    std::int32_t crystalOnDisk = -1;
+    std::string currentOnDisk;
+    ProgressLinks::notice = std::make_shared<LookingNotice>(ProgressLinks::notice, [&] {
+        crystalOnDisk = SaveFile(SaveManager::kSaveFileName).Load("Hero/Crystal", -1);
+        currentOnDisk = StoredCurrent();
+    });
     label->questBtn->onClick.Invoke();
     Frames(1);
     EXPECT_EQ(hero->Crystal(), crystal + 11);
-    EXPECT_EQ(StoredCurrent(), "Quest_2");  // saved before the popup
+    EXPECT_EQ(crystalOnDisk, crystal + 11);
+    EXPECT_EQ(currentOnDisk, "Quest_2");
     EXPECT_EQ(QuestsManager::CurrentQuestKey(), "Quest_2");
     EXPECT_EQ(TextOf(label->descText), "Claim an achievement reward 0/1");
     EXPECT_FALSE(Lit());
