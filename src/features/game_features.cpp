@@ -14,10 +14,13 @@
 #include "economy/reward_receivers.h"
 #include "economy/sub_bonus.h"
 #include "engine/core/game_object.h"
+#include "features/quest_sources.h"
 #include "features/stats_sources.h"
 #include "foundation/game/game_manager.h"
 #include "foundation/screens/scenes.h"
 #include "foundation/shell/window_templates.h"
+#include "progression/achievement.h"
+#include "progression/quest.h"
 #include "progression/stats_manager.h"
 #include "services/analytics_manager.h"
 #include "services/service_interfaces.h"
@@ -95,11 +98,19 @@ Feature Progression() {
             .install =
                 [](engine::ConnectionBag& c) {
                     c += GameManager::OnSave.Connect([] { StatsManager::StoreStats(); });
+                    // The achievements and the quest chain: paid from the hero's wallet, their
+                    // progress kept in memory until the game saves.
+                    InstallProgressLinks();
+                    c += GameManager::OnSave.Connect([] { AchievementManager::StoreProgress(); });
                 },
             .sceneBuilt =
                 [](const engine::Scene& scene) {
                     if (!IsHome(scene)) return;
                     Manager<StatsManager>("StatsManager")->sources = &ConnectStatsSources;
+                    // The achievements and the quest chain, fed by the areas above them.
+                    Manager<AchievementManager>("AchievementManager")->sources =
+                        &ConnectAchievementSources;
+                    Manager<QuestsManager>("QuestsManager")->sources = &ConnectQuestSources;
                 }};
 }
 

@@ -38,7 +38,8 @@ const Run kRuns[] = {
      "AwakeningPageTest.PageAndSelectionWindowRender:"
      // the village shop
      "VillageShopTest.RendersEachTabWithTheKeeperTalking:VillageShopTest.TheInteriorsContactSheet:"
-     "VillageShopPlayTest.*"},
+     "VillageShopPlayTest.*:"
+     "QuestLabelTest.RendersInProgressCompleteAndWithItsRewardPopup"},
     {ASHVALE_DEVTOOLS_TESTS, "DevToolsTest.ThePanelDrawsEveryCommand"},
 };
 

@@ -263,7 +263,9 @@ struct TextKey {
     X(VillageArmor, "Village_Armor")                                     \
     X(VillageAccessory, "Village_Accessory")                             \
     X(VillageScroll, "Village_Scroll")                                   \
-    X(VillageSpirit, "Village_Spirit")
+    X(VillageSpirit, "Village_Spirit")                                   \
+    X(QuestTitle, "QuestLabel_Title")                                    \
+    X(QuestClaim, "QuestLabel_Claim")
 
 namespace ui_text {
 #define ASHVALE_UI_TEXT_KEY(name, key) inline constexpr TextKey name{key};
@@ -314,6 +316,8 @@ inline constexpr const char* VillageShopSpirit = "UI/Village/Shop/Spirit";
 inline constexpr const char* VillageShopBubble = "UI/Village/Shop/Bubble";
 // Every picture the kit-built pages name, the title art included.
 std::span<const char* const> All();
+// the quest label on the battle page
+inline constexpr const char* QuestIcon = "UI/QuestIcon/Quest";
 }  // namespace ui_art
 
 }  // namespace ashvale
