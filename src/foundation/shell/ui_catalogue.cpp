@@ -52,6 +52,14 @@ std::span<const char* const> ui_art::All() {
         LeafIcon,
         Spirit,
         AdMark,
+        // the story panel
+        StoryIntro,
+        StoryIntro2,
+        StoryClick,
+        StoryForest,
+        StoryException,
+        StoryReborn,
+        StorySpirit,
     };
     return paths;
 }

@@ -257,7 +257,12 @@ struct TextKey {
     X(VillageRank1, "Village_Rank_1")                                    \
     X(VillageRank2, "Village_Rank_2")                                    \
     X(VillageRank3, "Village_Rank_3")                                    \
-    X(VillageRank4, "Village_Rank_4")
+    X(VillageRank4, "Village_Rank_4")                                    \
+    X(StoryContinue, "Story_Continue")                                   \
+    X(OfflineTitle, "OfflineBonus_Title")                                \
+    X(OfflineTimeTitle, "OfflineBonus_Time_Title")                       \
+    X(OfflineSoul, "OfflineBonus_Soul")                                  \
+    X(OfflineGold, "Common_Gold")
 
 namespace ui_text {
 #define ASHVALE_UI_TEXT_KEY(name, key) inline constexpr TextKey name{key};
@@ -299,6 +304,14 @@ inline constexpr const char* BadgeDot = "UI/Kit/Badge/Dot";
 inline constexpr const char* LeafIcon = "UI/Source/top_bar_leaf";
 inline constexpr const char* Spirit = "UI/ItemIcon/Spirit-A1-1";
 inline constexpr const char* AdMark = "UI/ButtonIcon/btnRow";
+// The story panel's pictures are "Story/" + the story row's picture name.
+inline constexpr const char* StoryIntro = "Story/story_intro";
+inline constexpr const char* StoryIntro2 = "Story/story_intro2";
+inline constexpr const char* StoryClick = "Story/story_click";
+inline constexpr const char* StoryForest = "Story/story_forest";
+inline constexpr const char* StoryException = "Story/story_exception";
+inline constexpr const char* StoryReborn = "Story/story_reborn";
+inline constexpr const char* StorySpirit = "Story/story_spirit";
 // Every picture the kit-built pages name, the title art included.
 std::span<const char* const> All();
 }  // namespace ui_art
