@@ -28,6 +28,8 @@ engine::Event<> OfflineBonusManager::OnObtainAdBonus;
 namespace {
 struct State {
     OfflineBonusAmounts amounts;
+    // The absence the bonus paid: the quit time moves to now once it is paid.
+    std::int32_t paidSeconds = 0;
     std::int32_t adGold = 0, adExp = 0, adSoul = 0;
     bool adDoubled = false;
     bool windowOpen = false;
@@ -206,6 +208,7 @@ bool OfflineBonusManager::Calculate() {
     in.dex = hero->TalentValue("tl-basic-dex");
     in.heroLevel = hero->Level();
     in.offlineSeconds = GetOfflineSeconds();
+    S().paidSeconds = in.offlineSeconds;
     in.packExp = Read(OfflineBonusLinks::packOfflineExp);
     in.packGold = Read(OfflineBonusLinks::packOfflineGold);
     S().amounts = OfflineBonus::Compute(in);
@@ -289,7 +292,7 @@ std::int32_t OfflineBonusManager::getSoul() {
 }
 
 std::string OfflineBonusManager::GetTimeString() {
-    const std::int32_t s = GetOfflineSeconds();
+    const std::int32_t s = S().paidSeconds;
     const std::int32_t h = s / 3600, m = (s - 3600 * h) / 60, sec = s - 3600 * h - 60 * m;
     return "<color=#B9FF8D>" + std::to_string(h) + Localize::Txt("OfflineBonus_Time_Hours") + " " +
            std::to_string(m) + Localize::Txt("OfflineBonus_Time_Score") + " " +
@@ -297,9 +300,8 @@ std::string OfflineBonusManager::GetTimeString() {
 }
 
 std::string OfflineBonusManager::GetLimitString() {
-    return GetOfflineSeconds() > kLimitTipSeconds
-               ? Localize::Txt("OfflineBonus_OfflineTimeLimitTips")
-               : std::string();
+    return S().paidSeconds > kLimitTipSeconds ? Localize::Txt("OfflineBonus_OfflineTimeLimitTips")
+                                              : std::string();
 }
 
 std::string OfflineBonusManager::GetStoryString() {

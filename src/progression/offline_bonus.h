@@ -112,6 +112,7 @@ class OfflineBonusManager {
     static std::int32_t getGold();
     static std::int32_t getExp();
     static std::int32_t getSoul();
+    // The time away the last bonus paid, and the tip once it reached eight hours.
     static std::string GetTimeString();
     static std::string GetLimitString();
     static std::string GetStoryString();

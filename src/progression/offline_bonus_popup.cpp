@@ -1,6 +1,7 @@
 #include "progression/offline_bonus_popup.h"
 
 #include "engine/log.h"
+#include "foundation/localization/localization_manager.h"
 #include "foundation/shell/modal.h"
 #include "foundation/text/math_helper.h"
 #include "progression/offline_bonus.h"
@@ -18,6 +19,10 @@ void OfflineBonusPopup::Awake() {
     if (okButton) (void)okButton->onClick.AddListener([this] { OnOkClick(); });
     if (OfflineBonusLinks::listenAds)
         OfflineBonusLinks::listenAds(this, [this](const std::string& p) { OnAdsFinished(p); });
+    // The texts it writes follow a change of language like its labels.
+    (void)LocalizationManager::OnLanguageChange.Connect(this, [this] {
+        if (gameObject()->activeInHierarchy()) Fill();
+    });
 }
 
 void OfflineBonusPopup::OnEnable() {

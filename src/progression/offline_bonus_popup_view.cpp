@@ -15,11 +15,14 @@ using Style = UiKit::ButtonStyle;
 using theme::FontSize;
 using theme::Gap;
 
-constexpr Vector2 kSize{theme::Width::Window, 1480};
+constexpr Vector2 kSize{theme::Width::Window, 1260};
 constexpr float kIcon = 80;
 constexpr float kAmountRow = 112;
-constexpr float kAmountWidth = 260;
-constexpr float kMarkWidth = 240;
+constexpr float kAmountWidth = 230;
+constexpr float kMarkWidth = 210;
+// "Claim double" is long in Russian: a wide button, a size smaller, clear of its ad mark.
+constexpr float kAdButtonWidth = 480;
+constexpr float kAdButtonFont = FontSize::Small + 4;
 constexpr float kAdIcon = 48;
 constexpr float kStoryHeight = 300;
 // The ad's mark: the confirm green of the palette, darkened for paper.
@@ -110,14 +113,15 @@ OfflineBonusPopup* OfflineBonusPopup::Build(GameObject* root) {
     body.Space("Gap", 0).Grow();
     kit::Box buttons = body.Row("Buttons", Gap::Large).Align(TextAnchor::MiddleCenter);
     buttons.Height(theme::Height::Button);
-    kit::ButtonParts ad = buttons.Button("Ads Btn", ui_text::ExPopupDouble, Style::Gold);
-    kit::Box(&page, ad.button->gameObject()).Width(theme::Width::Button + Gap::Large);
+    kit::ButtonParts ad =
+        buttons.Button("Ads Btn", ui_text::ExPopupDouble, Style::Gold, kAdButtonFont);
+    kit::Box(&page, ad.button->gameObject()).Width(kAdButtonWidth);
     kit::Box(&page, ad.button->gameObject())
         .Pin("Icon", {0, 0.5f}, {kAdIcon / 2 + Gap::Small, 0}, {kAdIcon, kAdIcon})
         .Overlaps()
         .Picture("Picture", ui_art::AdMark, static_cast<int>(kAdIcon), static_cast<int>(kAdIcon));
     kit::ButtonParts ok = buttons.Button("Ok Btn", ui_text::CommonOk, Style::Confirm);
-    kit::Box(&page, ok.button->gameObject()).Width(theme::Width::Button);
+    kit::Box(&page, ok.button->gameObject()).Width(theme::Width::Button - 60);
     page.Bind("adsButton", w->adsButton, ad.button);
     page.Bind("okButton", w->okButton, ok.button);
     return w;

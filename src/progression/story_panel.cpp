@@ -5,6 +5,7 @@
 #include "engine/static_state.h"
 #include "engine/time.h"
 #include "foundation/config/table_registry.h"
+#include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/shell/modal.h"
@@ -43,7 +44,11 @@ StoryBook& StoryPanelUiController::Book() {
 }
 
 void StoryPanelUiController::Awake() {
-    if (closeButton) closeButton->onClick.AddListener([this] { Close(); });
+    if (closeButton) (void)closeButton->onClick.AddListener([this] { Close(); });
+    (void)LocalizationManager::OnLanguageChange.Connect(this, [this] {
+        if (const StoryData* row = CurrentStory(); row && description)
+            description->SetText(Localize::Select(*row));
+    });
 }
 
 void StoryPanelUiController::OnEnable() {

@@ -16,7 +16,7 @@ constexpr float kPicture = 960;
 constexpr float kFrame = 24;  // the wood around the picture
 constexpr float kCardHeight = 420;
 // A deep dusk behind the picture: the battle stands still under it.
-constexpr Color kNight{0.078f, 0.071f, 0.125f, 0.92f};
+constexpr Color kNight{0.078f, 0.071f, 0.125f, 0.84f};
 }  // namespace
 
 StoryPanelUiController* StoryPanelUiController::Build(GameObject* root) {
