@@ -31,6 +31,7 @@ class StoryInPlayTest : public testing::PagesFixture {
   protected:
     void SetUp() override {
         PagesFixture::SetUp();
+        watchStories = true;
         SetWallClock();
     }
     void SetWallClock() {
@@ -54,24 +55,14 @@ class StoryInPlayTest : public testing::PagesFixture {
         while (Story() && Story()->IsShowing()) Story()->Close();
         Frames(1);
     }
-    // The process ends, with its last save on disk or killed without one; a new process
-    // continues the game from the title page over the same data folder.
-    void Restart(bool saveFirst) {
-        if (saveFirst) {
-            ASSERT_TRUE(SaveManager::Save("test"));
-        }
+    // The process is killed (what it saved is on disk, nothing more); a new process continues
+    // the game from the title page over the same data folder.
+    void Restart() {
         features = InstalledFeatures();
         engine::StaticState::ResetAll();
         PagesFixture::SetUp();
         SetWallClock();
-        features = InstalledFeatures(GameFeatures());
-        (void)engine::SceneManager::LoadSceneAsync(Scenes::kFirstScene);
-        Frames(engine::SceneManager::kLoadFrames + 1);
-        engine::FindObjectOfType<TitlePageUiController>()->Continue();
-        for (int i = 0; i < 600 && !ViewManager::SceneChangeDone(); ++i) Frames(1);
-        ASSERT_TRUE(ViewManager::SceneChangeDone());
-        ASSERT_TRUE(GameManager::IsGameStarted);
-        Frames(2);
+        ContinueGame();
     }
     // Taps the battle's broad button; how many taps reached the tap attack.
     int Tap() {
@@ -126,7 +117,7 @@ TEST_F(StoryInPlayTest, AKillInTheMiddleOfAChainKeepsTheRowsShownAndSeenRowsStay
     ASSERT_EQ(Showing(), "Intro");
     Story()->Close();
     ASSERT_EQ(Showing(), "Intro-2");
-    Restart(false);
+    Restart();
     EXPECT_TRUE(Seen("Intro"));
     EXPECT_TRUE(Seen("Intro-2"));
     EXPECT_EQ(Showing(), "none") << "the first stage was entered again at the start";
@@ -140,7 +131,7 @@ TEST_F(StoryInPlayTest, ARestartTwoHoursAfterQuittingPaysTheOfflineBonusOnceThro
     engine::Application::SetPaused(true);  // the quit path: quit time and save
     const std::int32_t before = Gold();
     now = now.AddHours(2);
-    Restart(false);
+    Restart();
 
     auto* w = OpenWindow<OfflineBonusPopup>();
     ASSERT_NE(w, nullptr);
@@ -151,7 +142,7 @@ TEST_F(StoryInPlayTest, ARestartTwoHoursAfterQuittingPaysTheOfflineBonusOnceThro
     const std::int32_t paid = Gold();
 
     // Killed with the window open: the grant was saved with the absence marked paid.
-    Restart(false);
+    Restart();
     EXPECT_EQ(OpenWindow<OfflineBonusPopup>(), nullptr);
     EXPECT_GE(Gold(), paid);
     EXPECT_LT(Gold(), paid + bonus);
@@ -159,7 +150,7 @@ TEST_F(StoryInPlayTest, ARestartTwoHoursAfterQuittingPaysTheOfflineBonusOnceThro
     // Another absence, doubled by the ad, and killed at once.
     engine::Application::SetPaused(true);
     now = now.AddHours(1);
-    Restart(false);
+    Restart();
     w = OpenWindow<OfflineBonusPopup>();
     ASSERT_NE(w, nullptr);
     AdsManager::SetAdSkipPermission();
@@ -168,7 +159,7 @@ TEST_F(StoryInPlayTest, ARestartTwoHoursAfterQuittingPaysTheOfflineBonusOnceThro
     w->OnAdsClick();
     EXPECT_TRUE(w->isDoubled);
     EXPECT_EQ(Gold(), once + second);
-    Restart(false);
+    Restart();
     EXPECT_EQ(OpenWindow<OfflineBonusPopup>(), nullptr);
     EXPECT_GE(Gold(), once + second);
     EXPECT_LT(Gold(), once + 2 * second);

@@ -3,6 +3,7 @@
 // laid out in the six languages, and the seven story pictures on one contact sheet.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@ using namespace engine;
 
 class StoryRender : public ashvale::testing::PagesFixture {
   protected:
+    void SetUp() override {
+        PagesFixture::SetUp();
+        watchStories = true;
+    }
     void TearDown() override {
         Graphics::SetRenderer(nullptr);
         PagesFixture::TearDown();
@@ -38,6 +43,16 @@ class StoryRender : public ashvale::testing::PagesFixture {
         Graphics::SetRenderer(nullptr);
         EXPECT_TRUE(engine::testing::SaveSheet(renderer, file));
         return renderer.ReadPixels();
+    }
+    // The frame in English and in Japanese: `name`.png and `name`_ja.png.
+    void ShotsInEnglishAndJapanese(const std::string& name,
+                                   const std::function<void(const Bitmap&)>& check = {}) {
+        for (const auto& [language, suffix] : {std::pair{LocalizationManager::English, ""},
+                                               std::pair{LocalizationManager::Japanese, "_ja"}}) {
+            localization->ChangeLanguage(std::string(language));
+            auto frame = Shot(name + suffix + ".png");
+            if (check && frame) check(*frame);
+        }
     }
     void ExpectLaidOut(GameObject* window, const std::string& name) {
         const auto problems = LayoutCheck::InEveryLanguage(window, name, [this] { Frames(1); });
@@ -54,16 +69,11 @@ TEST_F(StoryRender, TheIntroOverTheFirstStage) {
     ASSERT_EQ(story->CurrentStory()->Key(), "Intro");
     RunSeconds(1);  // the opening fade runs on real time, under the paused game
     ExpectLaidOut(story->gameObject(), "Story Panel");
-    for (const auto& [language, file] :
-         {std::pair{LocalizationManager::English, "story_intro.png"},
-          std::pair{LocalizationManager::Japanese, "story_intro_ja.png"}}) {
-        localization->ChangeLanguage(std::string(language));
-        auto frame = Shot(file);
-        // The picture's sky in the frame's upper half, the paper card under it.
-        const std::uint32_t sky = frame->PixelRGBA(540, 330) >> 8;
-        EXPECT_GT(sky & 0xff, 0xA0) << file;
+    ShotsInEnglishAndJapanese("story_intro", [story](const Bitmap& frame) {
+        // The picture's sky in the frame's upper half.
+        EXPECT_GT((frame.PixelRGBA(540, 330) >> 8) & 0xff, 0xA0u);
         EXPECT_NE(story->description->text(), "");
-    }
+    });
 }
 
 TEST_F(StoryRender, TheOfflineWindowBeforeAndAfterTheAd) {
@@ -82,22 +92,13 @@ TEST_F(StoryRender, TheOfflineWindowBeforeAndAfterTheAd) {
     auto* w = OpenWindow<OfflineBonusPopup>();
     ASSERT_NE(w, nullptr);
     ExpectLaidOut(w->gameObject(), "Offline Bonus Wnd");
-    for (const auto& [language, file] :
-         {std::pair{LocalizationManager::English, "offline_bonus.png"},
-          std::pair{LocalizationManager::Japanese, "offline_bonus_ja.png"}}) {
-        localization->ChangeLanguage(std::string(language));
-        (void)Shot(file);
+    ShotsInEnglishAndJapanese("offline_bonus", [w](const Bitmap&) {
         EXPECT_NE(w->descTime->text().find("2"), std::string::npos) << w->descTime->text();
-    }
+    });
     w->OnAdsFinished(OfflineBonusManager::kAdPlacement);
     ASSERT_TRUE(w->isDoubled);
     ExpectLaidOut(w->gameObject(), "Offline Bonus Wnd (doubled)");
-    for (const auto& [language, file] :
-         {std::pair{LocalizationManager::English, "offline_bonus_doubled.png"},
-          std::pair{LocalizationManager::Japanese, "offline_bonus_doubled_ja.png"}}) {
-        localization->ChangeLanguage(std::string(language));
-        (void)Shot(file);
-    }
+    ShotsInEnglishAndJapanese("offline_bonus_doubled");
 }
 
 class StoryPictures : public ashvale::testing::ShellFixture {
