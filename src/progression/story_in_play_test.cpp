@@ -9,6 +9,7 @@
 
 #include "battle/base_stage.h"
 #include "battle/hero.h"
+#include "battle/loop_stage.h"
 #include "battle/testing/pages_fixture.h"
 #include "economy/ads_manager.h"
 #include "engine/core/engine.h"
@@ -163,6 +164,29 @@ TEST_F(StoryInPlayTest, ARestartTwoHoursAfterQuittingPaysTheOfflineBonusOnceThro
     EXPECT_EQ(OpenWindow<OfflineBonusPopup>(), nullptr);
     EXPECT_GE(Gold(), once + second);
     EXPECT_LT(Gold(), once + 2 * second);
+}
+
+TEST_F(StoryInPlayTest, TheFirstEntryIntoTheBridgeTellsTheAnomalysStoryOnce) {
+    StartGame();
+    CloseStories();
+    int raised = 0;
+    std::string showingThen;
+    engine::ScopedConnection c = StoryPanelUiController::OnBridgeStoryShown.Connect([&] {
+        ++raised;
+        showingThen = Showing();
+    });
+    LoopStage::Enter("Bridge_2");
+    Frames(1);
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(showingThen, "none") << "raised before the panel shows";
+    EXPECT_EQ(Showing(), "Exception-1");
+    EXPECT_TRUE(Seen("Exception-1"));
+    CloseStories();
+    LoopStage::Enter("Forest_1");
+    LoopStage::Enter("Bridge_2");
+    Frames(1);
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(Showing(), "none");
 }
 
 }  // namespace
