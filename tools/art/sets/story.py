@@ -109,7 +109,7 @@ def _hero(s, cx, ground, k=1.0, sword=True):
     s.path(Path().M(cx + 6 * k, hy + 44 * k).Q(cx + 20 * k, hy + 56 * k, cx + 34 * k, hy + 44 * k),
            stroke=line, width=pal.OUTLINE_SMALL)
     if sword:
-        with s.group(transform=f"rotate(-35 {num(cx + 60 * k)} {num(ground - 120 * k)})"):
+        with s.group(transform=f"rotate(30 {num(cx + 60 * k)} {num(ground - 120 * k)})"):
             s.path(sh.round_rect(cx + 48 * k, ground - 300 * k, 26 * k, 170 * k, 10 * k),
                    fill=sh.shade(s, "#D9A066"), stroke=pal.outline("#D9A066"), width=pal.OUTLINE_SMALL)
             s.path(sh.round_rect(cx + 26 * k, ground - 140 * k, 70 * k, 18 * k, 8 * k),
