@@ -7,6 +7,7 @@
 #include "battle/battle_scene.h"
 #include "battle/exstage_windows.h"
 #include "battle/hero.h"
+#include "battle/loop_stage.h"
 #include "battle/status_page.h"
 #include "economy/ads_manager.h"
 #include "economy/bonus_pop_up.h"
@@ -17,11 +18,16 @@
 #include "features/quest_sources.h"
 #include "features/stats_sources.h"
 #include "foundation/game/game_manager.h"
+#include "foundation/game/game_stage.h"
+#include "foundation/screens/main_shell.h"
 #include "foundation/screens/scenes.h"
 #include "foundation/shell/window_templates.h"
 #include "progression/achievement.h"
 #include "progression/quest.h"
+#include "progression/offline_bonus.h"
+#include "progression/offline_bonus_popup.h"
 #include "progression/stats_manager.h"
+#include "progression/story_panel.h"
 #include "services/analytics_manager.h"
 #include "services/service_interfaces.h"
 #include "services/service_manager.h"
@@ -91,10 +97,74 @@ Feature Economy() {
                 }};
 }
 
+// The hero as the offline bonus pays it; it holds nothing and reads the hero of the moment.
+class OfflineBonusHeroLink final : public OfflineBonusHero {
+  public:
+    static OfflineBonusHero* Get() {
+        static OfflineBonusHeroLink link;
+        return Hero::Instance ? &link : nullptr;
+    }
+    std::int32_t Level() const override { return Hero::Instance->Level(); }
+    float TalentValue(const std::string& key) const override {
+        return Hero::Instance->GetTalentValue(key, 1, 0);
+    }
+    std::int32_t GoldWithOfflineBuff(std::int32_t x) const override {
+        return Hero::Instance->GetGoldWithOfflineBuff(x);
+    }
+    std::int32_t ExpWithOfflineBuff(std::int32_t x) const override {
+        return Hero::Instance->GetExpWithOfflineBuff(x);
+    }
+    std::int32_t SoulWithBuff(std::int32_t x) const override {
+        return Hero::Instance->GetSoulWithBuff(x);
+    }
+    void AddGoldWithOfflineBuff(std::int32_t x) override {
+        Hero::Instance->AddGoldWithOfflineBuff(x);
+    }
+    void AddExpWithOfflineBuff(std::int32_t x) override {
+        Hero::Instance->AddExpWithOfflineBuff(x);
+    }
+    void AddSoulWithBuff(std::int32_t x, const std::string& reason) override {
+        Hero::Instance->AddSoulWithBuff(x, reason);
+    }
+};
+
+// The offline bonus at a continued start and at each return, paid to the hero, doubled by the
+// ads, waiting while a purchase or an ad is on screen. The story panel in "Home" hears the
+// stage entries and clears, the rebirth tutorial and the spirits' story.
+void InstallStoryAndOfflineBonus() {
+    GameStage::tryOfflineBonus = [] { OfflineBonusManager::TryObtainOfflineBonus(); };
+    OfflineBonusLinks::hero = &OfflineBonusHeroLink::Get;
+    OfflineBonusLinks::busy = [] { return PayManager::isPaying() || AdsManager::isShowingAd(); };
+    OfflineBonusLinks::packOfflineExp = &SubBonus::OfflineExp;
+    OfflineBonusLinks::packOfflineGold = &SubBonus::OfflineGold;
+    OfflineBonusLinks::showAd = [](const std::string& p) { AdsManager::Instance()->ShowAds(p); };
+    OfflineBonusLinks::listenAds = [](const engine::Object* owner,
+                                      std::function<void(const std::string&)> h) {
+        (void)AdsManager::Instance()->onAdsFinish.Connect(owner, std::move(h));
+    };
+}
+
+void AddStoryPanel() {
+    StoryPanelUiController* story = StoryPanelUiController::Create();
+    engine::Ref<StoryPanelUiController> s(story);
+    (void)LoopStage::OnEnter.Connect(story,
+                                     [s](const std::string& id) { s->EnterStageAction(id); });
+    (void)BaseStage::OnStageClearEverytime.Connect(
+        story, [s](const std::string& id) { s->ClearStageAction(id); });
+    (void)BottomBarToggleClick::OnBattlePageClick.Connect(story,
+                                                          [s] { s->TutorialRebornAction(); });
+    (void)LoopStage::OnSpiritStoryDue.Connect(story, [s] { s->TutorialSpiritAction(); });
+}
+
 // The statistics in "Home", fed by the areas above them; every save of the game takes the
 // counters kept in memory.
 Feature Progression() {
     return {.name = "progression",
+            .registerTemplates =
+                [] {
+                    StoryPanelUiController::RegisterTemplates();
+                    OfflineBonusPopup::RegisterTemplates();
+                },
             .install =
                 [](engine::ConnectionBag& c) {
                     c += GameManager::OnSave.Connect([] { StatsManager::StoreStats(); });
@@ -102,6 +172,7 @@ Feature Progression() {
                     // progress kept in memory until the game saves.
                     InstallProgressLinks();
                     c += GameManager::OnSave.Connect([] { AchievementManager::StoreProgress(); });
+                    InstallStoryAndOfflineBonus();
                 },
             .sceneBuilt =
                 [](const engine::Scene& scene) {
@@ -111,6 +182,7 @@ Feature Progression() {
                     Manager<AchievementManager>("AchievementManager")->sources =
                         &ConnectAchievementSources;
                     Manager<QuestsManager>("QuestsManager")->sources = &ConnectQuestSources;
+                    AddStoryPanel();
                 }};
 }
 

@@ -39,7 +39,8 @@ const Run kRuns[] = {
      // the village shop
      "VillageShopTest.RendersEachTabWithTheKeeperTalking:VillageShopTest.TheInteriorsContactSheet:"
      "VillageShopPlayTest.*:"
-     "QuestLabelTest.RendersInProgressCompleteAndWithItsRewardPopup"},
+     "QuestLabelTest.RendersInProgressCompleteAndWithItsRewardPopup:"
+     "StoryRender.*:StoryPictures.*"},
     {ASHVALE_DEVTOOLS_TESTS, "DevToolsTest.ThePanelDrawsEveryCommand"},
 };
 

@@ -59,6 +59,14 @@ std::span<const char* const> ui_art::All() {
         VillageShopScroll,
         VillageShopSpirit,
         VillageShopBubble,
+        // the story panel
+        StoryIntro,
+        StoryIntro2,
+        StoryClick,
+        StoryForest,
+        StoryException,
+        StoryReborn,
+        StorySpirit,
     };
     return paths;
 }

@@ -265,7 +265,12 @@ struct TextKey {
     X(VillageScroll, "Village_Scroll")                                   \
     X(VillageSpirit, "Village_Spirit")                                   \
     X(QuestTitle, "QuestLabel_Title")                                    \
-    X(QuestClaim, "QuestLabel_Claim")
+    X(QuestClaim, "QuestLabel_Claim")                                    \
+    X(StoryContinue, "Story_Continue")                                   \
+    X(OfflineTitle, "OfflineBonus_Title")                                \
+    X(OfflineTimeTitle, "OfflineBonus_Time_Title")                       \
+    X(OfflineSoul, "OfflineBonus_Soul")                                  \
+    X(OfflineGold, "Common_Gold")
 
 namespace ui_text {
 #define ASHVALE_UI_TEXT_KEY(name, key) inline constexpr TextKey name{key};
@@ -314,6 +319,14 @@ inline constexpr const char* VillageShopAccessory = "UI/Village/Shop/Accessory";
 inline constexpr const char* VillageShopScroll = "UI/Village/Shop/Scroll";
 inline constexpr const char* VillageShopSpirit = "UI/Village/Shop/Spirit";
 inline constexpr const char* VillageShopBubble = "UI/Village/Shop/Bubble";
+// The story panel's pictures are "Story/" + the story row's picture name.
+inline constexpr const char* StoryIntro = "Story/story_intro";
+inline constexpr const char* StoryIntro2 = "Story/story_intro2";
+inline constexpr const char* StoryClick = "Story/story_click";
+inline constexpr const char* StoryForest = "Story/story_forest";
+inline constexpr const char* StoryException = "Story/story_exception";
+inline constexpr const char* StoryReborn = "Story/story_reborn";
+inline constexpr const char* StorySpirit = "Story/story_spirit";
 // Every picture the kit-built pages name, the title art included.
 std::span<const char* const> All();
 // the quest label on the battle page
