@@ -52,6 +52,17 @@ std::span<const char* const> ui_art::All() {
         LeafIcon,
         Spirit,
         AdMark,
+        // the village's item icons and equipment details
+        VillageIconFrame,
+        VillageSelected,
+        VillageLock,
+        VillageNew,
+        VillageEquipped,
+        VillageNotMade,
+        VillageUpgrading,
+        VillageLevelUp,
+        VillageSlotRow,
+        VillageSpiritPanel,
     };
     return paths;
 }

@@ -257,7 +257,37 @@ struct TextKey {
     X(VillageRank1, "Village_Rank_1")                                    \
     X(VillageRank2, "Village_Rank_2")                                    \
     X(VillageRank3, "Village_Rank_3")                                    \
-    X(VillageRank4, "Village_Rank_4")
+    X(VillageRank4, "Village_Rank_4")                                    \
+    X(EquipPageEquip, "Village_Equip")                                   \
+    X(EquipPageEquipping, "Village_Equipping")                           \
+    X(EquipPageEquipNull, "Village_Equip_Null")                          \
+    X(EquipPageItemLv, "Village_Item_Lv")                                \
+    X(EquipPageNoMake, "Village_No_Make")                                \
+    X(EquipPageNoUnlock, "Village_No_Unlock")                            \
+    X(EquipPageNoGet, "Village_No_Get")                                  \
+    X(EquipPageNoRead, "Village_No_Read")                                \
+    X(EquipPageRead, "Village_Read")                                     \
+    X(EquipPageReading, "Village_Reading")                               \
+    X(EquipPageFinishRead, "Village_Finish_Read")                        \
+    X(EquipPageUpgrade, "Village_Upgrade")                               \
+    X(EquipPageUpgrading, "Village_Upgrading")                           \
+    X(EquipPageRebuild, "Village_Rebuild")                               \
+    X(EquipPageReEf, "Village_ReEf")                                     \
+    X(EquipPageReRare, "Village_ReRare")                                 \
+    X(EquipPageReRareMax, "Village_ReRare_Max")                          \
+    X(EquipPageScrollTitle, "Village_Scroll_Title")                      \
+    X(EquipPageCostInfo, "Village_Format_CostInfo")                      \
+    X(EquipPageDescOnLock1, "Village_Format_DescOnLock1")                \
+    X(EquipPageDescOnLock2, "Village_Format_DescOnLock2")                \
+    X(EquipPageEfValueLock, "Village_Format_EfValueLock")                \
+    X(EquipPageAdsUpgrade, "Village_Ads_Upgrade")                        \
+    X(EquipPageAdsUpgradeDesc, "Village_Ads_Upgrade_Desc")               \
+    X(EquipPageLink, "Spirit_Connect_Do")                                \
+    X(EquipPageLvMax, "Common_Lv_Max")                                   \
+    X(EquipPageNoGold, "Common_No_Gold")                                 \
+    X(EquipPageGold, "Common_Gold")                                      \
+    X(EquipPageBalance, "VillagePage_Balance")                           \
+    X(EquipPageAfterPay, "VillagePage_AfterPay")
 
 namespace ui_text {
 #define ASHVALE_UI_TEXT_KEY(name, key) inline constexpr TextKey name{key};
@@ -299,6 +329,17 @@ inline constexpr const char* BadgeDot = "UI/Kit/Badge/Dot";
 inline constexpr const char* LeafIcon = "UI/Source/top_bar_leaf";
 inline constexpr const char* Spirit = "UI/ItemIcon/Spirit-A1-1";
 inline constexpr const char* AdMark = "UI/ButtonIcon/btnRow";
+// The village's item icons, their marks and the equipment details pane.
+inline constexpr const char* VillageIconFrame = "UI/VillageItem/Frame";
+inline constexpr const char* VillageSelected = "UI/VillageItem/Selected";
+inline constexpr const char* VillageLock = "UI/VillageItem/Lock";
+inline constexpr const char* VillageNew = "UI/VillageItem/New";
+inline constexpr const char* VillageEquipped = "UI/VillageItem/Equipped";
+inline constexpr const char* VillageNotMade = "UI/VillageItem/NotMade";
+inline constexpr const char* VillageUpgrading = "UI/VillageItem/Upgrading";
+inline constexpr const char* VillageLevelUp = "UI/VillageItem/LevelUp";
+inline constexpr const char* VillageSlotRow = "UI/VillageItem/SlotRow";
+inline constexpr const char* VillageSpiritPanel = "UI/VillageItem/SpiritPanel";
 // Every picture the kit-built pages name, the title art included.
 std::span<const char* const> All();
 }  // namespace ui_art
