@@ -203,7 +203,7 @@ void VillageEquipUiView::RefreshDetail() {
     RefreshButtons(m);
 }
 
-void VillageEquipUiView::RefreshSlots(const EquipItemModel& m) {
+void VillageEquipUiView::RefreshSlots(EquipItemModel& m) {
     const EquipEffectType types[3] = {m.Ef1Type(), m.Ef2Type(), m.Ef3Type()};
     const std::int32_t unlock[3] = {m.Ef1UnlockLv(), m.Ef2UnlockLv(), m.Ef3UnlockLv()};
     const std::int32_t values[3] = {m.Ef1Value(), m.Ef2Value(), m.Ef3Value()};
@@ -227,7 +227,7 @@ void VillageEquipUiView::RefreshSlots(const EquipItemModel& m) {
         }
         s.value->SetText(empty || closed ? "" : std::to_string(values[i]));
         if (i == 2 && !empty && !m.Ef3InfoRaw().empty()) {
-            const_cast<EquipItemModel&>(m).UpdateLocalizeData();
+            m.UpdateLocalizeData();
             itemEf3Info->SetText(closed ? m.Ef3InfoLock() : m.Ef3Info());
             infoShown = true;
         }

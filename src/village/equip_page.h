@@ -104,7 +104,7 @@ class VillageEquipUiView : public engine::Component {
   private:
     engine::Ref<engine::RectTransform>& List(std::size_t i);
     void BuildIcons();
-    void RefreshSlots(const EquipItemModel& m);
+    void RefreshSlots(EquipItemModel& m);
     void RefreshSpirit(const EquipItemModel& m);
     void RefreshButtons(EquipItemModel& m);
     void Open(const EquipWindowOpeners::Opener& opener);
