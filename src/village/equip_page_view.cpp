@@ -96,15 +96,9 @@ VillageEquipUiView* VillageEquipUiView::Build(kit::Page& page, kit::Box& weaponL
     kit::Box item = details.Column("Item", Gap::Small);
     item.Grow();
 
-    kit::Box header = item.Row("Header", Gap::Medium);
-    header.Height(kHeaderHeight).Align(TextAnchor::MiddleLeft);
-    kit::Box picture = header.Column("Picture", 0);
-    picture.Size(120, 120);
-    UiKit::Slot(picture.go())->SetRaycastTarget(false);
-    page.Bind("itemImage", v->itemImage,
-              UiKit::Icon(picture.Layer("Icon", 12).go(), ui_art::VillageIconFrame));
-    kit::Box words = header.Column("Words", Gap::Small);
-    words.Grow().Align(TextAnchor::MiddleLeft);
+    TimerIconUiView::DetailHead head = TimerIconUiView::BuildDetailHead(item, kHeaderHeight, 120);
+    page.Bind("itemImage", v->itemImage, head.picture);
+    kit::Box& words = head.words;
     page.Bind(
         "itemName", v->itemName,
         words.Column("Name Box", 0)
@@ -120,7 +114,7 @@ VillageEquipUiView* VillageEquipUiView::Build(kit::Page& page, kit::Box& weaponL
               level.Column("Value Box", 0)
                   .Grow()
                   .Text("Value", {.size = FontSize::Heading, .bold = true, .wrap = false}));
-    kit::Box spirit = header.Column("Spirit", 0);
+    kit::Box spirit = head.row.Column("Spirit", 0);
     spirit.Size(120, 150);
     UiKit::Picture(spirit.go(), ui_art::VillageSpiritPanel, 120, 150);
     page.Bind("spiritImage", v->spiritImage,

@@ -40,15 +40,9 @@ VillageScrollUiView* VillageScrollUiView::Build(kit::Page& page, kit::Box& list,
                   "Title", ui_text::EquipPageScrollTitle,
                   {.size = FontSize::Heading, .align = TextAnchor::MiddleCenter, .bold = true}));
 
-    kit::Box header = details.Row("Header", Gap::Medium);
-    header.Height(150).Align(TextAnchor::MiddleLeft);
-    kit::Box picture = header.Column("Picture", 0);
-    picture.Size(140, 140);
-    UiKit::Slot(picture.go())->SetRaycastTarget(false);
-    page.Bind("itemImage", v->itemImage,
-              UiKit::Icon(picture.Layer("Icon", 12).go(), ui_art::VillageIconFrame));
-    kit::Box words = header.Column("Words", Gap::Small);
-    words.Grow().Align(TextAnchor::MiddleLeft);
+    TimerIconUiView::DetailHead head = TimerIconUiView::BuildDetailHead(details, 150, 140);
+    page.Bind("itemImage", v->itemImage, head.picture);
+    kit::Box& words = head.words;
     page.Bind("itemName", v->itemName,
               words.Column("Name Box", 0)
                   .Height(80)

@@ -15,13 +15,10 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
+#include "foundation/shell/page_kit.h"
 #include "village/timer_item_model.h"
 
 namespace ashvale {
-
-namespace kit {
-class Box;
-}
 
 class TimerIconUiView : public engine::Component {
   public:
@@ -39,6 +36,15 @@ class TimerIconUiView : public engine::Component {
 
     // A new icon under `parent` (a list row), its parts bound.
     static TimerIconUiView* Build(kit::Box& parent);
+    // The head row of a village page's details, `height` tall: the selected item's picture in
+    // a slot of `pictureSize`, then the column for its words, which grows (what follows them
+    // goes into the row).
+    struct DetailHead {
+        kit::Box row;
+        engine::Image* picture;
+        kit::Box words;
+    };
+    static DetailHead BuildDetailHead(kit::Box& details, float height, float pictureSize);
     // A list box of a village page: a scroll list filling `box`; returns its content.
     static engine::RectTransform* ListIn(kit::Box& box, const std::string& name);
     // Empties `content` and fills it with one icon per model, kIconsPerRow to a row, each

@@ -68,6 +68,19 @@ TimerIconUiView* TimerIconUiView::Build(kit::Box& parent) {
     return v;
 }
 
+TimerIconUiView::DetailHead TimerIconUiView::BuildDetailHead(kit::Box& details, float height,
+                                                             float pictureSize) {
+    kit::Box head = details.Row("Header", theme::Gap::Medium);
+    head.Height(height).Align(TextAnchor::MiddleLeft);
+    kit::Box picture = head.Column("Picture", 0);
+    picture.Size(pictureSize, pictureSize);
+    UiKit::Slot(picture.go())->SetRaycastTarget(false);
+    Image* image = UiKit::Icon(picture.Layer("Icon", 12).go(), ui_art::VillageIconFrame);
+    kit::Box words = head.Column("Words", theme::Gap::Small);
+    words.Grow().Align(TextAnchor::MiddleLeft);
+    return {head, image, words};
+}
+
 RectTransform* TimerIconUiView::ListIn(kit::Box& box, const std::string& name) {
     box.AsColumn(0);
     kit::Box list = box.ScrollList(name, 0, theme::Gap::Medium);
