@@ -40,7 +40,8 @@ const Run kRuns[] = {
      "VillageShopTest.RendersEachTabWithTheKeeperTalking:VillageShopTest.TheInteriorsContactSheet:"
      "VillageShopPlayTest.*:"
      "QuestLabelTest.RendersInProgressCompleteAndWithItsRewardPopup:"
-     "StoryRender.*:StoryPictures.*"},
+     "StoryRender.*:StoryPictures.*:"
+     "EquipPageTest.PageRenders:ScrollPageTest.PageRenders"},
     {ASHVALE_DEVTOOLS_TESTS, "DevToolsTest.ThePanelDrawsEveryCommand"},
 };
 

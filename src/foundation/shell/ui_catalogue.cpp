@@ -67,6 +67,17 @@ std::span<const char* const> ui_art::All() {
         StoryException,
         StoryReborn,
         StorySpirit,
+        // the village's item icons and equipment details
+        VillageIconFrame,
+        VillageSelected,
+        VillageLock,
+        VillageNew,
+        VillageEquipped,
+        VillageNotMade,
+        VillageUpgrading,
+        VillageLevelUp,
+        VillageSlotRow,
+        VillageSpiritPanel,
     };
     return paths;
 }

@@ -270,7 +270,37 @@ struct TextKey {
     X(OfflineTitle, "OfflineBonus_Title")                                \
     X(OfflineTimeTitle, "OfflineBonus_Time_Title")                       \
     X(OfflineSoul, "OfflineBonus_Soul")                                  \
-    X(OfflineGold, "Common_Gold")
+    X(OfflineGold, "Common_Gold")                                        \
+    X(EquipPageEquip, "Village_Equip")                                   \
+    X(EquipPageEquipping, "Village_Equipping")                           \
+    X(EquipPageEquipNull, "Village_Equip_Null")                          \
+    X(EquipPageItemLv, "Village_Item_Lv")                                \
+    X(EquipPageNoMake, "Village_No_Make")                                \
+    X(EquipPageNoUnlock, "Village_No_Unlock")                            \
+    X(EquipPageNoGet, "Village_No_Get")                                  \
+    X(EquipPageNoRead, "Village_No_Read")                                \
+    X(EquipPageRead, "Village_Read")                                     \
+    X(EquipPageReading, "Village_Reading")                               \
+    X(EquipPageFinishRead, "Village_Finish_Read")                        \
+    X(EquipPageUpgrade, "Village_Upgrade")                               \
+    X(EquipPageUpgrading, "Village_Upgrading")                           \
+    X(EquipPageRebuild, "Village_Rebuild")                               \
+    X(EquipPageReEf, "Village_ReEf")                                     \
+    X(EquipPageReRare, "Village_ReRare")                                 \
+    X(EquipPageReRareMax, "Village_ReRare_Max")                          \
+    X(EquipPageScrollTitle, "Village_Scroll_Title")                      \
+    X(EquipPageCostInfo, "Village_Format_CostInfo")                      \
+    X(EquipPageDescOnLock1, "Village_Format_DescOnLock1")                \
+    X(EquipPageDescOnLock2, "Village_Format_DescOnLock2")                \
+    X(EquipPageEfValueLock, "Village_Format_EfValueLock")                \
+    X(EquipPageAdsUpgrade, "Village_Ads_Upgrade")                        \
+    X(EquipPageAdsUpgradeDesc, "Village_Ads_Upgrade_Desc")               \
+    X(EquipPageLink, "Spirit_Connect_Do")                                \
+    X(EquipPageLvMax, "Common_Lv_Max")                                   \
+    X(EquipPageNoGold, "Common_No_Gold")                                 \
+    X(EquipPageGold, "Common_Gold")                                      \
+    X(EquipPageBalance, "VillagePage_Balance")                           \
+    X(EquipPageAfterPay, "VillagePage_AfterPay")
 
 namespace ui_text {
 #define ASHVALE_UI_TEXT_KEY(name, key) inline constexpr TextKey name{key};
@@ -327,6 +357,17 @@ inline constexpr const char* StoryForest = "Story/story_forest";
 inline constexpr const char* StoryException = "Story/story_exception";
 inline constexpr const char* StoryReborn = "Story/story_reborn";
 inline constexpr const char* StorySpirit = "Story/story_spirit";
+// The village's item icons, their marks and the equipment details pane.
+inline constexpr const char* VillageIconFrame = "UI/VillageItem/Frame";
+inline constexpr const char* VillageSelected = "UI/VillageItem/Selected";
+inline constexpr const char* VillageLock = "UI/VillageItem/Lock";
+inline constexpr const char* VillageNew = "UI/VillageItem/New";
+inline constexpr const char* VillageEquipped = "UI/VillageItem/Equipped";
+inline constexpr const char* VillageNotMade = "UI/VillageItem/NotMade";
+inline constexpr const char* VillageUpgrading = "UI/VillageItem/Upgrading";
+inline constexpr const char* VillageLevelUp = "UI/VillageItem/LevelUp";
+inline constexpr const char* VillageSlotRow = "UI/VillageItem/SlotRow";
+inline constexpr const char* VillageSpiritPanel = "UI/VillageItem/SpiritPanel";
 // Every picture the kit-built pages name, the title art included.
 std::span<const char* const> All();
 // the quest label on the battle page
