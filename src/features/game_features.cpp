@@ -17,15 +17,16 @@
 #include "engine/core/game_object.h"
 #include "features/quest_sources.h"
 #include "features/stats_sources.h"
+#include "features/village_content.h"
 #include "foundation/game/game_manager.h"
 #include "foundation/game/game_stage.h"
 #include "foundation/screens/main_shell.h"
 #include "foundation/screens/scenes.h"
 #include "foundation/shell/window_templates.h"
 #include "progression/achievement.h"
-#include "progression/quest.h"
 #include "progression/offline_bonus.h"
 #include "progression/offline_bonus_popup.h"
+#include "progression/quest.h"
 #include "progression/stats_manager.h"
 #include "progression/story_panel.h"
 #include "services/analytics_manager.h"
@@ -216,9 +217,9 @@ Feature Village() {
                     c += TalentTree::OnTalentLevelUp.Connect(
                         [](const std::string&) { VillageLinks::OnTalentLevelUp(); });
                     BaseStage::analyticsValuesSource = &AddVillageAnalyticsValues;
-                    // The equipment, scroll and spirit pages fill its tabs once they are
-                    // composed here.
-                    ShopManager::Install(ShopContent{});
+                    // The shop's tabs: the equipment and scroll pages (the spirit page comes
+                    // with the spirits' windows).
+                    ShopManager::Install(VillageShopContent());
                 },
             .sceneBuilt =
                 [](const engine::Scene& scene) {

@@ -4,12 +4,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
-#include "engine/ui/image.h"
-#include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/config/table_registry.h"
 #include "foundation/shell/page_kit.h"
-#include "foundation/shell/ui_catalogue.h"
 #include "foundation/shell/ui_kit.h"
 #include "foundation/text/common_utils.h"
 
@@ -18,14 +15,8 @@ using namespace engine;
 
 GameObject* BuildTemplate() {
     GameObject* root = GameObject::Create<RectTransform>("Red Point");
-    auto* rt = AsRect(root->transform());
-    rt->SetAnchors({1, 1}, {1, 1});
-    rt->SetPivot({0.5f, 0.5f});
-    rt->SetSizeDelta({kSize, kSize});
-    rt->SetAnchoredPosition({-kSize / 2 - 4, -kSize / 2 - 4});
-    root->AddComponent<LayoutElement>()->ignoreLayout = true;
+    UiKit::MakeBadge(root);
     root->AddComponent<kit::LayoutMark>()->overlaps = true;  // a badge lies over its widget
-    UiKit::SlicedImage(root, ui_art::BadgeDot)->SetRaycastTarget(false);
     return root;
 }
 

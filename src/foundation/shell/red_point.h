@@ -9,10 +9,8 @@ class GameObject;
 namespace ashvale::RedPoint {
 
 inline constexpr const char* kTemplate = "Prefabs/UI/Red Point";
-inline constexpr float kSize = 40;
-
-// The template: the dot pinned inside its parent's top right corner, taking no taps and
-// ignored by its parent's layout.
+// The template: the kit's badge (UiKit::MakeBadge), pinned inside its parent's top right
+// corner, taking no taps and ignored by its parent's layout.
 engine::GameObject* BuildTemplate();
 
 // A hidden red point under `parent`, made from the configured template; nullptr, with the

@@ -71,7 +71,7 @@ TEST_F(SmallWindowsTest, ToastFitsInEveryLanguage) {
     }
 }
 
-TEST_F(SmallWindowsTest, ARedPointSitsHiddenInsideItsWidgetsTopRightCornerOrIsLeftOut) {
+TEST_F(SmallWindowsTest, ARedPointSitsHiddenOnItsWidgetsTopRightCornerOrIsLeftOut) {
     GameObject* button = Box("Button", canvas->transform(), 100, 200, 300, 120);
     GameObject* point = RedPoint::AddTo(button);
     ASSERT_NE(point, nullptr);
@@ -81,11 +81,11 @@ TEST_F(SmallWindowsTest, ARedPointSitsHiddenInsideItsWidgetsTopRightCornerOrIsLe
     RunSeconds(0.1);
     const Rect outer = AsRect(button->transform())->WorldRect();
     const Rect dot = AsRect(point->transform())->WorldRect();
-    EXPECT_LE(dot.xMax(), outer.xMax());
-    EXPECT_LE(dot.yMax(), outer.yMax());
-    EXPECT_GT(dot.x, outer.center().x);
-    EXPECT_GT(dot.y, outer.center().y);
-    EXPECT_FLOAT_EQ(dot.width, RedPoint::kSize);
+    // Within the widget's top right corner.
+    EXPECT_LT(dot.center().x, outer.xMax());
+    EXPECT_LT(dot.center().y, outer.yMax());
+    EXPECT_GT(dot.center().x, outer.xMax() - 60);
+    EXPECT_GT(dot.center().y, outer.yMax() - 60);
 
     // Without a template the widget shows no badge; nothing throws.
     Resources::Reset();
