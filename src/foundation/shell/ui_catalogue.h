@@ -257,7 +257,19 @@ struct TextKey {
     X(VillageRank1, "Village_Rank_1")                                    \
     X(VillageRank2, "Village_Rank_2")                                    \
     X(VillageRank3, "Village_Rank_3")                                    \
-    X(VillageRank4, "Village_Rank_4")
+    X(VillageRank4, "Village_Rank_4")                                    \
+    X(VillageUpgradeTitle, "Village_Format_Title")                       \
+    X(VillageUpgrade, "Village_Upgrade")                                 \
+    X(VillageRebuildTitle, "Village_Rebuild_Title")                      \
+    X(VillageRebuild, "Village_Rebuild")                                 \
+    X(VillageRebuildCrystal, "Village_Rebuild_Crystal")                  \
+    X(VillageReRare, "Village_ReRare")                                   \
+    X(VillageReRareDesc, "Village_ReRare_Desc")                          \
+    X(VillageReRareGold, "Village_ReRare_Gold")                          \
+    X(VillageReRareCrystal, "Village_ReRare_Crystal")                    \
+    X(VillageReEf, "Village_ReEf")                                       \
+    X(VillageReEfDesc, "Village_ReEf_Desc")                              \
+    X(VillageReEfCrystal, "Village_ReEf_Crystal")
 
 namespace ui_text {
 #define ASHVALE_UI_TEXT_KEY(name, key) inline constexpr TextKey name{key};
