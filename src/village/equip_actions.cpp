@@ -1,7 +1,7 @@
 #include "village/equip_actions.h"
 
-#include "economy/sub_bonus.h"
 #include "engine/analytics/engine_analytics.h"
+#include "engine/log_base.h"
 #include "engine/static_state.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/shell/notice.h"
@@ -12,9 +12,32 @@
 namespace ashvale {
 
 engine::Slot<void()> EquipActions::openMoneyTree;
+engine::Slot<bool()> EquipActions::rightVipCard;
 
 namespace {
-const engine::StaticReset reset{"EquipActions", [] { EquipActions::openMoneyTree.Reset(); }};
+// Before the game gives its windows: what would have shown goes to the log.
+class LoggedNotice final : public Notice {
+  public:
+    void ShowReward(const Reward&) override { Log("a reward"); }
+    void Confirm(Question q) override { Log("the question " + q.titleKey); }
+    void Message(const std::string& textKey) override { Log("the message " + textKey); }
+
+  private:
+    static void Log(const std::string& what) {
+        engine::Log::Warning("[EquipActions] no notice given to show " + what);
+    }
+};
+
+std::shared_ptr<Notice>& Given() {
+    static std::shared_ptr<Notice> notice;
+    return notice;
+}
+
+const engine::StaticReset reset{"EquipActions", [] {
+                                    EquipActions::openMoneyTree.Reset();
+                                    EquipActions::rightVipCard.Reset();
+                                    Given().reset();
+                                }};
 
 constexpr const char* kRebuildTalent = "tl-village-rebuild";
 
@@ -33,6 +56,15 @@ EquipPayResult SpendGoldOrPrompt(std::int32_t price, Notice& notice) {
     return EquipPayResult::ShortGold;
 }
 }  // namespace
+
+void EquipActions::UseNotice(std::shared_ptr<Notice> notice) {
+    Given() = std::move(notice);
+}
+
+Notice& EquipActions::WindowNotice() {
+    if (!Given()) Given() = std::make_shared<LoggedNotice>();
+    return *Given();
+}
 
 void EquipActions::PromptMoneyTree(Notice& notice) {
     if (!openMoneyTree) {
@@ -173,7 +205,7 @@ EquipPayResult EquipActions::ReRareCrystal(EquipItemModel& item, std::int32_t& r
 // ---- re-effect ----------------------------------------------------------------------------
 
 bool EquipActions::ReEfKeepsOffered() {
-    return SubBonus::IsVipR();
+    return rightVipCard && rightVipCard();
 }
 
 std::array<bool, 2> EquipActions::ReEfKeeps(const EquipItemModel& item,

@@ -6,6 +6,7 @@
 // nothing and a paid one is never lost to a closed game.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/event.h"
@@ -43,6 +44,13 @@ class EquipActions {
     // A gold shortage: the prompt that offers the money tree, or, without one, the plain
     // "Common_No_Gold" message, so the tap is always answered.
     static void PromptMoneyTree(Notice& notice);
+    // Whether the right-side VIP card is active (the purchases assign it); without it the
+    // card counts as absent.
+    static engine::Slot<bool()> rightVipCard;
+    // The notice the windows answer through (the game's windows, given by whoever composes
+    // the village); until one is given an answer is only logged.
+    static void UseNotice(std::shared_ptr<Notice> notice);
+    static Notice& WindowNotice();
 
     // Slot 1 to 3, at the item's level or at another (the upgrade's preview).
     static EquipSlotState SlotState(const EquipItemModel& item, int slot);

@@ -8,7 +8,6 @@
 #include <functional>
 #include <memory>
 
-#include "economy/sub_bonus.h"
 #include "engine/static_state.h"
 #include "foundation/shell/testing/recording_notice.h"
 #include "foundation/trusted_clock.h"
@@ -27,6 +26,7 @@ class EquipActionsTest : public VillageFixture {
   protected:
     void SetUp() override {
         VillageFixture::SetUp();
+        EquipActions::rightVipCard = [this] { return vip; };
         // The hero's balances go into the save with the game state, as the hero's own do.
         SaveManager::collectGameState = [this] {
             SaveManager::data().Save("Test/Gold", hero.gold);
@@ -62,6 +62,7 @@ class EquipActionsTest : public VillageFixture {
     }
 
     std::function<void(ItemData&)> editRow;
+    bool vip = false;  // the right-side VIP card
     RecordingNotice notice;
 };
 
@@ -261,7 +262,7 @@ TEST_F(EquipActionsTest, AReEffectKeepsOnlyWithTheVipCardAndRefusesADrawOfNothin
     Tables();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        SubBonus::SetVip(false, c.vip);
+        vip = c.vip;
         auto m = Item(10);
         EXPECT_EQ(EquipActions::ReEfKeepsOffered(), c.vip);
         EXPECT_EQ(EquipActions::ReEfKeeps(*m, c.toggles), c.keeps);
@@ -286,7 +287,7 @@ TEST_F(EquipActionsTest, AReEffectWhoseKeptSlotHoldsTheOnlyTypeLeftIsRefused) {
     r.lv = 10;
     r._ef3Key = 3;  // slot 2 may only draw 3
     SaveManager::data().Save(kItem, r);
-    SubBonus::SetVip(false, true);
+    vip = true;
     auto m = std::make_unique<EquipItemModel>(kItem);
     hero.crystal = 500;
     EXPECT_FALSE(EquipActions::CanReEf(*m, {false, true}));

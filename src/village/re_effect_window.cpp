@@ -11,10 +11,7 @@ namespace ashvale {
 using namespace engine;
 
 GameObject* ReEfWindow::Open(EquipItemModel& item, const std::string& shownName) {
-    ReEfWindow* w = Build();
-    if (!OpenEquipWindow(w->gameObject())) return nullptr;
-    w->EquipmentInitial(item, shownName);
-    return w->gameObject();
+    return OpenEquipWindow<ReEfWindow>(item, shownName);
 }
 
 void ReEfWindow::Start() {

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "economy/sub_bonus.h"
 #include "village/testing/rebuild_window_fixture.h"
 
 namespace ashvale {
@@ -15,7 +14,7 @@ class ReEfWindowTest : public ashvale::testing::EquipWindowFixture {};
 TEST_F(ReEfWindowTest, KeepTogglesOfSlotsTwoAndThreeNeedTheVipCard) {
     for (bool vip : {false, true}) {
         SCOPED_TRACE(vip ? "card" : "no card");
-        SubBonus::SetVip(false, vip);
+        this->vip = vip;
         ReEfWindow* w = Open<ReEfWindow>(Item(10));
         EXPECT_FALSE(w->slots[0].keepBox->activeSelf());
         EXPECT_EQ(w->slots[1].keepBox->activeSelf(), vip);
@@ -26,7 +25,7 @@ TEST_F(ReEfWindowTest, KeepTogglesOfSlotsTwoAndThreeNeedTheVipCard) {
 }
 
 TEST_F(ReEfWindowTest, BothKeptDisablesThePaymentAndWithoutTheCardBothAreRedrawn) {
-    SubBonus::SetVip(false, true);
+    vip = true;
     EquipItemModel& m = Item(10);
     hero.crystal = 100000;
     ReEfWindow* w = Open<ReEfWindow>(m);
@@ -37,7 +36,7 @@ TEST_F(ReEfWindowTest, BothKeptDisablesThePaymentAndWithoutTheCardBothAreRedrawn
     w->OnClickReEfCrystal();
     EXPECT_EQ(hero.crystal, 100000);
     // The card lapses: the toggles go, and a redraw takes both slots.
-    SubBonus::SetVip(false, false);
+    vip = false;
     w->RefreshDetail();
     Frames(1);
     EXPECT_TRUE(w->crystal.button->interactable());
@@ -57,7 +56,7 @@ TEST_F(ReEfWindowTest, ThePoolShowsTheCandidatesAndNoEffect) {
 }
 
 TEST_F(ReEfWindowTest, FitsInEveryLanguage) {
-    SubBonus::SetVip(false, true);
+    vip = true;
     hero.crystal = 100000;
     ReEfWindow* w = Open<ReEfWindow>(Item(10, 3));
     ExpectFits(w, "pool and toggles");

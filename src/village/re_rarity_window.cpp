@@ -25,10 +25,7 @@ Routine RemoveAfter(Ref<GameObject> banner, double seconds) {
 }  // namespace
 
 GameObject* ReRareWindow::Open(EquipItemModel& item, const std::string& shownName) {
-    ReRareWindow* w = Build();
-    if (!OpenEquipWindow(w->gameObject())) return nullptr;
-    w->EquipmentInitial(item, shownName);
-    return w->gameObject();
+    return OpenEquipWindow<ReRareWindow>(item, shownName);
 }
 
 void ReRareWindow::Start() {

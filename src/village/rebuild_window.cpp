@@ -8,10 +8,7 @@ namespace ashvale {
 using namespace engine;
 
 GameObject* RebuildWindow::Open(EquipItemModel& item, const std::string& shownName) {
-    RebuildWindow* w = Build();
-    if (!OpenEquipWindow(w->gameObject())) return nullptr;
-    w->EquipmentInitial(item, shownName);
-    return w->gameObject();
+    return OpenEquipWindow<RebuildWindow>(item, shownName);
 }
 
 void RebuildWindow::Start() {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "economy/game_notice.h"
 #include "engine/core/game_object.h"
 #include "engine/log_base.h"
 #include "engine/ui/canvas.h"
@@ -69,8 +68,7 @@ void EquipWindowBase::SetNotice(std::shared_ptr<Notice> notice) {
 }
 
 Notice& EquipWindowBase::notice() {
-    if (!notice_) notice_ = std::make_shared<GameNotice>();
-    return *notice_;
+    return notice_ ? *notice_ : EquipActions::WindowNotice();
 }
 
 void EquipWindowBase::Start() {

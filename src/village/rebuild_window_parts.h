@@ -56,7 +56,8 @@ class EquipWindowBase : public engine::Component, public INavigationWindow {
     bool IsCanBack() const override { return true; }
     void Close() override;
     EquipItemModel* item() const { return item_; }
-    // The window the payments answer through; the game's windows unless a test gives one.
+    // The notice this window's payments answer through; EquipActions::WindowNotice unless
+    // one is given.
     void SetNotice(std::shared_ptr<Notice> notice);
     // The balances are read every frame; a change refreshes the prices.
     void WatchBalances();
@@ -126,5 +127,14 @@ struct EquipWindowLayout {
 // Opens a built window modal over the current page (closed by a tap on the dim, destroyed
 // when hidden); null when there is no modal layer.
 engine::GameObject* OpenEquipWindow(engine::GameObject* root);
+
+// Every item window's Open: builds window W, opens it and fills it for the item.
+template <typename W>
+engine::GameObject* OpenEquipWindow(EquipItemModel& item, const std::string& shownName) {
+    W* w = W::Build();
+    if (!OpenEquipWindow(w->gameObject())) return nullptr;
+    w->EquipmentInitial(item, shownName);
+    return w->gameObject();
+}
 
 }  // namespace ashvale

@@ -3,7 +3,6 @@
 // its result banner, and the re-effect with its pool.
 #include <gtest/gtest.h>
 
-#include "economy/sub_bonus.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/testing/sheets.h"
 #include "engine/ui/image.h"
@@ -48,7 +47,7 @@ class EquipWindowsRender : public ashvale::testing::EquipWindowFixture {
 
 TEST_F(EquipWindowsRender, EachWindowInEnglishAndJapanese) {
     hero.talents["tl-village-rebuild"] = 1;
-    SubBonus::SetVip(false, true);
+    vip = true;
     hero.gold = 4800;
     hero.crystal = 120;
     Publish();

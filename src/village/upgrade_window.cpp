@@ -8,10 +8,7 @@ namespace ashvale {
 using namespace engine;
 
 GameObject* UpgradeWindow::Open(EquipItemModel& item, const std::string& shownName) {
-    UpgradeWindow* w = Build();
-    if (!OpenEquipWindow(w->gameObject())) return nullptr;
-    w->EquipmentInitial(item, shownName);
-    return w->gameObject();
+    return OpenEquipWindow<UpgradeWindow>(item, shownName);
 }
 
 void UpgradeWindow::Start() {

@@ -31,6 +31,7 @@ class EquipWindowFixture : public ShellFixture {
         engine::Random::InitState(1234);
         TrustedClock::Install([this] { return trustedNow; }, [] { return true; });
         InstallFakeHero(hero);
+        EquipActions::rightVipCard = [this] { return vip; };
         tables = std::make_shared<TableSet>(*GameTables());
     }
 
@@ -75,6 +76,7 @@ class EquipWindowFixture : public ShellFixture {
 
     engine::DateTime trustedNow{2026, 12, 30, 12, 0, 0};
     FakeHero hero;
+    bool vip = false;  // the right-side VIP card
     std::shared_ptr<TableSet> tables;
     std::vector<std::unique_ptr<EquipItemModel>> items;
     std::shared_ptr<RecordingNotice> notice = std::make_shared<RecordingNotice>();
