@@ -109,6 +109,9 @@ TEST_F(ReRareWindowTest, FitsInEveryLanguageWithItsBanner) {
     ReRareWindow* w = Open<ReRareWindow>(Item(10, 1));
     ExpectFits(w, "ranges");
     ExpectFits(w, "banner", [w] { w->ShowResult(1); });
+    w->Close();
+    Frames(1);
+    ExpectFits(Open<ReRareWindow>(Item(10, 4)), "top rank");
 }
 
 }  // namespace

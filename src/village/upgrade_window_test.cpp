@@ -114,6 +114,9 @@ TEST_F(UpgradeWindowTest, FitsInEveryLanguageInGoldAndInCrystals) {
         w->Close();
         Frames(1);
     }
+    EquipItemModel& running = Item(3);
+    ASSERT_TRUE(running.Upgrade());
+    ExpectFits(Open<UpgradeWindow>(running), "upgrading");
 }
 
 }  // namespace
