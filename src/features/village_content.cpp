@@ -5,13 +5,23 @@
 
 #include "battle/hero.h"
 #include "economy/ads_manager.h"
+#include "economy/game_notice.h"
+#include "economy/sub_bonus.h"
 #include "engine/core/object.h"
+#include "village/equip_actions.h"
 #include "village/equip_page.h"
+#include "village/re_effect_window.h"
+#include "village/re_rarity_window.h"
+#include "village/rebuild_window.h"
 #include "village/scroll_page.h"
+#include "village/upgrade_window.h"
 
 namespace ashvale {
 
 ShopContent VillageShopContent() {
+    // The item windows answer through the game's windows and read the right-side VIP card.
+    EquipActions::UseNotice(std::make_shared<GameNotice>());
+    EquipActions::rightVipCard = &SubBonus::IsVipR;
     // The equipment page built last (a new "Home" builds a new one), for the tab changes.
     auto equipment = std::make_shared<engine::Ref<VillageEquipUiView>>();
     ShopContent content;
@@ -28,6 +38,10 @@ ShopContent VillageShopContent() {
                                   if (AdsManager* ads = AdsManager::Instance())
                                       ads->ShowAds(placement);
                               }});
+        view->SetWindowOpeners({.upgrade = &UpgradeWindow::Open,
+                                .rebuild = &RebuildWindow::Open,
+                                .reRarity = &ReRareWindow::Open,
+                                .reEffect = &ReEfWindow::Open});
         *equipment = engine::Ref<VillageEquipUiView>(view);
     };
     content.equipmentShown = [equipment](ItemType kind) {

@@ -41,7 +41,8 @@ const Run kRuns[] = {
      "VillageShopPlayTest.*:"
      "QuestLabelTest.RendersInProgressCompleteAndWithItsRewardPopup:"
      "StoryRender.*:StoryPictures.*:"
-     "EquipPageTest.PageRenders:ScrollPageTest.PageRenders"},
+     "EquipPageTest.PageRenders:ScrollPageTest.PageRenders:"
+     "EquipWindowsRender.*"},
     {ASHVALE_DEVTOOLS_TESTS, "DevToolsTest.ThePanelDrawsEveryCommand"},
 };
 

@@ -47,6 +47,7 @@ std::vector<TableCheck> CompletenessTableChecks() {
         {"tutorial steps", table_checks::TutorialSteps},
         {"monster art", table_checks::MonsterArt},
         {"village shop lines", table_checks::VillageShopLines},
+        {"equipment rebuild prices", table_checks::EquipmentRebuildPrices},
     };
 }
 
@@ -687,6 +688,35 @@ void VillageShopLines(const TableSet& set) {
         if (shop != static_cast<int>(ItemType::Spirit) && !busy[shop]) {
             set.Fail("ShopMaster", TableSet::kHeaderRow, "action",
                      "the " + name + " shop has no \"UpgradeOrUnlock\" line");
+        }
+    }
+}
+
+void EquipmentRebuildPrices(const TableSet& set) {
+    const auto& rows = set.config.item.dataArray;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const ItemData& i = rows[r];
+        if (i.ITEMTYPE() != ItemType::Weapon && i.ITEMTYPE() != ItemType::Armor &&
+            i.ITEMTYPE() != ItemType::Accessory)
+            continue;
+        for (std::int32_t lv = 0; lv <= std::max(0, i.MaxLv()); ++lv) {
+            for (std::int32_t rare = 0; rare <= 4; ++rare) {
+                const engine::FormulaEngine f{{"Lv", lv},
+                                              {"Ef1UnlockLv", i.Ef1UnlockLv()},
+                                              {"Ef2UnlockLv", i.Ef2UnlockLv()},
+                                              {"Ef3UnlockLv", i.Ef3UnlockLv()},
+                                              {"Rare", rare}};
+                // As the item model prices it, in single precision, truncated.
+                const float price = 100.0f * static_cast<float>(f.EvaluateInt(i.UgCrystal())) /
+                                    (80.0f * static_cast<float>(lv) + 800.0f);
+                if (!(price >= 1.0f)) {
+                    set.Fail("Item", r, "ugCrystal",
+                             "'" + i.Key() + "' has a crystal rebuild price of " +
+                                 std::to_string(static_cast<std::int64_t>(price)) + " at level " +
+                                 std::to_string(lv) + " and rank " + std::to_string(rare) +
+                                 "; it must be at least 1");
+                }
+            }
         }
     }
 }

@@ -49,6 +49,9 @@ void VillageShopLines(const TableSet& set);
 void MonsterArt(const TableSet& set);
 // What keeps the monster `key` from being built from its art ("" when nothing does).
 std::string MonsterArtFault(const std::string& key);
+// Every equipment row's crystal rebuild price (its ugCrystal x 100 / (80 Lv + 800), before
+// talents) is at least 1 at every level and rank: a price of 0 makes crystal rebuilds free.
+void EquipmentRebuildPrices(const TableSet& set);
 }  // namespace table_checks
 
 }  // namespace ashvale

@@ -300,7 +300,15 @@ struct TextKey {
     X(EquipPageNoGold, "Common_No_Gold")                                 \
     X(EquipPageGold, "Common_Gold")                                      \
     X(EquipPageBalance, "VillagePage_Balance")                           \
-    X(EquipPageAfterPay, "VillagePage_AfterPay")
+    X(EquipPageAfterPay, "VillagePage_AfterPay")                         \
+    X(VillageUpgradeTitle, "Village_Format_Title")                       \
+    X(VillageRebuildTitle, "Village_Rebuild_Title")                      \
+    X(VillageRebuildCrystal, "Village_Rebuild_Crystal")                  \
+    X(VillageReRareDesc, "Village_ReRare_Desc")                          \
+    X(VillageReRareGold, "Village_ReRare_Gold")                          \
+    X(VillageReRareCrystal, "Village_ReRare_Crystal")                    \
+    X(VillageReEfDesc, "Village_ReEf_Desc")                              \
+    X(VillageReEfCrystal, "Village_ReEf_Crystal")
 
 namespace ui_text {
 #define ASHVALE_UI_TEXT_KEY(name, key) inline constexpr TextKey name{key};
