@@ -313,6 +313,9 @@ void Hero::InstallVillageLinks() {
         },
         [] {
             if (Instance) Instance->UpdateHighestPowerInHistory();
+        },
+        [](std::int32_t amount, const std::string& reason) {
+            return Instance && Instance->SpendCrystal(amount, reason);
         }});
 }
 

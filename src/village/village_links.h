@@ -24,6 +24,8 @@ struct VillageHeroSource {
     std::function<void(std::int32_t)> reduceGold;
     // Hero.UpdateHighestPowerInHistory, run at the end of every equip.
     std::function<void()> updateHighestPowerInHistory;
+    // Hero.SpendCrystal(amount, reason): takes the amount only when the balance holds it.
+    std::function<bool(std::int32_t, const std::string&)> spendCrystal;
 };
 
 class VillageLinks {
@@ -36,6 +38,8 @@ class VillageLinks {
     static std::int32_t Crystal();
     static void ReduceGold(std::int32_t amount);
     static void UpdateHighestPowerInHistory();
+    // A checked spend of crystals; false (nothing taken) without a hero or with too few.
+    static bool SpendCrystal(std::int32_t amount, const std::string& reason);
 
     // BaseStage.IsStageCleared(stage id).
     static void InstallStages(std::function<bool(const std::string&)> isStageCleared);

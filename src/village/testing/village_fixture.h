@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/random/random.h"
 #include "foundation/config/table_registry.h"
@@ -20,10 +21,13 @@ struct FakeHero {
     std::int32_t gold = 0;
     std::int32_t crystal = 0;
     int powerUpdates = 0;
+    std::vector<std::string> spends;
 };
 
 class VillageFixture : public SaveFixture {
   protected:
+    static constexpr const char* kCrystalKey = "Hero/Crystal";
+
     void SetUp() override {
         SaveFixture::SetUp();
         engine::Random::InitState(1234);
@@ -35,7 +39,15 @@ class VillageFixture : public SaveFixture {
             },
             [this] { return hero.gold; }, [this] { return hero.crystal; },
             [this](std::int32_t amount) { hero.gold = std::max(0, hero.gold - amount); },
-            [this] { ++hero.powerUpdates; }});
+            [this] { ++hero.powerUpdates; },
+            [this](std::int32_t amount, const std::string& reason) {
+                if (amount < 0 || hero.crystal < amount) return false;
+                hero.crystal -= amount;
+                hero.spends.push_back(reason);
+                // Kept in the save as the hero's wallet is, so a restart test sees it.
+                SaveManager::data().Save(kCrystalKey, hero.crystal);
+                return true;
+            }});
         for (const char* t : {"Str", "Atk", "Def", "Crt", "Pen", "Hit", "HuoYao", "ItemSkill"}) {
             EfTypeData e;
             e.Key() = t;
