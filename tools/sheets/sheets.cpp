@@ -35,7 +35,9 @@ const Run kRuns[] = {
      "PlanPanelTest.ThePlanTreeWithARecordedPlanRenders:PlanPanelTest."
      "ThePanelAndItsUnlockQuestionRender:SkillPageTest.Screenshot:SkillPageTest."
      "RendersEachState:"
-     "AwakeningPageTest.PageAndSelectionWindowRender"},
+     "AwakeningPageTest.PageAndSelectionWindowRender:"
+     // the spirit tab and its windows
+     "SpiritPagesRender.*"},
     {ASHVALE_DEVTOOLS_TESTS, "DevToolsTest.ThePanelDrawsEveryCommand"},
 };
 
