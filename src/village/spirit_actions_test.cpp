@@ -7,12 +7,13 @@
 #include "village/equip_item_model.h"
 #include "village/equipment_manager.h"
 #include "village/spirits_controller.h"
+#include "village/testing/spirit_store.h"
 #include "village/testing/village_fixture.h"
 
 namespace ashvale {
 namespace {
 
-class SpiritActionsTest : public testing::VillageFixture {
+class SpiritActionsTest : public testing::VillageFixture, protected testing::SpiritStore {
   protected:
     void SetUp() override {
         VillageFixture::SetUp();
@@ -28,12 +29,7 @@ class SpiritActionsTest : public testing::VillageFixture {
     }
     // An item stored at `lv` with slot values 40, 8 and 6 (Atk, Pen, Crt).
     static void StoreItem(const std::string& key, int lv, const std::string& spirit = "") {
-        EquipItemRecord r;
-        r.key = key;
-        r.lv = lv;
-        r.efs = {40, 8, 6};
-        r.spiritKey = spirit;
-        SaveManager::data().Save(key, r);
+        SpiritStore::StoreItem(key, lv, {40, 8, 6}, spirit);
     }
     static void StoreSpirit(const std::string& key, std::vector<std::string> lines, int lv = 1,
                             const std::string& connect = "", bool lock = false) {
@@ -46,17 +42,6 @@ class SpiritActionsTest : public testing::VillageFixture {
         r.connectId = connect;
         r.isLock = lock;
         SaveManager::data().Save(SpiritModel::kSaveKeyPrefix + key, r);
-    }
-    static void Load() {
-        SpiritsController::LoadModels();
-        EquipmentManager::Models();
-    }
-    static SpiritModel& Spirit(const std::string& key) { return *SpiritsController::GetModel(key); }
-    static EquipItemModel& Item(const std::string& key) {
-        return *EquipmentManager::Instance().GetModels(key);
-    }
-    static bool Stored(const std::string& key) {
-        return SaveManager::data().KeyExists(SpiritModel::kSaveKeyPrefix + key);
     }
     // The program stops: only the disk is left. The next start reads it back, the wallet
     // included.

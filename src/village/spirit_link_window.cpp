@@ -52,19 +52,6 @@ GameObject* SpiritConnectUiView::Open(EquipItemModel& item, const std::string& s
     return w->gameObject();
 }
 
-void SpiritConnectUiView::OnEnable() {
-    NavigationManager::Push(this);
-}
-
-void SpiritConnectUiView::OnDisable() {
-    NavigationManager::Pop();
-    Closed();
-}
-
-void SpiritConnectUiView::Close() {
-    Modal::Close(gameObject());
-}
-
 EquipItemModel* SpiritConnectUiView::Item() const {
     return itemKey_.empty() ? nullptr : EquipmentManager::Instance().GetModels(itemKey_);
 }
@@ -81,15 +68,11 @@ void SpiritConnectUiView::Init(EquipItemModel& item, const std::string& nameText
     connectBtn->onClick.AddListener([self] {
         if (self) self->OnClickConnect();
     });
-    std::vector<SpiritModel*> spirits;
-    for (const auto& m : SpiritsController::models()) spirits.push_back(m.get());
-    cells_.clear();
-    for (SpiritIconCell* c : SpiritIconCell::Fill(spiritIconContent.Get(), spirits, kPerRow,
-                                                  [self](const std::string& key) {
-                                                      if (self) self->SetSelSpirit(key);
-                                                  })) {
-        cells_.emplace_back(c);
-    }
+    const std::vector<SpiritModel*> spirits = SpiritIconCell::All();
+    cells_ = SpiritIconCell::Fill(spiritIconContent.Get(), spirits, kPerRow,
+                                  [self](const std::string& key) {
+                                      if (self) self->SetSelSpirit(key);
+                                  });
     countText->SetText(SpiritSelection::CountText());
     // The spirit chosen before, else the item's own, else the first.
     std::string chosen = SpiritsController::GetModel(chosenKey_) ? chosenKey_ : "";
@@ -152,22 +135,10 @@ void SpiritConnectUiView::SetSelSpirit(const std::string& key) {
     SpiritModel* m = SpiritsController::GetModel(key);
     if (!m) return;
     chosenKey_ = key;
-    m->StatusCodeToValues();
     for (const auto& cell : cells_) {
         if (cell) cell->SetSelected(cell->Key() == key);
     }
-    selIcon->gameObject()->SetActive(true);
-    selIcon->SetSprite(Sprites::Load(m->IconPath(), kIconPx, kIconPx));
-    selNameLv->SetText(SpiritNameLv(*m));
-    selExpSlider->SetValue(SpiritExp::Fill(*m));
-    selExpValue->SetText(SpiritExp::Text(*m));
-    const auto& lines = m->EfsRef();
-    for (std::size_t i = 0; i < selEfsTrans.size(); ++i) {
-        if (i < lines.size())
-            selEfsTrans[i]->SetLine(lines[i]);
-        else
-            selEfsTrans[i]->SetNull();
-    }
+    ShowSpirit(*m, *selIcon, kIconPx, *selNameLv, *selExpSlider, *selExpValue, selEfsTrans);
     SetWeapon();
     ShowPrice();
 }

@@ -13,7 +13,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
-#include "foundation/shell/navigation_manager.h"
 #include "foundation/shell/ui_kit.h"
 #include "village/spirit_actions.h"
 #include "village/spirit_page_cells.h"
@@ -22,7 +21,7 @@ namespace ashvale {
 
 class EquipItemModel;
 
-class SpiritConnectUiView : public engine::Component, public INavigationWindow {
+class SpiritConnectUiView : public SpiritWindow {
   public:
     static constexpr int kPerRow = 4;
 
@@ -41,8 +40,6 @@ class SpiritConnectUiView : public engine::Component, public INavigationWindow {
     engine::Ref<engine::GameObject> spiritIconContent;
     engine::Ref<engine::Text> countText;
 
-    engine::Event<> Closed;
-
     // Builds the window for the item and opens it on the modal layer.
     static engine::GameObject* Open(EquipItemModel& item, const std::string& shownName);
     static SpiritConnectUiView* Build();
@@ -54,12 +51,7 @@ class SpiritConnectUiView : public engine::Component, public INavigationWindow {
     const std::string& ChosenKey() const { return chosenKey_; }
     const std::vector<engine::Ref<SpiritIconCell>>& Cells() const { return cells_; }
 
-    bool IsCanBack() const override { return true; }
-    void Close() override;
-
   protected:
-    void OnEnable() override;
-    void OnDisable() override;
     void Update() override;
 
   private:

@@ -1,7 +1,7 @@
-// The link window's layout: the item on a card (picture with its spirit's badge, name and
-// level, the three slots with what its spirit adds now and what the chosen one would add),
-// the chosen spirit on a second card, the grid of spirits with their count, the crystals and
-// the link button.
+// The link window's layout: the item on a card (name, picture with its spirit's badge, level,
+// the three slots with what its spirit adds now and what the chosen one would add), the chosen
+// spirit on a second card, the grid of spirits with their count, the crystals and the link
+// button.
 #include "foundation/shell/page_kit.h"
 #include "village/spirit_link_window.h"
 
@@ -14,34 +14,6 @@ using theme::Gap;
 
 constexpr float kPicture = 120;
 constexpr float kBadge = 48;
-constexpr kit::TextStyle kName{.size = FontSize::Heading, .bold = true, .wrap = false};
-constexpr kit::TextStyle kSoft{.size = FontSize::Small, .color = theme::Ink::Soft, .wrap = false};
-
-// A card with a picture slot and an info column beside it.
-struct CardParts {
-    kit::Box card, frame, info;
-    Image* icon;
-    Text* name;
-};
-CardParts PictureCard(kit::Box& body, const std::string& name, TextKey heading) {
-    kit::Box card = body.Card(name, Gap::Small);
-    card.Padding(Gap::Medium, Gap::Medium, Gap::Small, Gap::Medium);
-    Text* title = card.Text("NameLv", kName);
-    kit::Box(&body.page(), title->gameObject()).Height(52);
-    kit::Box head = card.Row("Head", Gap::Medium).Align(TextAnchor::MiddleLeft);
-    head.Height(kPicture);
-    kit::Box frame = head.Column("Picture", 0);
-    frame.Size(kPicture, kPicture);
-    UiKit::Slot(frame.go())->SetRaycastTarget(false);
-    Image* icon = UiKit::Icon(frame.Layer("Icon", 10).go(), ui_art::Spirit, 100, 100);
-    kit::Box info = head.Column("Info", Gap::Small).Align(TextAnchor::MiddleLeft);
-    info.Grow();
-    Text* label = info.Label(
-        "Heading", heading,
-        {.size = FontSize::Small, .color = theme::Ink::Soft, .bold = true, .wrap = false});
-    kit::Box(&body.page(), label->gameObject()).Height(40);
-    return {card, frame, info, icon, title};
-}
 }  // namespace
 
 SpiritConnectUiView* SpiritConnectUiView::Build() {
@@ -52,8 +24,9 @@ SpiritConnectUiView* SpiritConnectUiView::Build() {
     page.Bind("closeBtn", c->closeBtn, w.CloseButton());
     kit::Box& body = w.body;
 
-    CardParts item = PictureCard(body, "Item", ui_text::SpiritLinkItem);
+    SpiritCardParts item = SpiritCard(body, "Item", ui_text::SpiritLinkItem, kPicture, false);
     page.Bind("weaponIcon", c->weaponIcon, item.icon);
+    page.Bind("weaponNameRare", c->weaponNameRare, item.nameLv);
     kit::Box badge =
         item.frame.Pin("SpiritIcon", {1, 0}, {-kBadge / 2, kBadge / 2}, {kBadge, kBadge});
     badge.Overlaps();
@@ -61,8 +34,8 @@ SpiritConnectUiView* SpiritConnectUiView::Build() {
     page.Bind("weaponSpiritIcon", c->weaponSpiritIcon,
               UiKit::Icon(badge.Layer("Image", 4).go(), ui_art::Spirit, 40, 40));
     page.Bind("weaponSpiritFrame", c->weaponSpiritFrame, badge.go());
-    page.Bind("weaponNameRare", c->weaponNameRare, item.name);
-    Text* lv = item.info.Text("Lv", kSoft);
+    Text* lv =
+        item.info.Text("Lv", {.size = FontSize::Small, .color = theme::Ink::Soft, .wrap = false});
     kit::Box(&page, lv->gameObject()).Height(theme::Height::Line - 8);
     page.Bind("weaponLv", c->weaponLv, lv);
     for (std::size_t i = 0; i < c->weaponEfs.size(); ++i) {
@@ -71,21 +44,11 @@ SpiritConnectUiView* SpiritConnectUiView::Build() {
                                      SpiritEfRow::Kind::Compare));
     }
 
-    CardParts spirit = PictureCard(body, "Spirit", ui_text::SpiritTab);
+    SpiritCardParts spirit = SpiritCard(body, "Spirit", ui_text::SpiritTab, kPicture, true);
     page.Bind("selIcon", c->selIcon, spirit.icon);
-    page.Bind("selNameLv", c->selNameLv, spirit.name);
-    kit::Box exp = spirit.info.Row("Exp", Gap::Small).Align(TextAnchor::MiddleLeft);
-    exp.Height(theme::Height::Line - 8);
-    exp.Label("ExpTitle", ui_text::StatusExp, kSoft);
-    kit::Box bar = exp.Column("ExpSlider", 0);
-    bar.Grow().Height(26);
-    page.Bind("selExpSlider", c->selExpSlider,
-              UiKit::MakeProgressBar(bar.go(), UiKit::BarStyle::Purple));
-    Text* expValue = exp.Text(
-        "ExpValue",
-        {.size = FontSize::Small, .align = TextAnchor::MiddleRight, .bold = true, .wrap = false});
-    kit::Box(&page, expValue->gameObject()).Width(190);
-    page.Bind("selExpValue", c->selExpValue, expValue);
+    page.Bind("selNameLv", c->selNameLv, spirit.nameLv);
+    page.Bind("selExpSlider", c->selExpSlider, spirit.expBar);
+    page.Bind("selExpValue", c->selExpValue, spirit.expValue);
     for (std::size_t i = 0; i < c->selEfsTrans.size(); ++i) {
         page.Bind("selEfsTrans", c->selEfsTrans[i],
                   SpiritEfRow::Build(spirit.card, "Ef" + std::to_string(i + 1),
@@ -103,16 +66,12 @@ SpiritConnectUiView* SpiritConnectUiView::Build() {
     kit::Box grid = body.ScrollList("Grid", 0, SpiritIconCell::kGap);
     page.Bind("spiritIconContent", c->spiritIconContent, grid.go());
 
-    CrystalRowParts crystals = CrystalRow(body);
-    page.Bind("costInfo", c->costInfo, crystals.cost);
-    page.Bind("beforeCrystal", c->beforeCrystal, crystals.before);
-    page.Bind("afterCrystal", c->afterCrystal, crystals.after);
-    kit::ButtonParts go = body.Button("ConnectBtn", TextKey{}, UiKit::ButtonStyle::Confirm);
-    kit::Box(&page, go.button->gameObject()).Size(theme::Width::ButtonWide, theme::Height::Button);
-    body.Align(TextAnchor::UpperCenter);
-    page.Bind("connectBtn", c->connectBtn, go.button);
-    page.Bind("connectBtnText", c->connectBtnText, go.label);
-    w.root->SetActive(false);
+    PayRowParts pay = PayRow(body, "ConnectBtn");
+    page.Bind("costInfo", c->costInfo, pay.cost);
+    page.Bind("beforeCrystal", c->beforeCrystal, pay.before);
+    page.Bind("afterCrystal", c->afterCrystal, pay.after);
+    page.Bind("connectBtn", c->connectBtn, pay.button.button);
+    page.Bind("connectBtnText", c->connectBtnText, pay.button.label);
     return c;
 }
 

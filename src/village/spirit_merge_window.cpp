@@ -24,19 +24,6 @@ SpiritCompromiseUiView* SpiritCompromiseUiView::Open(const std::string& targetKe
     return w;
 }
 
-void SpiritCompromiseUiView::OnEnable() {
-    NavigationManager::Push(this);
-}
-
-void SpiritCompromiseUiView::OnDisable() {
-    NavigationManager::Pop();
-    Closed();
-}
-
-void SpiritCompromiseUiView::Close() {
-    Modal::Close(gameObject());
-}
-
 void SpiritCompromiseUiView::Update() {
     if (merge_ && VillageLinks::Crystal() != shownCrystals_) SetSpend();
 }
@@ -70,13 +57,10 @@ void SpiritCompromiseUiView::Init(const std::string& targetKey, CompromiseMode m
 void SpiritCompromiseUiView::BuildGrid() {
     const auto candidates = merge_->Candidates();
     Ref<SpiritCompromiseUiView> self(this);
-    cells_.clear();
-    for (SpiritIconCell* c : SpiritIconCell::Fill(spiritIconContent.Get(), candidates, kPerRow,
-                                                  [self](const std::string& key) {
-                                                      if (self) self->SetSelSpirit(key);
-                                                  })) {
-        cells_.emplace_back(c);
-    }
+    cells_ = SpiritIconCell::Fill(spiritIconContent.Get(), candidates, kPerRow,
+                                  [self](const std::string& key) {
+                                      if (self) self->SetSelSpirit(key);
+                                  });
     noSpiritText->gameObject()->SetActive(candidates.empty());
 }
 
@@ -122,7 +106,7 @@ void SpiritCompromiseUiView::SetTargetSpirit() {
 }
 
 void SpiritCompromiseUiView::SetMaterial() {
-    const SpiritModel* material = merge_->Material();
+    SpiritModel* material = merge_->Material();
     selIcon->gameObject()->SetActive(material != nullptr);
     if (!material) {
         selNameLv->SetText(Localize::Txt(ui_text::SpiritMergePick.key));
@@ -131,17 +115,7 @@ void SpiritCompromiseUiView::SetMaterial() {
         for (auto& row : selEfs) row->SetBlank();
         return;
     }
-    selIcon->SetSprite(Sprites::Load(material->IconPath(), kIconPx, kIconPx));
-    selNameLv->SetText(SpiritNameLv(*material));
-    selExpSlider->SetValue(SpiritExp::Fill(*material));
-    selExpValue->SetText(SpiritExp::Text(*material));
-    const auto& lines = material->EfsRef();
-    for (std::size_t i = 0; i < selEfs.size(); ++i) {
-        if (i < lines.size())
-            selEfs[i]->SetLine(lines[i]);
-        else
-            selEfs[i]->SetNull();
-    }
+    ShowSpirit(*material, *selIcon, kIconPx, *selNameLv, *selExpSlider, *selExpValue, selEfs);
 }
 
 void SpiritCompromiseUiView::SetSpend() {

@@ -14,14 +14,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
-#include "foundation/shell/navigation_manager.h"
 #include "foundation/shell/ui_kit.h"
 #include "village/spirit_actions.h"
 #include "village/spirit_page_cells.h"
 
 namespace ashvale {
 
-class SpiritCompromiseUiView : public engine::Component, public INavigationWindow {
+class SpiritCompromiseUiView : public SpiritWindow {
   public:
     static constexpr int kPerRow = 4;
 
@@ -34,9 +33,6 @@ class SpiritCompromiseUiView : public engine::Component, public INavigationWindo
     std::array<engine::Ref<SpiritEfRow>, SpiritModel::kMaxLines> targetEfs, selEfs;
     engine::Ref<engine::GameObject> spiritIconContent;
 
-    // Raised when the window closes.
-    engine::Event<> Closed;
-
     // Builds the window and opens it on the modal layer (closed by a tap beside it, and
     // destroyed when hidden).
     static SpiritCompromiseUiView* Open(const std::string& targetKey, CompromiseMode mode);
@@ -48,12 +44,7 @@ class SpiritCompromiseUiView : public engine::Component, public INavigationWindo
     const SpiritMerge* merge() const { return merge_.get(); }
     const std::vector<engine::Ref<SpiritIconCell>>& Cells() const { return cells_; }
 
-    bool IsCanBack() const override { return true; }
-    void Close() override;
-
   protected:
-    void OnEnable() override;
-    void OnDisable() override;
     void Update() override;
 
   private:

@@ -58,16 +58,12 @@ void SpiritPageUiView::OnDestroy() {
 
 void SpiritPageUiView::RefreshSpirits() {
     dirty_ = false;
-    std::vector<SpiritModel*> spirits;
-    for (const auto& m : SpiritsController::models()) spirits.push_back(m.get());
+    const std::vector<SpiritModel*> spirits = SpiritIconCell::All();
     Ref<SpiritPageUiView> self(this);
-    cells_.clear();
-    for (SpiritIconCell* c : SpiritIconCell::Fill(spiritIconContent.Get(), spirits, kPerRow,
-                                                  [self](const std::string& key) {
-                                                      if (self) self->SelectSpirit(key);
-                                                  })) {
-        cells_.emplace_back(c);
-    }
+    cells_ = SpiritIconCell::Fill(spiritIconContent.Get(), spirits, kPerRow,
+                                  [self](const std::string& key) {
+                                      if (self) self->SelectSpirit(key);
+                                  });
     countText->SetText(SpiritSelection::CountText());
     emptyText->gameObject()->SetActive(spirits.empty());
     gridView->SetActive(!spirits.empty());
@@ -109,24 +105,12 @@ void SpiritPageUiView::ClearDetail() {
 }
 
 void SpiritPageUiView::ShowDetail(SpiritModel& spirit) {
-    spirit.StatusCodeToValues();
-    spiritIcon->gameObject()->SetActive(true);
-    spiritIcon->SetSprite(Sprites::Load(spirit.IconPath(), kIconPx, kIconPx));
+    ShowSpirit(spirit, *spiritIcon, kIconPx, *nameLv, *expSlider, *expValue, efRows);
     const std::string linked = spirit.ConnectIconPath();
     ActiveEquitIcon->SetActive(!linked.empty());
     if (!linked.empty()) EquitIcon->SetSprite(Sprites::Load(linked, kLinkPx, kLinkPx));
-    nameLv->SetText(SpiritNameLv(spirit));
-    expSlider->SetValue(SpiritExp::Fill(spirit));
-    expValue->SetText(SpiritExp::Text(spirit));
     descText->SetText(
         kit::FillIn(Localize::Txt(ui_text::SpiritMet.key), "{0}", spirit.MeetPlace()));
-    const auto& efs = spirit.EfsRef();
-    for (std::size_t i = 0; i < efRows.size(); ++i) {
-        if (i < efs.size())
-            efRows[i]->SetLine(efs[i]);
-        else
-            efRows[i]->SetNull();
-    }
     intensifyBtn->SetInteractable(spirit.CanLevelUp());
     evolutionBtn->SetInteractable(spirit.CanEvolution());
     byeBtn->SetInteractable(true);
@@ -163,11 +147,7 @@ void SpiritPageUiView::OnClickEvolution() {
 void SpiritPageUiView::OnClickBye() {
     SpiritModel* spirit = selection_.Current();
     if (!spirit) return;
-    SpiritByeUiView* w = SpiritByeUiView::Open(spirit->Key());
-    Ref<SpiritPageUiView> self(this);
-    windows_ += w->Closed.Connect([self](bool) {
-        if (self) self->RequestRefresh();
-    });
+    Follow(SpiritByeUiView::Open(spirit->Key())->Closed);
 }
 
 void SpiritPageUiView::OnClickLock() {

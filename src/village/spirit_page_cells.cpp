@@ -5,9 +5,12 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/layout.h"
 #include "foundation/localization/localize.h"
+#include "foundation/shell/modal.h"
 #include "foundation/shell/ui_kit.h"
 #include "foundation/text/math_helper.h"
 #include "village/effect_icons.h"
+#include "village/spirit_actions.h"
+#include "village/spirits_controller.h"
 
 namespace ashvale {
 using namespace engine;
@@ -111,15 +114,20 @@ SpiritIconCell* SpiritIconCell::Build(kit::Box& row, const SpiritModel& spirit) 
     return c;
 }
 
-std::vector<SpiritIconCell*> SpiritIconCell::Fill(GameObject* content,
-                                                  const std::vector<SpiritModel*>& spirits,
-                                                  int perRow,
-                                                  std::function<void(const std::string&)> tapped) {
+std::vector<SpiritModel*> SpiritIconCell::All() {
+    std::vector<SpiritModel*> out;
+    for (const auto& m : SpiritsController::models()) out.push_back(m.get());
+    return out;
+}
+
+std::vector<Ref<SpiritIconCell>> SpiritIconCell::Fill(
+    GameObject* content, const std::vector<SpiritModel*>& spirits, int perRow,
+    std::function<void(const std::string&)> tapped) {
     // Gone at once, so the grid never holds a cell of the list before.
     Transform* t = content->transform();
     while (t->childCount() > 0) DestroyImmediate(t->GetChild(t->childCount() - 1)->gameObject());
     kit::Page page("Spirit Grid", content);
-    std::vector<SpiritIconCell*> cells;
+    std::vector<Ref<SpiritIconCell>> cells;
     kit::Box row(&page, content);
     for (std::size_t i = 0; i < spirits.size(); ++i) {
         if (i % static_cast<std::size_t>(perRow) == 0) {
@@ -129,7 +137,7 @@ std::vector<SpiritIconCell*> SpiritIconCell::Fill(GameObject* content,
         SpiritIconCell* cell = Build(row, *spirits[i]);
         const std::string key = spirits[i]->Key();
         cell->button->onClick.AddListener([tapped, key] { tapped(key); });
-        cells.push_back(cell);
+        cells.emplace_back(cell);
     }
     return cells;
 }
@@ -223,7 +231,37 @@ SpiritEfRow* SpiritEfRow::Build(kit::Box& parent, const std::string& rowName, Ki
     return r;
 }
 
+void ShowSpirit(SpiritModel& spirit, Image& icon, int iconPx, Text& nameLv, UiKit::ProgressBar& bar,
+                Text& exp, const std::array<Ref<SpiritEfRow>, SpiritModel::kMaxLines>& rows) {
+    spirit.StatusCodeToValues();  // the values follow the level and the language
+    icon.gameObject()->SetActive(true);
+    icon.SetSprite(Sprites::Load(spirit.IconPath(), iconPx, iconPx));
+    nameLv.SetText(SpiritNameLv(spirit));
+    bar.SetValue(SpiritExp::Fill(spirit));
+    exp.SetText(SpiritExp::Text(spirit));
+    const auto& lines = spirit.EfsRef();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i < lines.size())
+            rows[i]->SetLine(lines[i]);
+        else
+            rows[i]->SetNull();
+    }
+}
+
 // ---- windows --------------------------------------------------------------------------------
+
+void SpiritWindow::OnEnable() {
+    NavigationManager::Push(this);
+}
+
+void SpiritWindow::OnDisable() {
+    NavigationManager::Pop();
+    Closed();
+}
+
+void SpiritWindow::Close() {
+    Modal::Close(gameObject());
+}
 
 SpiritWindowFrame::SpiritWindowFrame(const std::string& name, Vector2 size, TextKey titleKey)
     : root(kit::TemplateRoot(name, size)), page(name, root), body(page.root()) {
@@ -245,30 +283,68 @@ Button* SpiritWindowFrame::CloseButton() {
         panel.Pin("Close", {1, 1}, {-30, -30}, {theme::Width::Close, theme::Width::Close}).go());
 }
 
-CrystalRowParts CrystalRow(kit::Box& parent) {
-    kit::Page& page = parent.page();
-    kit::Box row = parent.Row("Crystals", Gap::Small).Align(TextAnchor::MiddleLeft);
+SpiritCardParts SpiritCard(kit::Box& body, const std::string& name, TextKey heading, float picture,
+                           bool withExp) {
+    kit::Page& page = body.page();
+    kit::Box card = body.Card(name, Gap::Small);
+    card.Padding(Gap::Medium, Gap::Medium, Gap::Small, Gap::Medium);
+    // The name on a line of its own: the longest names take most of the card's width.
+    Text* nameLv = card.Text("NameLv", {.size = FontSize::Heading, .bold = true, .wrap = false});
+    kit::Box(&page, nameLv->gameObject()).Height(52);
+    kit::Box head = card.Row("Head", Gap::Medium).Align(TextAnchor::MiddleLeft);
+    head.Height(picture);
+    kit::Box frame = head.Column("Picture", 0);
+    frame.Size(picture, picture);
+    UiKit::Slot(frame.go())->SetRaycastTarget(false);
+    Image* icon = UiKit::Icon(frame.Layer("Icon", 10).go(), ui_art::Spirit, 100, 100);
+    kit::Box info = head.Column("Info", Gap::Small).Align(TextAnchor::MiddleLeft);
+    info.Grow();
+    Text* label = info.Label(
+        "Heading", heading,
+        {.size = FontSize::Small, .color = theme::Ink::Soft, .bold = true, .wrap = false});
+    kit::Box(&page, label->gameObject()).Height(40);
+    SpiritCardParts parts{card, frame, info, icon, nameLv};
+    if (!withExp) return parts;
+    kit::Box exp = info.Row("Exp", Gap::Small).Align(TextAnchor::MiddleLeft);
+    exp.Height(40);
+    exp.Label("ExpTitle", ui_text::StatusExp,
+              {.size = FontSize::Small, .color = theme::Ink::Soft, .wrap = false});
+    kit::Box bar = exp.Column("ExpSlider", 0);
+    bar.Grow().Height(26);
+    parts.expBar = UiKit::MakeProgressBar(bar.go(), UiKit::BarStyle::Purple);
+    parts.expValue = exp.Text(
+        "ExpValue",
+        {.size = FontSize::Small, .align = TextAnchor::MiddleRight, .bold = true, .wrap = false});
+    kit::Box(&page, parts.expValue->gameObject()).Width(220);
+    return parts;
+}
+
+PayRowParts PayRow(kit::Box& body, const std::string& buttonName) {
+    kit::Page& page = body.page();
+    kit::Box row = body.Row("Crystals", Gap::Small).Align(TextAnchor::MiddleLeft);
     row.Height(theme::Height::Line + 8);
     Text* cost = row.Text("CostInfo", {.size = FontSize::Small + 2, .bold = true, .wrap = false});
     kit::Box(&page, cost->gameObject()).Grow();
     kit::Box icon = row.Column("CrystalIcon", 0);
     icon.Size(56, 56);
     UiKit::Icon(icon.go(), ui_art::CrystalIcon, 56, 56);
-    auto number = [&](const char* name, Color color) {
+    auto number = [&](const char* name, Color color, float width) {
         Text* t = row.Text(name, {.size = FontSize::Body,
                                   .color = color,
                                   .align = TextAnchor::MiddleCenter,
                                   .bold = true,
                                   .wrap = false});
-        kit::Box(&page, t->gameObject()).Width(136);
+        kit::Box(&page, t->gameObject()).Width(width);
         return t;
     };
-    Text* before = number("BeforeCrystal", theme::Ink::Dark);
-    Text* arrow = number("Arrow", theme::Ink::Soft);
-    arrow->SetText("→");
-    kit::Box(&page, arrow->gameObject()).Width(48);
-    Text* after = number("AfterCrystal", theme::Ink::Dark);
-    return {cost, before, after};
+    Text* before = number("BeforeCrystal", theme::Ink::Dark, 136);
+    number("Arrow", theme::Ink::Soft, 48)->SetText("→");
+    Text* after = number("AfterCrystal", theme::Ink::Dark, 136);
+    kit::ButtonParts button = body.Button(buttonName, TextKey{}, UiKit::ButtonStyle::Confirm);
+    kit::Box(&page, button.button->gameObject())
+        .Size(theme::Width::ButtonWide, theme::Height::Button);
+    body.Align(TextAnchor::UpperCenter);
+    return {cost, before, after, button};
 }
 
 }  // namespace ashvale

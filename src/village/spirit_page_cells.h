@@ -10,10 +10,13 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/event.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
+#include "foundation/shell/navigation_manager.h"
 #include "foundation/shell/page_kit.h"
+#include "foundation/shell/ui_kit.h"
 #include "village/spirit_model.h"
 
 namespace ashvale {
@@ -44,9 +47,11 @@ class SpiritIconCell : public engine::Component {
     static SpiritIconCell* Build(kit::Box& row, const SpiritModel& spirit);
     // Empties `content` (a kit column) and fills it with rows of `perRow` cells, one per
     // spirit, in order; a tap on a cell calls `tapped` with its spirit's key.
-    static std::vector<SpiritIconCell*> Fill(engine::GameObject* content,
-                                             const std::vector<SpiritModel*>& spirits, int perRow,
-                                             std::function<void(const std::string&)> tapped);
+    static std::vector<engine::Ref<SpiritIconCell>> Fill(
+        engine::GameObject* content, const std::vector<SpiritModel*>& spirits, int perRow,
+        std::function<void(const std::string&)> tapped);
+    // The collection's spirits, in order.
+    static std::vector<SpiritModel*> All();
 
   private:
     std::string key_;
@@ -80,6 +85,25 @@ class SpiritEfRow : public engine::Component {
     void ShowParts(bool shown);
 };
 
+// Shows a spirit on a view's parts: its picture (drawn at `iconPx`), name and level,
+// experience, and its lines in the rows (a row past its last line reads "No effect").
+void ShowSpirit(SpiritModel& spirit, engine::Image& icon, int iconPx, engine::Text& nameLv,
+                UiKit::ProgressBar& bar, engine::Text& exp,
+                const std::array<engine::Ref<SpiritEfRow>, SpiritModel::kMaxLines>& rows);
+
+// A spirit window on the modal layer: on the back stack while shown, closed through the
+// layer (which destroys it), and `Closed` raised when it is hidden.
+class SpiritWindow : public engine::Component, public INavigationWindow {
+  public:
+    engine::Event<> Closed;
+    bool IsCanBack() const override { return true; }
+    void Close() override;
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
 // A spirit window under construction: its root of `size` (opened on the modal layer), the
 // page that binds its fields, the wooden panel with the title ribbon, and the body column.
 struct SpiritWindowFrame {
@@ -95,12 +119,26 @@ struct SpiritWindowFrame {
     engine::Text* title = nullptr;
 };
 
-// The crystals a window shows: the balance now and after the price, as "now → after".
-struct CrystalRowParts {
+// A card of one spirit (or item) in a window: its name and level across the top, then its
+// picture with a small heading beside it and, when asked, its experience bar and value.
+struct SpiritCardParts {
+    kit::Box card, frame, info;
+    engine::Image* icon;
+    engine::Text* nameLv;
+    engine::Text* expValue = nullptr;
+    UiKit::ProgressBar* expBar = nullptr;
+};
+SpiritCardParts SpiritCard(kit::Box& body, const std::string& name, TextKey heading, float picture,
+                           bool withExp);
+
+// The foot of a paying window: the price, the balance now and after it ("now → after"), and
+// the button that pays.
+struct PayRowParts {
     engine::Text* cost;
     engine::Text* before;
     engine::Text* after;
+    kit::ButtonParts button;
 };
-CrystalRowParts CrystalRow(kit::Box& parent);
+PayRowParts PayRow(kit::Box& body, const std::string& buttonName);
 
 }  // namespace ashvale

@@ -16,19 +16,6 @@ SpiritByeUiView* SpiritByeUiView::Open(const std::string& spiritKey) {
     return w;
 }
 
-void SpiritByeUiView::OnEnable() {
-    NavigationManager::Push(this);
-}
-
-void SpiritByeUiView::OnDisable() {
-    NavigationManager::Pop();
-    Closed(released_);
-}
-
-void SpiritByeUiView::Close() {
-    Modal::Close(gameObject());
-}
-
 void SpiritByeUiView::Init(const std::string& spiritKey) {
     key_ = spiritKey;
     const SpiritModel* spirit = SpiritsController::GetModel(key_);
@@ -52,7 +39,7 @@ void SpiritByeUiView::Init(const std::string& spiritKey) {
 }
 
 void SpiritByeUiView::DoLeave() {
-    released_ = ReleaseSpirit(key_) == SpiritReleaseOutcome::Released;
+    (void)ReleaseSpirit(key_);  // a locked spirit never shows the button
     Close();
 }
 

@@ -10,35 +10,25 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
-#include "foundation/shell/navigation_manager.h"
+#include "village/spirit_page_cells.h"
 
 namespace ashvale {
 
-class SpiritByeUiView : public engine::Component, public INavigationWindow {
+class SpiritByeUiView : public SpiritWindow {
   public:
     engine::Ref<engine::Button> ok, cancel;
     engine::Ref<engine::Text> NoticeText, LinkedText, NameText;
     engine::Ref<engine::GameObject> LockedText;
     engine::Ref<engine::Image> icon;
 
-    // Raised when the window closes; `released` tells whether the spirit went.
-    engine::Event<bool> Closed;
-
     static SpiritByeUiView* Open(const std::string& spiritKey);
     static SpiritByeUiView* Build();
 
     void Init(const std::string& spiritKey);
     void DoLeave();
-    bool IsCanBack() const override { return true; }
-    void Close() override;
-
-  protected:
-    void OnEnable() override;
-    void OnDisable() override;
 
   private:
     std::string key_;
-    bool released_ = false;
 };
 
 }  // namespace ashvale

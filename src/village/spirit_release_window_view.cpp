@@ -52,7 +52,6 @@ SpiritByeUiView* SpiritByeUiView::Build() {
         buttons.Button("Ok", ui_text::SpiritReleaseOk, UiKit::ButtonStyle::Cancel);
     kit::Box(&page, ok.button->gameObject()).Width(theme::Width::Button - 40);
     page.Bind("ok", c->ok, ok.button);
-    w.root->SetActive(false);
     return c;
 }
 

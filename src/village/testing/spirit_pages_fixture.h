@@ -15,11 +15,12 @@
 #include "village/equipment_manager.h"
 #include "village/spirit_model.h"
 #include "village/spirits_controller.h"
+#include "village/testing/spirit_store.h"
 #include "village/village_links.h"
 
 namespace ashvale::testing {
 
-class SpiritPagesFixture : public GameFixture {
+class SpiritPagesFixture : public GameFixture, protected SpiritStore {
   protected:
     static constexpr const char* kCrystalKey = "Hero/Crystal";
     static constexpr const char* kWeapon = "wp-tiejian";
@@ -64,25 +65,6 @@ class SpiritPagesFixture : public GameFixture {
         }
         SaveManager::data().Save(SpiritModel::kSaveKeyPrefix + key, r);
     }
-    // An item stored at `lv` with its three slot values.
-    static void StoreItem(const std::string& key, int lv, std::vector<std::int32_t> efs,
-                          const std::string& spirit = "") {
-        EquipItemRecord r;
-        r.key = key;
-        r.lv = lv;
-        r.efs = std::move(efs);
-        r.spiritKey = spirit;
-        SaveManager::data().Save(key, r);
-    }
-    static void Load() {
-        SpiritsController::LoadModels();
-        EquipmentManager::Models();
-    }
-    static SpiritModel& Spirit(const std::string& key) { return *SpiritsController::GetModel(key); }
-    static EquipItemModel& Item(const std::string& key) {
-        return *EquipmentManager::Instance().GetModels(key);
-    }
-
     // The shop window's spirit tab as the page gets it: a framed panel over the screen with
     // the list box (920 x 520) above the details box (920 x 720).
     struct Tab {
