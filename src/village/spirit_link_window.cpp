@@ -164,6 +164,11 @@ void SpiritConnectUiView::ShowPrice() {
     connectBtnText->SetText(Localize::Txt(label.key));
 }
 
+void SpiritConnectUiView::ShowTexts() {
+    // The effect names and the chosen spirit's lines are in the language they were shown in.
+    if (SpiritsController::GetModel(chosenKey_)) SetSelSpirit(chosenKey_);
+}
+
 void SpiritConnectUiView::Update() {
     ShowPrice();
 }

@@ -53,6 +53,7 @@ class SpiritConnectUiView : public SpiritWindow {
 
   protected:
     void Update() override;
+    void ShowTexts() override;
 
   private:
     void SetWeapon();

@@ -30,9 +30,6 @@ void SpiritCompromiseUiView::Update() {
 
 void SpiritCompromiseUiView::Init(const std::string& targetKey, CompromiseMode mode) {
     merge_ = std::make_shared<SpiritMerge>(targetKey, mode);
-    const TextKey name =
-        mode == CompromiseMode::Intensify ? ui_text::SpiritStrengthen : ui_text::SpiritEvolve;
-    title->SetText(Localize::Txt(name.key));
     Ref<SpiritCompromiseUiView> self(this);
     compromiseBtn->onClick.RemoveAllListeners();
     compromiseBtn->onClick.AddListener([self] {
@@ -46,12 +43,21 @@ void SpiritCompromiseUiView::Init(const std::string& targetKey, CompromiseMode m
     const auto candidates = merge_->Candidates();
     if (candidates.empty() || !merge_->TargetCanTake()) {
         merge_->Choose(nullptr);
-        SetMaterial();
-        SetTargetSpirit();
-        SetSpend();
+        ShowTexts();
     } else {
         SetSelSpirit(candidates.front()->Key());
+        ShowTexts();
     }
+}
+
+void SpiritCompromiseUiView::ShowTexts() {
+    if (!merge_) return;  // not opened for a spirit yet
+    const TextKey name = merge_->Mode() == CompromiseMode::Intensify ? ui_text::SpiritStrengthen
+                                                                     : ui_text::SpiritEvolve;
+    title->SetText(Localize::Txt(name.key));
+    SetMaterial();
+    SetTargetSpirit();
+    SetSpend();
 }
 
 void SpiritCompromiseUiView::BuildGrid() {

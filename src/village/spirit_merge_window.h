@@ -46,6 +46,7 @@ class SpiritCompromiseUiView : public SpiritWindow {
 
   protected:
     void Update() override;
+    void ShowTexts() override;
 
   private:
     void BuildGrid();

@@ -4,6 +4,7 @@
 
 #include "engine/render/sprite.h"
 #include "engine/ui/layout.h"
+#include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
 #include "foundation/shell/modal.h"
 #include "foundation/shell/ui_kit.h"
@@ -249,6 +250,13 @@ void ShowSpirit(SpiritModel& spirit, Image& icon, int iconPx, Text& nameLv, UiKi
 }
 
 // ---- windows --------------------------------------------------------------------------------
+
+void SpiritWindow::Awake() {
+    Ref<SpiritWindow> self(this);
+    language_ += LocalizationManager::OnLanguageChange.Connect([self] {
+        if (self) self->ShowTexts();
+    });
+}
 
 void SpiritWindow::OnEnable() {
     NavigationManager::Push(this);

@@ -92,7 +92,8 @@ void ShowSpirit(SpiritModel& spirit, engine::Image& icon, int iconPx, engine::Te
                 const std::array<engine::Ref<SpiritEfRow>, SpiritModel::kMaxLines>& rows);
 
 // A spirit window on the modal layer: on the back stack while shown, closed through the
-// layer (which destroys it), and `Closed` raised when it is hidden.
+// layer (which destroys it), `Closed` raised when it is hidden, and its written texts shown
+// again on a change of language (ShowTexts).
 class SpiritWindow : public engine::Component, public INavigationWindow {
   public:
     engine::Event<> Closed;
@@ -100,8 +101,14 @@ class SpiritWindow : public engine::Component, public INavigationWindow {
     void Close() override;
 
   protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override { language_.Clear(); }
+    virtual void ShowTexts() {}
+
+  private:
+    engine::ConnectionBag language_;
 };
 
 // A spirit window under construction: its root of `size` (opened on the modal layer), the

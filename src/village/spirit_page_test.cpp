@@ -7,6 +7,7 @@
 
 #include "foundation/shell/layout_check.h"
 #include "foundation/shell/modal.h"
+#include "foundation/text/math_helper.h"
 #include "village/spirit_link_window.h"
 #include "village/spirit_merge_window.h"
 #include "village/spirit_release_window.h"
@@ -185,6 +186,15 @@ TEST_F(SpiritPageTest, TheMergeButtonFollowsTheFullAmount) {
     EXPECT_EQ(SpiritsController::hasAmount(), 2);
     EXPECT_EQ(w->Cells().size(), 1u);
     ExpectFits("Spirit Merge, after a merge");
+
+    // Another language while it is open: its written texts follow.
+    localization->ChangeLanguage(std::string(LocalizationManager::Japanese));
+    Frames(1);
+    EXPECT_EQ(w->title->text(), Txt("Spirit_Composition"));
+    EXPECT_EQ(w->costInfo->text(),
+              kit::FillIn(Txt("Village_Format_CostInfo_Crystal"), "{0}",
+                          MathHelper::NumToStr(static_cast<float>(w->merge()->Price()))));
+    EXPECT_EQ(w->targetNameLv->text(), SpiritNameLv(Spirit("t")));
 
     w->Close();
     Frames(2);
