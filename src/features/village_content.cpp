@@ -14,6 +14,8 @@
 #include "village/re_rarity_window.h"
 #include "village/rebuild_window.h"
 #include "village/scroll_page.h"
+#include "village/spirit_link_window.h"
+#include "village/spirit_page.h"
 #include "village/upgrade_window.h"
 
 namespace ashvale {
@@ -41,7 +43,8 @@ ShopContent VillageShopContent() {
         view->SetWindowOpeners({.upgrade = &UpgradeWindow::Open,
                                 .rebuild = &RebuildWindow::Open,
                                 .reRarity = &ReRareWindow::Open,
-                                .reEffect = &ReEfWindow::Open});
+                                .reEffect = &ReEfWindow::Open,
+                                .link = &SpiritConnectUiView::Open});
         *equipment = engine::Ref<VillageEquipUiView>(view);
     };
     content.equipmentShown = [equipment](ItemType kind) {
@@ -51,6 +54,12 @@ ShopContent VillageShopContent() {
     };
     content.scroll = [](kit::Page& page, kit::Box& list, kit::Box& details) {
         (void)VillageScrollUiView::Build(page, list, details);
+    };
+    content.spirit = [](kit::Page& page, kit::Box& list, kit::Box& details) {
+        SpiritPageUiView* view = SpiritPageUiView::Build(page, list, details);
+        // The summon button waits for the spirit draws' window, which connects OnGachaClicked;
+        // until then it is not shown, so it is never a dead button.
+        if (!view->OnGachaClicked.HasListeners()) view->spiritsGachaBtn->gameObject()->SetActive(false);
     };
     return content;
 }

@@ -1,5 +1,5 @@
 // The village shop in the running game: the Village tab of a new game shows the shop window on
-// its weapons with the smith talking, and leaving the tab is reported.
+// its weapons with the smith talking and has its Spirit tab, and leaving the tab is reported.
 #include <gtest/gtest.h>
 
 #include "battle/testing/pages_fixture.h"
@@ -27,7 +27,7 @@ TEST_F(VillageShopPlayTest, TheVillageTabShowsTheShopOnItsWeapons) {
     EXPECT_TRUE(Shown(shop));
     EXPECT_EQ(shop->CurrentTab(), ItemType::Weapon);
     EXPECT_TRUE(shop->shopMaster->IsTalking());
-    EXPECT_FALSE(shop->HasSpiritTab());
+    EXPECT_TRUE(shop->HasSpiritTab());
     // Past the fade that brings the game in.
     RunSeconds(2);
     ASSERT_TRUE(shop->shopMaster->IsTalking());

@@ -42,7 +42,9 @@ const Run kRuns[] = {
      "QuestLabelTest.RendersInProgressCompleteAndWithItsRewardPopup:"
      "StoryRender.*:StoryPictures.*:"
      "EquipPageTest.PageRenders:ScrollPageTest.PageRenders:"
-     "EquipWindowsRender.*"},
+     "EquipWindowsRender.*:"
+     // the spirit tab and its windows
+     "SpiritPagesRender.*"},
     {ASHVALE_DEVTOOLS_TESTS, "DevToolsTest.ThePanelDrawsEveryCommand"},
 };
 

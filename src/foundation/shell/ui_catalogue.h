@@ -308,7 +308,33 @@ struct TextKey {
     X(VillageReRareGold, "Village_ReRare_Gold")                          \
     X(VillageReRareCrystal, "Village_ReRare_Crystal")                    \
     X(VillageReEfDesc, "Village_ReEf_Desc")                              \
-    X(VillageReEfCrystal, "Village_ReEf_Crystal")
+    X(VillageReEfCrystal, "Village_ReEf_Crystal")                        \
+    /* the spirit page and its windows */                                \
+    X(SpiritNone, "Spirit_No")                                           \
+    X(SpiritStrengthen, "Spirit_Composition")                            \
+    X(SpiritEvolve, "Spirit_UpgradeHelp")                                \
+    X(SpiritRelease, "Spirit_Bye")                                       \
+    X(SpiritReleaseOk, "Spirit_Bye_Ok")                                  \
+    X(SpiritReleaseNotice, "Spirit_Bye_Notice")                          \
+    X(SpiritReleaseLocked, "Spirit_Bye_Locked")                          \
+    X(SpiritReleaseLinked, "Spirit_Bye_Linked")                          \
+    X(SpiritLock, "Spirit_Lock")                                         \
+    X(SpiritUnlock, "Spirit_Unlock")                                     \
+    X(SpiritEmpty, "Spirit_Empty")                                       \
+    X(SpiritSummon, "SubBonus_SpiritsGacha_Title")                       \
+    X(SpiritNoCandidate, "Spirit_No_Compromise")                         \
+    X(SpiritMergeTarget, "Spirit_Merge_Target")                          \
+    X(SpiritMergeMaterial, "Spirit_Merge_Material")                      \
+    X(SpiritMergePick, "Spirit_Merge_Pick")                              \
+    X(SpiritLinkTitle, "Spirit_Connect_Title")                           \
+    X(SpiritUnlinkDo, "Spirit_Connect_No")                               \
+    X(SpiritLinkItem, "Spirit_Connect_Item")                             \
+    X(SpiritLinkNow, "Spirit_Connect_Now")                               \
+    X(SpiritLinkAfter, "Spirit_Connect_After")                           \
+    X(SpiritSlotLocked, "Spirit_Locked_Slot")                            \
+    X(SpiritNoCrystal, "Common_No_Crystal")                              \
+    X(SpiritCost, "Village_Format_CostInfo_Crystal")                     \
+    X(SpiritMet, "Spirit_Format_Desc")
 
 namespace ui_text {
 #define ASHVALE_UI_TEXT_KEY(name, key) inline constexpr TextKey name{key};

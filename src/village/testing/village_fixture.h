@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/random/random.h"
 #include "foundation/config/table_registry.h"
@@ -20,6 +21,7 @@ struct FakeHero {
     std::int32_t gold = 0;
     std::int32_t crystal = 0;
     int powerUpdates = 0;
+    std::vector<std::string> spends;
 };
 
 // The hero's checked spend: all of it or nothing.
@@ -28,6 +30,8 @@ inline bool Spend(std::int32_t& balance, std::int32_t amount) {
     balance -= amount;
     return true;
 }
+
+inline constexpr const char* kFakeCrystalKey = "Hero/Crystal";
 
 // Makes `hero` the village's hero: its talents, balances and spends.
 inline void InstallFakeHero(FakeHero& hero) {
@@ -40,11 +44,19 @@ inline void InstallFakeHero(FakeHero& hero) {
         [h] { return h->gold; }, [h] { return h->crystal; },
         [h](std::int32_t amount) { h->gold = std::max(0, h->gold - amount); },
         [h] { ++h->powerUpdates; }, [h](std::int32_t amount) { return Spend(h->gold, amount); },
-        [h](std::int32_t amount, const std::string&) { return Spend(h->crystal, amount); }});
+        [h](std::int32_t amount, const std::string& reason) {
+            if (!Spend(h->crystal, amount)) return false;
+            h->spends.push_back(reason);
+            // Kept in the save as the hero's wallet is, so a restart test sees it.
+            SaveManager::data().Save(kFakeCrystalKey, h->crystal);
+            return true;
+        }});
 }
 
 class VillageFixture : public SaveFixture {
   protected:
+    static constexpr const char* kCrystalKey = kFakeCrystalKey;
+
     void SetUp() override {
         SaveFixture::SetUp();
         engine::Random::InitState(1234);
