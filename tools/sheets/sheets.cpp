@@ -35,7 +35,8 @@ const Run kRuns[] = {
      "PlanPanelTest.ThePlanTreeWithARecordedPlanRenders:PlanPanelTest."
      "ThePanelAndItsUnlockQuestionRender:SkillPageTest.Screenshot:SkillPageTest."
      "RendersEachState:"
-     "AwakeningPageTest.PageAndSelectionWindowRender"},
+     "AwakeningPageTest.PageAndSelectionWindowRender:"
+     "OffersRender.*"},
     {ASHVALE_DEVTOOLS_TESTS, "DevToolsTest.ThePanelDrawsEveryCommand"},
 };
 

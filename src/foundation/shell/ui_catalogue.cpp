@@ -52,6 +52,9 @@ std::span<const char* const> ui_art::All() {
         LeafIcon,
         Spirit,
         AdMark,
+        // the crystal shop's cards
+        ShopGachaVip,
+        ShopAdSkip,
     };
     return paths;
 }
