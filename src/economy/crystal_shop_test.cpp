@@ -161,9 +161,17 @@ TEST_F(CrystalShopTest, TheAdAmountFollowsTheTalentScore) {
     for (const auto& [score, amount] : cases)
         EXPECT_EQ(CrystalShopItemModel::AdAmountForScore(score), amount) << score;
 
-    wallet.talentLevel = 1e30f;  // int(1.5 x level) is far past the 32-bit range
-    EXPECT_TRUE(std::isfinite(CrystalShopItemModel::Score()));
+    // Only the level talent, so high that int(1.5 x level) is far past the 32-bit range: the
+    // score is the largest whole number, never a wrapped negative one.
+    struct LevelOnly : testing::SavedWallet {
+        float GetTalentValue(const std::string& key, int, int) override {
+            return key == "tl-level" ? 1e30f : 0;
+        }
+    } levelOnly;
+    RewardReceivers::SetHeroWallet(&levelOnly);
+    EXPECT_EQ(CrystalShopItemModel::Score(), 2147483648.0f);
     EXPECT_EQ(AdItem().GetAdAmount(), 80);
+    RewardReceivers::SetHeroWallet(&wallet);
     EXPECT_EQ(CutToInt32(3e9f), std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ(CutToInt32(-3e9f), std::numeric_limits<std::int32_t>::min());
     EXPECT_EQ(CutToInt32(std::nanf("")), 0);

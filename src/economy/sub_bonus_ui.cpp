@@ -94,18 +94,6 @@ void SubBonusUi::Awake() {
     }
 }
 
-void SubBonusUi::OnEnable() {
-    if (pushed_) return;
-    NavigationManager::Push(this);
-    pushed_ = true;
-}
-
-void SubBonusUi::OnDisable() {
-    if (!pushed_) return;
-    NavigationManager::Pop();
-    pushed_ = false;
-}
-
 void SubBonusUi::Open(OfferTab tab, const std::string& entrance) {
     SubBonusUi* ui = Instance();
     if (!ui) {

@@ -46,7 +46,7 @@ const OfferTabInfo& TabInfo(OfferTab tab);
 // packs), or nothing.
 std::optional<OfferTab> OfferTabNamed(std::string_view name);
 
-class SubBonusUi : public engine::Component, public INavigationWindow {
+class SubBonusUi : public kit::BackKeyWindow {
   public:
     // Fills a tab's panel (a box laid out as a column inside the window).
     using PanelBuilder = std::function<void(kit::Box& panel)>;
@@ -85,9 +85,8 @@ class SubBonusUi : public engine::Component, public INavigationWindow {
     static const std::string& CurrentEntrance();
     static void SetEntrance(const std::string& entrance);
 
-    // Hides the window, then lets the gacha-VIP promotion show.
+    // Hides the window, then lets the gacha-VIP promotion show (also for the back key).
     void Close() override;
-    bool IsCanBack() const override { return true; }
 
     bool IsOpen() const;
     // The tab shown, or nothing before the first opening.
@@ -103,15 +102,12 @@ class SubBonusUi : public engine::Component, public INavigationWindow {
 
   protected:
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
   private:
     static void BuildPanel(OfferTab tab, kit::Box& panel);
     static void SetInstance(SubBonusUi* ui);
     void ShowTab(OfferTab tab);
     std::optional<OfferTab> current_;
-    bool pushed_ = false;
 };
 
 }  // namespace ashvale

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "economy/pay_manager.h"
@@ -167,31 +168,43 @@ engine::SaveFile DiskOf(const std::filesystem::path& folder) {
     return engine::SaveFile(SaveManager::kSaveFileName);
 }
 
+// Buys the pack in a run of the game killed at the step.
+void BuyKilledAt(const std::filesystem::path& folder, const KillStep& step,
+                 const PayPackData& pack) {
+    std::filesystem::create_directories(folder);
+    const int killed = RunChild(folder, step.at, &pack);
+    ASSERT_TRUE(WIFSIGNALED(killed) && WTERMSIG(killed) == SIGKILL)
+        << step.name << ": the run ended with status " << killed;
+}
+
+// Two restarts over the folder: the first delivers what is left, the second finds nothing to
+// do. After each, `check` reads the save file, and the store's ledger is empty.
+void RestartTwice(const std::filesystem::path& folder, const std::string& name,
+                  const std::function<void(const engine::SaveFile&)>& check) {
+    for (int restart = 1; restart <= 2; ++restart) {
+        SCOPED_TRACE(name + ", restart " + std::to_string(restart));
+        const int status = RunChild(folder, KillAt::Nowhere, nullptr);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "the run ended with status " << status;
+        check(DiskOf(folder));
+        EXPECT_EQ(LedgerEntries(folder), 0u) << "the store still holds it";
+    }
+}
+
 TEST(PurchaseCrashTest, AKilledPurchaseIsGrantedExactlyOnceAfterARestart) {
     engine::testing::TempFolder dir;
     const PayPackData& pack = SalePack();
     for (const auto& step : kSteps) {
-        const auto folder = dir / step.name;
-        std::filesystem::create_directories(folder);
-        const int killed = RunChild(folder, step.at, &pack);
-        ASSERT_TRUE(WIFSIGNALED(killed) && WTERMSIG(killed) == SIGKILL)
-            << step.name << ": the run ended with status " << killed;
-        // Two restarts: the first delivers what is left, the second finds nothing to do.
-        for (int restart = 1; restart <= 2; ++restart) {
-            const int status = RunChild(folder, KillAt::Nowhere, nullptr);
-            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-                << step.name << ": restart " << restart << " ended with status " << status;
-            const engine::SaveFile disk = DiskOf(folder);
-            EXPECT_EQ(Wallet::Read(disk, "Gold"), pack.Gold()) << step.name << ", " << restart;
-            EXPECT_EQ(Wallet::Read(disk, "Soul"), pack.Soul()) << step.name << ", " << restart;
-            EXPECT_EQ(Wallet::Read(disk, "Spirits"), pack.Spirit()) << step.name << ", " << restart;
-            EXPECT_EQ(disk.Load(CounterStore::Key(PayManager::kPurchaseTimesCounter), 0), 1)
-                << step.name << ", " << restart;
+        ASSERT_NO_FATAL_FAILURE(BuyKilledAt(dir / step.name, step, pack));
+        RestartTwice(dir / step.name, step.name, [&](const engine::SaveFile& disk) {
+            EXPECT_EQ(Wallet::Read(disk, "Gold"), pack.Gold());
+            EXPECT_EQ(Wallet::Read(disk, "Soul"), pack.Soul());
+            EXPECT_EQ(Wallet::Read(disk, "Spirits"), pack.Spirit());
+            EXPECT_EQ(disk.Load(CounterStore::Key(PayManager::kPurchaseTimesCounter), 0), 1);
             const auto paid =
                 disk.Load(SubBonus::kPaidDicKey, std::map<std::string, engine::DateTime>{});
-            EXPECT_EQ(paid.count(pack.Key()), 1u) << step.name << ", " << restart;
-            EXPECT_EQ(LedgerEntries(folder), 0u) << step.name << ": the store still holds it";
-        }
+            EXPECT_EQ(paid.count(pack.Key()), 1u);
+        });
     }
 }
 
@@ -202,18 +215,10 @@ TEST(PurchaseCrashTest, AKilledCrystalPurchaseIsDoubledExactlyOnce) {
     const PayPackData& pack = Pack(PayPackType::CrystalShop);
     for (const auto& step : kSteps) {
         const auto folder = dir / step.name;
-        std::filesystem::create_directories(folder);
-        const int killed = RunChild(folder, step.at, &pack);
-        ASSERT_TRUE(WIFSIGNALED(killed) && WTERMSIG(killed) == SIGKILL)
-            << step.name << ": the run ended with status " << killed;
-        for (int restart = 1; restart <= 2; ++restart) {
-            const int status = RunChild(folder, KillAt::Nowhere, nullptr);
-            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-                << step.name << ": restart " << restart << " ended with status " << status;
-            EXPECT_EQ(Wallet::Read(DiskOf(folder), "Crystal"), 2 * pack.Crystal())
-                << step.name << ", " << restart;
-            EXPECT_EQ(LedgerEntries(folder), 0u) << step.name << ": the store still holds it";
-        }
+        ASSERT_NO_FATAL_FAILURE(BuyKilledAt(folder, step, pack));
+        RestartTwice(folder, step.name, [&](const engine::SaveFile& disk) {
+            EXPECT_EQ(Wallet::Read(disk, "Crystal"), 2 * pack.Crystal());
+        });
         const int again = RunChild(folder, KillAt::Nowhere, &pack);
         ASSERT_TRUE(WIFEXITED(again) && WEXITSTATUS(again) == 0) << step.name;
         EXPECT_EQ(Wallet::Read(DiskOf(folder), "Crystal"), 3 * pack.Crystal()) << step.name;
@@ -226,15 +231,11 @@ TEST(PurchaseCrashTest, ABoughtGachaVipCardStaysBoughtAcrossRestarts) {
     const PayPackData& card = Pack(PayPackType::GachaVip);
     const int bought = RunChild(dir.Path(), KillAt::Nowhere, &card);
     ASSERT_TRUE(WIFEXITED(bought) && WEXITSTATUS(bought) == 0) << bought;
-    for (int restart = 1; restart <= 2; ++restart) {
-        const int status = RunChild(dir.Path(), KillAt::Nowhere, nullptr);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << restart;
+    RestartTwice(dir.Path(), "gacha VIP", [&](const engine::SaveFile& disk) {
         const auto paid =
-            DiskOf(dir.Path())
-                .Load(SubBonus::kPaidDicKey, std::map<std::string, engine::DateTime>{});
-        EXPECT_EQ(paid.count(card.Key()), 1u) << restart;
-        EXPECT_EQ(LedgerEntries(dir.Path()), 0u);
-    }
+            disk.Load(SubBonus::kPaidDicKey, std::map<std::string, engine::DateTime>{});
+        EXPECT_EQ(paid.count(card.Key()), 1u);
+    });
 }
 
 }  // namespace
