@@ -151,11 +151,13 @@ TEST_F(GameFeaturesTest, TheOffersWindowOpensFromItsShortcutsAndThePromotion) {
         ui->Close();
         EXPECT_FALSE(ui->IsOpen()) << name;
     }
-    // A click-skill draw arms the promotion; closing the window shows it.
-    SubBonusUi::OpenCrystalShop();
+    // A click-skill draw arms the promotion; a tap on the battle tab shows it.
     ClickDraws::promotionTrigger(PrController::kGachaVip);
-    ui->Close();
+    ASSERT_TRUE(BottomBar::Toggles[BottomBar::Status]);
+    BottomBar::Toggles[BottomBar::Status]->SetIsOn(true);
+    BottomBar::Toggles[BottomBar::Battle]->SetIsOn(true);
     EXPECT_TRUE(ui->IsOpen());
+    EXPECT_EQ(ui->CurrentTab(), OfferTab::CrystalShop);
 }
 
 }  // namespace
