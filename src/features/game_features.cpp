@@ -11,9 +11,12 @@
 #include "battle/status_page.h"
 #include "economy/ads_manager.h"
 #include "economy/bonus_pop_up.h"
+#include "economy/crystal_shop_panel.h"
 #include "economy/pay_manager.h"
+#include "economy/promotion.h"
 #include "economy/reward_receivers.h"
 #include "economy/sub_bonus.h"
+#include "economy/sub_bonus_ui.h"
 #include "engine/core/game_object.h"
 #include "features/quest_sources.h"
 #include "features/stats_sources.h"
@@ -36,6 +39,7 @@
 #include "skills/awakening_page.h"
 #include "skills/build_plan_links.h"
 #include "skills/build_plan_manager.h"
+#include "skills/click_draw.h"
 #include "skills/click_draw_view.h"
 #include "skills/click_skill_links.h"
 #include "skills/hero_skill_ui.h"
@@ -78,6 +82,41 @@ Feature Shell() {
                 }};
 }
 
+// The offers window's tabs and the screens that open it: the battle page's shortcuts and the
+// lose window's packs, the top bar's money tree and crystal shop, the gacha-VIP promotion
+// armed by the click skills' draws; the exchange pays with the hero's checked spend.
+void InstallOffers() {
+    SubBonusUi::RegisterPanel(OfferTab::CrystalShop,
+                              [](kit::Box& panel) { (void)CrystalShopCtrl::Build(panel); });
+    BattlePageUiController::openOffer = [](const std::string& tab, const std::string& entrance) {
+        SubBonusUi::Open(OfferTabNamed(tab).value_or(OfferTab::CrystalShop), entrance);
+    };
+    TopBarUiController::openMoneyTree = [](const std::string& e) { SubBonusUi::OpenTree(e); };
+    TopBarUiController::openCrystalShop = [](const std::string& e) {
+        SubBonusUi::OpenCrystalShop(e);
+    };
+    ClickDraws::promotionTrigger = [](const std::string& key) { PrController::Trigger(key); };
+    PrController::showGachaVip = [] { SubBonusUi::OpenCrystalShop(); };
+    ResExchange::spendCrystal = [](std::int32_t amount, const std::string& reason) {
+        if (!Hero::Instance) throw NoRewardReceiverError("the hero is gone");
+        return Hero::Instance->SpendCrystal(amount, reason);
+    };
+}
+
+// The offers window over the main shell, under its modal layer (the reward popups show above
+// it); a tap on the battle tab lets the gacha-VIP promotion show.
+void BuildOffersWindow() {
+    GameObject* ui = GameObject::Find("UI");
+    if (!ui) return;
+    SubBonusUi* offers = SubBonusUi::Build(ui->transform());
+    if (engine::Transform* modal = ui->transform()->Find("Modal"))
+        offers->transform()->parent()->SetSiblingIndex(modal->GetSiblingIndex());
+    if (engine::Toggle* battle = BottomBar::Toggles[BottomBar::Battle].Get())
+        (void)battle->onValueChanged.AddListener([](bool on) {
+            if (on) PrController::IsShouldShow(PrController::kGachaVip);
+        });
+}
+
 // The purchase registry, the purchase and ad managers in "Home", and the purchases still
 // owed delivered when the game starts. (The hero registers itself as the receiver of rewards
 // while it is the hero.)
@@ -88,6 +127,7 @@ Feature Economy() {
                 [](engine::ConnectionBag& c) {
                     c += GameManager::OnGameStart.Connect(
                         [] { PayManager::RestorePendingPurchases(); });
+                    InstallOffers();
                 },
             .sceneBuilt =
                 [](const engine::Scene& scene) {
@@ -95,6 +135,7 @@ Feature Economy() {
                     SubBonus::Init();
                     Manager<PayManager>("PayManager");
                     Manager<AdsManager>("AdsManager");
+                    BuildOffersWindow();
                 }};
 }
 

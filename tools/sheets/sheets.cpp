@@ -44,7 +44,8 @@ const Run kRuns[] = {
      "EquipPageTest.PageRenders:ScrollPageTest.PageRenders:"
      "EquipWindowsRender.*:"
      // the spirit tab and its windows
-     "SpiritPagesRender.*"},
+     "SpiritPagesRender.*:"
+     "OffersRender.*"},
     {ASHVALE_DEVTOOLS_TESTS, "DevToolsTest.ThePanelDrawsEveryCommand"},
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -35,6 +36,7 @@ std::vector<TableCheck> ReferenceTableChecks() {
         {"pay pack catalogue", table_checks::PayPackCatalogue},
         {"formulas", table_checks::Formulas},
         {"talent value ranges", table_checks::TalentValueRanges},
+        {"pay pack sprite names", table_checks::PayPackSpriteNames},
     };
 }
 
@@ -524,8 +526,13 @@ void PayPackCatalogue(const TableSet& set) {
         // The store, the purchase totals and the price labels read these as money.
         const std::pair<const char*, float> prices[] = {
             {"priceEn", p.PriceEn()}, {"priceJp", p.PriceJp()}, {"priceKr", p.PriceKr()}};
+        // A crystal-shop row not sold through the store is taken for an ad, marked by a
+        // negative dollar price; everywhere else a negative price is a mistake.
+        const bool adItem = p.PACKTYPE() == PayPackType::CrystalShop && p.Productid().empty();
         for (const auto& [column, price] : prices) {
-            if (!std::isfinite(price) || price < 0 || price > kMaxPackPrice)
+            const bool dollars = std::string_view(column) == "priceEn";
+            const float lowest = adItem && dollars ? -kMaxPackPrice : 0;
+            if (!std::isfinite(price) || price < lowest || price > kMaxPackPrice)
                 set.Fail("PayPack", r, column, "price " + FormatPrice(price) + " is not a price");
         }
         const std::pair<const char*, std::int32_t> amounts[] = {{"gold", p.Gold()},
@@ -548,6 +555,24 @@ void PayPackCatalogue(const TableSet& set) {
                          "product id '" + p.Productid() + "' is repeated (line " +
                              std::to_string(it->second + 2) + ")");
             }
+        }
+    }
+}
+
+void PayPackSpriteNames(const TableSet& set) {
+    // The crystal shop and the exchanges build sprite paths from these subkeys.
+    const auto& packs = set.config.payPack.dataArray;
+    for (std::size_t r = 0; r < packs.size(); ++r) {
+        const PayPackData& p = packs[r];
+        if (p.PACKTYPE() != PayPackType::CrystalShop && p.PACKTYPE() != PayPackType::ResExchange)
+            continue;
+        const std::string& subkey = p.Subkey();
+        const bool plain = !subkey.empty() && std::all_of(subkey.begin(), subkey.end(), [](char c) {
+            return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+        });
+        if (!plain) {
+            set.Fail("PayPack", r, "subkey",
+                     "'" + subkey + "' names a sprite: letters, digits, '_' and '-' only");
         }
     }
 }

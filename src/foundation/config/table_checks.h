@@ -38,6 +38,8 @@ void ProgressionReferences(const TableSet& set);
 void PayPackCatalogue(const TableSet& set);
 void AreaAchievements(const TableSet& set);
 void PayPackRows(const TableSet& set);
+// Subkeys that become sprite paths hold only plain name characters.
+void PayPackSpriteNames(const TableSet& set);
 void TutorialSteps(const TableSet& set);
 void RequiredKeys(const TableSet& set);
 void Formulas(const TableSet& set);  // every formula cell parses and names only its variables

@@ -78,6 +78,9 @@ std::span<const char* const> ui_art::All() {
         VillageLevelUp,
         VillageSlotRow,
         VillageSpiritPanel,
+        // the crystal shop's cards
+        ShopGachaVip,
+        ShopAdSkip,
     };
     return paths;
 }

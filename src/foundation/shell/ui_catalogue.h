@@ -334,7 +334,42 @@ struct TextKey {
     X(SpiritSlotLocked, "Spirit_Locked_Slot")                            \
     X(SpiritNoCrystal, "Common_No_Crystal")                              \
     X(SpiritCost, "Village_Format_CostInfo_Crystal")                     \
-    X(SpiritMet, "Spirit_Format_Desc")
+    X(SpiritMet, "Spirit_Format_Desc")                                   \
+    /* the offers window and the crystal shop */                         \
+    X(OffersLoginTitle, "SubBonus_Login_Title")                          \
+    X(OffersLoginToggle, "SubBonus_Login_Toggle")                        \
+    X(OffersActiveTitle, "SubBonus_Active_Title")                        \
+    X(OffersActiveToggle, "SubBonus_Active_Toggle")                      \
+    X(OffersTreeTitle, "SubBonus_MoneyTree_Title")                       \
+    X(OffersTreeToggle, "SubBonus_MoneyTree_Toggle")                     \
+    X(OffersFirstPayTitle, "SubBonus_FirstPay_Title")                    \
+    X(OffersFirstPayToggle, "SubBonus_FirstPay_Toggle")                  \
+    X(OffersSpiritsGachaTitle, "SubBonus_SpiritsGacha_Title")            \
+    X(OffersSpiritsGachaToggle, "SubBonus_SpiritsGacha_Toggle")          \
+    X(OffersCrystalShopTitle, "SubBonus_CrystalShop_Title")              \
+    X(OffersCrystalShopToggle, "SubBonus_CrystalShop_Toggle")            \
+    X(OffersDailyPackTitle, "SubBonus_DailyPack_Title")                  \
+    X(OffersDailyPackToggle, "SubBonus_DailyPack_Toggle")                \
+    X(OffersVipTitle, "SubBonus_Vip_Title")                              \
+    X(OffersVipToggle, "SubBonus_Vip_Toggle")                            \
+    X(OffersFundTitle, "SubBonus_Fund_Title")                            \
+    X(OffersFundToggle, "SubBonus_Fund_Toggle")                          \
+    X(OffersGet, "Common_Get")                                           \
+    X(OffersCrystal, "Common_Crystal")                                   \
+    X(OffersGold, "Common_Gold")                                         \
+    X(OffersLeaf, "Common_Leaf")                                         \
+    X(OffersUnlock, "Common_Unlock")                                     \
+    X(OffersUnlocked, "Common_Unlocked")                                 \
+    X(OffersMoneySymbol, "Common_MoneySymbol")                           \
+    X(OffersHasBought, "SubBonus_HasBought")                             \
+    X(OffersAdSkipTitle, "SubBonus_AdSkip_Title")                        \
+    X(OffersAdSkipDesc, "SubBonus_AdSkip_Desc")                          \
+    X(OffersAdCount, "CrystalShop_Ad_Count")                             \
+    X(OffersAdFinish, "CrystalShop_Ad_Finish")                           \
+    X(OffersDoubleFirst, "SubBonus_SaleTag_DoubleForFirstTime")          \
+    X(OffersOff, "CrystalShop_Off")                                      \
+    X(OffersCards, "CrystalShop_Cards")                                  \
+    X(OffersPacks, "CrystalShop_Packs")
 
 namespace ui_text {
 #define ASHVALE_UI_TEXT_KEY(name, key) inline constexpr TextKey name{key};
@@ -402,6 +437,10 @@ inline constexpr const char* VillageUpgrading = "UI/VillageItem/Upgrading";
 inline constexpr const char* VillageLevelUp = "UI/VillageItem/LevelUp";
 inline constexpr const char* VillageSlotRow = "UI/VillageItem/SlotRow";
 inline constexpr const char* VillageSpiritPanel = "UI/VillageItem/SpiritPanel";
+// The crystal shop's cards ("UI/-- Unsorts/" and the item's icon for the items).
+inline constexpr const char* kShopIconFolder = "UI/-- Unsorts/";
+inline constexpr const char* ShopGachaVip = "UI/-- Unsorts/Shop_GachaVip";
+inline constexpr const char* ShopAdSkip = "UI/-- Unsorts/Shop_AdSkip";
 // Every picture the kit-built pages name, the title art included.
 std::span<const char* const> All();
 // the quest label on the battle page
