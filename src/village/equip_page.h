@@ -64,8 +64,8 @@ class VillageEquipUiView : public engine::Component {
     engine::Ref<AdsUpgradeButton> adsUpgradeButton;
     engine::Ref<engine::RectTransform> contentWeapon, contentArmor, contentAccessory;
 
-    // The page in the given boxes: the three lists (about 920 x 520 each) and the details
-    // pane (about 920 x 720).
+    // The page in the given boxes: the three lists (1056 x 440 each) and the details
+    // pane (1056 x 760).
     static VillageEquipUiView* Build(kit::Page& page, kit::Box& weaponList, kit::Box& armorList,
                                      kit::Box& accessoryList, kit::Box& details);
 

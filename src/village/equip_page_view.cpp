@@ -92,7 +92,9 @@ VillageEquipUiView* VillageEquipUiView::Build(kit::Page& page, kit::Box& weaponL
     page.Bind("contentAccessory", v->contentAccessory,
               TimerIconUiView::ListIn(accessoryList, "Accessory List"));
 
-    details.AsRow(Gap::Medium);
+    // The details on paper, as the spirit tab's: the shop's wood would swallow the soft ink.
+    details.AsRow(Gap::Medium).Padding(Gap::Medium, Gap::Medium, Gap::Small, Gap::Small);
+    UiKit::Card(details.go())->SetRaycastTarget(false);
     kit::Box item = details.Column("Item", Gap::Small);
     item.Grow();
 

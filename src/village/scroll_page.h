@@ -38,7 +38,7 @@ class VillageScrollUiView : public engine::Component {
     // The after-payment balance while it is not negative.
     engine::Color AfterCashColor = engine::Color::White();
 
-    // The page in the given boxes: the list (about 920 x 520) and the details (about 920 x 720).
+    // The page in the given boxes: the list (1056 x 440) and the details (1056 x 760).
     static VillageScrollUiView* Build(kit::Page& page, kit::Box& list, kit::Box& details);
 
     void SelectItem(ScrollModel& model);

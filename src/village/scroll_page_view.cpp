@@ -34,7 +34,9 @@ VillageScrollUiView* VillageScrollUiView::Build(kit::Page& page, kit::Box& list,
     auto* v = details.go()->AddComponent<VillageScrollUiView>();
     page.Bind("contentScroll", v->contentScroll, TimerIconUiView::ListIn(list, "Scroll List"));
 
-    details.AsColumn(Gap::Small);
+    // The details on paper, as the spirit tab's: the shop's wood would swallow the soft ink.
+    details.AsColumn(Gap::Small).Padding(Gap::Medium, Gap::Medium, Gap::Small, Gap::Small);
+    UiKit::Card(details.go())->SetRaycastTarget(false);
     page.Bind("scrollTitle", v->scrollTitle,
               details.Label(
                   "Title", ui_text::EquipPageScrollTitle,

@@ -41,8 +41,8 @@ class SpiritPageUiView : public engine::Component {
     // Raised by the summon button; the spirit draws' window connects its opener.
     engine::Event<> OnGachaClicked;
 
-    // The layout: the grid in `list` (about 920 x 520), the details in `details` (about
-    // 920 x 720). The controller lives on `list`.
+    // The layout: the grid in `list` (1056 x 440), the details in `details`
+    // (1056 x 760). The controller lives on `list`.
     static SpiritPageUiView* Build(kit::Page& page, kit::Box& list, kit::Box& details);
 
     // Asks for a rebuild at the next frame; any number of asks make one rebuild.

@@ -26,7 +26,9 @@ SpiritPageUiView* SpiritPageUiView::Build(kit::Page& page, kit::Box& list, kit::
     auto* c = list.go()->AddComponent<SpiritPageUiView>();
 
     // ---- the grid side
-    list.AsColumn(Gap::Small);
+    // On paper like the details: the header's and the empty list's ink is dark.
+    list.AsColumn(Gap::Small).Padding(Gap::Medium, Gap::Medium, Gap::Small, Gap::Small);
+    UiKit::Card(list.go())->SetRaycastTarget(false);
     kit::Box header = list.Row("Header", Gap::Medium).Align(TextAnchor::MiddleLeft);
     header.Height(theme::Height::Button);
     Text* title = header.Label("Title", ui_text::VillageSpirit,

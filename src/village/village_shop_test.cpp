@@ -222,7 +222,7 @@ TEST_F(VillageShopTest, WithoutSpiritPagesTheSpiritTabIsHidden) {
     EXPECT_GT(width, 900);
 }
 
-// The pages are built for list areas of about 920 x 520 and details panes of about 920 x 720.
+// The pages are built for list areas of 1056 x 440 and details panes of 1056 x 760.
 TEST_F(VillageShopTest, EachTabGivesItsPagesTheRoomTheyAreBuiltFor) {
     Open(Content());
     Canvas::ForceUpdateCanvases();
@@ -231,14 +231,14 @@ TEST_F(VillageShopTest, EachTabGivesItsPagesTheRoomTheyAreBuiltFor) {
     };
     for (const auto& list : shop->listAreas) {
         SCOPED_TRACE(list->name);
-        EXPECT_GE(size(list).width, 920);
-        EXPECT_GE(size(list).height, 500);
+        EXPECT_GE(size(list).width, 1056);
+        EXPECT_GE(size(list).height, 440);
     }
     for (const auto* pane :
          {&shop->equipmentDetailsUI, &shop->scrollDetailsUI, &shop->spiritDetailsUI}) {
         SCOPED_TRACE((*pane)->name);
-        EXPECT_GE(size(*pane).width, 920);
-        EXPECT_GE(size(*pane).height, 700);
+        EXPECT_GE(size(*pane).width, 1056);
+        EXPECT_GE(size(*pane).height, 760);
     }
 }
 

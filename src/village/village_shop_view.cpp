@@ -18,7 +18,7 @@ namespace {
 using theme::Gap;
 
 constexpr float kBannerHeight = 280;
-constexpr float kDetailsHeight = 700;
+constexpr float kDetailsHeight = 760;
 constexpr Vector2 kBubbleSize{520, 150};
 // Narrows the tab row so its tabs are whole pixels wide, five (200) or four (253) of them, and
 // their sliced faces show no seam.

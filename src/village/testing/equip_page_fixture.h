@@ -2,8 +2,8 @@
 // The village pages' test world: the shell's canvas and modal layer, the game's tables and UI
 // texts, a synced trusted clock the test moves and a started hero, with the item table's rows
 // changed as a test needs and item states stored before the village models are built, and
-// the boxes the village shop gives its tabs (the lists about 920 x 520,
-// the details pane about 920 x 720) on a shop-like panel.
+// the boxes the village shop gives its tabs (the lists 1056 x 440,
+// the details pane 1056 x 760) on a shop-like panel.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -30,8 +30,8 @@ namespace ashvale::testing {
 
 class EquipPageFixture : public ShellFixture {
   protected:
-    static constexpr engine::Vector2 kListSize{920, 520};
-    static constexpr engine::Vector2 kDetailsSize{920, 720};
+    static constexpr engine::Vector2 kListSize{1056, 440};
+    static constexpr engine::Vector2 kDetailsSize{1056, 760};
 
     void SetUp() override {
         ShellFixture::SetUp();

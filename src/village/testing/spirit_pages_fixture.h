@@ -11,6 +11,7 @@
 #include "foundation/save/save_manager.h"
 #include "foundation/screens/testing/game_fixture.h"
 #include "foundation/shell/page_kit.h"
+#include "foundation/shell/ui_kit.h"
 #include "village/equip_item_model.h"
 #include "village/equipment_manager.h"
 #include "village/spirit_model.h"
@@ -66,20 +67,19 @@ class SpiritPagesFixture : public GameFixture, protected SpiritStore {
         }
         SaveManager::data().Save(SpiritModel::kSaveKeyPrefix + key, r);
     }
-    // The shop window's spirit tab as the page gets it: a framed panel over the screen with
-    // the list box (920 x 520) above the details box (920 x 720).
+    // The shop window's spirit tab as the page gets it: the shop's backdrop over the screen with
+    // the list box (1056 x 440) above the details box (1056 x 760), as the shop gives them.
     struct Tab {
         kit::Box list, details;
     };
     Tab ShopTab(kit::Page& page) {
-        kit::Box panel = page.root().Pin("Shop", {0.5f, 0.5f}, {0, -40}, {1040, 1560});
-        kit::FrameParts parts =
-            kit::Frame(panel, {.ribbonWidth = 640, .title = ui_text::VillageSpirit});
-        kit::Box list = parts.body.Column("List", 0);
-        list.Size(920, 520);
-        kit::Box details = parts.body.Column("Details", 0);
-        details.Size(920, 720);
-        parts.body.Align(engine::TextAnchor::UpperCenter);
+        UiKit::Bar(page.root().Layer("Backdrop").go());
+        kit::Box column = page.root().Layer("Shop").AsColumn(theme::Gap::Small);
+        column.Padding(theme::Gap::Small).Align(engine::TextAnchor::MiddleCenter);
+        kit::Box list = column.Column("List", 0);
+        list.Size(1056, 440);
+        kit::Box details = column.Column("Details", 0);
+        details.Size(1056, 760);
         return {list, details};
     }
 
