@@ -87,6 +87,33 @@ TEST_F(SpiritsWiringTest, TheSummonButtonOpensTheDrawTabWhoseDrawIsPaidShownAndK
     EXPECT_EQ(OpenWindow<SpiritBonusPopUp>(), nullptr);
 }
 
+// The tab's two shop buttons leave the offers for the village: one on the spirit tab.
+TEST_F(SpiritsWiringTest, TheShopButtonsLeaveTheOffersForTheVillage) {
+    StartGame();
+    SubBonusUi* offers = SubBonusUi::Instance();
+    ASSERT_NE(offers, nullptr);
+    SubBonusUi::OpenSpiritsGacha();
+    Frames(2);
+    auto* tab = OpenWindow<SpiritsGacha>();
+    ASSERT_NE(tab, nullptr);
+    tab->spiritsShopBtn->onClick.Invoke();
+    Frames(3);
+    EXPECT_FALSE(offers->IsOpen());
+    EXPECT_NE(OpenWindow<SpiritPageUiView>(), nullptr);
+
+    UiManager::SwitchPanel(UiManager::MainPanel::Battle);
+    Frames(2);
+    SubBonusUi::OpenSpiritsGacha();
+    Frames(2);
+    tab = OpenWindow<SpiritsGacha>();
+    ASSERT_NE(tab, nullptr);
+    tab->equipShopBtn->onClick.Invoke();
+    Frames(3);
+    EXPECT_FALSE(offers->IsOpen());
+    EXPECT_NE(OpenWindow<ShopManager>(), nullptr);
+    EXPECT_EQ(OpenWindow<SpiritPageUiView>(), nullptr);
+}
+
 TEST_F(SpiritsWiringTest, AnAdDrawRunsOnTheGamesAdsAndJoinsWhenThePopupCloses) {
     StartGame();
     AdsManager::SetAdSkipPermission();  // the ad is rewarded at once
