@@ -41,7 +41,8 @@ class SpiritsGachaTest : public testing::VillageFixture, protected testing::Spir
             close = std::move(closed);
         });
         Gacha::SetLinks({.showAd = [this](const std::string& p) { ads.push_back(p); },
-                         .vipPackBought = [this] { return vip; }});
+                         .vipPackBought = [this] { return vip; },
+                         .triggerPromotion = [this](const std::string& k) { promotions.push_back(k); }});
     }
     void AddDrop(const std::string& key, int lv, bool s) {
         SpiritDropData d;
@@ -86,7 +87,7 @@ class SpiritsGachaTest : public testing::VillageFixture, protected testing::Spir
 
     std::vector<SpiritModel*> shown;
     std::function<void()> close;
-    std::vector<std::string> ads;
+    std::vector<std::string> ads, promotions;
     bool vip = false;
     bool guaranteeHasS_ = true;
 };
@@ -168,8 +169,13 @@ TEST_F(SpiritsGachaTest, TheVipsFreeTenDrawComesOnceADay) {
     EXPECT_EQ(shown.size(), 10u);
     EXPECT_EQ(Gacha::VipDrawCountEveryDay(), 1);
     EXPECT_EQ(Gacha::Price(10), 900);
+    // Only the paid ten-draw arms the gacha-VIP promotion.
+    EXPECT_TRUE(promotions.empty());
     EXPECT_EQ(Gacha::GachaByCrystal(10), Gacha::Outcome::Drawn);
     EXPECT_EQ(hero.crystal, 0);
+    EXPECT_EQ(promotions, std::vector<std::string>{"Pr_GachaVip"});
+    EXPECT_EQ(Gacha::GachaByCrystal(10), Gacha::Outcome::NotEnoughCrystals);
+    EXPECT_EQ(promotions.size(), 1u);
     trustedNow = engine::DateTime(2026, 12, 31, 6, 0, 0);
     EXPECT_EQ(Gacha::Price(10), 0);
 }
