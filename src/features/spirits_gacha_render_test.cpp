@@ -27,11 +27,11 @@ class SpiritsGachaRender : public ashvale::testing::SpiritPagesFixture {
     void SetUp() override {
         SpiritPagesFixture::SetUp();
         Graphics::clearColor = Color{0.20f, 0.30f, 0.22f, 1};
-        SpiritsController::SetPresenter(
-            [this](SpiritRewardWindow which, const std::vector<SpiritModel*>& models,
-                   std::function<void()> closed) {
-                view = SpiritRewardView::Present(which, models, std::move(closed));
-            });
+        SpiritsController::SetPresenter([this](SpiritRewardWindow which,
+                                               const std::vector<SpiritModel*>& models,
+                                               std::function<void()> closed) {
+            view = SpiritRewardView::Present(which, models, std::move(closed));
+        });
         Gacha::Install();
         Gacha::SetLinks({.vipPackBought = [] { return true; }});
         Gacha::SetGachaTimes(17);

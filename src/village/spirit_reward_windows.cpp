@@ -11,13 +11,14 @@ using namespace engine;
 void SpiritRewardView::Init(const std::vector<SpiritModel*>& models) {
     models_ = models;
     Ref<SpiritRewardView> self(this);
-    cells_ = SpiritIconCell::Fill(spiritIconContent.Get(), models_, 5, [self](const std::string& key) {
-        if (!self) return;
-        const auto& m = self->models_;
-        const auto it =
-            std::find_if(m.begin(), m.end(), [&](const SpiritModel* s) { return s->Key() == key; });
-        if (it != m.end()) self->OnClickIcon(static_cast<int>(it - m.begin()));
-    });
+    cells_ =
+        SpiritIconCell::Fill(spiritIconContent.Get(), models_, 5, [self](const std::string& key) {
+            if (!self) return;
+            const auto& m = self->models_;
+            const auto it = std::find_if(m.begin(), m.end(),
+                                         [&](const SpiritModel* s) { return s->Key() == key; });
+            if (it != m.end()) self->OnClickIcon(static_cast<int>(it - m.begin()));
+        });
     (void)OnClickIcon.Connect(this, [self](int i) {
         if (self) self->Select(i);
     });
@@ -65,11 +66,11 @@ void ExceptionStageWinSpiritUiView::Played() {
     target->SetLocalScale({0.85f, 0.85f, 1});
     Ref<RectTransform> ref(target);
     pop_ = Tween::To(
-        0.85f, 1.0f, 0.25,
-        [ref](float s) {
-            if (auto* t = ref.Get()) t->SetLocalScale({s, s, 1});
-        },
-        TimeKind::Real)
+               0.85f, 1.0f, 0.25,
+               [ref](float s) {
+                   if (auto* t = ref.Get()) t->SetLocalScale({s, s, 1});
+               },
+               TimeKind::Real)
                .SetEase(Ease::OutBack);
 }
 

@@ -24,14 +24,14 @@ class SpiritRewardWindowsTest : public ashvale::testing::SpiritPagesFixture {
   protected:
     void SetUp() override {
         SpiritPagesFixture::SetUp();
-        SpiritsController::SetPresenter(
-            [this](SpiritRewardWindow which, const std::vector<SpiritModel*>& models,
-                   std::function<void()> closed) {
-                view = SpiritRewardView::Present(which, models, [this, closed] {
-                    ++closes;
-                    closed();
-                });
+        SpiritsController::SetPresenter([this](SpiritRewardWindow which,
+                                               const std::vector<SpiritModel*>& models,
+                                               std::function<void()> closed) {
+            view = SpiritRewardView::Present(which, models, [this, closed] {
+                ++closes;
+                closed();
             });
+        });
         Gacha::Install();
         Load();
     }
@@ -90,8 +90,8 @@ TEST_F(SpiritRewardWindowsTest, ASpiritWithTwoLinesShowsOneEmptyRow) {
     ASSERT_TRUE(two->Load(std::string(SpiritModel::kSaveKeyPrefix) + "two"));
     auto one = std::make_unique<SpiritModel>();
     ASSERT_TRUE(one->Load(std::string(SpiritModel::kSaveKeyPrefix) + "one"));
-    view = SpiritRewardView::Present(SpiritRewardWindow::ExceptionStageWin,
-                                     {two.get(), one.get()}, [this] { ++closes; });
+    view = SpiritRewardView::Present(SpiritRewardWindow::ExceptionStageWin, {two.get(), one.get()},
+                                     [this] { ++closes; });
     Frames(1);
     EXPECT_TRUE(view->infoEfs[0]->name->gameObject()->activeSelf());
     EXPECT_TRUE(view->infoEfs[1]->name->gameObject()->activeSelf());
@@ -117,7 +117,8 @@ TEST_F(SpiritRewardWindowsTest, ASpiritWithTwoLinesShowsOneEmptyRow) {
 TEST_F(SpiritRewardWindowsTest, TheDrawTabFollowsTheDrawsAndTheBalance) {
     crystal = 99;
     SpiritsGacha* g = Panel();
-    EXPECT_EQ(g->leftTimesTxt->text(), village::ReplaceAll(Txt("Common_LeftTimes"), "{1}", "10/10"));
+    EXPECT_EQ(g->leftTimesTxt->text(),
+              village::ReplaceAll(Txt("Common_LeftTimes"), "{1}", "10/10"));
     EXPECT_EQ(g->luckValueTxt->text(), "0/30");
     EXPECT_EQ(g->pay1CostTxt->text(), "100");
     EXPECT_EQ(g->pay10CostTxt->text(), "900");

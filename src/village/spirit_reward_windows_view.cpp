@@ -31,11 +31,12 @@ View* BuildReward(const std::string& name, float height, TextKey title) {
     page.Bind("infoExpSlider", c->infoExpSlider, card.expBar);
     page.Bind("infoExpValue", c->infoExpValue, card.expValue);
     page.Bind("infoExpTxt", c->infoExpTxt, card.info.go(), "Exp/ExpTitle");
-    if constexpr (requires { c->descTxt; }) page.Bind("descTxt", c->descTxt, card.info.go(), "Heading");
+    if constexpr (requires { c->descTxt; })
+        page.Bind("descTxt", c->descTxt, card.info.go(), "Heading");
     for (std::size_t i = 0; i < c->infoEfs.size(); ++i) {
-        page.Bind("infoEfs", c->infoEfs[i],
-                  SpiritEfRow::Build(card.card, "Ef" + std::to_string(i + 1),
-                                     SpiritEfRow::Kind::Plain));
+        page.Bind(
+            "infoEfs", c->infoEfs[i],
+            SpiritEfRow::Build(card.card, "Ef" + std::to_string(i + 1), SpiritEfRow::Kind::Plain));
     }
     if constexpr (requires { c->particle; }) page.Bind("particle", c->particle, card.card.rect());
     kit::Box grid = body.Column("SpiritIconContent", SpiritIconCell::kGap);

@@ -146,8 +146,8 @@ void SpiritsController::Present(SpiritRewardWindow window,
 }
 
 SpiritsController::ModelList SpiritsController::CreateRandomBatch(std::int32_t count,
-                                                                 const std::string& dropKey,
-                                                                 const std::string& areaKey) {
+                                                                  const std::string& dropKey,
+                                                                  const std::string& areaKey) {
     ModelList made;
     const auto& gacha = S().gacha;
     for (std::int32_t i = 0; i < count; ++i) {

@@ -60,9 +60,8 @@ void SpiritsGachaController::SetLinks(SpiritsGachaLinks links) {
 void SpiritsGachaController::Install() {
     // One listener for the game's life, not one per panel start.
     S().adsFinish = VillageLinks::OnAdsFinish.Connect([](const std::string& p) { FinishAd(p); });
-    SpiritsController::SetGacha({.isGachaing = &IsGachaing,
-                                 .gachaTimes = &GachaTimes,
-                                 .guaranteeCheck = &GuaranteeCheck});
+    SpiritsController::SetGacha(
+        {.isGachaing = &IsGachaing, .gachaTimes = &GachaTimes, .guaranteeCheck = &GuaranteeCheck});
 }
 
 std::int32_t SpiritsGachaController::TodayGet() {
@@ -168,7 +167,8 @@ SpiritsGachaController::Outcome SpiritsGachaController::GachaByCrystal(std::int3
         return Outcome::NotEnoughCrystals;
     }
     const Outcome drawn = Draw(count, kCrystalDrop, true);
-    if (count == 10 && !vip && S().links.triggerPromotion) S().links.triggerPromotion("Pr_GachaVip");
+    if (count == 10 && !vip && S().links.triggerPromotion)
+        S().links.triggerPromotion("Pr_GachaVip");
     return drawn;
 }
 

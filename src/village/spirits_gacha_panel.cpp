@@ -23,8 +23,7 @@ std::string Txt(TextKey key) {
 }
 // "{used}/{limit}" in the text's "{1}".
 std::string LeftTimes(TextKey key, std::int32_t left, std::int32_t limit) {
-    return village::ReplaceAll(Txt(key), "{1}",
-                               std::to_string(left) + "/" + std::to_string(limit));
+    return village::ReplaceAll(Txt(key), "{1}", std::to_string(left) + "/" + std::to_string(limit));
 }
 
 // The buttons that leave the offers for the village.
@@ -66,8 +65,8 @@ void SpiritsGacha::OnEnable() {
 
 void SpiritsGacha::UpdateUi() {
     const std::int32_t todayGet = Gacha::TodayGet();
-    leftTimesTxt->SetText(LeftTimes(ui_text::GachaUsesLeft, Gacha::AdGetMaxLimit - todayGet,
-                                    Gacha::AdGetMaxLimit));
+    leftTimesTxt->SetText(
+        LeftTimes(ui_text::GachaUsesLeft, Gacha::AdGetMaxLimit - todayGet, Gacha::AdGetMaxLimit));
     const bool vipPack = Gacha::VipPackBought();
     vipLeftTimesTxt->gameObject()->SetActive(vipPack);
     if (vipPack) {

@@ -125,15 +125,15 @@ SpiritsGacha* SpiritsGacha::Build(kit::Box& panel) {
         page.Bind("adGachaCostTxt", c->adGachaCostTxt, ad.cost);
     }
     {
-        DrawCard one = MakeDrawCard(panel, "Draw 1", "UI/ItemIcon/Spirit-B2-1", ui_text::GachaDraw1,
-                                    true);
+        DrawCard one =
+            MakeDrawCard(panel, "Draw 1", "UI/ItemIcon/Spirit-B2-1", ui_text::GachaDraw1, true);
         page.Bind("pay1DescTxt", c->pay1DescTxt, one.desc);
         page.Bind("pay1Btn", c->pay1Btn, one.button);
         page.Bind("pay1CostTxt", c->pay1CostTxt, one.cost);
     }
     {
-        DrawCard ten = MakeDrawCard(panel, "Draw 10", "UI/ItemIcon/Spirit-A1-3",
-                                    ui_text::GachaDraw10, true);
+        DrawCard ten =
+            MakeDrawCard(panel, "Draw 10", "UI/ItemIcon/Spirit-A1-3", ui_text::GachaDraw10, true);
         page.Bind("pay10DescTxt", c->pay10DescTxt, ten.desc);
         page.Bind("vipLeftTimesTxt", c->vipLeftTimesTxt, ten.texts.Text("VipLeftTimes", kInfo));
         page.Bind("pay10Btn", c->pay10Btn, ten.button);

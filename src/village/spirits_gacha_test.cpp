@@ -35,14 +35,16 @@ class SpiritsGachaTest : public testing::VillageFixture, protected testing::Spir
         Publish();
         hero.talents["tl-spirit-max"] = 30;
         guaranteeHasS_ = guaranteeHasS;
-        SpiritsController::SetPresenter([this](SpiritRewardWindow, const std::vector<SpiritModel*>& m,
+        SpiritsController::SetPresenter([this](SpiritRewardWindow,
+                                               const std::vector<SpiritModel*>& m,
                                                std::function<void()> closed) {
             shown.assign(m.begin(), m.end());
             close = std::move(closed);
         });
-        Gacha::SetLinks({.showAd = [this](const std::string& p) { ads.push_back(p); },
-                         .vipPackBought = [this] { return vip; },
-                         .triggerPromotion = [this](const std::string& k) { promotions.push_back(k); }});
+        Gacha::SetLinks(
+            {.showAd = [this](const std::string& p) { ads.push_back(p); },
+             .vipPackBought = [this] { return vip; },
+             .triggerPromotion = [this](const std::string& k) { promotions.push_back(k); }});
     }
     void AddDrop(const std::string& key, int lv, bool s) {
         SpiritDropData d;
@@ -136,9 +138,9 @@ TEST_F(SpiritsGachaTest, ExactlyThePriceIsEnoughOneLessRefuses) {
         bool drawn;
         const char* counter;
     };
-    for (const Case& c : {Case{1, 100, true, "act_elf_draw1"}, Case{1, 99, false, "act_elf_draw1"},
-                          Case{10, 900, true, "act_elf_draw10"},
-                          Case{10, 899, false, "act_elf_draw10"}}) {
+    for (const Case& c :
+         {Case{1, 100, true, "act_elf_draw1"}, Case{1, 99, false, "act_elf_draw1"},
+          Case{10, 900, true, "act_elf_draw10"}, Case{10, 899, false, "act_elf_draw10"}}) {
         SCOPED_TRACE(std::to_string(c.count) + " for " + std::to_string(c.crystals));
         hero.crystal = c.crystals;
         const int before = SpiritsController::hasAmount() + static_cast<int>(shown.size());
