@@ -22,6 +22,7 @@
 #include "foundation/shell/modal.h"
 #include "progression/stats_manager.h"
 #include "skills/hero_skill_ui.h"
+#include "village/spirit_reward_windows.h"
 
 namespace ashvale {
 namespace {
@@ -353,6 +354,13 @@ TEST_F(BattlePagesTest, AWonLevelsPopupPaysAndTheDoubledOnePaysTwice) {
     doubled->returnBtn->onClick.Invoke();
     Frames(3);
     EXPECT_EQ(Hero::Instance->Crystal(), crystal + bonus);
+    // The spirits won show in their window; its button goes on.
+    ASSERT_GE(ExStage::BonusSpiritNum, 1);
+    auto* spirits = OpenWindow<ExceptionStageWinSpiritUiView>();
+    ASSERT_NE(spirits, nullptr);
+    EXPECT_TRUE(ExStage::IsInExStage());
+    spirits->closeBtn->onClick.Invoke();
+    Frames(3);
     // Levels remain: back on the loop stage, the slot a level further.
     EXPECT_FALSE(ExStage::IsInExStage());
     EXPECT_EQ(ExStage::GetProgress("Forest")->clearedLevel, 1);

@@ -50,7 +50,10 @@
 #include "village/equip_item_model.h"
 #include "village/equipment_manager.h"
 #include "village/scroll_model.h"
+#include "village/spirit_reward_windows.h"
 #include "village/spirits_controller.h"
+#include "village/spirits_gacha.h"
+#include "village/spirits_gacha_panel.h"
 #include "village/village_links.h"
 #include "village/village_shop.h"
 
@@ -82,12 +85,34 @@ Feature Shell() {
                 }};
 }
 
+// The spirit draws reach the ads, the gacha-VIP pack, its promotion and the offers window.
+void InstallSpiritsGacha() {
+    SpiritsGachaController::SetLinks(
+        {.showAd =
+             [](const std::string& placement) {
+                 if (AdsManager* ads = AdsManager::Instance()) ads->ShowAds(placement);
+             },
+         .vipPackBought =
+             [] {
+                 const PayPackData* pack = SubBonus::GachaVipData();
+                 return pack && SubBonus::IsPaid(pack->Key());
+             },
+         .triggerPromotion = [](const std::string& key) { PrController::Trigger(key); },
+         .closeOffers =
+             [] {
+                 if (SubBonusUi* offers = SubBonusUi::Instance()) offers->Close();
+             }});
+    SpiritsGachaController::Install();
+}
+
 // The offers window's tabs and the screens that open it: the battle page's shortcuts and the
 // lose window's packs, the top bar's money tree and crystal shop, the gacha-VIP promotion
 // armed by the click skills' draws; the exchange pays with the hero's checked spend.
 void InstallOffers() {
     SubBonusUi::RegisterPanel(OfferTab::CrystalShop,
                               [](kit::Box& panel) { (void)CrystalShopCtrl::Build(panel); });
+    SubBonusUi::RegisterPanel(OfferTab::SpiritsGacha,
+                              [](kit::Box& panel) { (void)SpiritsGacha::Build(panel); });
     BattlePageUiController::openOffer = [](const std::string& tab, const std::string& entrance) {
         SubBonusUi::Open(OfferTabNamed(tab).value_or(OfferTab::CrystalShop), entrance);
     };
@@ -101,6 +126,7 @@ void InstallOffers() {
         if (!Hero::Instance) throw NoRewardReceiverError("the hero is gone");
         return Hero::Instance->SpendCrystal(amount, reason);
     };
+    InstallSpiritsGacha();
 }
 
 // The offers window over the main shell, under its modal layer (the reward popups show above
@@ -252,14 +278,19 @@ Feature Village() {
             .install =
                 [](engine::ConnectionBag& c) {
                     InstallSpiritReceivers();
+                    // New spirits show in their reward windows before they join.
+                    SpiritsController::SetPresenter([](SpiritRewardWindow which,
+                                                       const std::vector<SpiritModel*>& models,
+                                                       std::function<void()> closed) {
+                        (void)SpiritRewardView::Present(which, models, std::move(closed));
+                    });
                     VillageLinks::InstallStages(&BaseStage::IsStageCleared);
                     c += BaseStage::OnNewClearStage.Connect(
                         [](const std::string& id) { VillageLinks::OnNewClearStage(id); });
                     c += TalentTree::OnTalentLevelUp.Connect(
                         [](const std::string&) { VillageLinks::OnTalentLevelUp(); });
                     BaseStage::analyticsValuesSource = &AddVillageAnalyticsValues;
-                    // The shop's tabs: the equipment and scroll pages (the spirit page comes
-                    // with the spirits' windows).
+                    // The shop's tabs: the equipment, scroll and spirit pages.
                     ShopManager::Install(VillageShopContent());
                 },
             .sceneBuilt =

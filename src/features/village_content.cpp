@@ -7,6 +7,7 @@
 #include "economy/ads_manager.h"
 #include "economy/game_notice.h"
 #include "economy/sub_bonus.h"
+#include "economy/sub_bonus_ui.h"
 #include "engine/core/object.h"
 #include "village/equip_actions.h"
 #include "village/equip_page.h"
@@ -57,9 +58,12 @@ ShopContent VillageShopContent() {
     };
     content.spirit = [](kit::Page& page, kit::Box& list, kit::Box& details) {
         SpiritPageUiView* view = SpiritPageUiView::Build(page, list, details);
-        // The summon button waits for the spirit draws' window, which connects OnGachaClicked;
-        // until then it is not shown, so it is never a dead button.
-        if (!view->OnGachaClicked.HasListeners()) view->spiritsGachaBtn->gameObject()->SetActive(false);
+        // The summon button opens the offers window on the spirit draws; without that tab it
+        // has nothing to open and is not shown.
+        if (SubBonusUi::IsAvailable(OfferTab::SpiritsGacha))
+            (void)view->OnGachaClicked.Connect(view, [] { SubBonusUi::OpenSpiritsGacha(); });
+        if (!view->OnGachaClicked.HasListeners())
+            view->spiritsGachaBtn->gameObject()->SetActive(false);
     };
     return content;
 }

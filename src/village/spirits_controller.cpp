@@ -145,9 +145,10 @@ void SpiritsController::Present(SpiritRewardWindow window,
     });
 }
 
-void SpiritsController::OpenRandomGetPop(std::int32_t count, const std::string& dropKey,
-                                         const std::string& areaKey) {
-    std::vector<std::unique_ptr<SpiritModel>> made;
+SpiritsController::ModelList SpiritsController::CreateRandomBatch(std::int32_t count,
+                                                                  const std::string& dropKey,
+                                                                  const std::string& areaKey) {
+    ModelList made;
     const auto& gacha = S().gacha;
     for (std::int32_t i = 0; i < count; ++i) {
         const bool gachaing = gacha.isGachaing && gacha.isGachaing();
@@ -157,7 +158,22 @@ void SpiritsController::OpenRandomGetPop(std::int32_t count, const std::string& 
         if (gachaing && gacha.guaranteeCheck) gacha.guaranteeCheck(*model);
         made.push_back(std::move(model));
     }
+    return made;
+}
+
+void SpiritsController::ShowNewSpirits(ModelList made) {
     Present(SpiritRewardWindow::NewSpiritPopup, std::move(made), {});
+}
+
+void SpiritsController::OpenRandomGetPop(std::int32_t count, const std::string& dropKey,
+                                         const std::string& areaKey) {
+    ShowNewSpirits(CreateRandomBatch(count, dropKey, areaKey));
+}
+
+bool SpiritsController::HasDropRow(const std::string& dropKey) {
+    const auto& drops = TableRegistry::Current().SpiritDropDataArray();
+    return std::any_of(drops.begin(), drops.end(),
+                       [&](const SpiritDropData& row) { return row.Key() == dropKey; });
 }
 
 std::unique_ptr<SpiritModel> SpiritsController::CreateModel(const std::string& dropKey,
@@ -180,6 +196,10 @@ void SpiritsController::OpenGetPop(std::int32_t bonusSpiritNum, const std::strin
             made.push_back(std::move(model));
         }
     }
+    // The spirits reach the disk with the win that pays them (its level and rewards are saved
+    // already), so a stop while the window is open loses none of them.
+    if (!made.empty() && !SaveManager::Save("ExStage spirits"))
+        engine::Log::Warning("[Spirit](OpenGetPop) the spirits wait for the next save");
     Present(SpiritRewardWindow::ExceptionStageWin, std::move(made), std::move(then));
 }
 
@@ -192,9 +212,7 @@ std::string SpiritsController::CurrentAreaKey() {
 
 void SpiritsController::GrantRandomSpirits(std::int32_t count, const std::string& dropKey) {
     if (count <= 0) return;
-    const auto& drops = TableRegistry::Current().SpiritDropDataArray();
-    if (std::none_of(drops.begin(), drops.end(),
-                     [&](const SpiritDropData& row) { return row.Key() == dropKey; })) {
+    if (!HasDropRow(dropKey)) {
         throw std::runtime_error("[Spirit] no spirit drop row \"" + dropKey + "\" for " +
                                  std::to_string(count) + " granted spirits");
     }

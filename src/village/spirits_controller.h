@@ -54,8 +54,17 @@ class SpiritsController : public engine::Component {
     // the spirits made before it stay saved.
     static void OpenRandomGetPop(std::int32_t count, const std::string& dropKey,
                                  const std::string& areaKey);
-    // The spirits won in an exception stage: failed creations are skipped (logged); after
-    // the window closes they join the collection and `then` runs (the stage's next step).
+    // The two halves of it, for a caller that writes the save between them: the spirits
+    // made (in the cached save, not yet in the collection), then shown in the new-spirit popup
+    // and added when it closes.
+    static ModelList CreateRandomBatch(std::int32_t count, const std::string& dropKey,
+                                       const std::string& areaKey);
+    static void ShowNewSpirits(ModelList made);
+    // The SpiritDrop table has the row.
+    static bool HasDropRow(const std::string& dropKey);
+    // The spirits won in an exception stage: failed creations are skipped (logged); the save
+    // is written with them before the window shows them; after it closes they join the
+    // collection and `then` runs (the stage's next step).
     static void OpenGetPop(std::int32_t bonusSpiritNum, const std::string& bonusSpiritDrop,
                            const std::string& bonusSpiritPlace, std::function<void()> then = {});
     // The spirits a purchase or a reward grants: `count` spirits of the drop row, met in the

@@ -127,6 +127,18 @@ TEST_F(SpiritsControllerTest, ExceptionStageSpiritsSkipFailuresAndThenGoOn) {
     EXPECT_EQ(SpiritsController::hasAmount(), 2);
 }
 
+// Killed while the exception stage's window shows its spirits: they are on the disk (the win's
+// level and rewards were saved before), so the restart has them, once.
+TEST_F(SpiritsControllerTest, ExceptionStageSpiritsAreOnTheDiskWhileTheirWindowShows) {
+    UseWindow();
+    SpiritsController::OpenGetPop(3, "Forest-1", "Forest_Ex");
+    ASSERT_EQ(shownCount, 3);
+    engine::StaticState::ResetAll();
+    SetUp();
+    SpiritsController::LoadModels();
+    EXPECT_EQ(SpiritsController::hasAmount(), 3);
+}
+
 TEST_F(SpiritsControllerTest, AMissingDropRowEndsADrawAndKeepsWhatWasMade) {
     EXPECT_THROW(SpiritsController::OpenRandomGetPop(2, "Nowhere", "Forest"), std::runtime_error);
     EXPECT_EQ(SpiritsController::hasAmount(), 0);

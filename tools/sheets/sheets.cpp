@@ -44,7 +44,7 @@ const Run kRuns[] = {
      "EquipPageTest.PageRenders:ScrollPageTest.PageRenders:"
      "EquipWindowsRender.*:"
      // the spirit tab and its windows
-     "SpiritPagesRender.*:"
+     "SpiritPagesRender.*:SpiritsGachaRender.*:"
      "OffersRender.*"},
     {ASHVALE_DEVTOOLS_TESTS, "DevToolsTest.ThePanelDrawsEveryCommand"},
 };

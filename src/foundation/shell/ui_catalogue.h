@@ -322,6 +322,19 @@ struct TextKey {
     X(SpiritUnlock, "Spirit_Unlock")                                     \
     X(SpiritEmpty, "Spirit_Empty")                                       \
     X(SpiritSummon, "SubBonus_SpiritsGacha_Title")                       \
+    X(GachaFreeDraw, "SpiritsGacha_FreeToGacha")                         \
+    X(GachaDraw1, "SpiritsGacha_Gacha1Time")                             \
+    X(GachaDraw10, "SpiritsGacha_Gacha10Times")                          \
+    X(GachaJumpDesc, "SpiritsGacha_JumpDesc")                            \
+    X(GachaSpiritsShop, "SpiritsGacha_SpiritsShop")                      \
+    X(GachaEquipShop, "SpiritsGacha_EquipShop")                          \
+    X(GachaLuck, "SpiritsGacha_LuckDesc")                                \
+    X(GachaLuckInfo, "SpiritsGacha_LuckInfo")                            \
+    X(GachaUsesLeft, "Common_LeftTimes")                                 \
+    X(GachaFreeUsesLeft, "Common_FreeLeftTimes")                         \
+    X(SpiritBonusTitle, "Common_Bonus_Title")                            \
+    X(ExSpiritTitle, "MapPageUi_finishSearch")                           \
+    X(ExSpiritDesc, "MapPageUi_Get_Spirit")                              \
     X(SpiritNoCandidate, "Spirit_No_Compromise")                         \
     X(SpiritMergeTarget, "Spirit_Merge_Target")                          \
     X(SpiritMergeMaterial, "Spirit_Merge_Material")                      \
