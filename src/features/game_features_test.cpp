@@ -12,6 +12,9 @@
 
 #include "battle/battle_page.h"
 #include "battle/hero.h"
+#include "battle/rebirth.h"
+#include "economy/ad_sprite.h"
+#include "economy/first_pay.h"
 #include "economy/ads_manager.h"
 #include "economy/pay_manager.h"
 #include "economy/promotion.h"
@@ -19,10 +22,13 @@
 #include "economy/sub_bonus_ui.h"
 #include "engine/core/resources.h"
 #include "engine/core/scene_manager.h"
+#include "features/quest_sources.h"
 #include "foundation/screens/main_shell.h"
 #include "foundation/screens/testing/game_fixture.h"
 #include "foundation/screens/title_page.h"
+#include "progression/quest.h"
 #include "progression/stats_manager.h"
+#include "foundation/save/save_manager.h"
 #include "services/service_manager.h"
 #include "skills/awakening.h"
 #include "skills/build_plan_manager.h"
@@ -158,6 +164,42 @@ TEST_F(GameFeaturesTest, TheOffersWindowOpensFromItsShortcutsAndThePromotion) {
     BottomBar::Toggles[BottomBar::Battle]->SetIsOn(true);
     EXPECT_TRUE(ui->IsOpen());
     EXPECT_EQ(ui->CurrentTab(), OfferTab::CrystalShop);
+}
+
+// The first top-up and the fund have their tabs in a run, the first rebirth's opener reaches
+// the first top-up, the ad sprite waits hidden over the battle, and a box taken counts for
+// the quest that waits for it.
+TEST_F(GameFeaturesTest, TheFirstTopUpTheFundAndTheAdSpriteAreInTheGame) {
+    const InstalledFeatures features(GameFeatures());
+    PlayNewGame();
+    Frames(2);
+    SubBonusUi* ui = SubBonusUi::Instance();
+    ASSERT_NE(ui, nullptr);
+    for (OfferTab tab : {OfferTab::FirstPay, OfferTab::Fund}) {
+        SubBonusUi::Open(tab, "Test");
+        EXPECT_EQ(ui->CurrentTab(), tab);
+        EXPECT_TRUE(ui->toggles[static_cast<std::size_t>(tab)]->gameObject()->activeSelf());
+        ui->Close();
+    }
+    ASSERT_TRUE(Rebirth::openFirstPay);
+    Rebirth::openFirstPay("Reborn");
+    EXPECT_EQ(ui->CurrentTab(), OfferTab::FirstPay);
+    EXPECT_NE(ui->panels[static_cast<std::size_t>(OfferTab::FirstPay)]
+                  ->GetComponentInChildren<FirstPayCtrl>(),
+              nullptr);
+    ui->Close();
+
+    ASSERT_TRUE(AdSprite::Instance);
+    EXPECT_FALSE(AdSprite::Instance->Flying());
+    Quest* current = QuestsManager::GetCurrentQuest();
+    ASSERT_NE(current, nullptr);
+    // The quest of the first box, made current.
+    SaveManager::data().Save(QuestsManager::kCurrentQuestSaveKey, std::string("Quest_28"));
+    QuestsManager::Begin(&ConnectQuestSources);
+    ASSERT_NE(QuestsManager::GetCurrentQuest(), nullptr);
+    ASSERT_EQ(QuestsManager::GetCurrentQuest()->Key(), "Quest_28");
+    AdSpriteManager::GetBonus({.Gold = 10}, false, nullptr);
+    EXPECT_EQ(QuestsManager::GetCurrentQuest()->Progress(), 1);
 }
 
 }  // namespace
