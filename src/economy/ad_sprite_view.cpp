@@ -14,7 +14,8 @@ using Style = UiKit::ButtonStyle;
 using theme::FontSize;
 using theme::Gap;
 
-constexpr Vector2 kSize{theme::Width::Dialog, 1000};
+// A box holds one kind of reward, so the window has room for one amount row.
+constexpr Vector2 kSize{theme::Width::Dialog, 820};
 constexpr float kBox = 280;
 constexpr float kIcon = 80;
 constexpr float kRow = 104;
@@ -65,6 +66,9 @@ GameObject* BuildWindow() {
     const Row gold = AmountRow(list, "Gold", ui_art::GoldIcon);
     const Row soul = AmountRow(list, "Soul", ui_art::SoulIcon);
     const Row crystal = AmountRow(list, "Crystal", ui_art::CrystalIcon);
+    // A box holds one kind; the window shows that kind's row.
+    soul.area->SetActive(false);
+    crystal.area->SetActive(false);
     page.Bind("goldArea", w->goldArea, gold.area);
     page.Bind("goldNameTxt", w->goldNameTxt, gold.name);
     page.Bind("goldValueTxt", w->goldValueTxt, gold.value);

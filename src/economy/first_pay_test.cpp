@@ -160,11 +160,6 @@ TEST_F(FirstPayTest, TheTabFollowsTheModelAndClaimsThroughIt) {
 // (first_pay_*.png).
 TEST_F(FirstPayTest, RendersLockedAndWithDayOneClaimable) {
     engine::SdlRenderer renderer{1080, 1920};
-    engine::Graphics::SetRenderer(&renderer);
-    engine::Graphics::clearColor = engine::Color{0.45f, 0.70f, 0.92f, 1};
-    SubBonusUi::RegisterPanel(OfferTab::FirstPay,
-                              [](kit::Box& panel) { (void)FirstPayCtrl::Build(panel); });
-    SubBonusUi* ui = BuildWindow();
     const auto shot = [&](const std::string& file) {
         Frames(1);
         engine::Tween::KillAll(true);
@@ -176,15 +171,20 @@ TEST_F(FirstPayTest, RendersLockedAndWithDayOneClaimable) {
     for (const std::string& language :
          {std::string(LocalizationManager::English), std::string(LocalizationManager::Japanese)}) {
         const std::string tag = language == LocalizationManager::English ? "" : "_ja";
+        SaveManager::DestroyData();  // each language from a new game
+        Restart();
+        engine::Graphics::SetRenderer(&renderer);
+        engine::Graphics::clearColor = engine::Color{0.45f, 0.70f, 0.92f, 1};
         UseLanguage(language);
-        CounterStore::SetCount(PayManager::kPurchaseTimesCounter, 0);
+        SubBonusUi::RegisterPanel(OfferTab::FirstPay,
+                                  [](kit::Box& panel) { (void)FirstPayCtrl::Build(panel); });
+        SubBonusUi* ui = BuildWindow();
         SubBonusUi::OpenFirstPay();
-        auto* tab = ui->panels[static_cast<std::size_t>(OfferTab::FirstPay)]
-                        ->GetComponentInChildren<FirstPayCtrl>();
-        tab->UpdateUi();
         shot("first_pay_locked" + tag + ".png");
         Purchase();
-        tab->UpdateUi();
+        ui->panels[static_cast<std::size_t>(OfferTab::FirstPay)]
+            ->GetComponentInChildren<FirstPayCtrl>()
+            ->UpdateUi();
         shot("first_pay_day1" + tag + ".png");
     }
     engine::Graphics::SetRenderer(nullptr);

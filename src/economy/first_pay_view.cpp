@@ -48,10 +48,11 @@ FirstPayCtrl* FirstPayCtrl::Build(kit::Box& panel) {
               banner.Text("Desc", {.size = FontSize::Small,
                                    .color = theme::Ink::Soft,
                                    .align = TextAnchor::MiddleCenter}));
+    // The row takes the button's height, so once the button hides the banner closes up.
     kit::Box store = banner.Row("Store", 0).Align(TextAnchor::MiddleCenter);
-    store.Height(theme::Height::Button);
     kit::ButtonParts go = store.Button("Go To Store", ui_text::FirstPayGoToStore, Style::Gold);
-    kit::Box(&page, go.button->gameObject()).Width(theme::Width::ButtonWide - 120);
+    kit::Box(&page, go.button->gameObject())
+        .Size(theme::Width::ButtonWide - 120, theme::Height::Button);
     page.Bind("goToStoreBtn", c->goToStoreBtn, go.button);
 
     for (int day = 0; day < FirstPayRewards::kDays; ++day) {
@@ -78,6 +79,8 @@ FirstPayCtrl* FirstPayCtrl::Build(kit::Box& panel) {
             page.Bind("dayValues", c->dayValues[day][i], value);
         }
     }
+    // The cards keep their height; what is left stays under them.
+    list.Space("End", 0).Grow();
     c->Init();
     return c;
 }

@@ -163,12 +163,6 @@ TEST_F(FundTest, TheTabShowsEachRowsProgressAndClaims) {
 // Japanese (fund_*.png).
 TEST_F(FundTest, RendersTheRowsWithTheirProgress) {
     engine::SdlRenderer renderer{1080, 1920};
-    engine::Graphics::SetRenderer(&renderer);
-    engine::Graphics::clearColor = engine::Color{0.45f, 0.70f, 0.92f, 1};
-    PlayDays(6);
-    cleared = {"Forest_1", "Forest_2", "Forest_3", "Forest_4", "Forest_5", "Relic_1", "Relic_2"};
-    SubBonusUi::RegisterPanel(OfferTab::Fund, [](kit::Box& panel) { (void)FundCtrl::Build(panel); });
-    (void)BuildWindow();
     const auto shot = [&](const std::string& file) {
         Frames(1);
         engine::Tween::KillAll(true);
@@ -180,13 +174,25 @@ TEST_F(FundTest, RendersTheRowsWithTheirProgress) {
     for (const std::string& language :
          {std::string(LocalizationManager::English), std::string(LocalizationManager::Japanese)}) {
         const std::string tag = language == LocalizationManager::English ? "" : "_ja";
+        SaveManager::DestroyData();  // each language from a new game
+        Restart();
+        engine::Graphics::SetRenderer(&renderer);
+        engine::Graphics::clearColor = engine::Color{0.45f, 0.70f, 0.92f, 1};
         UseLanguage(language);
+        PlayDays(6);
+        cleared = {"Forest_1", "Forest_2", "Forest_3", "Forest_4", "Forest_5", "Relic_1",
+                   "Relic_2"};
+        SubBonusUi::RegisterPanel(OfferTab::Fund,
+                                  [](kit::Box& panel) { (void)FundCtrl::Build(panel); });
+        SubBonusUi* ui = BuildWindow();
         SubBonusUi::Open(OfferTab::Fund);
         shot("fund_offer" + tag + ".png");
-        if (!FundModel::CanGetReward()) {
-            ASSERT_TRUE(SubBonus::PaySucceed(SubBonus::FundData()[0].Productid()));
-            ASSERT_TRUE(FundModel::Claim(0));
-        }
+        ASSERT_TRUE(SubBonus::PaySucceed(SubBonus::FundData()[0].Productid()));
+        auto* tab = ui->panels[static_cast<std::size_t>(OfferTab::Fund)]
+                        ->GetComponentInChildren<FundCtrl>();
+        tab->rows[0]->GetButton->onClick.Invoke();
+        for (auto* p : Layer()->gameObject()->GetComponentsInChildren<BonusPopUp>())
+            p->Close(PopupResult::Confirmed);
         shot("fund_rows" + tag + ".png");
     }
     engine::Graphics::SetRenderer(nullptr);

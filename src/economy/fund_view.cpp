@@ -1,5 +1,5 @@
 // The fund tab's layout: the offer card (its total and the price button), then a scrolling list
-// of rows: the goal and its progress bar with the count, the crystals paid, the claim button and
+// of rows: the crystals paid, the goal and its progress bar with the count, the claim button and
 // the claimed stamp over it.
 #include "economy/fund.h"
 #include "foundation/shell/page_kit.h"
@@ -14,9 +14,9 @@ using theme::Gap;
 
 constexpr float kRowHeight = 210;
 constexpr float kIcon = 64;
-constexpr float kAmountWidth = 110;
-constexpr float kValueWidth = 130;
-constexpr float kButtonWidth = 290;
+constexpr float kPayWidth = 120;
+constexpr float kValueWidth = 110;
+constexpr float kButtonWidth = 280;
 constexpr float kCheck = 96;
 }  // namespace
 
@@ -45,6 +45,18 @@ FundCtrl* FundCtrl::Build(kit::Box& panel) {
         row.Grow();
         auto* r = card.go()->AddComponent<FundInfoCtrl>();
 
+        // The crystals paid, as a tile: the icon over the amount.
+        kit::Box pay = row.Column("Pay", 0).Align(TextAnchor::MiddleCenter);
+        pay.Width(kPayWidth);
+        Image* icon = pay.Picture("Icon", ui_art::CrystalIcon);
+        icon->preserveAspect = true;
+        kit::Box(&page, icon->gameObject()).Size(kIcon, kIcon);
+        Text* amount = pay.Text("Amount", {.size = FontSize::Body,
+                                           .align = TextAnchor::MiddleCenter,
+                                           .bold = true,
+                                           .wrap = false});
+        page.Bind("Amount", r->Amount, amount);
+
         kit::Box goal = row.Column("Goal", Gap::Small).Align(TextAnchor::MiddleLeft);
         goal.Grow();
         page.Bind("Desc", r->Desc, goal.Text("Desc", {.size = FontSize::Small, .bold = true}));
@@ -59,14 +71,6 @@ FundCtrl* FundCtrl::Build(kit::Box& panel) {
                                               .wrap = false});
         kit::Box(&page, value->gameObject()).Width(kValueWidth);
         page.Bind("Value", r->Value, value);
-
-        kit::Box pay = row.Row("Pay", Gap::Small).Align(TextAnchor::MiddleLeft);
-        Image* icon = pay.Picture("Icon", ui_art::CrystalIcon);
-        icon->preserveAspect = true;
-        kit::Box(&page, icon->gameObject()).Size(kIcon, kIcon);
-        Text* amount = pay.Text("Amount", {.size = FontSize::Body, .bold = true, .wrap = false});
-        kit::Box(&page, amount->gameObject()).Width(kAmountWidth);
-        page.Bind("Amount", r->Amount, amount);
 
         kit::ButtonParts get = row.Button("Get Button", ui_text::FundGet, Style::Confirm);
         get.label->GetComponent<kit::LocalizedText>()->SetEnabled(false);

@@ -21,12 +21,17 @@
 #include "economy/reward_receivers.h"
 #include "economy/sub_bonus_ui.h"
 #include "engine/core/resources.h"
+#include "engine/render/sdl_renderer.h"
+#include "engine/testing/sheets.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/ui_system.h"
 #include "engine/core/scene_manager.h"
 #include "features/quest_sources.h"
 #include "foundation/screens/main_shell.h"
 #include "foundation/screens/testing/game_fixture.h"
 #include "foundation/screens/title_page.h"
 #include "progression/quest.h"
+#include "progression/story_panel.h"
 #include "progression/stats_manager.h"
 #include "foundation/save/save_manager.h"
 #include "services/service_manager.h"
@@ -200,6 +205,42 @@ TEST_F(GameFeaturesTest, TheFirstTopUpTheFundAndTheAdSpriteAreInTheGame) {
     ASSERT_EQ(QuestsManager::GetCurrentQuest()->Key(), "Quest_28");
     AdSpriteManager::GetBonus({.Gold = 10}, false, nullptr);
     EXPECT_EQ(QuestsManager::GetCurrentQuest()->Progress(), 1);
+}
+
+// Pictures of the sprite flying over the battle of a new game and of the window its tap opens
+// (ad_sprite_in_battle*.png).
+TEST_F(GameFeaturesTest, RendersTheAdSpriteOverTheBattle) {
+    const InstalledFeatures features(GameFeatures());
+    PlayNewGame();
+    Frames(2);
+    // The opening story read to its end, so the battle shows.
+    for (int page = 0; page < 10; ++page) {
+        auto* story = engine::FindObjectOfType<StoryPanelUiController>();
+        if (!story || !story->gameObject()->activeInHierarchy()) break;
+        story->Close();
+        Frames(2);
+    }
+    ASSERT_TRUE(AdSprite::Instance);
+    AdSprite::Instance->FlyAnimLeftToRight();
+    // Until it is over the battlefield's left third.
+    auto* rt = static_cast<engine::RectTransform*>(AdSprite::Instance->transform());
+    for (int frame = 0; frame < 1200 && rt->anchoredPosition().x < 330; ++frame) Frames(1);
+    engine::SdlRenderer renderer{1080, 1920};
+    const auto shot = [&](const std::string& file) {
+        engine::Graphics::SetRenderer(&renderer);
+        Frames(1);
+        engine::Graphics::SetRenderer(nullptr);
+        EXPECT_TRUE(engine::testing::SaveSheet(renderer, file)) << file;
+    };
+    shot("ad_sprite_in_battle.png");
+    ASSERT_TRUE(AdSprite::Instance->Flying());
+    AdSprite::Instance->btn->onClick.Invoke();
+    Frames(1);
+    engine::Tween::KillAll(true);
+    ASSERT_NE(engine::FindObjectOfType<AdBonusWnd>(), nullptr);
+    shot("ad_sprite_in_battle_box.png");
+    const std::uint32_t centre = renderer.ReadPixels()->PixelRGBA(540, 1000) >> 8;
+    EXPECT_GT((centre >> 16) & 0xff, 0x90) << "the window's parchment";
 }
 
 }  // namespace

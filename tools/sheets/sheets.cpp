@@ -48,7 +48,7 @@ const Run kRuns[] = {
      "OffersRender.*:"
      // the first top-up, the growth fund and the ad sprite
      "FirstPayTest.RendersLockedAndWithDayOneClaimable:FundTest.RendersTheRowsWithTheirProgress:"
-     "AdSpriteTest.RendersTheSpriteInFlightAndItsBox"},
+     "AdSpriteTest.RendersTheSpriteInFlightAndItsBox:GameFeaturesTest.RendersTheAdSpriteOverTheBattle"},
     {ASHVALE_DEVTOOLS_TESTS, "DevToolsTest.ThePanelDrawsEveryCommand"},
 };
 
