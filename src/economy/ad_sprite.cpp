@@ -238,23 +238,21 @@ void AdSprite::FlyAnim(float fromX, float toX) {
     move_.Kill();
     bob_.Kill();
     engine::Ref<AdSprite> self(this);
-    move_ = engine::Tween::To(
-                fromX, toX, kFlightSeconds,
-                [self](float x) {
-                    if (!self) return;
-                    auto* r = static_cast<engine::RectTransform*>(self->transform());
-                    r->SetAnchoredPosition({x, r->anchoredPosition().y});
-                })
+    move_ = engine::Tween::To(fromX, toX, kFlightSeconds,
+                              [self](float x) {
+                                  if (!self) return;
+                                  auto* r = static_cast<engine::RectTransform*>(self->transform());
+                                  r->SetAnchoredPosition({x, r->anchoredPosition().y});
+                              })
                 .SetEase(engine::Ease::Linear)
                 .SetLink(this)
                 .OnComplete([self] {
                     if (self) self->Hide();
                 });
-    bob_ = engine::Tween::To(
-               0, kFlightSeconds, kFlightSeconds,
-               [self](float t) {
-                   if (self) self->Bob(t);
-               })
+    bob_ = engine::Tween::To(0, kFlightSeconds, kFlightSeconds,
+                             [self](float t) {
+                                 if (self) self->Bob(t);
+                             })
                .SetEase(engine::Ease::Linear)
                .SetLink(this);
 }

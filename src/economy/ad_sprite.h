@@ -67,8 +67,8 @@ class AdBonusWnd : public PopupBase, public INavigationWindow {
     static void RegisterTemplate();
 
     engine::Ref<engine::Text> titleTxt;
-    engine::Ref<engine::Text> goldNameTxt, goldValueTxt, soulNameTxt, soulValueTxt,
-        crystalNameTxt, crystalValueTxt;
+    engine::Ref<engine::Text> goldNameTxt, goldValueTxt, soulNameTxt, soulValueTxt, crystalNameTxt,
+        crystalValueTxt;
     engine::Ref<engine::GameObject> goldArea, soulArea, crystalArea;
     engine::Ref<engine::Button> getBtn, adBtn;
     engine::Ref<engine::RectTransform> particle;

@@ -2,8 +2,8 @@
 // per amount and the get or ad button) and the flying sprite itself, a button with its picture.
 #include "economy/ad_sprite.h"
 #include "engine/core/resources.h"
-#include "engine/ui/image.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "foundation/shell/page_kit.h"
 
 namespace ashvale {

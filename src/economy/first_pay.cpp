@@ -39,14 +39,15 @@ engine::DateTime FirstPayRewards::LastClaimTime() {
 }
 
 FirstPayRewards::DayState FirstPayRewards::State(int day) {
-    if (day < 1 || day > kDays) throw std::out_of_range("no first top-up day " + std::to_string(day));
+    if (day < 1 || day > kDays)
+        throw std::out_of_range("no first top-up day " + std::to_string(day));
     if (IsClaimed(day)) return DayState::Claimed;
     if (!IsUnlocked()) return DayState::Pending;
     if (day == 1) return DayState::Claimable;
     if (!IsClaimed(day - 1)) return DayState::Pending;
     // Plain calendar dates of the trusted clock: the next day turns at midnight.
     return TrustedClock::UtcNow().Date() > LastClaimTime().Date() ? DayState::Claimable
-                                                                 : DayState::Pending;
+                                                                  : DayState::Pending;
 }
 
 const PayPackData& FirstPayRewards::Row(int day) {
@@ -62,7 +63,8 @@ bool FirstPayRewards::Claim(int day) {
     const PayPackData& row = Row(day);
     IHeroWallet& hero = RewardReceivers::RequireHeroWallet("the first top-up");
     // The spirits first: without the collection nothing else is granted either.
-    if (day > 1 && row.Spirit() > 0) RewardReceivers::GrantRandomSpirits(row.Spirit(), SpiritDropKey(day));
+    if (day > 1 && row.Spirit() > 0)
+        RewardReceivers::GrantRandomSpirits(row.Spirit(), SpiritDropKey(day));
     if (day == 1) hero.AddGold(row.Gold());
     hero.AddSoul(row.Soul(), "首充");
     hero.AddLeaf(row.Leaf(), "首充");
@@ -119,9 +121,10 @@ void FirstPayCtrl::UpdateUi() {
             kit::FillIn(Localize::Txt("Common_Day_Format"), "{1}", std::to_string(day)));
         const auto state = FirstPayRewards::State(day);
         engine::Button* button = dayBtns[day - 1].Get();
-        const char* label = state == FirstPayRewards::DayState::Claimed     ? "Fund_Got"
-                            : state == FirstPayRewards::DayState::Claimable ? "Fund_Get"
-                                                                            : "SubBonus_FirstPay_Pending";
+        const char* label = state == FirstPayRewards::DayState::Claimed ? "Fund_Got"
+                            : state == FirstPayRewards::DayState::Claimable
+                                ? "Fund_Get"
+                                : "SubBonus_FirstPay_Pending";
         UiKit::LabelOf(button)->SetText(Localize::Txt(label));
         button->SetInteractable(state == FirstPayRewards::DayState::Claimable);
     }

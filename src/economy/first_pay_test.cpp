@@ -5,12 +5,12 @@
 #include "economy/offer_records.h"
 #include "economy/pay_manager.h"
 #include "economy/testing/offers_fixture.h"
-#include "foundation/save/counter_store.h"
-#include "foundation/shell/layout_check.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/testing/sheets.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui_system.h"
+#include "foundation/save/counter_store.h"
+#include "foundation/shell/layout_check.h"
 #include "foundation/shell/ui_kit.h"
 
 namespace ashvale {

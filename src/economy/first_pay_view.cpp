@@ -19,8 +19,8 @@ constexpr float kButtonWidth = 300;
 // The icons of the four amounts of a day, as the tab shows them.
 constexpr const char* kDay1Icons[4] = {ui_art::SkillPointIcon, ui_art::GoldIcon, ui_art::SoulIcon,
                                        ui_art::LeafIcon};
-constexpr const char* kLaterIcons[4] = {ui_art::SkillPointIcon, ui_art::SoulIcon,
-                                        ui_art::LeafIcon, ui_art::Spirit};
+constexpr const char* kLaterIcons[4] = {ui_art::SkillPointIcon, ui_art::SoulIcon, ui_art::LeafIcon,
+                                        ui_art::Spirit};
 
 Button* ClaimButton(kit::Box& row, const char* name, Style style, TextKey key) {
     kit::ButtonParts b = row.Button(name, key, style, FontSize::Body);

@@ -67,8 +67,9 @@ FundGoal FundGoal::Parse(const FundData& row) {
     }
     if (kind == "SC") {
         const std::size_t bar = command.rfind('_');
-        const auto count =
-            bar == std::string::npos ? std::nullopt : WholeNumber(std::string_view(command).substr(bar + 1));
+        const auto count = bar == std::string::npos
+                               ? std::nullopt
+                               : WholeNumber(std::string_view(command).substr(bar + 1));
         if (!count || bar == 0)
             throw std::invalid_argument("fund row " + key + ": '" + command +
                                         "' is not an area and a stage count");
@@ -170,7 +171,8 @@ void FundInfoCtrl::UpdateUi() {
     const bool claimed = FundModel::IsClaimed(e.row->Key());
     Check->SetActive(claimed);
     UiKit::LabelOf(GetButton.Get())
-        ->SetText(Localize::Txt(std::string(claimed ? ui_text::FundGot.key : ui_text::FundGet.key)));
+        ->SetText(
+            Localize::Txt(std::string(claimed ? ui_text::FundGot.key : ui_text::FundGet.key)));
     GetButton->SetInteractable(CanGet());
 }
 

@@ -12,10 +12,10 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/event.h"
-#include "foundation/shell/ui_kit.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
 #include "foundation/shell/page_kit.h"
+#include "foundation/shell/ui_kit.h"
 
 namespace ashvale {
 

@@ -5,13 +5,13 @@
 #include <set>
 
 #include "economy/testing/offers_fixture.h"
-#include "foundation/game/game_manager.h"
-#include "foundation/save/counter_store.h"
-#include "foundation/shell/layout_check.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/testing/sheets.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui_system.h"
+#include "foundation/game/game_manager.h"
+#include "foundation/save/counter_store.h"
+#include "foundation/shell/layout_check.h"
 #include "foundation/shell/ui_kit.h"
 
 namespace ashvale {
@@ -44,8 +44,12 @@ class FundTest : public testing::OffersFixture {
         tables = set;
         Restart();
     }
-    static void Buy() { SaveManager::data().Save(SubBonus::kFundKey, engine::DateTime(2026, 1, 1)); }
-    static void PlayDays(std::int32_t n) { CounterStore::SetCount(GameManager::kGameDayCounter, n); }
+    static void Buy() {
+        SaveManager::data().Save(SubBonus::kFundKey, engine::DateTime(2026, 1, 1));
+    }
+    static void PlayDays(std::int32_t n) {
+        CounterStore::SetCount(GameManager::kGameDayCounter, n);
+    }
 
     std::set<std::string> cleared;
     std::shared_ptr<const TableSet> tables;
@@ -60,9 +64,14 @@ TEST_F(FundTest, GoalsAreParsedByTheKindTheKeyNames) {
     EXPECT_EQ(stages.kind, FundGoal::Kind::Stages);
     EXPECT_EQ(stages.area, "Forest");
     EXPECT_EQ(stages.count, 10);
-    for (const auto& [key, command] : std::vector<std::pair<std::string, std::string>>{
-             {"Fund_1", "10"}, {"L_1", "Forest_5"}, {"L_1", "0"}, {"SC_1", "Forest_"},
-             {"SC_1", "Forest"}, {"SC_1", "_5"}, {"L_1", "7x"}})
+    for (const auto& [key, command] :
+         std::vector<std::pair<std::string, std::string>>{{"Fund_1", "10"},
+                                                          {"L_1", "Forest_5"},
+                                                          {"L_1", "0"},
+                                                          {"SC_1", "Forest_"},
+                                                          {"SC_1", "Forest"},
+                                                          {"SC_1", "_5"},
+                                                          {"L_1", "7x"}})
         EXPECT_THROW((void)FundGoal::Parse(FundRow(key, command, 1)), std::invalid_argument)
             << key << " " << command;
     // Every shipped row reads.
@@ -122,7 +131,8 @@ TEST_F(FundTest, TheTotalIsTheSumOfItsRows) {
 TEST_F(FundTest, TheTabShowsEachRowsProgressAndClaims) {
     UseRows({FundRow("L_1", "7", 300), FundRow("SC_1", "Forest_10", 500)});
     PlayDays(8);
-    SubBonusUi::RegisterPanel(OfferTab::Fund, [](kit::Box& panel) { (void)FundCtrl::Build(panel); });
+    SubBonusUi::RegisterPanel(OfferTab::Fund,
+                              [](kit::Box& panel) { (void)FundCtrl::Build(panel); });
     SubBonusUi* ui = BuildWindow();
     SubBonusUi::Open(OfferTab::Fund);
     Frames(1);
@@ -180,8 +190,8 @@ TEST_F(FundTest, RendersTheRowsWithTheirProgress) {
         engine::Graphics::clearColor = engine::Color{0.45f, 0.70f, 0.92f, 1};
         UseLanguage(language);
         PlayDays(6);
-        cleared = {"Forest_1", "Forest_2", "Forest_3", "Forest_4", "Forest_5", "Relic_1",
-                   "Relic_2"};
+        cleared = {"Forest_1", "Forest_2", "Forest_3", "Forest_4",
+                   "Forest_5", "Relic_1",  "Relic_2"};
         SubBonusUi::RegisterPanel(OfferTab::Fund,
                                   [](kit::Box& panel) { (void)FundCtrl::Build(panel); });
         SubBonusUi* ui = BuildWindow();

@@ -25,10 +25,10 @@ FundCtrl* FundCtrl::Build(kit::Box& panel) {
     auto* c = panel.go()->AddComponent<FundCtrl>();
     kit::Box offer = panel.Card("Offer", Gap::Small);
     offer.Align(TextAnchor::MiddleCenter).Padding(Gap::Medium);
-    page.Bind("FundDesc", c->FundDesc,
-              offer.Text("Desc", {.size = FontSize::Body,
-                                  .align = TextAnchor::MiddleCenter,
-                                  .bold = true}));
+    page.Bind(
+        "FundDesc", c->FundDesc,
+        offer.Text("Desc",
+                   {.size = FontSize::Body, .align = TextAnchor::MiddleCenter, .bold = true}));
     kit::Box buy = offer.Row("Buy", 0).Align(TextAnchor::MiddleCenter);
     buy.Height(theme::Height::Button);
     kit::ButtonParts b = buy.Button("Buy Btn", ui_text::OffersHasBought, Style::Gold);
@@ -66,9 +66,8 @@ FundCtrl* FundCtrl::Build(kit::Box& panel) {
         bar.Grow();
         page.Bind("valueSlider", r->valueSlider,
                   UiKit::MakeProgressBar(bar.go(), UiKit::BarStyle::Gold));
-        Text* value = progress.Text("Value", {.size = FontSize::Fine,
-                                              .align = TextAnchor::MiddleRight,
-                                              .wrap = false});
+        Text* value = progress.Text(
+            "Value", {.size = FontSize::Fine, .align = TextAnchor::MiddleRight, .wrap = false});
         kit::Box(&page, value->gameObject()).Width(kValueWidth);
         page.Bind("Value", r->Value, value);
 
@@ -79,7 +78,9 @@ FundCtrl* FundCtrl::Build(kit::Box& panel) {
         kit::Box check = card.Pin("Check", {1, 1}, {-kCheck / 2 - Gap::Small, -kCheck / 2 + 16},
                                   {kCheck, kCheck});
         check.Overlaps();
-        check.Picture("Picture", ui_art::FundCheck, static_cast<int>(kCheck), static_cast<int>(kCheck))
+        check
+            .Picture("Picture", ui_art::FundCheck, static_cast<int>(kCheck),
+                     static_cast<int>(kCheck))
             ->SetRaycastTarget(false);
         page.Bind("Check", r->Check, check.go());
         r->Init(i);

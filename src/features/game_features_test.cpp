@@ -14,26 +14,26 @@
 #include "battle/hero.h"
 #include "battle/rebirth.h"
 #include "economy/ad_sprite.h"
-#include "economy/first_pay.h"
 #include "economy/ads_manager.h"
+#include "economy/first_pay.h"
 #include "economy/pay_manager.h"
 #include "economy/promotion.h"
 #include "economy/reward_receivers.h"
 #include "economy/sub_bonus_ui.h"
 #include "engine/core/resources.h"
+#include "engine/core/scene_manager.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/testing/sheets.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui_system.h"
-#include "engine/core/scene_manager.h"
 #include "features/quest_sources.h"
+#include "foundation/save/save_manager.h"
 #include "foundation/screens/main_shell.h"
 #include "foundation/screens/testing/game_fixture.h"
 #include "foundation/screens/title_page.h"
 #include "progression/quest.h"
-#include "progression/story_panel.h"
 #include "progression/stats_manager.h"
-#include "foundation/save/save_manager.h"
+#include "progression/story_panel.h"
 #include "services/service_manager.h"
 #include "skills/awakening.h"
 #include "skills/build_plan_manager.h"
@@ -186,6 +186,9 @@ TEST_F(GameFeaturesTest, TheFirstTopUpTheFundAndTheAdSpriteAreInTheGame) {
         EXPECT_TRUE(ui->toggles[static_cast<std::size_t>(tab)]->gameObject()->activeSelf());
         ui->Close();
     }
+    BattlePageUiController::openOffer("FirstPay", "MainMenu");
+    EXPECT_EQ(ui->CurrentTab(), OfferTab::FirstPay) << "the main screen's shortcut";
+    ui->Close();
     ASSERT_TRUE(Rebirth::openFirstPay);
     Rebirth::openFirstPay("Reborn");
     EXPECT_EQ(ui->CurrentTab(), OfferTab::FirstPay);

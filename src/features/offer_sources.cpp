@@ -17,7 +17,8 @@ namespace ashvale {
 void InstallFirstPayAndFund(engine::ConnectionBag& c) {
     SubBonusUi::RegisterPanel(OfferTab::FirstPay,
                               [](kit::Box& panel) { (void)FirstPayCtrl::Build(panel); });
-    SubBonusUi::RegisterPanel(OfferTab::Fund, [](kit::Box& panel) { (void)FundCtrl::Build(panel); });
+    SubBonusUi::RegisterPanel(OfferTab::Fund,
+                              [](kit::Box& panel) { (void)FundCtrl::Build(panel); });
     Rebirth::openFirstPay = [](const std::string& source) { SubBonusUi::OpenFirstPay(source); };
     FundModel::clearedStages = [] {
         const auto& set = BaseStage::GetClearedStageSet();

@@ -354,17 +354,17 @@ struct TextKey {
     X(OffersVipToggle, "SubBonus_Vip_Toggle")                            \
     X(OffersFundTitle, "SubBonus_Fund_Title")                            \
     X(OffersFundToggle, "SubBonus_Fund_Toggle")                          \
-    /* the first top-up, the growth fund and the ad sprite's box */     \
-    X(OffersSoul, "Common_Soul")                                       \
-    X(OffersDay, "Common_Day_Format")                                  \
-    X(FirstPayDescBig, "FirstPay_DescBig")                             \
-    X(FirstPayDesc, "FirstPay_Desc")                                   \
-    X(FirstPayPending, "SubBonus_FirstPay_Pending")                    \
-    X(FirstPayGoToStore, "SubBonus_FirstPay_GoToStore")                \
-    X(FundDesc, "Fund_Desc")                                           \
-    X(FundGet, "Fund_Get")                                             \
-    X(FundGot, "Fund_Got")                                             \
-    X(AdSpriteTitle, "AdSprite_Title")                                 \
+    /* the first top-up, the growth fund and the ad sprite's box */      \
+    X(OffersSoul, "Common_Soul")                                         \
+    X(OffersDay, "Common_Day_Format")                                    \
+    X(FirstPayDescBig, "FirstPay_DescBig")                               \
+    X(FirstPayDesc, "FirstPay_Desc")                                     \
+    X(FirstPayPending, "SubBonus_FirstPay_Pending")                      \
+    X(FirstPayGoToStore, "SubBonus_FirstPay_GoToStore")                  \
+    X(FundDesc, "Fund_Desc")                                             \
+    X(FundGet, "Fund_Get")                                               \
+    X(FundGot, "Fund_Got")                                               \
+    X(AdSpriteTitle, "AdSprite_Title")                                   \
     X(OffersGet, "Common_Get")                                           \
     X(OffersCrystal, "Common_Crystal")                                   \
     X(OffersGold, "Common_Gold")                                         \
