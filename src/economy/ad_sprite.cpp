@@ -13,6 +13,7 @@
 #include "engine/log.h"
 #include "engine/random/random.h"
 #include "engine/static_state.h"
+#include "engine/ui/canvas.h"
 #include "foundation/localization/localize.h"
 #include "foundation/save/counter_store.h"
 #include "foundation/save/save_manager.h"
@@ -225,8 +226,11 @@ void AdSprite::OnDestroy() {
 }
 
 void AdSprite::FlyAnimLeftToRight() {
+    // The panel's width as laid out now: a panel not laid out since it was built would read
+    // its unstretched size and the flight would end mid-screen.
+    engine::Canvas::ForceUpdateCanvases();
     auto* parent = dynamic_cast<engine::RectTransform*>(transform()->parent());
-    const float width = parent ? parent->rect().width : 1080;
+    const float width = parent && parent->rect().width > 0 ? parent->rect().width : 1080;
     FlyAnim(-kMargin, width + kMargin);
 }
 

@@ -227,7 +227,10 @@ TEST_F(GameFeaturesTest, RendersTheAdSpriteOverTheBattle) {
     AdSprite::Instance->FlyAnimLeftToRight();
     // Until it is over the battlefield's left third.
     auto* rt = static_cast<engine::RectTransform*>(AdSprite::Instance->transform());
-    for (int frame = 0; frame < 1200 && rt->anchoredPosition().x < 330; ++frame) Frames(1);
+    // A third of the way across the screen, at a tenth of the 10 s flight for every 159 units.
+    int frames = 0;
+    for (; frames < 1200 && rt->anchoredPosition().x < 330; ++frames) Frames(1);
+    EXPECT_NEAR(frames, (330 + 256) / (1080 + 512.0) * 600, 3) << "the whole screen in 10 s";
     engine::SdlRenderer renderer{1080, 1920};
     const auto shot = [&](const std::string& file) {
         engine::Graphics::SetRenderer(&renderer);
