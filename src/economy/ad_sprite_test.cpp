@@ -6,9 +6,11 @@
 
 #include "economy/ads_manager.h"
 #include "economy/testing/offers_fixture.h"
+#include "engine/core/game_object.h"
 #include "engine/random/random.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/testing/sheets.h"
+#include "engine/time.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui_system.h"
 #include "foundation/shell/layout_check.h"
@@ -156,6 +158,25 @@ TEST_F(AdSpriteTest, TheSpriteFliesAcrossInTenSecondsAndATapOpensItsBox) {
     AdSprite* again = AdSprite::Build(canvas->transform());
     Frames(1);
     EXPECT_EQ(AdSprite::Instance.Get(), again);
+}
+
+// Every 120 s of real time, also while the game is paused, the sprite takes off and the time is
+// kept.
+TEST_F(AdSpriteTest, TheSpriteFliesEveryTwoMinutesOfRealTime) {
+    AdSprite* sprite = AdSprite::Build(canvas->transform());
+    engine::GameObject::Create("AdSpriteManager")->AddComponent<AdSpriteManager>();
+    engine::Time::timeScale = 0;
+    RunSeconds(119);
+    EXPECT_FALSE(sprite->Flying());
+    EXPECT_FALSE(SaveManager::data().KeyExists(AdSpriteManager::kLastTimeKey));
+    RunSeconds(1.5);
+    EXPECT_TRUE(sprite->Flying());
+    EXPECT_EQ(SaveManager::data().Load<engine::DateTime>(AdSpriteManager::kLastTimeKey), now);
+    engine::Time::timeScale = 1;
+    RunSeconds(11);
+    EXPECT_FALSE(sprite->Flying());
+    RunSeconds(109);
+    EXPECT_TRUE(sprite->Flying()) << "the second flight";
 }
 
 TEST_F(AdSpriteTest, TheBoxWindowFitsInEveryLanguage) {
