@@ -1,18 +1,11 @@
 #include "economy/offer_records.h"
 
 #include "economy/sub_bonus.h"
-#include "engine/static_state.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/save/store_read.h"
 #include "foundation/trusted_clock.h"
 
 namespace ashvale {
-namespace {
-const engine::StaticReset reset{"FundCtrl", [] { FundCtrl::OnBuySucceed.Clear(); }};
-}  // namespace
-
-engine::Event<> FundCtrl::OnBuySucceed;
-
 std::string DailyPack::BuyTimeKey(int pack) {
     return "LastTimeTimeBuyP" + std::to_string(pack + 1);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // What the registry's grants record for offers whose windows are separate: the daily packs'
-// buy times, the first top-up's claimed days and the fund's bought event.
+// buy times and the first top-up's claimed days.
 #include <cstdint>
 #include <string>
 
@@ -27,12 +27,6 @@ class FirstPay {
     static std::string DayKey(int day);
     // Skill points kept at every rebirth: one per claimed day (0 to 3).
     static std::int32_t GetStaySkp();
-};
-
-class FundCtrl {
-  public:
-    // Raised when the growth fund's product has been delivered.
-    static engine::Event<> OnBuySucceed;
 };
 
 }  // namespace ashvale

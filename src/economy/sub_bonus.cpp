@@ -8,6 +8,7 @@
 
 #include "economy/bonus_pop_up.h"
 #include "economy/crystal_shop.h"
+#include "economy/fund.h"
 #include "economy/offer_records.h"
 #include "economy/pay_manager.h"
 #include "economy/reward_receivers.h"

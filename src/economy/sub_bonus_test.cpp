@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "economy/fund.h"
 #include "economy/offer_records.h"
 #include "economy/testing/economy_fixture.h"
 

@@ -18,6 +18,7 @@
 #include "economy/sub_bonus.h"
 #include "economy/sub_bonus_ui.h"
 #include "engine/core/game_object.h"
+#include "features/offer_sources.h"
 #include "features/quest_sources.h"
 #include "features/stats_sources.h"
 #include "features/village_content.h"
@@ -148,12 +149,17 @@ void BuildOffersWindow() {
 // while it is the hero.)
 Feature Economy() {
     return {.name = "economy",
-            .registerTemplates = [] { EconomyTemplates::Register(); },
+            .registerTemplates =
+                [] {
+                    EconomyTemplates::Register();
+                    RegisterAdSpriteTemplates();
+                },
             .install =
                 [](engine::ConnectionBag& c) {
                     c += GameManager::OnGameStart.Connect(
                         [] { PayManager::RestorePendingPurchases(); });
                     InstallOffers();
+                    InstallFirstPayAndFund(c);
                 },
             .sceneBuilt =
                 [](const engine::Scene& scene) {
@@ -162,6 +168,7 @@ Feature Economy() {
                     Manager<PayManager>("PayManager");
                     Manager<AdsManager>("AdsManager");
                     BuildOffersWindow();
+                    AddAdSprite();
                 }};
 }
 

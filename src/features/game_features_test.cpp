@@ -12,17 +12,28 @@
 
 #include "battle/battle_page.h"
 #include "battle/hero.h"
+#include "battle/rebirth.h"
+#include "economy/ad_sprite.h"
 #include "economy/ads_manager.h"
+#include "economy/first_pay.h"
 #include "economy/pay_manager.h"
 #include "economy/promotion.h"
 #include "economy/reward_receivers.h"
 #include "economy/sub_bonus_ui.h"
 #include "engine/core/resources.h"
 #include "engine/core/scene_manager.h"
+#include "engine/render/sdl_renderer.h"
+#include "engine/testing/sheets.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/ui_system.h"
+#include "features/quest_sources.h"
+#include "foundation/save/save_manager.h"
 #include "foundation/screens/main_shell.h"
 #include "foundation/screens/testing/game_fixture.h"
 #include "foundation/screens/title_page.h"
+#include "progression/quest.h"
 #include "progression/stats_manager.h"
+#include "progression/story_panel.h"
 #include "services/service_manager.h"
 #include "skills/awakening.h"
 #include "skills/build_plan_manager.h"
@@ -158,6 +169,84 @@ TEST_F(GameFeaturesTest, TheOffersWindowOpensFromItsShortcutsAndThePromotion) {
     BottomBar::Toggles[BottomBar::Battle]->SetIsOn(true);
     EXPECT_TRUE(ui->IsOpen());
     EXPECT_EQ(ui->CurrentTab(), OfferTab::CrystalShop);
+}
+
+// The first top-up and the fund have their tabs in a run, the first rebirth's opener reaches
+// the first top-up, the ad sprite waits hidden over the battle, and a box taken counts for
+// the quest that waits for it.
+TEST_F(GameFeaturesTest, TheFirstTopUpTheFundAndTheAdSpriteAreInTheGame) {
+    const InstalledFeatures features(GameFeatures());
+    PlayNewGame();
+    Frames(2);
+    SubBonusUi* ui = SubBonusUi::Instance();
+    ASSERT_NE(ui, nullptr);
+    for (OfferTab tab : {OfferTab::FirstPay, OfferTab::Fund}) {
+        SubBonusUi::Open(tab, "Test");
+        EXPECT_EQ(ui->CurrentTab(), tab);
+        EXPECT_TRUE(ui->toggles[static_cast<std::size_t>(tab)]->gameObject()->activeSelf());
+        ui->Close();
+    }
+    BattlePageUiController::openOffer("FirstPay", "MainMenu");
+    EXPECT_EQ(ui->CurrentTab(), OfferTab::FirstPay) << "the main screen's shortcut";
+    ui->Close();
+    ASSERT_TRUE(Rebirth::openFirstPay);
+    Rebirth::openFirstPay("Reborn");
+    EXPECT_EQ(ui->CurrentTab(), OfferTab::FirstPay);
+    EXPECT_NE(ui->panels[static_cast<std::size_t>(OfferTab::FirstPay)]
+                  ->GetComponentInChildren<FirstPayCtrl>(),
+              nullptr);
+    ui->Close();
+
+    ASSERT_TRUE(AdSprite::Instance);
+    EXPECT_FALSE(AdSprite::Instance->Flying());
+    Quest* current = QuestsManager::GetCurrentQuest();
+    ASSERT_NE(current, nullptr);
+    // The quest of the first box, made current.
+    SaveManager::data().Save(QuestsManager::kCurrentQuestSaveKey, std::string("Quest_28"));
+    QuestsManager::Begin(&ConnectQuestSources);
+    ASSERT_NE(QuestsManager::GetCurrentQuest(), nullptr);
+    ASSERT_EQ(QuestsManager::GetCurrentQuest()->Key(), "Quest_28");
+    AdSpriteManager::GetBonus({.Gold = 10}, false, nullptr);
+    EXPECT_EQ(QuestsManager::GetCurrentQuest()->Progress(), 1);
+}
+
+// Pictures of the sprite flying over the battle of a new game and of the window its tap opens
+// (ad_sprite_in_battle*.png).
+TEST_F(GameFeaturesTest, RendersTheAdSpriteOverTheBattle) {
+    const InstalledFeatures features(GameFeatures());
+    PlayNewGame();
+    Frames(2);
+    // The opening story read to its end, so the battle shows.
+    for (int page = 0; page < 10; ++page) {
+        auto* story = engine::FindObjectOfType<StoryPanelUiController>();
+        if (!story || !story->gameObject()->activeInHierarchy()) break;
+        story->Close();
+        Frames(2);
+    }
+    ASSERT_TRUE(AdSprite::Instance);
+    AdSprite::Instance->FlyAnimLeftToRight();
+    // Until it is over the battlefield's left third.
+    auto* rt = static_cast<engine::RectTransform*>(AdSprite::Instance->transform());
+    // A third of the way across the screen, at a tenth of the 10 s flight for every 159 units.
+    int frames = 0;
+    for (; frames < 1200 && rt->anchoredPosition().x < 330; ++frames) Frames(1);
+    EXPECT_NEAR(frames, (330 + 256) / (1080 + 512.0) * 600, 3) << "the whole screen in 10 s";
+    engine::SdlRenderer renderer{1080, 1920};
+    const auto shot = [&](const std::string& file) {
+        engine::Graphics::SetRenderer(&renderer);
+        Frames(1);
+        engine::Graphics::SetRenderer(nullptr);
+        EXPECT_TRUE(engine::testing::SaveSheet(renderer, file)) << file;
+    };
+    shot("ad_sprite_in_battle.png");
+    ASSERT_TRUE(AdSprite::Instance->Flying());
+    AdSprite::Instance->btn->onClick.Invoke();
+    Frames(1);
+    engine::Tween::KillAll(true);
+    ASSERT_NE(engine::FindObjectOfType<AdBonusWnd>(), nullptr);
+    shot("ad_sprite_in_battle_box.png");
+    const std::uint32_t centre = renderer.ReadPixels()->PixelRGBA(540, 1000) >> 8;
+    EXPECT_GT((centre >> 16) & 0xff, 0x90) << "the window's parchment";
 }
 
 }  // namespace

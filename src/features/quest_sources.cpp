@@ -8,6 +8,7 @@
 #include "battle/exception_stages.h"
 #include "battle/hero.h"
 #include "battle/rebirth.h"
+#include "economy/ad_sprite.h"
 #include "economy/ads_manager.h"
 #include "economy/game_notice.h"
 #include "economy/reward_receivers.h"
@@ -142,6 +143,7 @@ void ConnectQuestSources(engine::ConnectionBag& c) {
     c += ScrollModel::OnUpgradeFinish.Connect(
         [](const std::string&, const std::string&) { Q::OnScrollFinished(); });
     c += TalentTree::OnTalentLevelUp.Connect([](const std::string&) { Q::OnTalentLevelUp(); });
+    c += AdSpriteManager::OnBoxOpened.Connect(&Q::OnBoxOpened);
 }
 
 }  // namespace ashvale

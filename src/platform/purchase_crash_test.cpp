@@ -12,6 +12,8 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include "economy/first_pay.h"
+#include "economy/offer_records.h"
 #include "economy/pay_manager.h"
 #include "economy/reward_receivers.h"
 #include "economy/sub_bonus.h"
@@ -76,10 +78,14 @@ const PayPackData& SalePack() {
     return Pack(PayPackType::SalePack);
 }
 
+// What the trusted clock says in the next run; the child reads it after the fork.
+engine::DateTime gClock = engine::DateTime(2026, 12, 30, 12, 0, 0);
+
 // One run of the game over the data folder, in this (forked) process: the start-up, then
-// either a purchase of `buy` killed at `killAt` (or left to finish with Nowhere), or (a
-// restart, `buy` null) the delivery of what the store holds.
-[[noreturn]] void Run(const std::filesystem::path& folder, KillAt killAt, const PayPackData* buy) {
+// either a purchase of `buy` killed at `killAt` (or left to finish with Nowhere), or `act`
+// (killed likewise), or (a restart, neither given) the delivery of what the store holds.
+[[noreturn]] void Run(const std::filesystem::path& folder, KillAt killAt, const PayPackData* buy,
+                      const std::function<void()>& act = {}) {
     engine::StaticState::ResetAll();
     double now = 0;
     engine::Clock::SetSteadyClock([&now] { return now; });
@@ -87,8 +93,7 @@ const PayPackData& SalePack() {
     s.folder = folder;
     s.flushToDisk = true;
     engine::SaveFile::SetDefaultSettings(s);
-    TrustedClock::Install([] { return engine::DateTime(2026, 12, 30, 12, 0, 0); },
-                          [] { return true; });
+    TrustedClock::Install([] { return gClock; }, [] { return true; });
     TableRegistry::Publish(Tables());
 
     DesktopPlatformOptions o;
@@ -129,16 +134,22 @@ const PayPackData& SalePack() {
         frames(30);
         _exit(killAt == KillAt::Nowhere ? 0 : 10);  // 10: the kill never came
     }
+    if (act) {
+        act();
+        frames(5);
+        _exit(killAt == KillAt::Nowhere ? 0 : 10);
+    }
     PayManager::RestorePendingPurchases();
     frames(30);
     _exit(0);
 }
 
 // Runs the game in a child process; returns its wait status.
-int RunChild(const std::filesystem::path& folder, KillAt killAt, const PayPackData* buy) {
+int RunChild(const std::filesystem::path& folder, KillAt killAt, const PayPackData* buy,
+             const std::function<void()>& act = {}) {
     std::fflush(nullptr);
     const pid_t child = ::fork();
-    if (child == 0) Run(folder, killAt, buy);
+    if (child == 0) Run(folder, killAt, buy, act);
     int status = 0;
     ::waitpid(child, &status, 0);
     return status;
@@ -236,6 +247,82 @@ TEST(PurchaseCrashTest, ABoughtGachaVipCardStaysBoughtAcrossRestarts) {
             disk.Load(SubBonus::kPaidDicKey, std::map<std::string, engine::DateTime>{});
         EXPECT_EQ(paid.count(card.Key()), 1u);
     });
+}
+
+// The growth fund killed at each step of its purchase: after the restarts it is bought once,
+// the purchase counted once, and a restart finds nothing more to deliver.
+TEST(PurchaseCrashTest, AKilledFundPurchaseLeavesTheFundBoughtOnce) {
+    engine::testing::TempFolder dir;
+    const PayPackData& fund = Pack(PayPackType::Fund);
+    for (const auto& step : kSteps) {
+        // The fund's grant pays nothing into the wallet, where that kill waits.
+        if (step.at == KillAt::BeforeGrant) continue;
+        const auto folder = dir / step.name;
+        ASSERT_NO_FATAL_FAILURE(BuyKilledAt(folder, step, fund));
+        RestartTwice(folder, step.name, [&](const engine::SaveFile& disk) {
+            EXPECT_TRUE(disk.KeyExists(SubBonus::kFundKey));
+            EXPECT_EQ(disk.Load(CounterStore::Key(PayManager::kPurchaseTimesCounter), 0), 1);
+        });
+    }
+}
+
+// The first top-up's day-2 claim, killed inside the claim before its save and while its popup
+// waits for OK: after a restart the day is either wholly unclaimed (and claims once) or wholly
+// claimed with its spirits, never claimed without them.
+TEST(PurchaseCrashTest, AKilledDayTwoClaimKeepsItsSpiritsOrClaimsAgain) {
+    engine::testing::TempFolder dir;
+    const PayPackData& pack = SalePack();
+    const PayPackData* day2 = nullptr;
+    for (const PayPackData& p : Tables()->config.payPack.dataArray)
+        if (p.PACKTYPE() == PayPackType::FirstPay && p.Key() == "FirstPay/2") day2 = &p;
+    ASSERT_NE(day2, nullptr);
+    ASSERT_GT(day2->Spirit(), 0);
+    const auto claim = [](int day) -> std::function<void()> {
+        return [day] {
+            if (!FirstPayRewards::Claim(day)) _exit(20);  // 20: not claimable
+        };
+    };
+    const auto claimThenKill = [](int day) -> std::function<void()> {
+        return [day] {
+            if (!FirstPayRewards::Claim(day)) _exit(20);
+            ::raise(SIGKILL);  // the popup is open; OK is never pressed
+        };
+    };
+    struct Case {
+        const char* name;
+        KillAt at;
+        bool killInPopup;
+        int claimedAfterKill;  // the day-2 claims the kill leaves on disk
+    };
+    const Case cases[] = {{"before the grant", KillAt::BeforeGrant, false, 0},
+                          {"before the write", KillAt::AfterGrantBeforeWrite, false, 0},
+                          {"before OK", KillAt::Nowhere, true, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto folder = dir / c.name;
+        std::filesystem::create_directories(folder);
+        gClock = engine::DateTime(2026, 12, 30, 12, 0, 0);
+        int status = RunChild(folder, KillAt::Nowhere, &pack);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        RestartTwice(folder, "the purchase", [](const engine::SaveFile&) {});
+        status = RunChild(folder, KillAt::Nowhere, nullptr, claim(1));
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        gClock = engine::DateTime(2026, 12, 31, 0, 0, 0);
+        status = RunChild(folder, c.at, nullptr, c.killInPopup ? claimThenKill(2) : claim(2));
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+        const std::int32_t spirits = pack.Spirit() + day2->Spirit() * c.claimedAfterKill;
+        engine::SaveFile disk = DiskOf(folder);
+        EXPECT_EQ(disk.Load(FirstPay::DayKey(2), false), c.claimedAfterKill == 1);
+        EXPECT_EQ(Wallet::Read(disk, "Spirits"), spirits);
+        // The restart: a day left unclaimed is claimed once now; a claimed one is refused.
+        status = RunChild(folder, KillAt::Nowhere, nullptr, claim(2));
+        ASSERT_TRUE(WIFEXITED(status)) << status;
+        EXPECT_EQ(WEXITSTATUS(status), c.claimedAfterKill == 1 ? 20 : 0);
+        disk = DiskOf(folder);
+        EXPECT_TRUE(disk.Load(FirstPay::DayKey(2), false));
+        EXPECT_EQ(Wallet::Read(disk, "Spirits"), pack.Spirit() + day2->Spirit());
+        EXPECT_EQ(disk.Load(CounterStore::Key(PayManager::kPurchaseTimesCounter), 0), 1);
+    }
 }
 
 }  // namespace

@@ -45,7 +45,10 @@ const Run kRuns[] = {
      "EquipWindowsRender.*:"
      // the spirit tab and its windows
      "SpiritPagesRender.*:SpiritsGachaRender.*:"
-     "OffersRender.*"},
+     "OffersRender.*:"
+     // the first top-up, the growth fund and the ad sprite
+     "FirstPayTest.RendersLockedAndWithDayOneClaimable:FundTest.RendersTheRowsWithTheirProgress:"
+     "AdSpriteTest.RendersTheSpriteInFlightAndItsBox:GameFeaturesTest.RendersTheAdSpriteOverTheBattle"},
     {ASHVALE_DEVTOOLS_TESTS, "DevToolsTest.ThePanelDrawsEveryCommand"},
 };
 

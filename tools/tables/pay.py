@@ -8,7 +8,10 @@ PACKS = [
     ("SalePack", "Sale_1", "SalePack_1", "SalePack_Desc", "ashvale.sale.1", dict(gold=50000, soul=500, crystal=300, leaf=5, spirit=1), 1.99, 250, 2500),
     ("SalePack", "Sale_2", "SalePack_1", "SalePack_Desc", "ashvale.sale.2", dict(gold=200000, soul=2000, crystal=800, leaf=10, spirit=2), 4.99, 610, 6500),
     ("SalePack", "Sale_10", "SalePack_1", "SalePack_Desc", "ashvale.sale.10", dict(gold=1000000, soul=8000, crystal=2000, leaf=20, spirit=3), 9.99, 1220, 13000),
-    ("FirstPay", "1", "SubBonus_FirstPay_Title", "FirstPay_Desc", "ashvale.firstpay", dict(gold=20000, soul=300, crystal=200, stayskill=1), 0.99, 120, 1200),
+    # The first top-up's three days: free, unlocked by any purchase, so no product id and no price.
+    ("FirstPay", "1", "SubBonus_FirstPay_Title", "FirstPay_Desc", "", dict(gold=50000, soul=300, leaf=3, stayskill=1), 0, 0, 0),
+    ("FirstPay", "2", "SubBonus_FirstPay_Title", "FirstPay_Desc", "", dict(soul=500, leaf=5, stayskill=1, spirit=1), 0, 0, 0),
+    ("FirstPay", "3", "SubBonus_FirstPay_Title", "FirstPay_Desc", "", dict(soul=800, leaf=8, stayskill=1, spirit=2), 0, 0, 0),
     ("CrystalShop", "1", "PayPack_Crystal_1", "PayPack_Crystal_Desc", "ashvale.crystal.1", dict(crystal=100), 0.99, 120, 1200),
     ("CrystalShop", "2", "PayPack_Crystal_2", "PayPack_Crystal_Desc", "ashvale.crystal.2", dict(crystal=330), 4.99, 610, 6500),
     ("CrystalShop", "3", "PayPack_Crystal_3", "PayPack_Crystal_Desc", "ashvale.crystal.3", dict(crystal=700), 9.99, 1220, 13000),
@@ -46,23 +49,28 @@ def build_pay_packs():
     return rows
 
 
-FUND_STEP = L("达到{n}级", "達到{n}級", "レベル{n}に到達", "Reach level {n}", "{n}레벨 달성", "Достигните уровня {n}")
-FUND_AREA = L("通关{a}全部关卡", "通關{a}全部關卡", "{a}を全てクリア", "Clear all of {a}", "{a} 전부 클리어", "Пройдите «{a}» целиком")
+# A fund goal's kind is its key's part before "_": "L" counts game days played, "SC" the cleared
+# stages of one area ("Forest_5").
+FUND_DAYS = L("累计游戏{n}天", "累計遊戲{n}天", "{n}日間プレイ", "Play on {n} days", "{n}일 플레이", "Играйте {n} дн.")
+FUND_AREA = L("通关{a}的{n}个关卡", "通關{a}的{n}個關卡", "{a}のステージを{n}個クリア", "Clear {n} stages of {a}", "{a} 스테이지 {n}개 클리어", "Пройдите {n} этапов: «{a}»")
+FUND_STEPS = [("L", "2", 100), ("SC", "Forest_5", 200), ("L", "5", 300), ("SC", "Relic_5", 400),
+              ("L", "10", 500), ("SC", "Bridge_5", 600), ("L", "20", 800), ("L", "30", 1000)]
 
 
 def build_fund():
     from lang import fmt
     from world import AREA_NAME, stage_keys
-    steps = ["10", "Forest_5", "30", "Relic_5", "50", "Bridge_5", "80", "100"]
-    rows = []
-    for i, command in enumerate(steps, start=1):
-        if "_" in command:
+    rows, numbers = [], {}
+    for kind, command, crystals in FUND_STEPS:
+        numbers[kind] = numbers.get(kind, 0) + 1
+        if kind == "SC":
             area, count = command.split("_")
-            assert int(count) == len(stage_keys(area))
-            desc = fmt(FUND_AREA, a=AREA_NAME[area])
+            assert int(count) <= len(stage_keys(area))
+            desc = fmt(FUND_AREA, a=AREA_NAME[area], n=count)
         else:
-            desc = fmt(FUND_STEP, n=command)
-        rows.append({"key": f"Fund_{i}", **run("desc", desc), "command": command, "cryastal": 100 * i})
+            desc = fmt(FUND_DAYS, n=command)
+        rows.append({"key": f"{kind}_{numbers[kind]}", **run("desc", desc), "command": command,
+                     "cryastal": crystals})
     return rows
 
 

@@ -186,7 +186,7 @@ class EconomyFixture : public ShellFixture {
   protected:
     void SetUp() override {
         ShellFixture::SetUp();
-        TableRegistry::Publish(GameTables());
+        TableRegistry::Publish(Tables());
         EconomyTemplates::Register();
         TrustedClock::Install([this] { return now; }, [] { return true; });
         RewardReceivers::SetHeroWallet(&wallet);
@@ -197,6 +197,8 @@ class EconomyFixture : public ShellFixture {
         services = resolver.get();
         ServiceResolver::SetDefaultResolver(std::move(resolver));
     }
+    // The tables the world publishes: the game's own unless a test swaps some of them.
+    virtual std::shared_ptr<const TableSet> Tables() const { return GameTables(); }
     void TearDown() override {
         TrustedClock::Uninstall();
         ShellFixture::TearDown();

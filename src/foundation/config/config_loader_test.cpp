@@ -261,11 +261,21 @@ TEST_F(ConfigLoaderTest, BrokenInputsNameFileLineAndColumn) {
              f.AddRow("Story", {{"key", "Intro"}, {"trigger", "Null"}, {"nextStory", "Intro-2"}});
          },
          "Story", 2, "nextStory", 0, "unknown story 'Intro-2'"},
-        {"fund step that is neither a number nor an area count",
+        {"fund goal of no kind",
          [](auto& f) {
-             f.AddRow("Fund", {{"key", "Fund_1"}, {"command", "Forest_"}});
+             f.AddRow("Fund", {{"key", "Fund_1"}, {"command", "10"}});
          },
-         "Fund", 2, "command", 0, "neither a number"},
+         "Fund", 2, "key", 0, "names no goal kind"},
+        {"fund days goal that is not a number",
+         [](auto& f) {
+             f.AddRow("Fund", {{"key", "L_1"}, {"command", "Forest_5"}});
+         },
+         "Fund", 2, "command", 0, "not a number of game days"},
+        {"fund stage goal without its count",
+         [](auto& f) {
+             f.AddRow("Fund", {{"key", "SC_1"}, {"command", "Forest_"}});
+         },
+         "Fund", 2, "command", 0, "not an area and a count"},
         {"monster of an unknown kind",
          [](auto& f) {
              f.AddRow("Monster", {{"key", "Slime"}, {"type", "Insect"}});

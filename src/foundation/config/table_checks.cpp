@@ -488,18 +488,27 @@ void ProgressionReferences(const TableSet& set) {
             set.Fail("Story", r, "nextStory", "unknown story '" + s.NextStory() + "'");
         }
     }
-    // A fund step is a number, or an area key, "_" and a count of that area's stages.
+    // A fund goal's kind is its key's part before the first "_": "L" counts game days (a
+    // number), "SC" the cleared stages of an area (the area key, "_" and a count).
     const auto& fund = set.sceneTables.fund.dataArray;
     for (std::size_t r = 0; r < fund.size(); ++r) {
+        const std::string_view key = fund[r].Key();
+        const std::string_view kind = key.substr(0, key.find('_'));
         const std::string& command = fund[r].Command();
         const std::size_t bar = command.rfind('_');
-        const bool number = IsWholeNumber(command, 0);
-        const bool areaCount = bar != std::string::npos &&
-                               areas.contains(std::string_view(command).substr(0, bar)) &&
-                               IsWholeNumber(std::string_view(command).substr(bar + 1), 1);
-        if (!number && !areaCount) {
-            set.Fail("Fund", r, "command",
-                     "'" + command + "' is neither a number nor an area and a stage count");
+        if (kind == "L") {
+            if (!IsWholeNumber(command, 1))
+                set.Fail("Fund", r, "command", "'" + command + "' is not a number of game days");
+        } else if (kind == "SC") {
+            const bool areaCount = bar != std::string::npos &&
+                                   areas.contains(std::string_view(command).substr(0, bar)) &&
+                                   IsWholeNumber(std::string_view(command).substr(bar + 1), 1);
+            if (!areaCount)
+                set.Fail("Fund", r, "command",
+                         "'" + command + "' is not an area and a count of its stages");
+        } else {
+            set.Fail("Fund", r, "key",
+                     "'" + std::string(key) + "' names no goal kind (\"L_\" or \"SC_\")");
         }
     }
 }
@@ -597,7 +606,7 @@ void PayPackRows(const TableSet& set) {
     const std::pair<PayPackType, int> minimum[] = {
         {PayPackType::DailyPack, 3}, {PayPackType::Fund, 1},     {PayPackType::LimitPack, 2},
         {PayPackType::Vip, 2},       {PayPackType::GachaVip, 1}, {PayPackType::ClickSkill, 1},
-        {PayPackType::FirstPay, 1}};
+        {PayPackType::FirstPay, 3}};
     for (const auto& [type, count] : minimum) {
         if (counts[type] < count) {
             set.Fail("PayPack", TableSet::kHeaderRow, "packtype",

@@ -367,6 +367,17 @@ struct TextKey {
     X(OffersVipToggle, "SubBonus_Vip_Toggle")                            \
     X(OffersFundTitle, "SubBonus_Fund_Title")                            \
     X(OffersFundToggle, "SubBonus_Fund_Toggle")                          \
+    /* the first top-up, the growth fund and the ad sprite's box */      \
+    X(OffersSoul, "Common_Soul")                                         \
+    X(OffersDay, "Common_Day_Format")                                    \
+    X(FirstPayDescBig, "FirstPay_DescBig")                               \
+    X(FirstPayDesc, "FirstPay_Desc")                                     \
+    X(FirstPayPending, "SubBonus_FirstPay_Pending")                      \
+    X(FirstPayGoToStore, "SubBonus_FirstPay_GoToStore")                  \
+    X(FundDesc, "Fund_Desc")                                             \
+    X(FundGet, "Fund_Get")                                               \
+    X(FundGot, "Fund_Got")                                               \
+    X(AdSpriteTitle, "AdSprite_Title")                                   \
     X(OffersGet, "Common_Get")                                           \
     X(OffersCrystal, "Common_Crystal")                                   \
     X(OffersGold, "Common_Gold")                                         \
@@ -414,6 +425,10 @@ inline constexpr const char* FirstPayIcon = "UI/ButtonIcon/FirstPay";
 inline constexpr const char* LoginBonusIcon = "UI/ButtonIcon/LoginBonus";
 inline constexpr const char* VipIcon = "UI/ButtonIcon/LimitPack";
 inline constexpr const char* SpiritsGachaIcon = "UI/ButtonIcon/btnNew";
+// The ad sprite, its box and the fund's claimed mark.
+inline constexpr const char* AdSprite = "UI/AdSprite/Sprite";
+inline constexpr const char* AdSpriteBox = "UI/AdSprite/Box";
+inline constexpr const char* FundCheck = "UI/Fund/Check";
 // Attribute, stat and skill icons are "UI/SkillIcon/<name>".
 inline constexpr const char* kSkillIconFolder = "UI/SkillIcon/";
 // The map page and the exception-stage windows.
