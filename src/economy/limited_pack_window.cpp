@@ -160,13 +160,13 @@ void LimitPackWnd::OnDestroy() {
     if (Held().Get() == this) Held() = {};
 }
 
-void OpenPackWnd() {
+void OpenPackWnd(const std::string& entrance) {
     if (LimitPack::CountDownSecond() > 0)
         if (LimitPackWnd* w = LimitPackWnd::Instance(); w && w->Show()) return;
     if (DailyPackRules::HasBoughtToday())
-        SubBonusUi::OpenCrystalShop();
+        SubBonusUi::OpenCrystalShop(entrance);
     else
-        SubBonusUi::OpenDailyPack();
+        SubBonusUi::OpenDailyPack(entrance);
 }
 
 void OpenSaleWnd() {

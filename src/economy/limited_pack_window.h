@@ -3,6 +3,8 @@
 // the time left; it hides itself when the countdown ends or the pack is bought. The main
 // screen's pack opener (OpenPackWnd) shows it while an offer runs, else opens the offers
 // window on the daily packs or, once one was bought today, on the crystal shop.
+#include <string>
+
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/event.h"
@@ -38,7 +40,7 @@ class LimitPackWnd : public kit::BackKeyWindow {
 };
 
 // The limited-pack button's and the lose window's pack choice.
-void OpenPackWnd();
+void OpenPackWnd(const std::string& entrance = {});
 // The sale shortcut: the VIP tab for a player without a card (one time in two), else the
 // daily packs (after the fund, one time in two, while it is not bought). Only once the first
 // story was seen.

@@ -3,6 +3,7 @@
 #include "economy/reward_receivers.h"
 #include "economy/sub_bonus.h"
 #include "engine/log.h"
+#include "engine/time.h"
 #include "foundation/save/counter_store.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/save/store_read.h"
@@ -85,6 +86,17 @@ void VipCards::CheckLapse() {
         const PayPackData* row = Row(left);
         if (row && SubBonus::IsPaid(row->Key()) && !IsActive(left)) SubBonus::SetVip(left, false);
     }
+}
+
+void VipDayWatch::Update() {
+    tick_ += engine::Time::unscaledDeltaTime;
+    if (tick_ < 1) return;
+    tick_ = 0;
+    if (!TrustedClock::Synced()) return;
+    const engine::DateTime day = DailyCounterStore::GameDay(TrustedClock::UtcNow());
+    if (day == day_) return;
+    day_ = day;
+    VipCards::CheckLapse();
 }
 
 }  // namespace ashvale

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/records.h"
+#include "engine/core/component.h"
 #include "engine/time/datetime.h"
 
 namespace ashvale {
@@ -42,6 +43,17 @@ class VipCards {
 
     // Turns the flag of a lapsed card off (at start and at each game-day turn).
     static void CheckLapse();
+};
+
+// Runs the lapse check whenever the game day turns (checked each second of real time), so a
+// card's flag goes off on the day it lapses, whether or not its tab is ever opened.
+class VipDayWatch : public engine::Component {
+  protected:
+    void Update() override;
+
+  private:
+    double tick_ = 0;
+    engine::DateTime day_ = engine::DateTime::MinValue;
 };
 
 }  // namespace ashvale
