@@ -21,7 +21,7 @@ using Style = UiKit::ButtonStyle;
 using theme::FontSize;
 using theme::Gap;
 
-constexpr Vector2 kWindowSize{880, 1120};
+constexpr Vector2 kWindowSize{theme::Width::Window, 1120};
 constexpr float kPicture = 220;
 constexpr float kItemIcon = 72;
 
@@ -38,9 +38,10 @@ std::string Num(std::int32_t v) {
 // One of the pack's amounts: its icon, its name and the amount.
 Text* Amount(kit::Box& list, const char* name, const char* icon, TextKey label,
              Ref<GameObject>& go, const char* field) {
-    kit::Box row = list.Card(name, 0);
-    row.AsRow(Gap::Medium).Height(120).Padding(Gap::Large, Gap::Large, 0, 0);
-    row.Align(TextAnchor::MiddleLeft);
+    kit::Box card = list.Card(name, 0);
+    card.Height(120).Padding(Gap::Large, Gap::Large, 0, 0);
+    kit::Box row = card.Row("Row", Gap::Medium);
+    row.Grow().Align(TextAnchor::MiddleLeft);
     kit::Box(&list.page(), row.Picture("Icon", icon, kItemIcon, kItemIcon)->gameObject())
         .Size(kItemIcon, kItemIcon);
     Text* n = row.Label("Name", label, {.size = FontSize::Body, .color = theme::Ink::Soft});
@@ -50,7 +51,7 @@ Text* Amount(kit::Box& list, const char* name, const char* icon, TextKey label,
                                      .bold = true,
                                      .wrap = false});
     kit::Box(&list.page(), value->gameObject()).Width(240);
-    list.page().Bind(field, go, row.go());
+    list.page().Bind(field, go, card.go());
     return value;
 }
 
@@ -58,16 +59,20 @@ Text* Amount(kit::Box& list, const char* name, const char* icon, TextKey label,
 
 LimitPackWnd* LimitPackWnd::Build(Transform* parent) {
     kit::Page page("Limit Pack", parent);
-    kit::WindowParts w = page.Window("Limit Pack Wnd", {}, kWindowSize, false);
+    kit::WindowParts w = page.Window("Limit Pack Wnd", ui_text::LimitPackTitle, kWindowSize, false);
     auto* c = w.root->AddComponent<LimitPackWnd>();
     Held() = Ref<LimitPackWnd>(c);
-    page.Bind("titleTxt", c->titleTxt, w.title);
     page.Bind("closeBtn", c->closeBtn, w.CloseButton());
     w.body.Align(TextAnchor::UpperCenter);
     kit::Box art = w.body.Row("Art", 0);
     art.Height(kPicture).Align(TextAnchor::MiddleCenter);
     kit::Box(&page, art.Picture("Picture", ui_art::OffersLimitPack, kPicture, kPicture)->gameObject())
         .Size(kPicture, kPicture);
+    // The pack's own name is long in some languages: under the picture, not on the ribbon.
+    page.Bind("titleTxt", c->titleTxt,
+              w.body.Label("Name", ui_text::LimitPackTitleSoul,
+                           {.size = FontSize::Heading, .align = TextAnchor::MiddleCenter,
+                            .bold = true}));
     page.Bind("descTxt", c->descTxt,
               w.body.Text("Desc", {.size = FontSize::Heading,
                                    .color = Color{0.878f, 0.322f, 0.310f, 1},
@@ -122,8 +127,8 @@ void LimitPackWnd::UpdateUi() {
     const PayPackData* row = LimitPack::Row();
     if (!row) return;
     const bool crystal = LimitPack::TodayPack() != 0;
-    titleTxt->SetText(Localize::Txt(crystal ? "SubBonus_LimitPack_Title_Crystal"
-                                            : "SubBonus_LimitPack_Title_Soul"));
+    titleTxt->GetComponent<kit::LocalizedText>()->Bind(crystal ? ui_text::LimitPackTitleCrystal
+                                                               : ui_text::LimitPackTitleSoul);
     UiKit::LabelOf(payBtn.Get())
         ->SetText(Localize::Txt(ui_text::OffersMoneySymbol.key) + Localize::SelectPrice(*row));
     crystalGo->SetActive(crystal);

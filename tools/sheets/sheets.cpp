@@ -45,7 +45,7 @@ const Run kRuns[] = {
      "EquipWindowsRender.*:"
      // the spirit tab and its windows
      "SpiritPagesRender.*:"
-     "OffersRender.*"},
+     "OffersRender.*:OfferTabsRender.*"},
     {ASHVALE_DEVTOOLS_TESTS, "DevToolsTest.ThePanelDrawsEveryCommand"},
 };
 

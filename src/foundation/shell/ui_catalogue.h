@@ -380,7 +380,9 @@ struct TextKey {
     X(DailyPack3, "SubBonus_DailyPack_3")                                \
     X(OffersSoul, "Common_Soul")                                         \
     X(OffersSpirit, "Village_Spirit")                                    \
-    X(LimitPackButton, "LimitPack_Button")                               \
+    X(LimitPackTitle, "LimitPack_Title")                                 \
+    X(LimitPackTitleSoul, "SubBonus_LimitPack_Title_Soul")               \
+    X(LimitPackTitleCrystal, "SubBonus_LimitPack_Title_Crystal")         \
     X(OffersGet, "Common_Get")                                           \
     X(OffersCrystal, "Common_Crystal")                                   \
     X(OffersGold, "Common_Gold")                                         \
