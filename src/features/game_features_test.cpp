@@ -15,6 +15,7 @@
 #include "economy/ads_manager.h"
 #include "economy/limited_pack.h"
 #include "economy/limited_pack_window.h"
+#include "economy/money_tree.h"
 #include "economy/pay_manager.h"
 #include "economy/promotion.h"
 #include "economy/reward_receivers.h"
@@ -211,6 +212,34 @@ TEST_F(GameFeaturesTest, ASpendOpensTheLimitedPackAndTheBattlePageCountsItDown) 
     Hero::OnCrystalReduce.Invoke(5);
     EXPECT_EQ(LimitPack::TodayPack(), 0) << "one offer a day";
     EXPECT_EQ(LimitPack::ActiveTime(), opened);
+}
+
+// The top bar's money-tree badge shows while collections remain and goes when the day's last
+// one is made.
+TEST_F(GameFeaturesTest, TheMoneyTreeBadgeFollowsTheCollections) {
+    const InstalledFeatures features(GameFeatures());
+    PlayNewGame();
+    Frames(2);
+    auto* bar = engine::FindObjectOfType<TopBarUiController>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_GE(bar->moneyTreeButton->transform()->childCount(), 2u);
+    engine::GameObject* badge = bar->moneyTreeButton->transform()->GetChild(1)->gameObject();
+    bar->RefreshMoneyTreeBadge();
+    Frames(2);
+    EXPECT_TRUE(badge->activeSelf());
+    MoneyTreeModel* tree = MoneyTree::Model();
+    ASSERT_NE(tree, nullptr);
+    const std::int32_t gold = Hero::Instance->Gold();
+    std::int32_t collected = 0;
+    while (tree->RemainGet() > 0) {
+        const std::int32_t amount = tree->CurMoney();
+        ASSERT_TRUE(MoneyTree::Collect(amount));
+        collected += amount;
+        Frames(2);
+        EXPECT_EQ(badge->activeSelf(), tree->RemainGet() > 0);
+    }
+    EXPECT_EQ(Hero::Instance->Gold(), gold + collected);
+    EXPECT_FALSE(MoneyTree::Collect(tree->CurMoney())) << "the day's collections are used up";
 }
 
 }  // namespace
