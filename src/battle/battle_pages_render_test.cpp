@@ -1,8 +1,8 @@
 // The battle's pages rendered offscreen in a running game: the battle page with its HUD during
-// a fight with a limited offer's shortcut counting down (battle_page.png, and with the auto-boss running, battle_page_auto.png),
-// the map page with an open exception stage (map_page.png), the exception stage's info
-// window (exstage_info.png), its win popup (exstage_win.png) and the lose window
-// (battle_lose.png).
+// a fight with a limited offer's shortcut counting down (battle_page.png, and with the auto-boss
+// running, battle_page_auto.png), the map page with an open exception stage (map_page.png), the
+// exception stage's info window (exstage_info.png), its win popup (exstage_win.png) and the lose
+// window (battle_lose.png).
 #include <gtest/gtest.h>
 
 #include <set>

@@ -69,7 +69,8 @@ DailyPackCtrl* DailyPackCtrl::Build(kit::Box& panel) {
         for (std::size_t k = 0; k < contents.size(); ++k) {
             kit::Box line = items.Row("Item " + std::to_string(k + 1), Gap::Small);
             line.Height(kItemIcon + 4);
-            kit::Box(&page, line.Picture("Icon", contents[k].icon, kItemIcon, kItemIcon)->gameObject())
+            kit::Box(&page,
+                     line.Picture("Icon", contents[k].icon, kItemIcon, kItemIcon)->gameObject())
                 .Size(kItemIcon, kItemIcon);
             Text* name = line.Label("Name", contents[k].name,
                                     {.size = FontSize::Small, .color = theme::Ink::Soft});

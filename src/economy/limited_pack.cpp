@@ -75,8 +75,7 @@ bool LimitPack::IsCanActive() {
     if (CountDownSecond() > 0) return false;
     const engine::DateTime active = S().activeTime;
     if (active == engine::DateTime::MinValue) return true;
-    return DailyCounterStore::GameDay(active) <
-           DailyCounterStore::GameDay(TrustedClock::UtcNow());
+    return DailyCounterStore::GameDay(active) < DailyCounterStore::GameDay(TrustedClock::UtcNow());
 }
 
 void LimitPack::InitPackToday(std::int32_t kind) {

@@ -36,8 +36,8 @@ std::string Num(std::int32_t v) {
 }
 
 // One of the pack's amounts: its icon, its name and the amount.
-Text* Amount(kit::Box& list, const char* name, const char* icon, TextKey label,
-             Ref<GameObject>& go, const char* field) {
+Text* Amount(kit::Box& list, const char* name, const char* icon, TextKey label, Ref<GameObject>& go,
+             const char* field) {
     kit::Box card = list.Card(name, 0);
     card.Height(120).Padding(Gap::Large, Gap::Large, 0, 0);
     kit::Box row = card.Row("Row", Gap::Medium);
@@ -46,10 +46,9 @@ Text* Amount(kit::Box& list, const char* name, const char* icon, TextKey label,
         .Size(kItemIcon, kItemIcon);
     Text* n = row.Label("Name", label, {.size = FontSize::Body, .color = theme::Ink::Soft});
     kit::Box(&list.page(), n->gameObject()).Grow();
-    Text* value = row.Text("Value", {.size = FontSize::Heading,
-                                     .align = TextAnchor::MiddleRight,
-                                     .bold = true,
-                                     .wrap = false});
+    Text* value = row.Text(
+        "Value",
+        {.size = FontSize::Heading, .align = TextAnchor::MiddleRight, .bold = true, .wrap = false});
     kit::Box(&list.page(), value->gameObject()).Width(240);
     list.page().Bind(field, go, card.go());
     return value;
@@ -66,13 +65,14 @@ LimitPackWnd* LimitPackWnd::Build(Transform* parent) {
     w.body.Align(TextAnchor::UpperCenter);
     kit::Box art = w.body.Row("Art", 0);
     art.Height(kPicture).Align(TextAnchor::MiddleCenter);
-    kit::Box(&page, art.Picture("Picture", ui_art::OffersLimitPack, kPicture, kPicture)->gameObject())
+    kit::Box(&page,
+             art.Picture("Picture", ui_art::OffersLimitPack, kPicture, kPicture)->gameObject())
         .Size(kPicture, kPicture);
     // The pack's own name is long in some languages: under the picture, not on the ribbon.
-    page.Bind("titleTxt", c->titleTxt,
-              w.body.Label("Name", ui_text::LimitPackTitleSoul,
-                           {.size = FontSize::Heading, .align = TextAnchor::MiddleCenter,
-                            .bold = true}));
+    page.Bind(
+        "titleTxt", c->titleTxt,
+        w.body.Label("Name", ui_text::LimitPackTitleSoul,
+                     {.size = FontSize::Heading, .align = TextAnchor::MiddleCenter, .bold = true}));
     page.Bind("descTxt", c->descTxt,
               w.body.Text("Desc", {.size = FontSize::Heading,
                                    .color = Color{0.878f, 0.322f, 0.310f, 1},
@@ -144,8 +144,8 @@ void LimitPackWnd::RefreshCountdown() {
         Close();
         return;
     }
-    descTxt->SetText(
-        kit::FillIn(Localize::Txt("SubBonus_LimitPack_Desc"), "{1}", LimitPack::CountDownStr(left)));
+    descTxt->SetText(kit::FillIn(Localize::Txt("SubBonus_LimitPack_Desc"), "{1}",
+                                 LimitPack::CountDownStr(left)));
 }
 
 void LimitPackWnd::Update() {

@@ -61,7 +61,8 @@ std::int32_t MoneyTreeModel::CurMoney() const {
 
 std::int32_t MoneyTreeModel::TodayGet() {
     if (todayGet < 1) return todayGet;
-    if (DailyCounterStore::GameDay(TrustedClock::UtcNow()) > DailyCounterStore::GameDay(lastGetDT)) {
+    if (DailyCounterStore::GameDay(TrustedClock::UtcNow()) >
+        DailyCounterStore::GameDay(lastGetDT)) {
         todayGet = 0;
         return 0;
     }

@@ -21,8 +21,8 @@ struct MoneyTreeModel {
     std::int32_t curMax = 0;
     std::int32_t todayGet = 0;
     std::int32_t allGet = 0;
-    ASHVALE_SAVE_RECORD(MoneyTreeModel, "MoneyTree", lastGetDT, curStart, curGrow, curMax,
-                        todayGet, allGet)
+    ASHVALE_SAVE_RECORD(MoneyTreeModel, "MoneyTree", lastGetDT, curStart, curGrow, curMax, todayGet,
+                        allGet)
 
     // The maximum for a talent score: 500 up to 80, then the curves; at least 1.
     static std::int32_t MaxForScore(float score);

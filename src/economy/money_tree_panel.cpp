@@ -54,12 +54,11 @@ MoneyTreeCtrl* MoneyTreeCtrl::Build(kit::Box& panel) {
                                    .wrap = false}));
     kit::Box art = panel.Row("Tree", 0);
     art.Height(kTreeSide).Align(TextAnchor::MiddleCenter);
-    kit::Box(&page, art.Picture("Picture", ui_art::OffersMoneyTree, kTreeSide, kTreeSide)
-                        ->gameObject())
+    kit::Box(&page,
+             art.Picture("Picture", ui_art::OffersMoneyTree, kTreeSide, kTreeSide)->gameObject())
         .Size(kTreeSide, kTreeSide);
     kit::Box facts = panel.Column("Facts", Gap::Small);
-    page.Bind("m_maxText", c->m_maxText,
-              InfoRow(facts, "Max", ui_art::GoldIcon, ui_text::TreeMax));
+    page.Bind("m_maxText", c->m_maxText, InfoRow(facts, "Max", ui_art::GoldIcon, ui_text::TreeMax));
     page.Bind("m_growText", c->m_growText,
               InfoRow(facts, "Grow", ui_art::OffersMoneyTree, ui_text::TreeSpeed));
     page.Bind("m_chanceText", c->m_chanceText,
@@ -95,7 +94,8 @@ MoneyTreeCtrl* MoneyTreeCtrl::Build(kit::Box& panel) {
         c->connections_ += ads->onAdsFinish.Connect([self](const std::string& placement) {
             if (self) self->OnAdsFinish(placement);
         });
-    c->connections_ += LocalizationManager::OnLanguageChange.Connect(call(&MoneyTreeCtrl::RefreshMoney));
+    c->connections_ +=
+        LocalizationManager::OnLanguageChange.Connect(call(&MoneyTreeCtrl::RefreshMoney));
     return c;
 }
 

@@ -27,7 +27,8 @@ TEST_F(MoneyTreeTest, TheMaximumFollowsTheTalentScore) {
     const struct {
         float score;
         std::int32_t max;
-    } cases[] = {{0, 500}, {80, 500}, {80.5f, 1}, {81, 2}, {200, 2600}, {300, 11500}, {1e30f, 2147483000}};
+    } cases[] = {{0, 500},    {80, 500},    {80.5f, 1},         {81, 2},
+                 {200, 2600}, {300, 11500}, {1e30f, 2147483000}};
     for (const auto& c : cases) EXPECT_EQ(MoneyTreeModel::MaxForScore(c.score), c.max) << c.score;
 }
 

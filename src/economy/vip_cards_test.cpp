@@ -99,8 +99,8 @@ TEST_F(VipCardsTest, AnAdPaysOnlyAClaimableCard) {
     const std::int32_t held = Gold();
     const struct {
         const char* placement;
-    } cases[] = {{"doublemc:L"}, {"doublemc:R"}, {"doublemc:X"}, {"doublemc"}, {"wishtree"},
-                 {"diamond"}};
+    } cases[] = {{"doublemc:L"}, {"doublemc:R"}, {"doublemc:X"},
+                 {"doublemc"},   {"wishtree"},   {"diamond"}};
     for (const auto& c : cases) {
         EXPECT_NO_THROW(EXPECT_FALSE(VipCards::OnAdsFinish(c.placement))) << c.placement;
         EXPECT_EQ(Gold(), held) << c.placement;

@@ -23,14 +23,16 @@ constexpr float kEmblem = 150;
 constexpr float kRewardIcon = 56;
 constexpr float kValueWidth = 120;
 constexpr float kActionHeight = theme::Height::Button;
-constexpr kit::TextStyle kTitle{.size = FontSize::Heading, .align = TextAnchor::MiddleCenter,
-                                .bold = true};
-constexpr kit::TextStyle kNote{.size = FontSize::Small, .color = theme::Ink::Soft,
-                               .align = TextAnchor::MiddleCenter};
+constexpr kit::TextStyle kTitle{
+    .size = FontSize::Heading, .align = TextAnchor::MiddleCenter, .bold = true};
+constexpr kit::TextStyle kNote{
+    .size = FontSize::Small, .color = theme::Ink::Soft, .align = TextAnchor::MiddleCenter};
 constexpr kit::TextStyle kAmount{.size = FontSize::Body, .bold = true, .wrap = false};
 constexpr kit::TextStyle kSection{.size = FontSize::Small, .color = theme::Ink::Soft, .bold = true};
-constexpr kit::TextStyle kPerkValue{.size = FontSize::Small, .color = Color{0.365f, 0.733f, 0.388f, 1},
-                                    .bold = true, .wrap = false};
+constexpr kit::TextStyle kPerkValue{.size = FontSize::Small,
+                                    .color = Color{0.365f, 0.733f, 0.388f, 1},
+                                    .bold = true,
+                                    .wrap = false};
 constexpr kit::TextStyle kPerk{.size = FontSize::Fine};
 constexpr Color kActiveInk{0.365f, 0.733f, 0.388f, 1};  // confirm green
 
@@ -81,10 +83,10 @@ void BuildCard(kit::Page& page, kit::Box& cards, VipCardCtrl* c, bool left) {
     card.Align(TextAnchor::UpperCenter);
     kit::Box emblem = card.Row("Emblem", 0);
     emblem.Height(kEmblem).Align(TextAnchor::MiddleCenter);
-    kit::Box(&page,
-             emblem.Picture("Picture", left ? ui_art::OffersVipLeft : ui_art::OffersVipRight,
-                            kEmblem, kEmblem)
-                 ->gameObject())
+    kit::Box(&page, emblem
+                        .Picture("Picture", left ? ui_art::OffersVipLeft : ui_art::OffersVipRight,
+                                 kEmblem, kEmblem)
+                        ->gameObject())
         .Size(kEmblem, kEmblem);
     card.Label("Title", left ? ui_text::VipLeftTitle : ui_text::VipRightTitle, kTitle);
     kit::TextStyle active = kNote;
@@ -116,7 +118,8 @@ void BuildCard(kit::Page& page, kit::Box& cards, VipCardCtrl* c, bool left) {
 
     kit::Box actions = card.Row("Actions", Gap::Small);
     actions.Height(kActionHeight);
-    page.Bind("payBtn", c->payBtn, ActionButton(actions, "Pay", ui_text::OffersGet, Style::Confirm));
+    page.Bind("payBtn", c->payBtn,
+              ActionButton(actions, "Pay", ui_text::OffersGet, Style::Confirm));
     // The price is the controller's.
     UiKit::LabelOf(c->payBtn.Get())->GetComponent<kit::LocalizedText>()->SetEnabled(false);
     page.Bind("adBtn", c->adBtn, ActionButton(actions, "Ad", ui_text::VipClaimAd, Style::Blue));
@@ -188,7 +191,8 @@ void VipCardCtrl::UpdateCard() {
         return;
     }
     payBtn->gameObject()->SetActive(true);
-    SetLabel(payBtn.Get(), Localize::Txt(ui_text::OffersMoneySymbol.key) + Localize::SelectPrice(*row));
+    SetLabel(payBtn.Get(),
+             Localize::Txt(ui_text::OffersMoneySymbol.key) + Localize::SelectPrice(*row));
     adBtn->gameObject()->SetActive(false);
     getBtn->gameObject()->SetActive(false);
     gotMark->SetActive(false);

@@ -115,7 +115,8 @@ void InstallOffers(engine::ConnectionBag& c) {
         return std::nullopt;
     };
     c += MoneyTree::onGotMoney.Connect([] {
-        if (auto* bar = engine::FindObjectOfType<TopBarUiController>()) bar->RefreshMoneyTreeBadge();
+        if (auto* bar = engine::FindObjectOfType<TopBarUiController>())
+            bar->RefreshMoneyTreeBadge();
     });
     // The equipment page's no-gold prompt leads to the tree.
     EquipActions::openMoneyTree = [] { SubBonusUi::OpenTree("NoGold"); };

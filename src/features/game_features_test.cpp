@@ -23,9 +23,9 @@
 #include "engine/core/resources.h"
 #include "engine/core/scene_manager.h"
 #include "foundation/screens/main_shell.h"
-#include "foundation/trusted_clock.h"
 #include "foundation/screens/testing/game_fixture.h"
 #include "foundation/screens/title_page.h"
+#include "foundation/trusted_clock.h"
 #include "progression/stats_manager.h"
 #include "services/service_manager.h"
 #include "skills/awakening.h"
@@ -153,8 +153,7 @@ TEST_F(GameFeaturesTest, TheOffersWindowOpensFromItsShortcutsAndThePromotion) {
         // No limited offer runs and no pack was bought today: the daily packs.
         {"lose window packs", [] { BattlePageUiController::openOffer("Pack", "BattleLose"); },
          OfferTab::DailyPack},
-        {"top bar money tree", [] { TopBarUiController::openMoneyTree("Popup"); },
-         OfferTab::Tree},
+        {"top bar money tree", [] { TopBarUiController::openMoneyTree("Popup"); }, OfferTab::Tree},
         {"no-gold prompt", [] { EquipActions::openMoneyTree(); }, OfferTab::Tree},
         {"top bar crystal shop", [] { TopBarUiController::openCrystalShop("Popup"); },
          OfferTab::CrystalShop},
