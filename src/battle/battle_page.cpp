@@ -11,6 +11,7 @@
 #include "economy/sub_bonus.h"
 #include "engine/core/resources.h"
 #include "engine/static_state.h"
+#include "engine/time.h"
 #include "foundation/net/time_sync.h"
 #include "foundation/screens/main_shell.h"
 #include "foundation/shell/modal.h"
@@ -22,6 +23,8 @@ namespace ashvale {
 using namespace engine;
 
 engine::Slot<void(const std::string&, const std::string&)> BattlePageUiController::openOffer;
+engine::Slot<std::optional<std::string>()> BattlePageUiController::limitPackCountdown;
+engine::Slot<void()> BattlePageUiController::openLimitPack;
 
 namespace {
 const StaticReset reset{"BattlePage", [] { BattlePageUiController::Reset(); }};
@@ -29,6 +32,8 @@ const StaticReset reset{"BattlePage", [] { BattlePageUiController::Reset(); }};
 
 void BattlePageUiController::Reset() {
     openOffer.Reset();
+    limitPackCountdown.Reset();
+    openLimitPack.Reset();
 }
 
 void BattlePageUiController::Start() {
@@ -46,6 +51,7 @@ void BattlePageUiController::Start() {
     // The shortcuts need the offers window.
     for (auto* b : {FirstPayBtn.Get(), LoginBonusBtn.Get(), vipBtn.Get(), spiritsGachaBtn.Get()})
         b->gameObject()->SetActive(static_cast<bool>(openOffer));
+    RefreshLimitPackButton();
     // Entered before the page existed: the current stage decides the switch.
     const std::string id = BaseStage::CurrentStageId();
     if (!id.empty() && !ExStage::IsExStage(id)) {
@@ -86,6 +92,9 @@ void BattlePageUiController::OnEnable() {
         LoopStage::OnUnclearedStageEntered.Connect(call(&BattlePageUiController::HideAutoBossBtn));
     connections_ += LoopStage::OnHeroDie.Connect([self](Hero*) {
         if (self) self->ShowLoseWindow();
+    });
+    (void)limitPackBtn->onClick.AddListener([] {
+        if (openLimitPack) openLimitPack();
     });
     struct Shortcut {
         Ref<Button> button;
@@ -174,12 +183,24 @@ void BattlePageUiController::OnAutoBossToggleClick(bool on) {
 }
 
 void BattlePageUiController::Update() {
+    limitPackTick_ += Time::unscaledDeltaTime;
+    if (limitPackTick_ >= 1) {
+        limitPackTick_ = 0;
+        RefreshLimitPackButton();
+    }
     if (!autoBossTimerTxt->gameObject()->activeSelf() || !TrustedClock::Synced()) return;
     if (!AutoBossController::IsAutoBossBtnActive()) {
         autoBossTimerTxt->gameObject()->SetActive(false);
         return;
     }
     autoBossTimerTxt->SetText(CountdownText(AutoBossController::GetTimeLeft()));
+}
+
+void BattlePageUiController::RefreshLimitPackButton() {
+    const std::optional<std::string> left =
+        limitPackCountdown && openLimitPack ? limitPackCountdown() : std::nullopt;
+    limitPackBtn->gameObject()->SetActive(left.has_value());
+    if (left) limitPackTimeTxt->SetText(*left);
 }
 
 std::string BattlePageUiController::CountdownText(std::int32_t seconds) {

@@ -6,6 +6,7 @@
 // AutoBossController, the stages). The layout is in battle_page_view.cpp.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "battle/battle_windows.h"
@@ -30,6 +31,9 @@ class BattlePageUiController : public engine::Component {
     engine::Ref<engine::Text> autoBossTimerTxt, autoBossLabel, bossTxt;
     engine::Ref<engine::GameObject> infoArea;
     engine::Ref<engine::Button> FirstPayBtn, LoginBonusBtn, vipBtn, spiritsGachaBtn;
+    // The limited pack's shortcut and its countdown, shown while an offer runs.
+    engine::Ref<engine::Button> limitPackBtn;
+    engine::Ref<engine::Text> limitPackTimeTxt;
 
     // The boss button's state through the visit; its press is what the loop stage reads.
     BossChallenge boss;
@@ -37,6 +41,10 @@ class BattlePageUiController : public engine::Component {
     // The offers window on a tab ("FirstPay", "Login", "Vip", "SpiritsGacha") with an entrance
     // name for its analytics (the offers fill it). Without it the shortcuts are hidden.
     static engine::Slot<void(const std::string& tab, const std::string& entrance)> openOffer;
+    // The running limited offer's countdown text, or nothing while none runs; and what its
+    // shortcut opens (the offers fill both). Without them the shortcut stays hidden.
+    static engine::Slot<std::optional<std::string>()> limitPackCountdown;
+    static engine::Slot<void()> openLimitPack;
 
     void ShowBossBtn();
     void PushBossBtn();
@@ -48,6 +56,8 @@ class BattlePageUiController : public engine::Component {
     void OnAutoBossActiveOver();
     void RefreshAutoBossToggle();
     void OnAutoBossToggleClick(bool on);
+    // Every second: the limited pack's shortcut shows its countdown while an offer runs.
+    void RefreshLimitPackButton();
     // The lose window, when the hero dies on a loop stage while the battle page is shown.
     void ShowLoseWindow();
 
@@ -64,6 +74,7 @@ class BattlePageUiController : public engine::Component {
 
   private:
     bool listenersAdded_ = false;
+    double limitPackTick_ = 0;
     engine::ConnectionBag connections_;
 };
 

@@ -133,6 +133,23 @@ void BuildShortcuts(kit::Page& page, kit::Box& field, BattlePageUiController* c)
         button->targetGraphic = Ref<Graphic>(back);
         page.Bind(s.field, s.slot, button);
     }
+    // The limited pack: its icon with the offer's countdown across the foot.
+    kit::Box limit = column.Space("Limit Pack Btn", kShortcut);
+    Image* back = UiKit::Slot(limit.go());
+    back->SetRaycastTarget(true);
+    UiKit::Icon(limit.Layer("Icon", 10).go(), ui_art::OffersLimitPack, 104, 104);
+    kit::Box foot = limit.Pin("Countdown", {0.5f, 0}, {0, 18}, {kShortcut, 36}).Overlaps();
+    UiKit::Paint(foot.go(), Color{0.165f, 0.102f, 0.071f, 0.8f}, 18);
+    Text* time = foot.Text("Text", {.size = FontSize::Fine,
+                                    .color = theme::Ink::Light,
+                                    .align = TextAnchor::MiddleCenter,
+                                    .bold = true,
+                                    .wrap = false});
+    page.Bind("limitPackTimeTxt", c->limitPackTimeTxt, time);
+    auto* button = limit.go()->AddComponent<Button>();
+    button->targetGraphic = Ref<Graphic>(back);
+    page.Bind("limitPackBtn", c->limitPackBtn, button);
+    limit.go()->SetActive(false);
 }
 
 void BuildBoard(kit::Page& page, StageStatusUi* s) {

@@ -1,8 +1,8 @@
 // The battle's pages rendered offscreen in a running game: the battle page with its HUD during
-// a fight (battle_page.png, and with the auto-boss running, battle_page_auto.png),
-// the map page with an open exception stage (map_page.png), the exception stage's info
-// window (exstage_info.png), its win popup (exstage_win.png) and the lose window
-// (battle_lose.png).
+// a fight with a limited offer's shortcut counting down (battle_page.png, and with the auto-boss
+// running, battle_page_auto.png), the map page with an open exception stage (map_page.png), the
+// exception stage's info window (exstage_info.png), its win popup (exstage_win.png) and the lose
+// window (battle_lose.png).
 #include <gtest/gtest.h>
 
 #include <set>
@@ -55,10 +55,15 @@ TEST_F(BattlePagesRender, TheBattlePageTheMapPageAndTheExceptionStageWindows) {
     page->ShowBossBtn();
     Hero::Instance->AddGold(12345);
     Hero::Instance->AddCrystal(320);
+    // A limited offer running: its shortcut counts it down.
+    BattlePageUiController::limitPackCountdown = [] { return std::optional<std::string>("29:59"); };
+    BattlePageUiController::openLimitPack = [] {};
     RunSeconds(1);
     auto battle = Shot("battle_page.png");
     EXPECT_GT(Colours(*battle, 100, 1760), 30);
     EXPECT_TRUE(Shown(page->bossBtn.Get()));
+    EXPECT_TRUE(Shown(page->limitPackBtn.Get()));
+    EXPECT_EQ(page->limitPackTimeTxt->text(), "29:59");
 
     // The auto-boss running: the switch on with its countdown, the boss coming.
     AutoBossController::SetFreeActive();

@@ -9,9 +9,12 @@
 #include "economy/bonus_pop_up.h"
 #include "economy/crystal_shop.h"
 #include "economy/fund.h"
+#include "economy/limited_pack.h"
+#include "economy/money_tree.h"
 #include "economy/offer_records.h"
 #include "economy/pay_manager.h"
 #include "economy/reward_receivers.h"
+#include "economy/vip_cards.h"
 #include "engine/log.h"
 #include "engine/static_state.h"
 #include "foundation/config/table_registry.h"
@@ -82,6 +85,12 @@ bool Matches(const PayPackData* row, const std::string& productId) {
 }
 bool MatchesRow(const std::vector<PayPackData>& rows, std::size_t i, const std::string& id) {
     return i < rows.size() && Matches(&rows[i], id);
+}
+
+const PayPackData* SalePackOf(const std::string& productId) {
+    for (const PayPackData& p : SubBonus::SalePackDatas())
+        if (Matches(&p, productId)) return &p;
+    return nullptr;
 }
 
 IHeroWallet& Wallet(const std::string& productId) {
@@ -169,6 +178,10 @@ void SubBonus::Init() {
     LoadState();
     // The crystal-shop items grant their own deliveries, from the first one on.
     CrystalShopItemModel::Init();
+    // A card that lapsed while the game was closed is off before anything reads its flag.
+    VipCards::CheckLapse();
+    LimitPack::Init();
+    MoneyTree::Init();
     S().initialized = true;
     if (OnInitialized.HasListeners()) OnInitialized.Invoke();
 }
@@ -306,7 +319,8 @@ bool SubBonus::PaySucceed(const std::string& id) {
     } else if (MatchesRow(FundData(), 0, id)) {
         SaveManager::data().Save(kFundKey, TrustedClock::UtcNow());
         if (FundCtrl::OnBuySucceed.HasListeners()) FundCtrl::OnBuySucceed.Invoke();
-    } else if (const PayPackData* sale = CurSalePackData(); Matches(sale, id)) {
+    } else if (const PayPackData* sale = SalePackOf(id)) {
+        // Any sale row: a late delivery of an earlier pack is still paid for.
         const PayPackData row = *sale;  // recording it moves the current pack on
         const char* const reason = "礼包";
         auto& hero = Wallet(id);
@@ -324,6 +338,7 @@ bool SubBonus::PaySucceed(const std::string& id) {
         hero.AddGold(row.Gold());
         hero.AddSoul(row.Soul(), reason);
         hero.AddCrystal(row.Crystal(), reason);
+        LimitPack::OnDelivered();
         ShowReward(row, true, false);
     } else if (const PayPackData* row = FindByProductId(id);
                row && row->PACKTYPE() == PayPackType::CrystalShop) {

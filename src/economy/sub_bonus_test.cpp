@@ -118,10 +118,14 @@ TEST_F(SubBonusTest, SalePacksAreSoldOneAfterAnotherUntilNoneIsLeft) {
         ASSERT_TRUE(SubBonus::PaySucceed(SubBonus::CurSalePackData()->Productid()));
     }
     EXPECT_EQ(SubBonus::CurSalePackData(), nullptr);
-    // With none left the sale rule is skipped: a repeat of the last pack's id matches nothing.
+    // With none left, a late repeat of the last pack's delivery is still granted (it was paid
+    // for) and moves nothing on.
     raised.clear();
-    EXPECT_FALSE(SubBonus::PaySucceed(Row(PayPackType::SalePack, 2).Productid()));
-    EXPECT_TRUE(raised.empty());
+    const std::int32_t gold = testing::SavedWallet::Read("Gold");
+    EXPECT_TRUE(SubBonus::PaySucceed(Row(PayPackType::SalePack, 2).Productid()));
+    EXPECT_EQ(testing::SavedWallet::Read("Gold"), gold + Row(PayPackType::SalePack, 2).Gold());
+    EXPECT_EQ(raised, std::vector<std::string>{Row(PayPackType::SalePack, 2).Productid()});
+    EXPECT_EQ(SubBonus::CurSalePackData(), nullptr);
 }
 
 TEST_F(SubBonusTest, PayPackKeepsTheFirstTime) {

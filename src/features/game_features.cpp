@@ -12,13 +12,20 @@
 #include "economy/ads_manager.h"
 #include "economy/bonus_pop_up.h"
 #include "economy/crystal_shop_panel.h"
+#include "economy/daily_pack_panel.h"
+#include "economy/limited_pack_window.h"
+#include "economy/money_tree.h"
+#include "economy/money_tree_panel.h"
 #include "economy/pay_manager.h"
 #include "economy/promotion.h"
 #include "economy/reward_receivers.h"
 #include "economy/sub_bonus.h"
 #include "economy/sub_bonus_ui.h"
+#include "economy/vip_cards.h"
+#include "economy/vip_panel.h"
 #include "engine/core/game_object.h"
 #include "features/offer_sources.h"
+#include "features/limit_pack_offer.h"
 #include "features/quest_sources.h"
 #include "features/stats_sources.h"
 #include "features/village_content.h"
@@ -48,6 +55,7 @@
 #include "skills/skill_page.h"
 #include "skills/skill_templates.h"
 #include "skills/talent_tree_model.h"
+#include "village/equip_actions.h"
 #include "village/equip_item_model.h"
 #include "village/equipment_manager.h"
 #include "village/scroll_model.h"
@@ -109,15 +117,36 @@ void InstallSpiritsGacha() {
 // The offers window's tabs and the screens that open it: the battle page's shortcuts and the
 // lose window's packs, the top bar's money tree and crystal shop, the gacha-VIP promotion
 // armed by the click skills' draws; the exchange pays with the hero's checked spend.
-void InstallOffers() {
+void InstallOffers(engine::ConnectionBag& c) {
     SubBonusUi::RegisterPanel(OfferTab::CrystalShop,
                               [](kit::Box& panel) { (void)CrystalShopCtrl::Build(panel); });
     SubBonusUi::RegisterPanel(OfferTab::SpiritsGacha,
                               [](kit::Box& panel) { (void)SpiritsGacha::Build(panel); });
+    SubBonusUi::RegisterPanel(OfferTab::Tree,
+                              [](kit::Box& panel) { (void)MoneyTreeCtrl::Build(panel); });
+    SubBonusUi::RegisterPanel(OfferTab::DailyPack,
+                              [](kit::Box& panel) { (void)DailyPackCtrl::Build(panel); });
+    SubBonusUi::RegisterPanel(OfferTab::Vip, [](kit::Box& panel) { (void)VipCtrl::Build(panel); });
     BattlePageUiController::openOffer = [](const std::string& tab, const std::string& entrance) {
+        // The lose window's packs: the running limited offer, else the day's packs.
+        if (tab == "Pack") {
+            OpenPackWnd(entrance);
+            return;
+        }
         SubBonusUi::Open(OfferTabNamed(tab).value_or(OfferTab::CrystalShop), entrance);
     };
     TopBarUiController::openMoneyTree = [](const std::string& e) { SubBonusUi::OpenTree(e); };
+    TopBarUiController::moneyTreeRemainGet = []() -> std::optional<std::int32_t> {
+        if (MoneyTreeModel* m = MoneyTree::Model()) return m->RemainGet();
+        return std::nullopt;
+    };
+    c += MoneyTree::onGotMoney.Connect([] {
+        if (auto* bar = engine::FindObjectOfType<TopBarUiController>())
+            bar->RefreshMoneyTreeBadge();
+    });
+    // The equipment page's no-gold prompt leads to the tree.
+    EquipActions::openMoneyTree = [] { SubBonusUi::OpenTree("NoGold"); };
+    LimitPackOffer::Install(c);
     TopBarUiController::openCrystalShop = [](const std::string& e) {
         SubBonusUi::OpenCrystalShop(e);
     };
@@ -136,8 +165,12 @@ void BuildOffersWindow() {
     GameObject* ui = GameObject::Find("UI");
     if (!ui) return;
     SubBonusUi* offers = SubBonusUi::Build(ui->transform());
-    if (engine::Transform* modal = ui->transform()->Find("Modal"))
+    LimitPackWnd* limit = LimitPackWnd::Build(ui->transform());
+    if (engine::Transform* modal = ui->transform()->Find("Modal")) {
         offers->transform()->parent()->SetSiblingIndex(modal->GetSiblingIndex());
+        limit->transform()->parent()->SetSiblingIndex(modal->GetSiblingIndex());
+    }
+
     if (engine::Toggle* battle = BottomBar::Toggles[BottomBar::Battle].Get())
         (void)battle->onValueChanged.AddListener([](bool on) {
             if (on) PrController::IsShouldShow(PrController::kGachaVip);
@@ -158,7 +191,7 @@ Feature Economy() {
                 [](engine::ConnectionBag& c) {
                     c += GameManager::OnGameStart.Connect(
                         [] { PayManager::RestorePendingPurchases(); });
-                    InstallOffers();
+                    InstallOffers(c);
                     InstallFirstPayAndFund(c);
                 },
             .sceneBuilt =
@@ -167,6 +200,8 @@ Feature Economy() {
                     SubBonus::Init();
                     Manager<PayManager>("PayManager");
                     Manager<AdsManager>("AdsManager");
+                    // A card's flag goes off on the day it lapses.
+                    Manager<VipDayWatch>("VipDayWatch");
                     BuildOffersWindow();
                     AddAdSprite();
                 }};

@@ -16,6 +16,9 @@
 #include "economy/ad_sprite.h"
 #include "economy/ads_manager.h"
 #include "economy/first_pay.h"
+#include "economy/limited_pack.h"
+#include "economy/limited_pack_window.h"
+#include "economy/money_tree.h"
 #include "economy/pay_manager.h"
 #include "economy/promotion.h"
 #include "economy/reward_receivers.h"
@@ -32,12 +35,14 @@
 #include "foundation/screens/testing/game_fixture.h"
 #include "foundation/screens/title_page.h"
 #include "progression/quest.h"
+#include "foundation/trusted_clock.h"
 #include "progression/stats_manager.h"
 #include "progression/story_panel.h"
 #include "services/service_manager.h"
 #include "skills/awakening.h"
 #include "skills/build_plan_manager.h"
 #include "skills/click_draw.h"
+#include "village/equip_actions.h"
 
 namespace ashvale {
 namespace {
@@ -149,18 +154,27 @@ TEST_F(GameFeaturesTest, TheOffersWindowOpensFromItsShortcutsAndThePromotion) {
     SubBonusUi* ui = SubBonusUi::Instance();
     ASSERT_NE(ui, nullptr);
     EXPECT_FALSE(ui->IsOpen());
-    const std::pair<const char*, std::function<void()>> openers[] = {
-        {"battle page VIP", [] { BattlePageUiController::openOffer("Vip", "Pack"); }},
-        {"lose window packs", [] { BattlePageUiController::openOffer("Pack", "BattleLose"); }},
-        {"top bar money tree", [] { TopBarUiController::openMoneyTree("Popup"); }},
-        {"top bar crystal shop", [] { TopBarUiController::openCrystalShop("Popup"); }},
+    const struct {
+        const char* name;
+        std::function<void()> open;
+        OfferTab tab;
+    } openers[] = {
+        {"battle page VIP", [] { BattlePageUiController::openOffer("Vip", "Pack"); },
+         OfferTab::Vip},
+        // No limited offer runs and no pack was bought today: the daily packs.
+        {"lose window packs", [] { BattlePageUiController::openOffer("Pack", "BattleLose"); },
+         OfferTab::DailyPack},
+        {"top bar money tree", [] { TopBarUiController::openMoneyTree("Popup"); }, OfferTab::Tree},
+        {"no-gold prompt", [] { EquipActions::openMoneyTree(); }, OfferTab::Tree},
+        {"top bar crystal shop", [] { TopBarUiController::openCrystalShop("Popup"); },
+         OfferTab::CrystalShop},
     };
-    for (const auto& [name, open] : openers) {
-        open();
-        EXPECT_TRUE(ui->IsOpen()) << name;
-        EXPECT_EQ(ui->CurrentTab(), OfferTab::CrystalShop) << name;
+    for (const auto& o : openers) {
+        o.open();
+        EXPECT_TRUE(ui->IsOpen()) << o.name;
+        EXPECT_EQ(ui->CurrentTab(), o.tab) << o.name;
         ui->Close();
-        EXPECT_FALSE(ui->IsOpen()) << name;
+        EXPECT_FALSE(ui->IsOpen()) << o.name;
     }
     // A click-skill draw arms the promotion; a tap on the battle tab shows it.
     ClickDraws::promotionTrigger(PrController::kGachaVip);
@@ -247,6 +261,73 @@ TEST_F(GameFeaturesTest, RendersTheAdSpriteOverTheBattle) {
     shot("ad_sprite_in_battle_box.png");
     const std::uint32_t centre = renderer.ReadPixels()->PixelRGBA(540, 1000) >> 8;
     EXPECT_GT((centre >> 16) & 0xff, 0x90) << "the window's parchment";
+}
+
+// A spend that leaves the hero a last few soul opens the day's soul pack: its window shows,
+// the battle page's shortcut counts it down, and the lose window's packs lead to it. A
+// second spend the same day opens nothing new.
+TEST_F(GameFeaturesTest, ASpendOpensTheLimitedPackAndTheBattlePageCountsItDown) {
+    const InstalledFeatures features(GameFeatures());
+    PlayNewGame();
+    Frames(2);
+    ASSERT_TRUE(TrustedClock::Synced());
+    auto* page = engine::FindObjectOfType<BattlePageUiController>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->limitPackBtn->gameObject()->activeSelf());
+    LimitPackWnd* wnd = LimitPackWnd::Instance();
+    ASSERT_NE(wnd, nullptr);
+    EXPECT_FALSE(wnd->gameObject()->activeSelf());
+
+    Hero* hero = Hero::Instance.Get();
+    (void)hero->ReduceSoul(hero->Soul());
+    Hero::OnSoulReduce.Invoke(10);
+    EXPECT_EQ(LimitPack::TodayPack(), 0);
+    EXPECT_TRUE(wnd->gameObject()->activeSelf());
+    Frames(80);
+    EXPECT_TRUE(page->limitPackBtn->gameObject()->activeSelf());
+    const std::string shown = page->limitPackTimeTxt->text();
+    EXPECT_TRUE(shown == "30:0" || shown.starts_with("29:")) << shown;
+
+    wnd->Close();
+    BattlePageUiController::openOffer("Pack", "BattleLose");
+    EXPECT_TRUE(wnd->gameObject()->activeSelf());
+    EXPECT_FALSE(SubBonusUi::Instance()->IsOpen());
+    wnd->Close();
+
+    const auto opened = LimitPack::ActiveTime();
+    Hero::OnCrystalReduce.Invoke(0);
+    (void)hero->ReduceCrystal(hero->Crystal());
+    Hero::OnCrystalReduce.Invoke(5);
+    EXPECT_EQ(LimitPack::TodayPack(), 0) << "one offer a day";
+    EXPECT_EQ(LimitPack::ActiveTime(), opened);
+}
+
+// The top bar's money-tree badge shows while collections remain and goes when the day's last
+// one is made.
+TEST_F(GameFeaturesTest, TheMoneyTreeBadgeFollowsTheCollections) {
+    const InstalledFeatures features(GameFeatures());
+    PlayNewGame();
+    Frames(2);
+    auto* bar = engine::FindObjectOfType<TopBarUiController>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_GE(bar->moneyTreeButton->transform()->childCount(), 2u);
+    engine::GameObject* badge = bar->moneyTreeButton->transform()->GetChild(1)->gameObject();
+    bar->RefreshMoneyTreeBadge();
+    Frames(2);
+    EXPECT_TRUE(badge->activeSelf());
+    MoneyTreeModel* tree = MoneyTree::Model();
+    ASSERT_NE(tree, nullptr);
+    const std::int32_t gold = Hero::Instance->Gold();
+    std::int32_t collected = 0;
+    while (tree->RemainGet() > 0) {
+        const std::int32_t amount = tree->CurMoney();
+        ASSERT_TRUE(MoneyTree::Collect(amount));
+        collected += amount;
+        Frames(2);
+        EXPECT_EQ(badge->activeSelf(), tree->RemainGet() > 0);
+    }
+    EXPECT_EQ(Hero::Instance->Gold(), gold + collected);
+    EXPECT_FALSE(MoneyTree::Collect(tree->CurMoney())) << "the day's collections are used up";
 }
 
 }  // namespace

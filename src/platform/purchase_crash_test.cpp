@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "economy/first_pay.h"
+#include "economy/limited_pack.h"
 #include "economy/offer_records.h"
 #include "economy/pay_manager.h"
 #include "economy/reward_receivers.h"
@@ -59,7 +60,10 @@ struct Wallet : IHeroWallet {
     void AddCrystal(std::int32_t a, const std::string&) override { Add("Crystal", a); }
     void AddLeaf(std::int32_t a, const std::string&) override { Add("Leaf", a); }
     std::int32_t Skp() const override { return Read(SaveManager::data(), "Skp"); }
-    void SetSkp(std::int32_t v) override { SaveManager::data().Save("Wallet/Skp", v); }
+    void SetSkp(std::int32_t v) override {
+        if (killAt == KillAt::BeforeGrant) ::raise(SIGKILL);
+        SaveManager::data().Save("Wallet/Skp", v);
+    }
     float GetTalentValue(const std::string&, int, int) override { return 1; }
 };
 
@@ -112,13 +116,6 @@ engine::DateTime gClock = engine::DateTime(2026, 12, 30, 12, 0, 0);
         auto& d = SaveManager::data();
         d.Save("Wallet/Spirits", Wallet::Read(d, "Spirits") + n);
     };
-    if (killAt == KillAt::AfterGrantBeforeWrite)
-        SaveManager::collectGameState = [] { ::raise(SIGKILL); };
-    engine::ConnectionBag hooks;
-    if (killAt == KillAt::AfterWriteBeforeConsume)
-        hooks += SaveManager::OnSaveSucceeded.Connect([](const std::string&) { ::raise(SIGKILL); });
-    if (killAt == KillAt::AfterConsume)
-        hooks += PayManager::OnPayFinish.Connect([] { ::raise(SIGKILL); });
 
     auto frames = [&now](int n) {
         for (int i = 0; i < n; ++i) {
@@ -129,8 +126,25 @@ engine::DateTime gClock = engine::DateTime(2026, 12, 30, 12, 0, 0);
     SubBonus::Init();
     PayManager::StartUp();
     frames(5);
+    const bool limited = buy && buy->PACKTYPE() == PayPackType::LimitPack;
+    // The day's offer opens (and is saved) before the purchase whose steps are killed.
+    if (limited && LimitPack::IsCanActive())
+        LimitPack::InitPackToday(buy->Productid() == SubBonus::LimitPackData()[1].Productid());
+    // The kills wait for the purchase.
+    if (killAt == KillAt::AfterGrantBeforeWrite)
+        SaveManager::collectGameState = [] { ::raise(SIGKILL); };
+    engine::ConnectionBag hooks;
+    if (killAt == KillAt::AfterWriteBeforeConsume)
+        hooks += SaveManager::OnSaveSucceeded.Connect([](const std::string&) { ::raise(SIGKILL); });
+    if (killAt == KillAt::AfterConsume)
+        hooks += PayManager::OnPayFinish.Connect([] { ::raise(SIGKILL); });
     if (buy) {
-        SubBonus::Pay(*buy);
+        if (limited) {
+            // Its own button pays, while the countdown runs.
+            if (!LimitPack::Pay()) _exit(11);
+        } else {
+            SubBonus::Pay(*buy);
+        }
         frames(30);
         _exit(killAt == KillAt::Nowhere ? 0 : 10);  // 10: the kill never came
     }
@@ -266,6 +280,35 @@ TEST(PurchaseCrashTest, AKilledFundPurchaseLeavesTheFundBoughtOnce) {
     }
 }
 
+const PayPackData& Row(PayPackType type, std::size_t i) {
+    std::size_t n = 0;
+    for (const PayPackData& p : Tables()->config.payPack.dataArray)
+        if (p.PACKTYPE() == type && n++ == i) return p;
+    throw std::logic_error("no such row");
+}
+
+// Killed at any step of buying the left VIP card and restarted: the card is active once, its
+// skill points were added once, and its first claim waits.
+TEST(PurchaseCrashTest, AKilledVipCardIsActiveOnceWithItsSkillPointsOnce) {
+    engine::testing::TempFolder dir;
+    const PayPackData& card = Row(PayPackType::Vip, 0);
+    for (const auto& step : kSteps) {
+        ASSERT_NO_FATAL_FAILURE(BuyKilledAt(dir / step.name, step, card));
+        RestartTwice(dir / step.name, step.name, [&](const engine::SaveFile& disk) {
+            EXPECT_EQ(Wallet::Read(disk, "Skp"), card.Stayskill());
+            EXPECT_TRUE(disk.Load(SubBonus::kIsVipLKey, false));
+            const auto paid =
+                disk.Load(SubBonus::kPaidDicKey, std::map<std::string, engine::DateTime>{});
+            ASSERT_EQ(paid.count(card.Key()), 1u);
+            EXPECT_EQ(paid.at(card.Key()), engine::DateTime(2026, 12, 30, 12, 0, 0));
+            EXPECT_EQ(disk.Load(SubBonus::kVipLeftGetKey, engine::DateTime(2000, 1, 1)),
+                      engine::DateTime::MinValue)
+                << "the first claim is open";
+            EXPECT_EQ(Wallet::Read(disk, "Gold"), 0) << "the daily reward is claimed, not bought";
+        });
+    }
+}
+
 // The first top-up's day-2 claim, killed inside the claim before its save and while its popup
 // waits for OK: after a restart the day is either wholly unclaimed (and claims once) or wholly
 // claimed with its spirits, never claimed without them.
@@ -322,6 +365,43 @@ TEST(PurchaseCrashTest, AKilledDayTwoClaimKeepsItsSpiritsOrClaimsAgain) {
         EXPECT_TRUE(disk.Load(FirstPay::DayKey(2), false));
         EXPECT_EQ(Wallet::Read(disk, "Spirits"), pack.Spirit() + day2->Spirit());
         EXPECT_EQ(disk.Load(CounterStore::Key(PayManager::kPurchaseTimesCounter), 0), 1);
+    }
+}
+
+// Daily pack 3 killed at any step: two spirits, its crystals and its skill point exactly once,
+// and the pack bought for the day.
+TEST(PurchaseCrashTest, AKilledDailyPackIsDeliveredOnce) {
+    engine::testing::TempFolder dir;
+    const PayPackData& pack = Row(PayPackType::DailyPack, 2);
+    ASSERT_EQ(pack.Spirit(), 2);
+    for (const auto& step : kSteps) {
+        ASSERT_NO_FATAL_FAILURE(BuyKilledAt(dir / step.name, step, pack));
+        RestartTwice(dir / step.name, step.name, [&](const engine::SaveFile& disk) {
+            EXPECT_EQ(Wallet::Read(disk, "Spirits"), 2);
+            EXPECT_EQ(Wallet::Read(disk, "Crystal"), pack.Crystal());
+            EXPECT_EQ(Wallet::Read(disk, "Soul"), pack.Soul());
+            EXPECT_EQ(Wallet::Read(disk, "Skp"), pack.Stayskill());
+            EXPECT_EQ(disk.Load(DailyPack::BuyTimeKey(2), engine::DateTime::MinValue),
+                      engine::DateTime(2026, 12, 30, 12, 0, 0));
+        });
+    }
+}
+
+// The limited pack killed at any step: delivered once, and the day's offer is over, also
+// after the restarts (which come within its 30 minutes).
+TEST(PurchaseCrashTest, AKilledLimitedPackIsDeliveredOnceAndEndsTheOffer) {
+    engine::testing::TempFolder dir;
+    const PayPackData& pack = Row(PayPackType::LimitPack, 0);
+    for (const auto& step : kSteps) {
+        ASSERT_NO_FATAL_FAILURE(BuyKilledAt(dir / step.name, step, pack));
+        RestartTwice(dir / step.name, step.name, [&](const engine::SaveFile& disk) {
+            EXPECT_EQ(Wallet::Read(disk, "Soul"), pack.Soul());
+            EXPECT_EQ(Wallet::Read(disk, "Gold"), pack.Gold());
+            EXPECT_EQ(disk.Load(LimitPack::kTodayPackKey, 5), -1) << "the offer is over";
+            EXPECT_EQ(disk.Load(LimitPack::kActiveTimeKey, engine::DateTime::MinValue),
+                      engine::DateTime(2026, 12, 30, 12, 0, 0))
+                << "no second offer today";
+        });
     }
 }
 

@@ -45,7 +45,7 @@ const Run kRuns[] = {
      "EquipWindowsRender.*:"
      // the spirit tab and its windows
      "SpiritPagesRender.*:SpiritsGachaRender.*:"
-     "OffersRender.*:"
+     "OffersRender.*:OfferTabsRender.*:"
      // the first top-up, the growth fund and the ad sprite
      "FirstPayTest.RendersLockedAndWithDayOneClaimable:FundTest.RendersTheRowsWithTheirProgress:"
      "AdSpriteTest.RendersTheSpriteInFlightAndItsBox:GameFeaturesTest.RendersTheAdSpriteOverTheBattle"},

@@ -3,8 +3,8 @@ from lang import L, run
 
 # type, subkey, title key, desc key, product id, amounts, prices in USD, JPY and KRW
 PACKS = [
-    ("Vip", "1", "Vip_Left_Title", "Vip_SoltsDesc_Defalt", "ashvale.vip.left", dict(stayskill=2, offlinegold=20, adgold=20), 4.99, 610, 6500),
-    ("Vip", "2", "Vip_Right_Title", "Vip_SoltsDesc_Active", "ashvale.vip.right", dict(stayskill=3, offlineexp=20), 9.99, 1220, 13000),
+    ("Vip", "1", "Vip_Left_Title", "Vip_SoltsDesc_Defalt", "ashvale.vip.left", dict(gold=20000, soul=200, crystal=40, leaf=2, stayskill=2, offlinegold=20, adgold=2), 4.99, 610, 6500),
+    ("Vip", "2", "Vip_Right_Title", "Vip_SoltsDesc_Active", "ashvale.vip.right", dict(gold=50000, soul=500, crystal=80, leaf=3, stayskill=3, offlineexp=20), 9.99, 1220, 13000),
     ("SalePack", "Sale_1", "SalePack_1", "SalePack_Desc", "ashvale.sale.1", dict(gold=50000, soul=500, crystal=300, leaf=5, spirit=1), 1.99, 250, 2500),
     ("SalePack", "Sale_2", "SalePack_1", "SalePack_Desc", "ashvale.sale.2", dict(gold=200000, soul=2000, crystal=800, leaf=10, spirit=2), 4.99, 610, 6500),
     ("SalePack", "Sale_10", "SalePack_1", "SalePack_Desc", "ashvale.sale.10", dict(gold=1000000, soul=8000, crystal=2000, leaf=20, spirit=3), 9.99, 1220, 13000),

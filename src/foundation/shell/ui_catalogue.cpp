@@ -81,6 +81,14 @@ std::span<const char* const> ui_art::All() {
         // the crystal shop's cards
         ShopGachaVip,
         ShopAdSkip,
+        // the offers' tabs
+        OffersMoneyTree,
+        OffersVipLeft,
+        OffersVipRight,
+        OffersDailyPack1,
+        OffersDailyPack2,
+        OffersDailyPack3,
+        OffersLimitPack,
     };
     return paths;
 }

@@ -378,6 +378,34 @@ struct TextKey {
     X(FundGet, "Fund_Get")                                               \
     X(FundGot, "Fund_Got")                                               \
     X(AdSpriteTitle, "AdSprite_Title")                                   \
+    X(VipLeftTitle, "Vip_Left_Title")                                    \
+    X(VipRightTitle, "Vip_Right_Title")                                  \
+    X(VipBuffDesc, "Vip_BuffDesc")                                       \
+    X(VipSkillPoint, "Vip_SkillPoint")                                   \
+    X(VipExp, "Vip_Exp")                                                 \
+    X(VipGold, "Vip_Gold")                                               \
+    X(VipMoneyTree, "Vip_MoneyTree")                                     \
+    X(VipReEf, "Vip_ReEf")                                               \
+    X(VipAutoBoss, "Vip_AutoBoss")                                       \
+    X(VipReborn, "Vip_Reborn")                                           \
+    X(VipGot, "Vip_Got")                                                 \
+    X(VipActive, "Vip_Active")                                           \
+    X(VipClaim, "Vip_Button_Ok")                                         \
+    X(VipClaimAd, "Vip_Button_Ad")                                       \
+    X(VipDaily, "Vip_Daily")                                             \
+    X(TreeMax, "MoneyTree_Max")                                          \
+    X(TreeSpeed, "MoneyTree_Speed")                                      \
+    X(TreeChance, "MoneyTree_Chance")                                    \
+    X(TreeShake, "MoneyTree_OkText")                                     \
+    X(TreeVip, "MoneyTree_Vip")                                          \
+    X(TreeWait, "MoneyTree_Wait")                                        \
+    X(DailyPack1, "SubBonus_DailyPack_1")                                \
+    X(DailyPack2, "SubBonus_DailyPack_2")                                \
+    X(DailyPack3, "SubBonus_DailyPack_3")                                \
+    X(OffersSpirit, "Village_Spirit")                                    \
+    X(LimitPackTitle, "LimitPack_Title")                                 \
+    X(LimitPackTitleSoul, "SubBonus_LimitPack_Title_Soul")               \
+    X(LimitPackTitleCrystal, "SubBonus_LimitPack_Title_Crystal")         \
     X(OffersGet, "Common_Get")                                           \
     X(OffersCrystal, "Common_Crystal")                                   \
     X(OffersGold, "Common_Gold")                                         \
@@ -469,6 +497,14 @@ inline constexpr const char* VillageSpiritPanel = "UI/VillageItem/SpiritPanel";
 inline constexpr const char* kShopIconFolder = "UI/-- Unsorts/";
 inline constexpr const char* ShopGachaVip = "UI/-- Unsorts/Shop_GachaVip";
 inline constexpr const char* ShopAdSkip = "UI/-- Unsorts/Shop_AdSkip";
+// The offers' tabs: the money tree, the VIP cards, the daily packs and the limited pack.
+inline constexpr const char* OffersMoneyTree = "UI/Offers/MoneyTree";
+inline constexpr const char* OffersVipLeft = "UI/Offers/VipLeft";
+inline constexpr const char* OffersVipRight = "UI/Offers/VipRight";
+inline constexpr const char* OffersDailyPack1 = "UI/Offers/DailyPack_1";
+inline constexpr const char* OffersDailyPack2 = "UI/Offers/DailyPack_2";
+inline constexpr const char* OffersDailyPack3 = "UI/Offers/DailyPack_3";
+inline constexpr const char* OffersLimitPack = "UI/Offers/LimitPack";
 // Every picture the kit-built pages name, the title art included.
 std::span<const char* const> All();
 // the quest label on the battle page
