@@ -44,6 +44,10 @@ std::span<const char* const> ui_art::All() {
         LoginBonusIcon,
         VipIcon,
         SpiritsGachaIcon,
+        LoginGot,
+        MailIcon,
+        MailNew,
+        MailOpened,
         // the map page and the exception-stage windows
         MapWorld,
         MapGlow,
