@@ -18,6 +18,7 @@
 #include "economy/sub_bonus.h"
 #include "economy/sub_bonus_ui.h"
 #include "engine/core/game_object.h"
+#include "features/bonus_tabs.h"
 #include "features/quest_sources.h"
 #include "features/stats_sources.h"
 #include "features/village_content.h"
@@ -82,12 +83,13 @@ Feature Shell() {
                 }};
 }
 
-// The offers window's tabs and the screens that open it: the battle page's shortcuts and the
-// lose window's packs, the top bar's money tree and crystal shop, the gacha-VIP promotion
+// The offers window's tabs (the crystal shop, the login calendar and the lucky spin) and the
+// screens that open it: the battle page's shortcuts and the lose window's packs, the top bar's money tree and crystal shop, the gacha-VIP promotion
 // armed by the click skills' draws; the exchange pays with the hero's checked spend.
 void InstallOffers() {
     SubBonusUi::RegisterPanel(OfferTab::CrystalShop,
                               [](kit::Box& panel) { (void)CrystalShopCtrl::Build(panel); });
+    InstallBonusTabs();
     BattlePageUiController::openOffer = [](const std::string& tab, const std::string& entrance) {
         SubBonusUi::Open(OfferTabNamed(tab).value_or(OfferTab::CrystalShop), entrance);
     };
@@ -225,6 +227,7 @@ Feature Progression() {
                         &ConnectAchievementSources;
                     Manager<QuestsManager>("QuestsManager")->sources = &ConnectQuestSources;
                     AddStoryPanel();
+                    AddBonusManagers(scene);
                 }};
 }
 
