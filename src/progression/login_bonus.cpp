@@ -8,6 +8,7 @@
 #include "foundation/config/table_registry.h"
 #include "foundation/save/counter_store.h"
 #include "foundation/save/save_manager.h"
+#include "foundation/save/store_read.h"
 #include "foundation/trusted_clock.h"
 #include "progression/online_links.h"
 #include "progression/quest_links.h"
@@ -63,11 +64,11 @@ std::optional<std::int32_t> LoginBonusManager::ExtraRow(std::int32_t row) {
 }
 
 DateTime LoginBonusManager::LastTimeGotBonus() {
-    return SaveManager::data().Load(kLastTimeKey, DateTime::MinValue);
+    return StoreRead(SaveManager::data(), kLastTimeKey, DateTime::MinValue);
 }
 
 std::int32_t LoginBonusManager::WhichDayGot() {
-    return std::max(0, SaveManager::data().Load(kLastDayKey, std::int32_t{0}));
+    return std::max(0, StoreRead(SaveManager::data(), kLastDayKey, std::int32_t{0}));
 }
 
 bool LoginBonusManager::IsCanGetBonus() {

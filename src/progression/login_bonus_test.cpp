@@ -46,7 +46,7 @@ TEST_F(LoginBonusTest, EachLoginDayPaysItsRowAndItsWeekdaysExtra) {
         int day;
         int gold;     // row × 10
         int crystal;  // the extra row
-    } cases[] = {{1, 10, 0},  {2, 20, 1},  {5, 50, 2},  {7, 70, 3},   {9, 90, 1},
+    } cases[] = {{1, 10, 0},   {2, 20, 1},   {5, 50, 2},   {7, 70, 3},   {9, 90, 1},
                  {29, 220, 0}, {30, 230, 1}, {35, 280, 3}, {36, 220, 0}, {44, 230, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.day);
@@ -142,7 +142,7 @@ TEST_F(LoginBonusTest, TheShownWeekFollowsTheDayToday) {
         int claimed;
         bool open;
         int count, weekStart, shownClaimed;
-    } cases[] = {{0, true, 1, 0, 0},   {6, true, 7, 0, 6},     {13, true, 14, 7, 6},
+    } cases[] = {{0, true, 1, 0, 0},    {6, true, 7, 0, 6},    {13, true, 14, 7, 6},
                  {14, true, 15, 14, 0}, {14, false, 14, 7, 7}, {29, false, 29, 28, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.claimed);

@@ -11,6 +11,7 @@
 #include "foundation/game/game_manager.h"
 #include "foundation/save/counter_store.h"
 #include "foundation/save/save_manager.h"
+#include "foundation/save/store_read.h"
 #include "foundation/text/math_helper.h"
 #include "foundation/trusted_clock.h"
 #include "progression/online_links.h"
@@ -74,10 +75,9 @@ void PayOnce(const Notice::Reward& r) {
 }  // namespace
 
 LuckyPrizes::Currency LuckyPrizes::SlotCurrency(int slot) {
-    static constexpr Currency kSlotsPay[kSlots] = {Currency::Gold,    Currency::Soul,
-                                                   Currency::Crystal, Currency::Gold,
-                                                   Currency::Leaf,    Currency::Soul,
-                                                   Currency::Gold,    Currency::Crystal};
+    static constexpr Currency kSlotsPay[kSlots] = {
+        Currency::Gold, Currency::Soul, Currency::Crystal, Currency::Gold,
+        Currency::Leaf, Currency::Soul, Currency::Gold,    Currency::Crystal};
     return kSlotsPay[static_cast<std::size_t>(slot) % kSlots];
 }
 
@@ -143,14 +143,14 @@ float ActiveManager::WaitFor(std::int32_t spinsTaken) {
 
 void ActiveManager::LoadState() {
     State& s = S();
-    const engine::SaveFile& data = SaveManager::data();
+    engine::SaveFile& data = SaveManager::data();
     if (s.loaded && s.fileId == data.Id()) return;
     s = State{};
     s.loaded = true;
     s.fileId = data.Id();
-    s.lastRandom = data.Load(kLastRandomKey, DateTime::MinValue);
-    s.today = std::clamp(data.Load(kTodayCountKey, std::int32_t{0}), 0, kSpinsPerDay);
-    const float waited = data.Load(kWaitedKey, 0.0f);
+    s.lastRandom = StoreRead(data, kLastRandomKey, DateTime::MinValue);
+    s.today = std::clamp(StoreRead(data, kTodayCountKey, std::int32_t{0}), 0, kSpinsPerDay);
+    const float waited = StoreRead(data, kWaitedKey, 0.0f);
     s.waited = std::isfinite(waited) ? std::max(0.0f, waited) : 0.0f;
     SetCountdown();
     if (TrustedClock::Synced()) CheckIsDayChange();
@@ -318,9 +318,8 @@ void ActiveManager::Start() {
     connections_ += GameManager::OnGameReturn.Connect([] { CheckIsDayChange(); });
     connections_ += GameManager::OnGameQuit.Connect([] { SaveWaitedTime(); });
     if (BonusLinks::listenAds)
-        BonusLinks::listenAds(this, [](const std::string& p, bool rewarded) {
-            OnAdsFinish(p, rewarded);
-        });
+        BonusLinks::listenAds(
+            this, [](const std::string& p, bool rewarded) { OnAdsFinish(p, rewarded); });
 }
 
 void ActiveManager::Update() {

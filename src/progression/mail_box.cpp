@@ -10,6 +10,7 @@
 #include "foundation/localization/localize.h"
 #include "foundation/net/web_server_manager.h"
 #include "foundation/save/save_manager.h"
+#include "foundation/save/store_read.h"
 #include "foundation/trusted_clock.h"
 #include "progression/online_links.h"
 #include "progression/quest_links.h"
@@ -115,7 +116,7 @@ const Mail* MailBox::Find(const std::string& key) {
 }
 
 MailBox::State MailBox::StateOf(const std::string& key) {
-    const std::int32_t v = SaveManager::data().Load(StateKey(key), std::int32_t{0});
+    const std::int32_t v = StoreRead(SaveManager::data(), StateKey(key), std::int32_t{0});
     return v == 1 ? State::Opened : v == 2 ? State::Deleted : State::New;
 }
 
@@ -125,7 +126,7 @@ void MailBox::SetState(const std::string& key, State state) {
 }
 
 bool MailBox::IsClaimed(const std::string& key) {
-    return SaveManager::data().Load(ClaimedKey(key), false);
+    return StoreRead(SaveManager::data(), ClaimedKey(key), false);
 }
 
 bool MailBox::OffersAttachments(const Mail& mail) {

@@ -86,7 +86,8 @@ TEST_F(MailBoxTest, HostileMailsAreHiddenAndTouchNothing) {
         {"negative", with([](Mail& m) { m.slot1Value = -500; })},
         {"zero", with([](Mail& m) { m.slot1Value = 0; })},
         {"unknown slot", with([](Mail& m) { m.slot2Type = "leaf", m.slot2Value = 3; })},
-        {"bad slot after a good one", with([](Mail& m) { m.slot3Type = "gems", m.slot3Value = 1; })},
+        {"bad slot after a good one",
+         with([](Mail& m) { m.slot3Type = "gems", m.slot3Value = 1; })},
         {"a date in another form", with([](Mail& m) { m.publishDate = "12/01/2026"; })},
         {"no date at all", with([](Mail& m) { m.expireDate = "soon"; })},
         {"a bad bonus date", with([](Mail& m) { m.bonusExpireDate = "2026-13-40 00:00:00"; })},
@@ -105,7 +106,8 @@ TEST_F(MailBoxTest, HostileMailsAreHiddenAndTouchNothing) {
         EXPECT_EQ(SaveManager::data().Load("Stats", std::string()), "kept");
         if (!plainKeyOnly) EXPECT_EQ(Gold(), 0);
         // A plain key like "Stats" is kept under "Mail/Stats".
-        if (plainKeyOnly) EXPECT_TRUE(SaveManager::data().KeyExists("Mail/Stats - Attachment Receive"));
+        if (plainKeyOnly)
+            EXPECT_TRUE(SaveManager::data().KeyExists("Mail/Stats - Attachment Receive"));
     }
 }
 
