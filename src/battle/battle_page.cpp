@@ -16,12 +16,14 @@
 #include "foundation/shell/modal.h"
 #include "foundation/shell/page_kit.h"
 #include "foundation/trusted_clock.h"
+#include "progression/mail_page.h"
 
 namespace ashvale {
 
 using namespace engine;
 
 engine::Slot<void(const std::string&, const std::string&)> BattlePageUiController::openOffer;
+engine::Slot<void()> BattlePageUiController::openMail;
 
 namespace {
 const StaticReset reset{"BattlePage", [] { BattlePageUiController::Reset(); }};
@@ -29,6 +31,7 @@ const StaticReset reset{"BattlePage", [] { BattlePageUiController::Reset(); }};
 
 void BattlePageUiController::Reset() {
     openOffer.Reset();
+    openMail.Reset();
 }
 
 void BattlePageUiController::Start() {
@@ -46,6 +49,7 @@ void BattlePageUiController::Start() {
     // The shortcuts need the offers window.
     for (auto* b : {FirstPayBtn.Get(), LoginBonusBtn.Get(), vipBtn.Get(), spiritsGachaBtn.Get()})
         b->gameObject()->SetActive(static_cast<bool>(openOffer));
+    mailBtn->gameObject()->SetActive(static_cast<bool>(openMail));
     // Entered before the page existed: the current stage decides the switch.
     const std::string id = BaseStage::CurrentStageId();
     if (!id.empty() && !ExStage::IsExStage(id)) {
@@ -87,6 +91,14 @@ void BattlePageUiController::OnEnable() {
     connections_ += LoopStage::OnHeroDie.Connect([self](Hero*) {
         if (self) self->ShowLoseWindow();
     });
+    if (auto* mail = mailBtn->GetComponent<MailBtnUiController>()) {
+        mail->open = [] {
+            if (openMail) openMail();
+        };
+        (void)mailBtn->onClick.AddListener([mail = Ref<MailBtnUiController>(mail)] {
+            if (mail) mail->OnClick();
+        });
+    }
     struct Shortcut {
         Ref<Button> button;
         const char* tab;

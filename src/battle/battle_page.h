@@ -30,6 +30,8 @@ class BattlePageUiController : public engine::Component {
     engine::Ref<engine::Text> autoBossTimerTxt, autoBossLabel, bossTxt;
     engine::Ref<engine::GameObject> infoArea;
     engine::Ref<engine::Button> FirstPayBtn, LoginBonusBtn, vipBtn, spiritsGachaBtn;
+    // The mail button (its badge is MailBtnUiController's).
+    engine::Ref<engine::Button> mailBtn;
 
     // The boss button's state through the visit; its press is what the loop stage reads.
     BossChallenge boss;
@@ -37,6 +39,8 @@ class BattlePageUiController : public engine::Component {
     // The offers window on a tab ("FirstPay", "Login", "Vip", "SpiritsGacha") with an entrance
     // name for its analytics (the offers fill it). Without it the shortcuts are hidden.
     static engine::Slot<void(const std::string& tab, const std::string& entrance)> openOffer;
+    // The game's mail page. Without it the mail button is hidden.
+    static engine::Slot<void()> openMail;
 
     void ShowBossBtn();
     void PushBossBtn();

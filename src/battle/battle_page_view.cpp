@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "foundation/shell/page_kit.h"
+#include "progression/mail_page.h"
 #include "progression/quest_label.h"
 
 namespace ashvale {
@@ -111,6 +112,17 @@ void BuildBossRow(kit::Page& page, kit::Box& field, BattlePageUiController* c) {
     autoBoss.go()->SetActive(false);
 }
 
+// A shortcut: the icon on its slot, the whole slot the button.
+Button* Shortcut(kit::Box& column, const char* name, const char* icon) {
+    kit::Box b = column.Space(name, kShortcut);
+    Image* back = UiKit::Slot(b.go());
+    back->SetRaycastTarget(true);
+    UiKit::Icon(b.Layer("Icon", 10).go(), icon, 104, 104);
+    auto* button = b.go()->AddComponent<Button>();
+    button->targetGraphic = Ref<Graphic>(back);
+    return button;
+}
+
 void BuildShortcuts(kit::Page& page, kit::Box& field, BattlePageUiController* c) {
     kit::Box column = field.Column("Shortcuts", Gap::Small);
     column.Width(kShortcut);
@@ -124,15 +136,19 @@ void BuildShortcuts(kit::Page& page, kit::Box& field, BattlePageUiController* c)
         {"Login Bonus Btn", ui_art::LoginBonusIcon, c->LoginBonusBtn, "LoginBonusBtn"},
         {"Vip Btn", ui_art::VipIcon, c->vipBtn, "vipBtn"},
         {"Spirits Gacha Btn", ui_art::SpiritsGachaIcon, c->spiritsGachaBtn, "spiritsGachaBtn"}};
-    for (const auto& s : shortcuts) {
-        kit::Box b = column.Space(s.name, kShortcut);
-        Image* back = UiKit::Slot(b.go());
-        back->SetRaycastTarget(true);
-        UiKit::Icon(b.Layer("Icon", 10).go(), s.icon, 104, 104);
-        auto* button = b.go()->AddComponent<Button>();
-        button->targetGraphic = Ref<Graphic>(back);
-        page.Bind(s.field, s.slot, button);
-    }
+    for (const auto& s : shortcuts) page.Bind(s.field, s.slot, Shortcut(column, s.name, s.icon));
+}
+
+// The mail button down the right edge, with the badge of mails not seen yet.
+void BuildMailButton(kit::Page& page, kit::Box& field, BattlePageUiController* c) {
+    kit::Box column = field.Column("Mail", Gap::Small);
+    column.Width(kShortcut);
+    Button* mailBtn = Shortcut(column, "Mail Btn", ui_art::MailIcon);
+    page.Bind("mailBtn", c->mailBtn, mailBtn);
+    auto* mail = mailBtn->gameObject()->AddComponent<MailBtnUiController>();
+    Image* badge = UiKit::AddBadge(mailBtn->gameObject());
+    page.Bind("badge", mail->badge, badge->gameObject());
+    badge->gameObject()->SetActive(false);
 }
 
 void BuildBoard(kit::Page& page, StageStatusUi* s) {
@@ -235,11 +251,12 @@ void BattlePage::Build(GameObject* panel) {
     field.Grow();
     BuildBossRow(page, field, c);
     // The offer shortcuts down the left edge; beside them, at the bottom over the grass, the
-    // quest label.
+    // quest label; the mail button down the right edge.
     kit::Box middle = field.Row("Middle", Gap::Small).Align(TextAnchor::UpperLeft);
     middle.Grow();
     BuildShortcuts(page, middle, c);
     (void)QuestLabel::Build(middle);
+    BuildMailButton(page, middle, c);
     BuildBoard(page, status);
     panel->SetActive(wasActive);
 }

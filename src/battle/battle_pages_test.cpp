@@ -474,6 +474,9 @@ TEST_F(BattlePagesTest, TheAutoBossOffersPricesAndDescriptionsStayOnOneLine) {
 // cleared stage beside the auto-boss switch, the auto-boss running with its countdown and the
 // info area, and each skill's description with its switch open over the board.
 TEST_F(BattlePagesTest, TheBattlePageFitsInEveryLanguageInEachState) {
+    // With the offers and the mail page there: every shortcut and the mail button shown.
+    BattlePageUiController::openOffer = [](const std::string&, const std::string&) {};
+    BattlePageUiController::openMail = [] {};
     StartGame();
     ClearAreas(1);
     LoopStage::Enter("Forest_1");

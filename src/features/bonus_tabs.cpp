@@ -1,5 +1,6 @@
 #include "features/bonus_tabs.h"
 
+#include "battle/battle_page.h"
 #include "economy/ads_manager.h"
 #include "economy/bonus_pop_up.h"
 #include "economy/reward_receivers.h"
@@ -10,6 +11,7 @@
 #include "progression/login_bonus_panel.h"
 #include "progression/lucky_spin.h"
 #include "progression/lucky_spin_panel.h"
+#include "progression/mail_page.h"
 #include "progression/online_links.h"
 #include "services/analytics_manager.h"
 #include "services/service_interfaces.h"
@@ -60,6 +62,14 @@ void InstallBonusTabs() {
 void AddBonusManagers(const engine::Scene& scene) {
     if (scene.name != Scenes::kHomeScene) return;
     engine::GameObject::Create("ActiveManager")->AddComponent<ActiveManager>();
+    engine::GameObject* ui = engine::GameObject::Find("UI");
+    if (!ui) return;
+    MailPageUiController* mail = MailPageUiController::Build(ui->transform());
+    if (engine::Transform* modal = ui->transform()->Find("Modal"))
+        mail->transform()->parent()->SetSiblingIndex(modal->GetSiblingIndex());
+    BattlePageUiController::openMail = [page = engine::Ref<MailPageUiController>(mail)] {
+        if (page) page->Open();
+    };
 }
 
 }  // namespace ashvale

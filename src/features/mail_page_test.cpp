@@ -165,6 +165,57 @@ TEST_F(MailPageTest, ThePageAndAMailFitInEveryLanguage) {
     CheckLayout(Details()->gameObject(), "claimed");
 }
 
+// The mail button's badge: at the server's first answer it lights for a key the stored list
+// lacks (or when nothing is stored), a changed list lights it, and a tap puts it out and
+// opens the page.
+TEST_F(MailPageTest, TheMailButtonsBadge) {
+    const auto listOf = [](std::vector<std::string> keys) {
+        ServerMailList list;
+        for (const auto& k : keys) {
+            Mail m;
+            m.key = k;
+            list.Mails.push_back(m);
+        }
+        return list;
+    };
+    const struct {
+        const char* name;
+        bool stored;
+        std::vector<std::string> seen, served;
+        bool lit;
+    } cases[] = {{"nothing stored, no mail", false, {}, {}, true},
+                 {"the same keys", true, {"a"}, {"a"}, false},
+                 {"a key removed", true, {"a", "b"}, {"a"}, false},
+                 {"a new key", true, {"a"}, {"a", "b"}, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveManager::data().Clear();
+        if (c.stored) MailListStore::Store(listOf(c.seen));
+        WebServerManager::MailListData = listOf(c.served);
+        WebServerManager::firstGotten = false;
+        engine::GameObject* go = engine::GameObject::Create("Mail Btn");
+        auto* btn = go->AddComponent<MailBtnUiController>();
+        engine::GameObject* badge = engine::GameObject::Create("Badge");
+        badge->SetActive(false);
+        btn->badge = engine::Ref<engine::GameObject>(badge);
+        int opened = 0;
+        btn->open = [&opened] { ++opened; };
+        Frames(2);
+        EXPECT_FALSE(badge->activeSelf()) << "not before the server answers";
+        WebServerManager::firstGotten = true;
+        Frames(1);
+        EXPECT_EQ(badge->activeSelf(), c.lit);
+        btn->OnClick();
+        EXPECT_FALSE(badge->activeSelf());
+        EXPECT_EQ(opened, 1);
+        WebServerManager::OnGetNewMailAction.Invoke();
+        EXPECT_TRUE(badge->activeSelf());
+        engine::Destroy(go);
+        engine::Destroy(badge);
+        Frames(1);
+    }
+}
+
 // Pictures of the list, and of a mail before and after its claim (mail_*.png), in English and
 // Japanese.
 class MailPageRender : public MailPageTest {};
