@@ -16,6 +16,7 @@
 #include "foundation/shell/modal.h"
 #include "foundation/shell/page_kit.h"
 #include "foundation/trusted_clock.h"
+#include "progression/login_bonus.h"
 #include "progression/mail_page.h"
 
 namespace ashvale {
@@ -46,6 +47,12 @@ void BattlePageUiController::Start() {
         connections_ += TimeSync::onSynced.Connect([self] {
             if (self) self->RefreshAutoBossToggle();
         });
+    // The login day's badge: lit by the synced clock, never put out by it.
+    const auto lightLogin = [self] {
+        if (self && LoginBonusManager::IsCanGetBonus()) self->loginBadge->SetActive(true);
+    };
+    if (TrustedClock::Synced()) lightLogin();
+    connections_ += TimeSync::onSynced.Connect(lightLogin);
     // The shortcuts need the offers window.
     for (auto* b : {FirstPayBtn.Get(), LoginBonusBtn.Get(), vipBtn.Get(), spiritsGachaBtn.Get()})
         b->gameObject()->SetActive(static_cast<bool>(openOffer));
@@ -99,6 +106,9 @@ void BattlePageUiController::OnEnable() {
             if (mail) mail->OnClick();
         });
     }
+    (void)LoginBonusBtn->onClick.AddListener([self] {
+        if (self) self->loginBadge->SetActive(false);
+    });
     struct Shortcut {
         Ref<Button> button;
         const char* tab;

@@ -30,6 +30,8 @@ class BattlePageUiController : public engine::Component {
     engine::Ref<engine::Text> autoBossTimerTxt, autoBossLabel, bossTxt;
     engine::Ref<engine::GameObject> infoArea;
     engine::Ref<engine::Button> FirstPayBtn, LoginBonusBtn, vipBtn, spiritsGachaBtn;
+    // Lit when the clock syncs with a login day open; a tap on the button puts it out.
+    engine::Ref<engine::GameObject> loginBadge;
     // The mail button (its badge is MailBtnUiController's).
     engine::Ref<engine::Button> mailBtn;
 

@@ -137,9 +137,12 @@ void BuildShortcuts(kit::Page& page, kit::Box& field, BattlePageUiController* c)
         {"Vip Btn", ui_art::VipIcon, c->vipBtn, "vipBtn"},
         {"Spirits Gacha Btn", ui_art::SpiritsGachaIcon, c->spiritsGachaBtn, "spiritsGachaBtn"}};
     for (const auto& s : shortcuts) page.Bind(s.field, s.slot, Shortcut(column, s.name, s.icon));
+    Image* loginBadge = UiKit::AddBadge(c->LoginBonusBtn->gameObject());
+    page.Bind("loginBadge", c->loginBadge, loginBadge->gameObject());
+    loginBadge->gameObject()->SetActive(false);
 }
 
-// The mail button down the right edge, with the badge of mails not seen yet.
+// The mail button, with the badge of mails not seen yet.
 void BuildMailButton(kit::Page& page, kit::Box& field, BattlePageUiController* c) {
     kit::Box column = field.Column("Mail", Gap::Small);
     column.Width(kShortcut);
@@ -251,12 +254,16 @@ void BattlePage::Build(GameObject* panel) {
     field.Grow();
     BuildBossRow(page, field, c);
     // The offer shortcuts down the left edge; beside them, at the bottom over the grass, the
-    // quest label; the mail button down the right edge.
+    // quest label; the mail button in the top right corner.
     kit::Box middle = field.Row("Middle", Gap::Small).Align(TextAnchor::UpperLeft);
     middle.Grow();
     BuildShortcuts(page, middle, c);
-    (void)QuestLabel::Build(middle);
-    BuildMailButton(page, middle, c);
+    kit::Box rest = middle.Column("Rest", 0);
+    rest.Grow().FillAcross();
+    kit::Box mailRow = rest.Row("Mail Row", 0).Align(TextAnchor::UpperRight);
+    mailRow.Height(kShortcut);
+    BuildMailButton(page, mailRow, c);
+    (void)QuestLabel::Build(rest);
     BuildBoard(page, status);
     panel->SetActive(wasActive);
 }

@@ -17,9 +17,12 @@
 #include "engine/ui/canvas.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
+#include "foundation/net/time_sync.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/shell/layout_check.h"
 #include "foundation/shell/modal.h"
+#include "foundation/trusted_clock.h"
+#include "progression/login_bonus.h"
 #include "progression/stats_manager.h"
 #include "skills/hero_skill_ui.h"
 
@@ -69,6 +72,22 @@ class BattlePagesTest : public ashvale::testing::PagesFixture {
         ASSERT_TRUE(ExStage::IsInExStage());
     }
 };
+
+// The login shortcut's badge: lit while the synced clock finds a login day open, out after a
+// tap; a day already claimed leaves it out.
+TEST_F(BattlePagesTest, TheLoginShortcutsBadgeShowsAnOpenDay) {
+    BattlePageUiController::openOffer = [](const std::string&, const std::string&) {};
+    StartGame();
+    RunSeconds(1);
+    TimeSync::onSynced.Invoke();
+    EXPECT_EQ(page->loginBadge->activeSelf(), LoginBonusManager::IsCanGetBonus());
+    ASSERT_TRUE(LoginBonusManager::IsCanGetBonus()) << "a new game has its first day open";
+    page->LoginBonusBtn->onClick.Invoke();
+    EXPECT_FALSE(page->loginBadge->activeSelf());
+    SaveManager::data().Save(LoginBonusManager::kLastTimeKey, TrustedClock::UtcNow());
+    TimeSync::onSynced.Invoke();
+    EXPECT_FALSE(page->loginBadge->activeSelf());
+}
 
 TEST_F(BattlePagesTest, TheBossButtonIsOfferedPressedAndStartsTheBossGroup) {
     StartGame();
