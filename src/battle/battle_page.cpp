@@ -17,6 +17,7 @@
 #include "foundation/shell/page_kit.h"
 #include "foundation/trusted_clock.h"
 #include "progression/login_bonus.h"
+#include "progression/lucky_spin.h"
 #include "progression/mail_page.h"
 
 namespace ashvale {
@@ -53,8 +54,16 @@ void BattlePageUiController::Start() {
     };
     if (TrustedClock::Synced()) lightLogin();
     connections_ += TimeSync::onSynced.Connect(lightLogin);
+    connections_ += ActiveManager::OnCountdownOver.Connect([self] {
+        if (self) self->RefreshActiveBadge();
+    });
+    connections_ += ActiveManager::OnFinishRandom.Connect([self] {
+        if (self) self->RefreshActiveBadge();
+    });
+    RefreshActiveBadge();
     // The shortcuts need the offers window.
-    for (auto* b : {FirstPayBtn.Get(), LoginBonusBtn.Get(), vipBtn.Get(), spiritsGachaBtn.Get()})
+    for (auto* b : {FirstPayBtn.Get(), LoginBonusBtn.Get(), vipBtn.Get(), spiritsGachaBtn.Get(),
+                    activeBtn.Get()})
         b->gameObject()->SetActive(static_cast<bool>(openOffer));
     mailBtn->gameObject()->SetActive(static_cast<bool>(openMail));
     // Entered before the page existed: the current stage decides the switch.
@@ -116,12 +125,17 @@ void BattlePageUiController::OnEnable() {
     };
     for (const Shortcut& s :
          {Shortcut{FirstPayBtn, "FirstPay", "MainMenu"}, Shortcut{LoginBonusBtn, "Login", "Pack"},
-          Shortcut{vipBtn, "Vip", "Pack"}, Shortcut{spiritsGachaBtn, "SpiritsGacha", "Pack"}}) {
+          Shortcut{vipBtn, "Vip", "Pack"}, Shortcut{spiritsGachaBtn, "SpiritsGacha", "Pack"},
+          Shortcut{activeBtn, "Active", "MainMenu"}}) {
         const std::string tab = s.tab, entrance = s.entrance;
         (void)s.button->onClick.AddListener([tab, entrance] {
             if (openOffer) openOffer(tab, entrance);
         });
     }
+}
+
+void BattlePageUiController::RefreshActiveBadge() {
+    activeBadge->SetActive(ActiveManager::IsCanRandom());
 }
 
 void BattlePageUiController::OnDestroy() {

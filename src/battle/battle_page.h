@@ -32,6 +32,9 @@ class BattlePageUiController : public engine::Component {
     engine::Ref<engine::Button> FirstPayBtn, LoginBonusBtn, vipBtn, spiritsGachaBtn;
     // Lit when the clock syncs with a login day open; a tap on the button puts it out.
     engine::Ref<engine::GameObject> loginBadge;
+    // The online activity's shortcut; its badge shows while a spin may start.
+    engine::Ref<engine::Button> activeBtn;
+    engine::Ref<engine::GameObject> activeBadge;
     // The mail button (its badge is MailBtnUiController's).
     engine::Ref<engine::Button> mailBtn;
 
@@ -53,6 +56,7 @@ class BattlePageUiController : public engine::Component {
     void OnAutoBossActive();
     void OnAutoBossActiveOver();
     void RefreshAutoBossToggle();
+    void RefreshActiveBadge();
     void OnAutoBossToggleClick(bool on);
     // The lose window, when the hero dies on a loop stage while the battle page is shown.
     void ShowLoseWindow();

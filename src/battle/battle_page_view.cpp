@@ -142,11 +142,23 @@ void BuildShortcuts(kit::Page& page, kit::Box& field, BattlePageUiController* c)
     loginBadge->gameObject()->SetActive(false);
 }
 
+// The online activity's shortcut, with its badge of a spin ready.
+void BuildActiveButton(kit::Page& page, kit::Box& field, BattlePageUiController* c) {
+    kit::Box column = field.Column("Active", Gap::Small);
+    column.Width(kShortcut);
+    Button* activeBtn = Shortcut(column, "Active Btn", ui_art::ActiveBonusIcon);
+    page.Bind("activeBtn", c->activeBtn, activeBtn);
+    Image* badge = UiKit::AddBadge(activeBtn->gameObject());
+    page.Bind("activeBadge", c->activeBadge, badge->gameObject());
+    badge->gameObject()->SetActive(false);
+}
+
 // The mail button, with the badge of mails not seen yet.
 void BuildMailButton(kit::Page& page, kit::Box& field, BattlePageUiController* c) {
     kit::Box column = field.Column("Mail", Gap::Small);
     column.Width(kShortcut);
     Button* mailBtn = Shortcut(column, "Mail Btn", ui_art::MailIcon);
+
     page.Bind("mailBtn", c->mailBtn, mailBtn);
     auto* mail = mailBtn->gameObject()->AddComponent<MailBtnUiController>();
     Image* badge = UiKit::AddBadge(mailBtn->gameObject());
@@ -260,8 +272,9 @@ void BattlePage::Build(GameObject* panel) {
     BuildShortcuts(page, middle, c);
     kit::Box rest = middle.Column("Rest", 0);
     rest.Grow().FillAcross();
-    kit::Box mailRow = rest.Row("Mail Row", 0).Align(TextAnchor::UpperRight);
+    kit::Box mailRow = rest.Row("Mail Row", Gap::Small).Align(TextAnchor::UpperRight);
     mailRow.Height(kShortcut);
+    BuildActiveButton(page, mailRow, c);
     BuildMailButton(page, mailRow, c);
     (void)QuestLabel::Build(rest);
     BuildBoard(page, status);

@@ -23,6 +23,8 @@
 #include "foundation/shell/modal.h"
 #include "foundation/trusted_clock.h"
 #include "progression/login_bonus.h"
+#include "progression/lucky_spin.h"
+#include "progression/online_links.h"
 #include "progression/stats_manager.h"
 #include "skills/hero_skill_ui.h"
 
@@ -87,6 +89,26 @@ TEST_F(BattlePagesTest, TheLoginShortcutsBadgeShowsAnOpenDay) {
     SaveManager::data().Save(LoginBonusManager::kLastTimeKey, TrustedClock::UtcNow());
     TimeSync::onSynced.Invoke();
     EXPECT_FALSE(page->loginBadge->activeSelf());
+}
+
+// The online activity's shortcut opens its tab; its badge shows while a spin may start and
+// goes out when one ends.
+TEST_F(BattlePagesTest, TheOnlineShortcutsBadgeShowsASpinReady) {
+    StartGame();
+    // The game's offers window replaced by a record of what opens.
+    std::vector<std::string> opened;
+    BattlePageUiController::openOffer = [&opened](const std::string& tab, const std::string&) {
+        opened.push_back(tab);
+    };
+    ActiveManager::Tick(0.05f);
+    EXPECT_TRUE(page->activeBadge->activeSelf());
+    BonusLinks::walletReady = [] { return true; };
+    ASSERT_TRUE(ActiveManager::StartRandom());
+    for (int i = 0; i < 400 && ActiveManager::IsSpinning(); ++i) ActiveManager::Tick(0.05f);
+    ASSERT_FALSE(ActiveManager::IsSpinning());
+    EXPECT_FALSE(page->activeBadge->activeSelf());
+    page->activeBtn->onClick.Invoke();
+    EXPECT_EQ(opened, std::vector<std::string>{"Active"});
 }
 
 TEST_F(BattlePagesTest, TheBossButtonIsOfferedPressedAndStartsTheBossGroup) {

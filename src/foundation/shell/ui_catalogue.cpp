@@ -42,6 +42,7 @@ std::span<const char* const> ui_art::All() {
         RebirthBurst,
         FirstPayIcon,
         LoginBonusIcon,
+        ActiveBonusIcon,
         VipIcon,
         SpiritsGachaIcon,
         LoginGot,

@@ -421,6 +421,7 @@ inline constexpr const char* GoldIcon = "UI/Source/top_bar_gold";
 inline constexpr const char* RebirthBurst = "Effects/Rebirth/Burst";
 inline constexpr const char* FirstPayIcon = "UI/ButtonIcon/FirstPay";
 inline constexpr const char* LoginBonusIcon = "UI/ButtonIcon/LoginBonus";
+inline constexpr const char* ActiveBonusIcon = "UI/ButtonIcon/Active";
 inline constexpr const char* VipIcon = "UI/ButtonIcon/LimitPack";
 inline constexpr const char* SpiritsGachaIcon = "UI/ButtonIcon/btnNew";
 // The login calendar's claimed mark and the mail's button and list marks.
