@@ -17,6 +17,9 @@
 #include "foundation/shell/modal.h"
 #include "foundation/shell/page_kit.h"
 #include "foundation/trusted_clock.h"
+#include "progression/login_bonus.h"
+#include "progression/lucky_spin.h"
+#include "progression/mail_page.h"
 
 namespace ashvale {
 
@@ -25,6 +28,7 @@ using namespace engine;
 engine::Slot<void(const std::string&, const std::string&)> BattlePageUiController::openOffer;
 engine::Slot<std::optional<std::string>()> BattlePageUiController::limitPackCountdown;
 engine::Slot<void()> BattlePageUiController::openLimitPack;
+engine::Slot<void()> BattlePageUiController::openMail;
 
 namespace {
 const StaticReset reset{"BattlePage", [] { BattlePageUiController::Reset(); }};
@@ -34,6 +38,7 @@ void BattlePageUiController::Reset() {
     openOffer.Reset();
     limitPackCountdown.Reset();
     openLimitPack.Reset();
+    openMail.Reset();
 }
 
 void BattlePageUiController::Start() {
@@ -48,10 +53,25 @@ void BattlePageUiController::Start() {
         connections_ += TimeSync::onSynced.Connect([self] {
             if (self) self->RefreshAutoBossToggle();
         });
+    // The login day's badge: lit by the synced clock, never put out by it.
+    const auto lightLogin = [self] {
+        if (self && LoginBonusManager::IsCanGetBonus()) self->loginBadge->SetActive(true);
+    };
+    if (TrustedClock::Synced()) lightLogin();
+    connections_ += TimeSync::onSynced.Connect(lightLogin);
+    connections_ += ActiveManager::OnCountdownOver.Connect([self] {
+        if (self) self->RefreshActiveBadge();
+    });
+    connections_ += ActiveManager::OnFinishRandom.Connect([self] {
+        if (self) self->RefreshActiveBadge();
+    });
+    RefreshActiveBadge();
     // The shortcuts need the offers window.
-    for (auto* b : {FirstPayBtn.Get(), LoginBonusBtn.Get(), vipBtn.Get(), spiritsGachaBtn.Get()})
+    for (auto* b : {FirstPayBtn.Get(), LoginBonusBtn.Get(), vipBtn.Get(), spiritsGachaBtn.Get(),
+                    activeBtn.Get()})
         b->gameObject()->SetActive(static_cast<bool>(openOffer));
     RefreshLimitPackButton();
+    mailBtn->gameObject()->SetActive(static_cast<bool>(openMail));
     // Entered before the page existed: the current stage decides the switch.
     const std::string id = BaseStage::CurrentStageId();
     if (!id.empty() && !ExStage::IsExStage(id)) {
@@ -96,6 +116,17 @@ void BattlePageUiController::OnEnable() {
     (void)limitPackBtn->onClick.AddListener([] {
         if (openLimitPack) openLimitPack();
     });
+    if (auto* mail = mailBtn->GetComponent<MailBtnUiController>()) {
+        mail->open = [] {
+            if (openMail) openMail();
+        };
+        (void)mailBtn->onClick.AddListener([mail = Ref<MailBtnUiController>(mail)] {
+            if (mail) mail->OnClick();
+        });
+    }
+    (void)LoginBonusBtn->onClick.AddListener([self] {
+        if (self) self->loginBadge->SetActive(false);
+    });
     struct Shortcut {
         Ref<Button> button;
         const char* tab;
@@ -103,12 +134,17 @@ void BattlePageUiController::OnEnable() {
     };
     for (const Shortcut& s :
          {Shortcut{FirstPayBtn, "FirstPay", "MainMenu"}, Shortcut{LoginBonusBtn, "Login", "Pack"},
-          Shortcut{vipBtn, "Vip", "Pack"}, Shortcut{spiritsGachaBtn, "SpiritsGacha", "Pack"}}) {
+          Shortcut{vipBtn, "Vip", "Pack"}, Shortcut{spiritsGachaBtn, "SpiritsGacha", "Pack"},
+          Shortcut{activeBtn, "Active", "MainMenu"}}) {
         const std::string tab = s.tab, entrance = s.entrance;
         (void)s.button->onClick.AddListener([tab, entrance] {
             if (openOffer) openOffer(tab, entrance);
         });
     }
+}
+
+void BattlePageUiController::RefreshActiveBadge() {
+    activeBadge->SetActive(ActiveManager::IsCanRandom());
 }
 
 void BattlePageUiController::OnDestroy() {

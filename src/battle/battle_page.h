@@ -34,6 +34,13 @@ class BattlePageUiController : public engine::Component {
     // The limited pack's shortcut and its countdown, shown while an offer runs.
     engine::Ref<engine::Button> limitPackBtn;
     engine::Ref<engine::Text> limitPackTimeTxt;
+    // Lit when the clock syncs with a login day open; a tap on the button puts it out.
+    engine::Ref<engine::GameObject> loginBadge;
+    // The online activity's shortcut; its badge shows while a spin may start.
+    engine::Ref<engine::Button> activeBtn;
+    engine::Ref<engine::GameObject> activeBadge;
+    // The mail button (its badge is MailBtnUiController's).
+    engine::Ref<engine::Button> mailBtn;
 
     // The boss button's state through the visit; its press is what the loop stage reads.
     BossChallenge boss;
@@ -45,6 +52,8 @@ class BattlePageUiController : public engine::Component {
     // shortcut opens (the offers fill both). Without them the shortcut stays hidden.
     static engine::Slot<std::optional<std::string>()> limitPackCountdown;
     static engine::Slot<void()> openLimitPack;
+    // The game's mail page. Without it the mail button is hidden.
+    static engine::Slot<void()> openMail;
 
     void ShowBossBtn();
     void PushBossBtn();
@@ -55,6 +64,7 @@ class BattlePageUiController : public engine::Component {
     void OnAutoBossActive();
     void OnAutoBossActiveOver();
     void RefreshAutoBossToggle();
+    void RefreshActiveBadge();
     void OnAutoBossToggleClick(bool on);
     // Every second: the limited pack's shortcut shows its countdown while an offer runs.
     void RefreshLimitPackButton();

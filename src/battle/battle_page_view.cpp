@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "foundation/shell/page_kit.h"
+#include "progression/mail_page.h"
 #include "progression/quest_label.h"
 
 namespace ashvale {
@@ -111,6 +112,21 @@ void BuildBossRow(kit::Page& page, kit::Box& field, BattlePageUiController* c) {
     autoBoss.go()->SetActive(false);
 }
 
+// A shortcut: the icon on its slot, the whole slot the button.
+Button* ShortcutOn(kit::Box& b, const char* icon) {
+    Image* back = UiKit::Slot(b.go());
+    back->SetRaycastTarget(true);
+    UiKit::Icon(b.Layer("Icon", 10).go(), icon, 104, 104);
+    auto* button = b.go()->AddComponent<Button>();
+    button->targetGraphic = Ref<Graphic>(back);
+    return button;
+}
+
+Button* Shortcut(kit::Box& column, const char* name, const char* icon) {
+    kit::Box b = column.Space(name, kShortcut);
+    return ShortcutOn(b, icon);
+}
+
 void BuildShortcuts(kit::Page& page, kit::Box& field, BattlePageUiController* c) {
     kit::Box column = field.Column("Shortcuts", Gap::Small);
     column.Width(kShortcut);
@@ -124,20 +140,13 @@ void BuildShortcuts(kit::Page& page, kit::Box& field, BattlePageUiController* c)
         {"Login Bonus Btn", ui_art::LoginBonusIcon, c->LoginBonusBtn, "LoginBonusBtn"},
         {"Vip Btn", ui_art::VipIcon, c->vipBtn, "vipBtn"},
         {"Spirits Gacha Btn", ui_art::SpiritsGachaIcon, c->spiritsGachaBtn, "spiritsGachaBtn"}};
-    for (const auto& s : shortcuts) {
-        kit::Box b = column.Space(s.name, kShortcut);
-        Image* back = UiKit::Slot(b.go());
-        back->SetRaycastTarget(true);
-        UiKit::Icon(b.Layer("Icon", 10).go(), s.icon, 104, 104);
-        auto* button = b.go()->AddComponent<Button>();
-        button->targetGraphic = Ref<Graphic>(back);
-        page.Bind(s.field, s.slot, button);
-    }
+    for (const auto& s : shortcuts) page.Bind(s.field, s.slot, Shortcut(column, s.name, s.icon));
+    Image* loginBadge = UiKit::AddBadge(c->LoginBonusBtn->gameObject());
+    page.Bind("loginBadge", c->loginBadge, loginBadge->gameObject());
+    loginBadge->gameObject()->SetActive(false);
     // The limited pack: its icon with the offer's countdown across the foot.
     kit::Box limit = column.Space("Limit Pack Btn", kShortcut);
-    Image* back = UiKit::Slot(limit.go());
-    back->SetRaycastTarget(true);
-    UiKit::Icon(limit.Layer("Icon", 10).go(), ui_art::OffersLimitPack, 104, 104);
+    Button* limitBtn = ShortcutOn(limit, ui_art::OffersLimitPack);
     kit::Box foot = limit.Pin("Countdown", {0.5f, 0}, {0, 18}, {kShortcut, 36}).Overlaps();
     UiKit::Paint(foot.go(), Color{0.165f, 0.102f, 0.071f, 0.8f}, 18);
     Text* time = foot.Text("Text", {.size = FontSize::Fine,
@@ -146,10 +155,32 @@ void BuildShortcuts(kit::Page& page, kit::Box& field, BattlePageUiController* c)
                                     .bold = true,
                                     .wrap = false});
     page.Bind("limitPackTimeTxt", c->limitPackTimeTxt, time);
-    auto* button = limit.go()->AddComponent<Button>();
-    button->targetGraphic = Ref<Graphic>(back);
-    page.Bind("limitPackBtn", c->limitPackBtn, button);
+    page.Bind("limitPackBtn", c->limitPackBtn, limitBtn);
     limit.go()->SetActive(false);
+}
+
+// The online activity's shortcut, with its badge of a spin ready.
+void BuildActiveButton(kit::Page& page, kit::Box& field, BattlePageUiController* c) {
+    kit::Box column = field.Column("Active", Gap::Small);
+    column.Width(kShortcut);
+    Button* activeBtn = Shortcut(column, "Active Btn", ui_art::ActiveBonusIcon);
+    page.Bind("activeBtn", c->activeBtn, activeBtn);
+    Image* badge = UiKit::AddBadge(activeBtn->gameObject());
+    page.Bind("activeBadge", c->activeBadge, badge->gameObject());
+    badge->gameObject()->SetActive(false);
+}
+
+// The mail button, with the badge of mails not seen yet.
+void BuildMailButton(kit::Page& page, kit::Box& field, BattlePageUiController* c) {
+    kit::Box column = field.Column("Mail", Gap::Small);
+    column.Width(kShortcut);
+    Button* mailBtn = Shortcut(column, "Mail Btn", ui_art::MailIcon);
+
+    page.Bind("mailBtn", c->mailBtn, mailBtn);
+    auto* mail = mailBtn->gameObject()->AddComponent<MailBtnUiController>();
+    Image* badge = UiKit::AddBadge(mailBtn->gameObject());
+    page.Bind("badge", mail->badge, badge->gameObject());
+    badge->gameObject()->SetActive(false);
 }
 
 void BuildBoard(kit::Page& page, StageStatusUi* s) {
@@ -252,11 +283,17 @@ void BattlePage::Build(GameObject* panel) {
     field.Grow();
     BuildBossRow(page, field, c);
     // The offer shortcuts down the left edge; beside them, at the bottom over the grass, the
-    // quest label.
+    // quest label; the mail button in the top right corner.
     kit::Box middle = field.Row("Middle", Gap::Small).Align(TextAnchor::UpperLeft);
     middle.Grow();
     BuildShortcuts(page, middle, c);
-    (void)QuestLabel::Build(middle);
+    kit::Box rest = middle.Column("Rest", 0);
+    rest.Grow().FillAcross();
+    kit::Box mailRow = rest.Row("Mail Row", Gap::Small).Align(TextAnchor::UpperRight);
+    mailRow.Height(kShortcut);
+    BuildActiveButton(page, mailRow, c);
+    BuildMailButton(page, mailRow, c);
+    (void)QuestLabel::Build(rest);
     BuildBoard(page, status);
     panel->SetActive(wasActive);
 }

@@ -45,6 +45,9 @@ class BattlePagesRender : public ashvale::testing::PagesFixture {
 
 TEST_F(BattlePagesRender, TheBattlePageTheMapPageAndTheExceptionStageWindows) {
     Graphics::clearColor = Color::Black();
+    // The shortcuts and the mail button shown, as in the game.
+    BattlePageUiController::openOffer = [](const std::string&, const std::string&) {};
+    BattlePageUiController::openMail = [] {};
     StartGame();
     RunSeconds(6);
     // The boss is ready: the boss button over the battle, the auto-boss switch on a cleared

@@ -17,9 +17,14 @@
 #include "engine/ui/canvas.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
+#include "foundation/net/time_sync.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/shell/layout_check.h"
 #include "foundation/shell/modal.h"
+#include "foundation/trusted_clock.h"
+#include "progression/login_bonus.h"
+#include "progression/lucky_spin.h"
+#include "progression/online_links.h"
 #include "progression/stats_manager.h"
 #include "skills/hero_skill_ui.h"
 #include "village/spirit_reward_windows.h"
@@ -70,6 +75,42 @@ class BattlePagesTest : public ashvale::testing::PagesFixture {
         ASSERT_TRUE(ExStage::IsInExStage());
     }
 };
+
+// The login shortcut's badge: lit while the synced clock finds a login day open, out after a
+// tap; a day already claimed leaves it out.
+TEST_F(BattlePagesTest, TheLoginShortcutsBadgeShowsAnOpenDay) {
+    BattlePageUiController::openOffer = [](const std::string&, const std::string&) {};
+    StartGame();
+    RunSeconds(1);
+    TimeSync::onSynced.Invoke();
+    EXPECT_EQ(page->loginBadge->activeSelf(), LoginBonusManager::IsCanGetBonus());
+    ASSERT_TRUE(LoginBonusManager::IsCanGetBonus()) << "a new game has its first day open";
+    page->LoginBonusBtn->onClick.Invoke();
+    EXPECT_FALSE(page->loginBadge->activeSelf());
+    SaveManager::data().Save(LoginBonusManager::kLastTimeKey, TrustedClock::UtcNow());
+    TimeSync::onSynced.Invoke();
+    EXPECT_FALSE(page->loginBadge->activeSelf());
+}
+
+// The online activity's shortcut opens its tab; its badge shows while a spin may start and
+// goes out when one ends.
+TEST_F(BattlePagesTest, TheOnlineShortcutsBadgeShowsASpinReady) {
+    StartGame();
+    // The game's offers window replaced by a record of what opens.
+    std::vector<std::string> opened;
+    BattlePageUiController::openOffer = [&opened](const std::string& tab, const std::string&) {
+        opened.push_back(tab);
+    };
+    ActiveManager::Tick(0.05f);
+    EXPECT_TRUE(page->activeBadge->activeSelf());
+    BonusLinks::walletReady = [] { return true; };
+    ASSERT_TRUE(ActiveManager::StartRandom());
+    for (int i = 0; i < 400 && ActiveManager::IsSpinning(); ++i) ActiveManager::Tick(0.05f);
+    ASSERT_FALSE(ActiveManager::IsSpinning());
+    EXPECT_FALSE(page->activeBadge->activeSelf());
+    page->activeBtn->onClick.Invoke();
+    EXPECT_EQ(opened, std::vector<std::string>{"Active"});
+}
 
 TEST_F(BattlePagesTest, TheBossButtonIsOfferedPressedAndStartsTheBossGroup) {
     StartGame();
@@ -482,6 +523,9 @@ TEST_F(BattlePagesTest, TheAutoBossOffersPricesAndDescriptionsStayOnOneLine) {
 // cleared stage beside the auto-boss switch, the auto-boss running with its countdown and the
 // info area, and each skill's description with its switch open over the board.
 TEST_F(BattlePagesTest, TheBattlePageFitsInEveryLanguageInEachState) {
+    // With the offers and the mail page there: every shortcut and the mail button shown.
+    BattlePageUiController::openOffer = [](const std::string&, const std::string&) {};
+    BattlePageUiController::openMail = [] {};
     StartGame();
     ClearAreas(1);
     LoopStage::Enter("Forest_1");

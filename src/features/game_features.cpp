@@ -24,8 +24,9 @@
 #include "economy/vip_cards.h"
 #include "economy/vip_panel.h"
 #include "engine/core/game_object.h"
-#include "features/offer_sources.h"
+#include "features/bonus_tabs.h"
 #include "features/limit_pack_offer.h"
+#include "features/offer_sources.h"
 #include "features/quest_sources.h"
 #include "features/stats_sources.h"
 #include "features/village_content.h"
@@ -114,9 +115,10 @@ void InstallSpiritsGacha() {
     SpiritsGachaController::Install();
 }
 
-// The offers window's tabs and the screens that open it: the battle page's shortcuts and the
-// lose window's packs, the top bar's money tree and crystal shop, the gacha-VIP promotion
-// armed by the click skills' draws; the exchange pays with the hero's checked spend.
+// The offers window's tabs (the login calendar and the lucky spin through InstallBonusTabs)
+// and the screens that open it: the battle page's shortcuts and the lose window's packs, the
+// top bar's money tree and crystal shop, the gacha-VIP promotion armed by the click skills'
+// draws; the exchange pays with the hero's checked spend.
 void InstallOffers(engine::ConnectionBag& c) {
     SubBonusUi::RegisterPanel(OfferTab::CrystalShop,
                               [](kit::Box& panel) { (void)CrystalShopCtrl::Build(panel); });
@@ -127,6 +129,7 @@ void InstallOffers(engine::ConnectionBag& c) {
     SubBonusUi::RegisterPanel(OfferTab::DailyPack,
                               [](kit::Box& panel) { (void)DailyPackCtrl::Build(panel); });
     SubBonusUi::RegisterPanel(OfferTab::Vip, [](kit::Box& panel) { (void)VipCtrl::Build(panel); });
+    InstallBonusTabs();
     BattlePageUiController::openOffer = [](const std::string& tab, const std::string& entrance) {
         // The lose window's packs: the running limited offer, else the day's packs.
         if (tab == "Pack") {
@@ -293,6 +296,7 @@ Feature Progression() {
                         &ConnectAchievementSources;
                     Manager<QuestsManager>("QuestsManager")->sources = &ConnectQuestSources;
                     AddStoryPanel();
+                    AddBonusManagers(scene);
                 }};
 }
 

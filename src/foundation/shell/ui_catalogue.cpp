@@ -42,8 +42,13 @@ std::span<const char* const> ui_art::All() {
         RebirthBurst,
         FirstPayIcon,
         LoginBonusIcon,
+        ActiveBonusIcon,
         VipIcon,
         SpiritsGachaIcon,
+        LoginGot,
+        MailIcon,
+        MailNew,
+        MailOpened,
         // the map page and the exception-stage windows
         MapWorld,
         MapGlow,

@@ -353,6 +353,28 @@ struct TextKey {
     X(OffersLoginToggle, "SubBonus_Login_Toggle")                        \
     X(OffersActiveTitle, "SubBonus_Active_Title")                        \
     X(OffersActiveToggle, "SubBonus_Active_Toggle")                      \
+    /* the login calendar, the lucky spin and the mail */                \
+    X(LoginDesc, "LoginBonus_desc")                                      \
+    X(LoginDayCount, "LoginBonus_dayCount")                              \
+    X(LoginGet, "LoginBonus_getBtn")                                     \
+    X(LoginGot, "LoginBonus_gotBtn")                                     \
+    X(LoginDouble, "OfflineBonus_Double")                                \
+    X(LoginBigDay2, "LoginBonus_BigBonus_Day2")                          \
+    X(LoginBigDay5, "LoginBonus_BigBonus_Day5")                          \
+    X(LoginBigDay7, "LoginBonus_BigBonus_Day7")                          \
+    X(LoginDayFormat, "Common_Day_Format")                               \
+    X(SpinDesc, "SubBonus_Active_Desc")                                  \
+    X(SpinStart, "SubBonus_Active_Start")                                \
+    X(SpinNext, "SubBonus_Active_Next")                                  \
+    X(SpinAllFinish, "SubBonus_Active_AllFinish")                        \
+    X(MailTitle, "MailList_Title")                                       \
+    X(MailGetAll, "Mails_GetAllAttachments")                             \
+    X(MailDeleteAll, "Mails_DeleteAllMails")                             \
+    X(MailGot, "Mails_HasBeenGotAttachments")                            \
+    X(MailDelete, "Mails_Delete")                                        \
+    X(MailEmpty, "Mails_Empty")                                          \
+    X(MailAttachments, "Mails_Attachments")                              \
+    X(MailExpired, "Mails_Expired")                                      \
     X(OffersTreeTitle, "SubBonus_MoneyTree_Title")                       \
     X(OffersTreeToggle, "SubBonus_MoneyTree_Toggle")                     \
     X(OffersFirstPayTitle, "SubBonus_FirstPay_Title")                    \
@@ -451,12 +473,18 @@ inline constexpr const char* GoldIcon = "UI/Source/top_bar_gold";
 inline constexpr const char* RebirthBurst = "Effects/Rebirth/Burst";
 inline constexpr const char* FirstPayIcon = "UI/ButtonIcon/FirstPay";
 inline constexpr const char* LoginBonusIcon = "UI/ButtonIcon/LoginBonus";
+inline constexpr const char* ActiveBonusIcon = "UI/ButtonIcon/Active";
 inline constexpr const char* VipIcon = "UI/ButtonIcon/LimitPack";
 inline constexpr const char* SpiritsGachaIcon = "UI/ButtonIcon/btnNew";
 // The ad sprite, its box and the fund's claimed mark.
 inline constexpr const char* AdSprite = "UI/AdSprite/Sprite";
 inline constexpr const char* AdSpriteBox = "UI/AdSprite/Box";
 inline constexpr const char* FundCheck = "UI/Fund/Check";
+// The login calendar's claimed mark and the mail's button and list marks.
+inline constexpr const char* LoginGot = "UI/Login/Got";
+inline constexpr const char* MailIcon = "UI/ButtonIcon/Mail";
+inline constexpr const char* MailNew = "UI/Mail/New";
+inline constexpr const char* MailOpened = "UI/Mail/Opened";
 // Attribute, stat and skill icons are "UI/SkillIcon/<name>".
 inline constexpr const char* kSkillIconFolder = "UI/SkillIcon/";
 // The map page and the exception-stage windows.

@@ -113,7 +113,8 @@ TABS = {"Status": G("hero_bust"), "Skill": G("skill_tree"), "Battle": G("crossed
 
 BUTTONS = {"btnRow": G("arrow_right"), "btnNew": G("new_burst"), "Settings": G("gear"),
            "MoneyTree": G("tree"), "CrystalShop": G("plus", colour=pal.CRYSTAL), "FirstPay": G("gift"),
-           "LoginBonus": G("calendar"), "LimitPack": G("bag_clock"), "Plus": G("plus")}
+           "LoginBonus": G("calendar"), "LimitPack": G("bag_clock"), "Plus": G("plus"),
+           "Active": G("clock")}
 
 ITEM_TYPES = {"Weapon": G("sword"), "Armor": G("armour"), "Accessory": G("ring"), "Scroll": G("scroll_paper")}
 ITEMS = {"wp-zhihu": G("sword", colour="#D9C9A8"), "wp-tiejian": G("sword"), "wp-longya": G("sword", colour="#FFD54A"),
