@@ -7,7 +7,10 @@
 #include "battle/battle_scene.h"
 #include "battle/exstage_windows.h"
 #include "battle/hero.h"
+#include "battle/character_sprite.h"
 #include "battle/loop_stage.h"
+#include "battle/monster_portrait.h"
+#include "battle/stage_manager.h"
 #include "battle/status_page.h"
 #include "economy/ads_manager.h"
 #include "economy/bonus_pop_up.h"
@@ -25,8 +28,13 @@
 #include "foundation/game/game_stage.h"
 #include "foundation/screens/main_shell.h"
 #include "foundation/screens/scenes.h"
+#include "foundation/shell/modal.h"
+#include "foundation/shell/navigation_manager.h"
 #include "foundation/shell/window_templates.h"
 #include "progression/achievement.h"
+#include "progression/book_links.h"
+#include "progression/book_manager.h"
+#include "progression/illustrations.h"
 #include "progression/offline_bonus.h"
 #include "progression/offline_bonus_popup.h"
 #include "progression/quest.h"
@@ -313,6 +321,37 @@ Feature Battle() {
                 }};
 }
 
+// Whether a tap on a monster may open the compendium: the battle page shows and no window
+// (on the modal layer or the back stack) lies over it.
+bool CompendiumTapAllowed() {
+    if (UiManager::CurrentActivePanel() != "Battle") return false;
+    if (NavigationManager::Count() != 0) return false;
+    const GameObject* dim = Modal::IsInitialized() ? Modal::Background() : nullptr;
+    return !(dim && dim->activeInHierarchy());
+}
+
+// The book on its panel, its monster pictures put together from their rigs; a tap on a monster
+// opens the compendium on it.
+Feature Book() {
+    return {.name = "book",
+            .install =
+                [](engine::ConnectionBag&) {
+                    BookManager::Install();
+                    BookLinks::monsterPicture = &MonsterPortrait::Build;
+                    BookLinks::currentStage = [] {
+                        const GameObject* stage = StageManager::CurrentStage.Get();
+                        return stage ? stage->name : std::string();
+                    };
+                    BookLinks::isAreaUnlocked = [](const std::string& area) {
+                        return LoopStage::IsAreaUnlocked(area);
+                    };
+                    MonsterSprite::compendiumTapAllowed = &CompendiumTapAllowed;
+                    MonsterSprite::openCompendium = [](const std::string& key) {
+                        Illustrations::OpenOn(key);
+                    };
+                }};
+}
+
 }  // namespace
 
 void InstallSpiritReceivers() {
@@ -324,7 +363,7 @@ void InstallSpiritReceivers() {
 }
 
 std::vector<Feature> GameFeatures() {
-    return {Shell(), Economy(), Progression(), Village(), Skills(), Battle()};
+    return {Shell(), Economy(), Progression(), Village(), Skills(), Battle(), Book()};
 }
 
 }  // namespace ashvale

@@ -47,10 +47,12 @@ inline constexpr const char* EntrySelected = "UI/Book/EntrySelected";
 inline constexpr const char* Details = "UI/Book/Details";
 inline constexpr const char* DiaryPage = "UI/Book/DiaryPage";
 inline constexpr const char* DiaryEntry = "UI/Book/DiaryEntry";
+inline constexpr const char* DiarySelected = "UI/Book/DiarySelected";
 inline constexpr const char* Done = "UI/Book/Done";
 inline constexpr const char* TipsIcon = "UI/Book/Tips";
 // Stands for an achievement icon the assets lack.
 inline constexpr const char* NoIcon = "UI/Book/NoIcon";
-inline constexpr std::array<const char*, 8> All{Entry,     EntrySelected, Details, DiaryPage,
-                                                DiaryEntry, Done,          TipsIcon, NoIcon};
+inline constexpr std::array<const char*, 9> All{Entry,      EntrySelected, Details,
+                                                DiaryPage,  DiaryEntry,    DiarySelected,
+                                                Done,       TipsIcon,      NoIcon};
 }  // namespace ashvale::book_art

@@ -183,10 +183,9 @@ Illustrations* Illustrations::Build(kit::Page& page, kit::Box& tab) {
     }
     details.Label("StoryTitle", book_text::Story, Line(FontSize::Small, theme::Ink::Soft, true));
     kit::Box story = details.ScrollList("Story", 0, 0);
-    story.go()->transform()->parent()->parent()->GetComponent<LayoutElement>();
     page.Bind("storyText", c->storyText,
               story.Text("Text", {.size = FontSize::Small, .align = TextAnchor::UpperLeft}));
-    page.Bind("storyBar", c->storyBar, story.go()->GetComponentInParent<ScrollRect>());
+    page.Bind("storyBar", c->storyBar, story.go()->GetComponentInParent<ScrollRect>(true));
     return c;
 }
 
@@ -350,7 +349,7 @@ DiaryCtrl* DiaryCtrl::Build(kit::Page& page, kit::Box& tab) {
 
 GameObject* DiaryCtrl::BuildEntry(kit::Box& list, const std::string& key) {
     kit::Box entry = list.Space(key, kDiaryEntryHeight);
-    ToggleFaces(entry, book_art::DiaryEntry, book_art::EntrySelected, false);
+    ToggleFaces(entry, book_art::DiaryEntry, book_art::DiarySelected, false);
     kit::Box texts = entry.Layer("Texts", Gap::Medium).AsColumn(0).Align(TextAnchor::MiddleLeft);
     texts.Padding(Gap::Medium, Gap::Medium, Gap::Small, Gap::Small);
     texts.Text("Title", Line(FontSize::Small, theme::Ink::Dark, true))->gameObject()->name = "Title";

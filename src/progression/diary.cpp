@@ -115,8 +115,13 @@ const DiaryModel* DiaryCtrl::Shown() const {
 }
 
 void DiaryCtrl::Start() {
+    Load(TableRegistry::Current().DiaryDatas());
+    languageChanged_ = LocalizationManager::OnLanguageChange.Connect(this, [this] { UpdateUi(); });
+}
+
+void DiaryCtrl::Load(const std::vector<DiaryData>& rows) {
     models.clear();
-    for (const DiaryData& row : TableRegistry::Current().DiaryDatas()) models.emplace_back(row);
+    for (const DiaryData& row : rows) models.emplace_back(row);
     ClearPages();
     kit::Page page("Diary", pagesGroup.Get());
     kit::Box list(&page, pagesGroup.Get());
@@ -139,7 +144,6 @@ void DiaryCtrl::Start() {
     }
     isStarted = true;
     sortFrame_ = Time::frameCount;
-    languageChanged_ = LocalizationManager::OnLanguageChange.Connect(this, [this] { UpdateUi(); });
 }
 
 void DiaryCtrl::OnEnable() {

@@ -70,6 +70,9 @@ class DiaryCtrl : public engine::Component {
     std::vector<DiaryModel> models;
     bool isStarted = false;
 
+    // The entries of `rows` (the diary table at start), built hidden; the sort and the first
+    // selection follow on the next frame.
+    void Load(const std::vector<DiaryData>& rows);
     void ClearPages();
     void SortUnlockGo();
     void ShowDiary(int index);

@@ -43,7 +43,7 @@ void Build(GameObject* root) {
     page.Bind("descTxt", c->descTxt,
               text.Text("Desc", {.size = FontSize::Body, .align = TextAnchor::UpperLeft,
                                  .lineSpacing = 1.15f}));
-    page.Bind("slr", c->slr, text.go()->GetComponentInParent<ScrollRect>());
+    page.Bind("slr", c->slr, text.go()->GetComponentInParent<ScrollRect>(true));
 }
 }  // namespace
 
