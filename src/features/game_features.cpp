@@ -26,6 +26,8 @@
 #include "features/village_content.h"
 #include "foundation/game/game_manager.h"
 #include "foundation/game/game_stage.h"
+#include "foundation/config/table_registry.h"
+#include "foundation/save/monster_book_store.h"
 #include "foundation/screens/main_shell.h"
 #include "foundation/screens/scenes.h"
 #include "foundation/shell/modal.h"
@@ -330,6 +332,30 @@ bool CompendiumTapAllowed() {
     return !(dim && dim->activeInHierarchy());
 }
 
+// The compendium's areas and the monster lists of their stages, read from the tables when it
+// first asks.
+MonsterBookStore::StageGroupSource CompendiumStageGroups() {
+    using Areas = std::vector<std::pair<std::string, std::vector<std::string>>>;
+    return {.areas =
+                [] {
+                    Areas areas;
+                    for (const AreaData& a : TableRegistry::Current().AreaDataArray())
+                        areas.emplace_back(a.Key(), std::vector<std::string>(a.Stages().begin(),
+                                                                             a.Stages().end()));
+                    return areas;
+                },
+            .stage =
+                [](const std::string& id) {
+                    const StageData* s = TableRegistry::Current().StageDataByKey().Find(id);
+                    if (!s) throw std::out_of_range("[MonsterBookStore] no stage '" + id + "'");
+                    std::vector<std::vector<std::string>> groups;
+                    for (const auto* g : {&s->MonsterGroup1(), &s->MonsterGroup2(),
+                                          &s->MonsterGroup3(), &s->MonsterGroup4(), &s->BossGroup()})
+                        groups.emplace_back(g->begin(), g->end());
+                    return groups;
+                }};
+}
+
 // The book on its panel, its monster pictures put together from their rigs; a tap on a monster
 // opens the compendium on it.
 Feature Book() {
@@ -337,6 +363,7 @@ Feature Book() {
             .install =
                 [](engine::ConnectionBag&) {
                     BookManager::Install();
+                    MonsterBookStore::SetStageGroupSource(CompendiumStageGroups());
                     BookLinks::monsterPicture = &MonsterPortrait::Build;
                     BookLinks::currentStage = [] {
                         const GameObject* stage = StageManager::CurrentStage.Get();

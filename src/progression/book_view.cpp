@@ -98,17 +98,11 @@ BookManager* BookManager::Build(GameObject* panel) {
     auto* group = tabs.go()->AddComponent<ToggleGroup>();
     for (int i = 0; i < kTabCount; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        Toggle* tab = kit::Tab(tabs, kTabNames[at], kTabKeys[at], group, FontSize::Small);
+        Toggle* tab = kit::Tab(tabs, kTabNames[at], kTabKeys[at], group, FontSize::Fine);
         page.Bind("toggles", c->toggles[at], tab);
         page.Bind("labels", c->labels[at], tab->gameObject(), "ButtonOnImage");
     }
     c->defaultTog = c->toggles[0];
-    kit::Box tips = tabs.Space("TipsBtn", theme::Height::Button);
-    tips.Width(theme::Height::Button);
-    UiKit::SlicedImage(tips.go(), ui_art::TabNormal)->SetRaycastTarget(true);
-    UiKit::Icon(tips.Layer("Icon", Gap::Small).go(), book_art::TipsIcon, 88, 88);
-    auto* tipsBtn = tips.go()->AddComponent<Button>();
-    page.Bind("tipsBtn", c->tipsBtn, tipsBtn);
 
     kit::Box panels = column.Space("Panels", 0);
     panels.Grow();
@@ -121,7 +115,8 @@ BookManager* BookManager::Build(GameObject* panel) {
                   boxes[static_cast<std::size_t>(i)].go());
         boxes[static_cast<std::size_t>(i)].go()->SetActive(false);
     }
-    (void)Illustrations::Build(page, boxes[0]);
+    Illustrations* compendium = Illustrations::Build(page, boxes[0]);
+    page.Bind("tipsBtn", c->tipsBtn, compendium->tipsBtn.Get());
     (void)AchievementUI::Build(page, boxes[1]);
     (void)StatsUi::Build(page, boxes[2]);
     (void)DiaryCtrl::Build(page, boxes[3]);
@@ -141,6 +136,13 @@ Illustrations* Illustrations::Build(kit::Page& page, kit::Box& tab) {
     kit::Box areaList = areas.ScrollList("AreaList", 0, Gap::Small);
     page.Bind("areaContent", c->areaContent, areaList.go());
     page.Bind("areaGroup", c->areaGroup, areaList.go()->AddComponent<ToggleGroup>());
+    // The tips button under the areas, its book icon beside its label.
+    kit::ButtonParts tips = areas.Button("TipsBtn", book_text::TipsButton, Style::Blue, FontSize::Small);
+    kit::Box tipsBox(&page, tips.button->gameObject());
+    tipsBox.Height(theme::Height::Button);
+    UiKit::Icon(tipsBox.Pin("Icon", {0, 0.5f}, {48, 0}, {72, 72}).Overlaps().go(), book_art::TipsIcon,
+                72, 72);
+    page.Bind("tipsBtn", c->tipsBtn, tips.button);
 
     kit::Box right = body.Column("Right", Gap::Small);
     right.Grow();
@@ -192,10 +194,9 @@ Illustrations* Illustrations::Build(kit::Page& page, kit::Box& tab) {
 GameObject* Illustrations::BuildAreaEntry(kit::Box& list, const AreaData& area) {
     kit::Box entry = list.Space(area.Key(), kAreaHeight);
     ToggleFaces(entry, ui_art::TabNormal, ui_art::TabSelected, true);
-    Text* name = entry.Layer("Name", Gap::Small)
-                     .Text("Text", Line(FontSize::Small, theme::Ink::Light, true,
+    Text* name = entry.Layer("Label", Gap::Small)
+                     .Text("Name", Line(FontSize::Small, theme::Ink::Light, true,
                                         TextAnchor::MiddleCenter));
-    name->gameObject()->name = "Name";
     name->SetText(Localize::SelectName(area));
     auto* toggle = entry.go()->GetComponent<Toggle>();
     Ref<Text> text(name);
@@ -277,7 +278,7 @@ AchievementInfo* AchievementInfo::Build(kit::Box& content, const Achievement& a)
     page.Bind("rewardTxt", c->rewardTxt, reward.Text("RewardTxt", Line(FontSize::Small, theme::Ink::Dark, true)));
     kit::Box buttons = right.Row("Buttons", Gap::Small);
     buttons.Height(theme::Height::Button);
-    kit::ButtonParts get = buttons.Button("GetBtn", book_text::Claim, Style::Confirm, FontSize::Small + 4);
+    kit::ButtonParts get = buttons.Button("GetBtn", book_text::Claim, Style::Confirm, FontSize::Small);
     kit::Box(&page, get.button->gameObject()).Grow();
     page.Bind("getBtn", c->getBtn, get.button);
     page.Bind("getBtnTxt", c->getBtnTxt, get.label);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/log.h"
 #include "engine/static_state.h"
@@ -128,11 +129,20 @@ void Illustrations::OpenOn(const std::string& monsterKey) {
         Log::Warning("[Illustrations](OpenOn) the book has no compendium");
         return;
     }
-    c->currentEnemy = monsterKey;
-    if (GameObject* entry = c->MonsterEntry(monsterKey))
-        c->SelectMonster(monsterKey, entry);
+    // A compendium not yet started (or enabled later) selects the first monster when it builds
+    // its grid; the tapped one is chosen after that.
+    c->openOn_ = monsterKey;
+    if (c->started_ && c->gameObject()->activeInHierarchy()) c->ApplyOpenOn();
+}
+
+void Illustrations::ApplyOpenOn() {
+    const std::string key = std::exchange(openOn_, std::string());
+    if (key.empty()) return;
+    currentEnemy = key;
+    if (GameObject* entry = MonsterEntry(key))
+        SelectMonster(key, entry);
     else
-        c->UpdateDetailsPanel();
+        UpdateDetailsPanel();
 }
 
 void Illustrations::Awake() {
@@ -149,6 +159,7 @@ void Illustrations::Start() {
     started_ = true;
     ShowAreaMonsters(currentArea);
     languageChanged_ = LocalizationManager::OnLanguageChange.Connect(this, [this] { UpdateUi(); });
+    ApplyOpenOn();
 }
 
 void Illustrations::OnEnable() {
@@ -158,6 +169,7 @@ void Illustrations::OnEnable() {
     else
         RefreshAreaEntries();
     ShowAreaMonsters(currentArea);
+    ApplyOpenOn();
 }
 
 void Illustrations::OnDestroy() {

@@ -64,6 +64,7 @@ class Illustrations : public engine::Component {
     std::array<engine::Ref<engine::Text>, kValueCount> valueTexts;
     engine::Ref<engine::GameObject> areaContent, monsterContent;
     engine::Ref<engine::ToggleGroup> areaGroup, monsterGroup;
+    engine::Ref<engine::Button> tipsBtn;
 
     std::vector<const AreaData*> areaList;
     engine::OrderedSet<std::string> areaMonsters;
@@ -92,6 +93,9 @@ class Illustrations : public engine::Component {
     void LoadMonsters();
     void RefreshAreaEntries();
     void SelectMonster(const std::string& key, engine::GameObject* entry);
+    void ApplyOpenOn();
+    // The monster a tap asked for, chosen once the grid is built.
+    std::string openOn_;
     // Monsters shown as silhouettes, watched until they are sighted.
     std::vector<std::string> unseen_;
     engine::Connection languageChanged_;
