@@ -10,6 +10,7 @@
 
 #include "battle/character_sprite.h"
 #include "battle/testing/pages_fixture.h"
+#include "economy/sub_bonus_ui.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/testing/sheets.h"
 #include "engine/tween/tween.h"
@@ -40,9 +41,14 @@ class BookInPlay : public ashvale::testing::PagesFixture {
         Graphics::SetRenderer(nullptr);
         PagesFixture::TearDown();
     }
+    // The offers a new game shows at its start, closed as a player would.
+    static void CloseOffers() {
+        if (SubBonusUi* offers = SubBonusUi::Instance(); offers && offers->IsOpen()) offers->Close();
+    }
     BookManager* OpenBook(BookManager::Tab tab = BookManager::Illustration) {
         UiManager::SwitchPanel(UiManager::MainPanel::Book);
         Frames(2);
+        CloseOffers();
         BookManager* book = BookManager::Instance();
         if (book && tab != BookManager::Illustration) {
             book->toggles[static_cast<std::size_t>(tab)]->SetIsOn(true);
@@ -56,12 +62,12 @@ class BookInPlay : public ashvale::testing::PagesFixture {
     }
     // The frame in English and in Japanese: `name`.png and `name`_ja.png.
     void Shots(const std::string& name) {
+        CloseOffers();
         for (const auto& [language, suffix] : {std::pair{LocalizationManager::English, ""},
                                                std::pair{LocalizationManager::Japanese, "_ja"}}) {
             localization->ChangeLanguage(std::string(language));
+            RunSeconds(0.5);  // the windows' opening tweens
             Graphics::SetRenderer(&renderer);
-            Frames(1);
-            Tween::KillAll(true);
             Frames(1);
             Graphics::SetRenderer(nullptr);
             EXPECT_TRUE(engine::testing::SaveSheet(renderer, name + suffix + ".png"));

@@ -32,11 +32,11 @@ using theme::FontSize;
 using theme::Gap;
 
 constexpr float kAreaWidth = 300, kAreaHeight = 112;
-constexpr float kEntry = 170;
+constexpr float kEntry = 150;
 constexpr float kValueRow = 50;
 constexpr float kRowIcon = 120;
-constexpr float kRewardWidth = 330;
-constexpr float kAdButton = 130;
+constexpr float kRewardWidth = 310;
+constexpr float kAdButton = 110;
 constexpr float kStatRow = 54;
 constexpr float kDiaryListWidth = 360, kDiaryEntryHeight = 132;
 constexpr std::array<TextKey, BookManager::kTabCount> kTabKeys = {
@@ -147,19 +147,18 @@ Illustrations* Illustrations::Build(kit::Page& page, kit::Box& tab) {
     kit::Box right = body.Column("Right", Gap::Small);
     right.Grow();
     kit::Box grid = right.Card("Monsters", Gap::Small);
-    grid.Height(2 * kEntry + 3 * Gap::Small + Gap::Medium).Padding(Gap::Medium, Gap::Medium,
-                                                                   Gap::Small, Gap::Small);
-    kit::Box monsters = grid.ScrollList("MonsterList", 0, Gap::Small);
+    grid.Padding(Gap::Medium, Gap::Medium, Gap::Medium, Gap::Medium);
+    kit::Box monsters = grid.ScrollList("MonsterList", 2 * kEntry + Gap::Small, Gap::Small);
     page.Bind("monsterContent", c->monsterContent, monsters.go());
     page.Bind("monsterGroup", c->monsterGroup, monsters.go()->AddComponent<ToggleGroup>());
 
     kit::Box details = right.Column("Details", Gap::Small);
-    details.Grow().Padding(Gap::Large, Gap::Large, Gap::Large, Gap::Large);
+    details.Grow().Padding(Gap::Large, Gap::Large, Gap::Large + Gap::Medium, Gap::Large);
     UiKit::Picture(details.Layer("Sheet").go(), book_art::Details)->SetRaycastTarget(false);
     kit::Box head = details.Row("Head", Gap::Medium).Align(TextAnchor::MiddleLeft);
-    head.Height(220);
-    kit::Box picture = head.Space("EnemyImage", 220);
-    picture.Width(220);
+    head.Height(Illustrations::kPictureBox);
+    kit::Box picture = head.Space("EnemyImage", Illustrations::kPictureBox);
+    picture.Width(Illustrations::kPictureBox);
     page.Bind("enemyImage", c->enemyImage, picture.go());
     kit::Box info = head.Column("Info", Gap::Small).Align(TextAnchor::MiddleLeft);
     info.Grow();
@@ -242,22 +241,22 @@ AchievementUI* AchievementUI::Build(kit::Page& page, kit::Box& tab) {
 AchievementInfo* AchievementInfo::Build(kit::Box& content, const Achievement& a) {
     kit::Page& page = content.page();
     kit::Box card = content.Card(a.Key(), 0);
-    card.AsRow(Gap::Medium).Padding(Gap::Medium, Gap::Medium, Gap::Small, Gap::Small);
-    card.Align(TextAnchor::MiddleLeft);
+    card.Padding(Gap::Medium, Gap::Medium, Gap::Medium, Gap::Medium);
     auto* c = card.go()->AddComponent<AchievementInfo>();
     kit::Box clear = card.Layer("ClearBG");
     UiKit::Paint(clear.go(), Color{0.55f, 0.47f, 0.38f, 0.35f}, 18);
     page.Bind("clearBG", c->clearBG, clear.go());
 
-    kit::Box icon = card.Space("Icon", kRowIcon);
+    kit::Box body = card.Row("Body", Gap::Medium).Align(TextAnchor::MiddleLeft);
+    kit::Box icon = body.Space("Icon", kRowIcon);
     icon.Width(kRowIcon);
     UiKit::Slot(icon.go())->SetRaycastTarget(false);
     page.Bind("iconImg", c->iconImg,
               UiKit::Icon(icon.Layer("Image", 12).go(), book_art::NoIcon, 96, 96));
 
-    kit::Box middle = card.Column("Middle", Gap::Small).Align(TextAnchor::MiddleLeft);
+    kit::Box middle = body.Column("Middle", Gap::Small).Align(TextAnchor::MiddleLeft);
     middle.Grow();
-    page.Bind("titleTxt", c->titleTxt, middle.Text("Title", Line(FontSize::Body, theme::Ink::Dark, true)));
+    page.Bind("titleTxt", c->titleTxt, middle.Text("Title", {.size = FontSize::Body, .bold = true}));
     page.Bind("descTxt", c->descTxt,
               middle.Text("Desc", {.size = FontSize::Fine, .color = theme::Ink::Soft}));
     kit::Box progress = middle.Row("Progress", Gap::Small).Align(TextAnchor::MiddleLeft);
@@ -269,7 +268,7 @@ AchievementInfo* AchievementInfo::Build(kit::Box& content, const Achievement& a)
     page.Bind("progressTxt", c->progressTxt,
               progress.Text("Text", Line(FontSize::Fine, theme::Ink::Dark, true, TextAnchor::MiddleRight)));
 
-    kit::Box right = card.Column("Reward", Gap::Small).Align(TextAnchor::MiddleCenter);
+    kit::Box right = body.Column("Reward", Gap::Small).Align(TextAnchor::MiddleCenter);
     right.Width(kRewardWidth);
     kit::Box reward = right.Row("Amount", Gap::Small).Align(TextAnchor::MiddleCenter);
     reward.Height(48);

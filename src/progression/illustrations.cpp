@@ -155,9 +155,8 @@ void Illustrations::Start() {
     for (const AreaData& area : areas) areaList.push_back(&area);
     const std::string stage = BookLinks::currentStage ? BookLinks::currentStage() : std::string();
     currentArea = StartArea(areas, stage);
-    ReloadAreas();
     started_ = true;
-    ShowAreaMonsters(currentArea);
+    ReloadAreas();
     languageChanged_ = LocalizationManager::OnLanguageChange.Connect(this, [this] { UpdateUi(); });
     ApplyOpenOn();
 }
@@ -201,7 +200,8 @@ void Illustrations::LoadAreas() {
             ShowAreaMonsters(key);
         });
         areaEntries.push_back(e);
-        if (key == currentArea) toggle->SetIsOnWithoutNotify(true);
+        // Turned on through its handler, which shows the area's monsters.
+        if (key == currentArea) toggle->SetIsOn(true);
         entry->SetActive(!BookLinks::isAreaUnlocked || BookLinks::isAreaUnlocked(key));
     }
     RefreshAreaEntries();

@@ -31,7 +31,7 @@ class Illustrations : public engine::Component {
     static constexpr const char* kUnknown = "?";
     static constexpr std::size_t kValueCount = 14;
     // The side of a picture in the grid and in the details.
-    static constexpr float kIconBox = 150, kPictureBox = 300;
+    static constexpr float kIconBox = 124, kPictureBox = 230;
 
     // What the details panel shows of a monster.
     struct Details {
