@@ -230,6 +230,12 @@ TEST_F(BookInPlay, TheDiaryShowsTheNewestUnreadEntryAndAnEmptyTableShowsNothing)
     EXPECT_NE(diary->title->text().find("2026/12/24"), std::string::npos) << diary->title->text();
     EXPECT_FALSE(diary->text->text().empty());
     EXPECT_FALSE(diary->emptyNote->activeSelf());
+    // The entry in the list carries its date and place.
+    Transform* entry = diary->pagesGroup->transform()->GetChild(0);
+    ASSERT_NE(entry->Find("Texts/Title"), nullptr);
+    EXPECT_EQ(entry->Find("Texts/Title")->gameObject()->GetComponent<Text>()->text(), "2026/12/24");
+    EXPECT_EQ(entry->Find("Texts/Stage")->gameObject()->GetComponent<Text>()->text(),
+              shown->clearStageName());
     ExpectLaidOut(book->gameObject(), "Book (diary)");
     Shots("book_diary");
 

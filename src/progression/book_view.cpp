@@ -38,7 +38,7 @@ constexpr float kRowIcon = 120;
 constexpr float kRewardWidth = 310;
 constexpr float kAdButton = 110;
 constexpr float kStatRow = 54;
-constexpr float kDiaryListWidth = 360, kDiaryEntryHeight = 132;
+constexpr float kDiaryListWidth = 400, kDiaryEntryHeight = 150;
 constexpr std::array<TextKey, BookManager::kTabCount> kTabKeys = {
     book_text::TagIllustration, book_text::TagAchievement, book_text::TagStats,
     book_text::TagDiary};
@@ -351,10 +351,10 @@ GameObject* DiaryCtrl::BuildEntry(kit::Box& list, const std::string& key) {
     kit::Box entry = list.Space(key, kDiaryEntryHeight);
     ToggleFaces(entry, book_art::DiaryEntry, book_art::DiarySelected, false);
     kit::Box texts = entry.Layer("Texts", Gap::Medium).AsColumn(0).Align(TextAnchor::MiddleLeft);
-    texts.Padding(Gap::Medium, Gap::Medium, Gap::Small, Gap::Small);
-    texts.Text("Title", Line(FontSize::Small, theme::Ink::Dark, true))->gameObject()->name = "Title";
-    texts.Text("Stage", Line(FontSize::Fine, theme::Ink::Soft))->gameObject()->name = "Stage";
-    // The texts sit one level down: the entry finds them by name.
+    texts.Padding(Gap::Medium + 40, Gap::Medium, Gap::Small, Gap::Small);  // past the ribbon
+    // The entry's texts are "Texts/Title" and "Texts/Stage".
+    (void)texts.Text("Title", Line(FontSize::Small, theme::Ink::Dark, true));
+    (void)texts.Text("Stage", {.size = FontSize::Fine, .color = theme::Ink::Soft});
     HintPoint(entry, "IsNew");
     return entry.go();
 }

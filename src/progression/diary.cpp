@@ -166,8 +166,8 @@ void DiaryCtrl::ClearPages() {
 }
 
 void DiaryCtrl::SetEntryTexts(GameObject* entry, DiaryModel& model) {
-    SetChildText(entry, "Title", model.Title());
-    SetChildText(entry, "Stage", model.clearStageName());
+    SetChildText(entry, "Texts/Title", model.Title());
+    SetChildText(entry, "Texts/Stage", model.clearStageName());
 }
 
 void DiaryCtrl::SortUnlockGo() {

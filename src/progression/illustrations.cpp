@@ -332,7 +332,7 @@ void Illustrations::Update() {
 void Illustrations::UpdateUi() {
     for (std::size_t i = 0; i < areaEntries.size() && i < areaList.size(); ++i)
         if (areaEntries[i])
-            if (Transform* name = areaEntries[i]->transform()->Find("Name"))
+            if (Transform* name = areaEntries[i]->transform()->Find("Label/Name"))
                 name->gameObject()->GetComponent<Text>()->SetText(
                     Localize::SelectName(*areaList[i]));
     UpdateDetailsPanel();

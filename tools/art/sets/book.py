@@ -54,16 +54,17 @@ def sheet(w, h, ruled=False, clip=False):
 
 def diary_entry(selected=False):
     """A diary entry in the list: a paper tab with a ribbon bookmark at its left."""
-    s = Svg(360, 132)
+    w, h = 400, 150
+    s = Svg(w, h)
     if selected:
-        s.path(sh.round_rect(2, 2, 356, 128, 24), stroke=pal.highlight(pal.GOLD, 0.5), width=8,
+        s.path(sh.round_rect(2, 2, w - 4, h - 4, 24), stroke=pal.highlight(pal.GOLD, 0.5), width=8,
                opacity=0.6)
-        s.path(sh.round_rect(5, 5, 350, 122, 22), stroke=pal.GOLD, width=6)
+        s.path(sh.round_rect(5, 5, w - 10, h - 10, 22), stroke=pal.GOLD, width=6)
         return s
-    s.path(sh.round_rect(6, 10, 348, 116, 22), fill=pal.mix(pal.PAPER, pal.WOOD, 0.4))
-    s.path(sh.round_rect(6, 6, 348, 116, 22), fill=vgrad(s, pal.PAPER, 0.3, 0.08),
+    s.path(sh.round_rect(6, 10, w - 12, h - 16, 22), fill=pal.mix(pal.PAPER, pal.WOOD, 0.4))
+    s.path(sh.round_rect(6, 6, w - 12, h - 16, 22), fill=vgrad(s, pal.PAPER, 0.3, 0.08),
            stroke=PAPER_EDGE, width=pal.OUTLINE_SMALL)
-    ribbon = Path().M(22, 6).L(46, 6).L(46, 104).L(34, 92).L(22, 104).Z()
+    ribbon = Path().M(22, 6).L(46, 6).L(46, h - 30).L(34, h - 42).L(22, h - 30).Z()
     sh.shaded(s, ribbon, pal.DANGER, width=3)
     return s
 
