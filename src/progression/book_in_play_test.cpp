@@ -60,17 +60,21 @@ class BookInPlay : public ashvale::testing::PagesFixture {
         const auto problems = LayoutCheck::InEveryLanguage(go, name, [this] { Frames(1); });
         EXPECT_TRUE(problems.empty()) << LayoutCheck::Report(problems);
     }
+    // The frame as it is, once the windows' opening tweens are over.
+    void Shot(const std::string& file) {
+        CloseOffers();
+        RunSeconds(0.5);
+        Graphics::SetRenderer(&renderer);
+        Frames(1);
+        Graphics::SetRenderer(nullptr);
+        EXPECT_TRUE(engine::testing::SaveSheet(renderer, file));
+    }
     // The frame in English and in Japanese: `name`.png and `name`_ja.png.
     void Shots(const std::string& name) {
-        CloseOffers();
         for (const auto& [language, suffix] : {std::pair{LocalizationManager::English, ""},
                                                std::pair{LocalizationManager::Japanese, "_ja"}}) {
             localization->ChangeLanguage(std::string(language));
-            RunSeconds(0.5);  // the windows' opening tweens
-            Graphics::SetRenderer(&renderer);
-            Frames(1);
-            Graphics::SetRenderer(nullptr);
-            EXPECT_TRUE(engine::testing::SaveSheet(renderer, name + suffix + ".png"));
+            Shot(name + suffix + ".png");
         }
         localization->ChangeLanguage(std::string(LocalizationManager::English));
     }
@@ -260,11 +264,30 @@ TEST_F(BookInPlay, TheTipsPageOpensOnItsFirstTabAtTheTopAndTheBackKeyClosesIt) {
     ASSERT_NE(tips, nullptr);
     EXPECT_EQ(tips->shownTag, 1);
     EXPECT_TRUE(tips->tagTgls[0]->isOn());
+    for (std::size_t i = 0; i < tips->tagTgls.size(); ++i)
+        EXPECT_EQ(tips->tagTgls[i]->graphic->enabled(), i == 0) << "the chosen face of tab " << i;
     EXPECT_EQ(tips->descTxt->text(), Localize::AutoFormat(Localize::Txt("Tips_Desc_1")));
     RunSeconds(0.3);
     EXPECT_TRUE(AtTop(*tips->slr));
     ExpectLaidOut(tips->gameObject(), "Tips Page");
-    Shots("tips_page");
+
+    Shot("tips_page.png");
+    // Its texts are set when it opens: the Japanese page is opened in Japanese.
+    tips->Close();
+    Frames(2);
+    localization->ChangeLanguage(std::string(LocalizationManager::Japanese));
+    ASSERT_NE(TipsPageUiController::Open(), nullptr);
+    Frames(2);
+    ASSERT_EQ(FindObjectsOfType<TipsPageUiController>().size(), 1u);
+    EXPECT_EQ(OpenWindow<TipsPageUiController>()->titleTxt->text(), Localize::Txt("Tips_Title"));
+    Shot("tips_page_ja.png");
+    OpenWindow<TipsPageUiController>()->Close();
+    Frames(2);
+    localization->ChangeLanguage(std::string(LocalizationManager::English));
+    ASSERT_NE(TipsPageUiController::Open(), nullptr);
+    Frames(2);
+    tips = OpenWindow<TipsPageUiController>();
+    ASSERT_NE(tips, nullptr);
 
     tips->slr->SetVerticalNormalizedPosition(0);
     tips->tagTgls[2]->SetIsOn(true);

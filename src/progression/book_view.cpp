@@ -232,7 +232,7 @@ AchievementUI* AchievementUI::Build(kit::Page& page, kit::Box& tab) {
         page.Bind("toggles", c->toggles[static_cast<std::size_t>(i)],
                   kit::Tab(filters, kNames[i], kFilterKeys[static_cast<std::size_t>(i)], group,
                            FontSize::Small));
-    c->toggles[0]->SetIsOnWithoutNotify(true);
+    c->toggles[0]->SetIsOn(true);
     kit::Box list = tab.ScrollList("List", 0, Gap::Small);
     page.Bind("content", c->content, list.go());
     return c;

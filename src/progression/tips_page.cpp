@@ -17,7 +17,7 @@ namespace {
 using theme::FontSize;
 using theme::Gap;
 
-constexpr Vector2 kSize{theme::Width::Window, 1300};
+constexpr Vector2 kSize{theme::Width::Window, 1000};
 
 void Build(GameObject* root) {
     kit::Page page("Tips Page", root);
@@ -37,6 +37,8 @@ void Build(GameObject* root) {
         page.Bind("tagTgl", c->tagTgls[i],
                   kit::Tab(tabs, "Tag" + std::to_string(i + 1), book_text::TipsTabs[i], group,
                            FontSize::Small));
+    // The first tab is on before the page starts, so the others show their idle faces.
+    c->tagTgls[0]->SetIsOn(true);
     kit::Box card = parts.body.Card("Card");
     card.Grow();
     kit::Box text = card.ScrollList("Scroll", 0, 0);
@@ -55,6 +57,8 @@ TipsPageUiController* TipsPageUiController::Open() {
     // Built for each opening (its tabs' listeners hold their own labels) and destroyed when
     // hidden.
     GameObject* root = kit::TemplateRoot("Tips Page", kSize);
+    // Built hidden: the tabs' faces take their state when the page is shown.
+    root->SetActive(false);
     Build(root);
     Modal::Open(root, true, true);
     return root->GetComponent<TipsPageUiController>();
