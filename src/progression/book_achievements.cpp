@@ -57,6 +57,13 @@ std::string AchievementInfo::IntToRoman(std::int32_t n) {
     return out;
 }
 
+std::string AchievementInfo::IconOf(const std::string& achievementKey) {
+    const std::string icon = GameConfig().achievementIconPath + "/" + achievementKey;
+    if (SpriteExists(icon)) return icon;
+    Log::Warning("[AchievementInfo](SetupInfo) 没有找到图标资源：" + icon);
+    return book_art::NoIcon;
+}
+
 std::string AchievementInfo::TitleOf(const Achievement& a) {
     if (a.Length() <= 1) return a.Name();
     return a.Name() + " - " + IntToRoman(a.CurrentGoalIndex() + 1);
@@ -87,13 +94,7 @@ void AchievementInfo::SetupInfo(const Achievement& a) {
     if (!languageChanged_.Connected())
         languageChanged_ = LocalizationManager::OnLanguageChange.Connect(this, [this] { Refresh(); });
     // The pictures are set once: the icon (a placeholder for one the assets lack), the reward.
-    const std::string icon = GameConfig().achievementIconPath + "/" + key;
-    if (SpriteExists(icon)) {
-        iconImg->SetSprite(icon);
-    } else {
-        Log::Warning("[AchievementInfo](SetupInfo) 没有找到图标资源：" + icon);
-        iconImg->SetSprite(book_art::NoIcon);
-    }
+    iconImg->SetSprite(IconOf(key));
     // Every achievement pays soul.
     rewardImg->SetSprite(GameConfig().sourceIconPath + "/top_bar_soul");
     (void)getBtn->onClick.AddListener([this] { OnGetClick(); });

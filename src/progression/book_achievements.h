@@ -30,6 +30,8 @@ class AchievementInfo : public engine::Component {
 
     // "I" to "MMMCMXCIX"; empty outside 1 .. 3999.
     static std::string IntToRoman(std::int32_t n);
+    // The achievement's icon; a missing one logs one warning and stands in the placeholder.
+    static std::string IconOf(const std::string& achievementKey);
     // The name, with " - " and the tier in Roman numerals when there is more than one tier.
     static std::string TitleOf(const Achievement& a);
     // The description with "{area}", "{num}" and "{EnemyKey}" filled in.

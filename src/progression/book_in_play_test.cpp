@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <map>
+#include <vector>
 #include <functional>
 #include <string>
 
 #include "battle/character_sprite.h"
 #include "battle/testing/pages_fixture.h"
 #include "economy/sub_bonus_ui.h"
+#include "engine/render/asset_paths.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/testing/sheets.h"
 #include "engine/tween/tween.h"
@@ -26,6 +30,7 @@
 #include "progression/book_achievements.h"
 #include "progression/book_manager.h"
 #include "progression/book_stats.h"
+#include "progression/book_texts.h"
 #include "progression/diary.h"
 #include "progression/illustrations.h"
 #include "progression/stats_manager.h"
@@ -309,6 +314,41 @@ TEST_F(BookInPlay, TheTipsPageOpensOnItsFirstTabAtTheTopAndTheBackKeyClosesIt) {
     NavigationManager::Back();
     Frames(2);
     EXPECT_EQ(OpenWindow<TipsPageUiController>(), nullptr);
+}
+
+TEST_F(BookInPlay, EveryTextTheBookNamesReadsInTheSixLanguagesAndEveryPictureIsShipped) {
+    StartGame();
+    std::vector<TextKey> keys = {book_text::Title,           book_text::TagIllustration,
+                                 book_text::TagAchievement,  book_text::TagStats,
+                                 book_text::TagDiary,        book_text::Count,
+                                 book_text::Story,           book_text::Claim,
+                                 book_text::ClaimDouble,     book_text::AllDone,
+                                 book_text::FilterAll,       book_text::FilterAdventure,
+                                 book_text::FilterPlayer,    book_text::FilterBattle,
+                                 book_text::FilterShop,      book_text::DiaryTime,
+                                 book_text::DiaryPlace,      book_text::DiaryEmpty,
+                                 book_text::TipsTitle};
+    keys.insert(keys.end(), book_text::TipsTabs.begin(), book_text::TipsTabs.end());
+    keys.insert(keys.end(), book_text::TipsDescs.begin(), book_text::TipsDescs.end());
+    keys.insert(keys.end(), book_text::ValueTitles.begin(), book_text::ValueTitles.end());
+    for (const char* kind : {"Book_Illustration_Plant", "Book_Illustration_Animal",
+                             "Book_Illustration_Matter", "Book_Illustration_Humanoid",
+                             "Book_Illustration_Supernatural"})
+        keys.push_back(TextKey{kind});
+    for (const auto& section : StatsUi::Sections()) keys.push_back(TextKey{section.header});
+    for (std::string_view language : LocalizationManager::ServedLanguages) {
+        localization->ChangeLanguage(language);
+        for (const TextKey& key : keys) {
+            const std::string text = Localize::Txt(key.key);
+            EXPECT_FALSE(text.empty() || text == key.key) << key.key << " in " << language;
+        }
+    }
+    EXPECT_EQ(Illustrations::TypeText("Animal"), Localize::Txt("Book_Illustration_Animal"));
+    localization->ChangeLanguage(std::string(LocalizationManager::English));
+    for (const char* path : book_art::All)
+        EXPECT_TRUE(std::filesystem::exists(AssetPaths::In("sprites", std::string(path) + ".svg")))
+            << path;
+    EXPECT_EQ(Illustrations::TypeText("Dragonkin"), "Dragonkin");
 }
 
 TEST_F(BookInPlay, ATapOnAMonsterOpensTheCompendiumOnlyOverTheShownBattlePage) {

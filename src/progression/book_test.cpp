@@ -9,6 +9,7 @@
 #include "foundation/save/general_save_store.h"
 #include "progression/book_achievements.h"
 #include "progression/book_stats.h"
+#include "progression/book_texts.h"
 #include "progression/diary.h"
 #include "progression/illustrations.h"
 #include "progression/testing/progress_fixture.h"
@@ -124,6 +125,22 @@ TEST_F(BookAchievementsTest, ClaimableFirstThenByFallingProgressThenFinishedKeys
     EXPECT_EQ(Keys(AchievementUI::Order(all, false, AchievementCategory::Battle)),
               (std::vector<std::string>{"Achievement_4", "Achievement_3"}));
     EXPECT_TRUE(AchievementUI::Order(all, false, AchievementCategory::Shop).empty());
+}
+
+TEST_F(BookAchievementsTest, AMissingIconShowsThePlaceholderAndOneWarning) {
+    tables->config.achievementIconPath = "UI/AchievementIcon";
+    Publish();
+    const auto warnings = [] {
+        std::size_t n = 0;
+        for (const auto& l : engine::Log::Recent())
+            n += l.type == engine::LogType::Warning &&
+                 l.message.find("没有找到图标资源：UI/AchievementIcon/Achievement_999") != std::string::npos;
+        return n;
+    };
+    EXPECT_EQ(AchievementInfo::IconOf("Achievement_1"), "UI/AchievementIcon/Achievement_1");
+    EXPECT_EQ(warnings(), 0u);
+    EXPECT_EQ(AchievementInfo::IconOf("Achievement_999"), book_art::NoIcon);
+    EXPECT_EQ(warnings(), 1u);
 }
 
 TEST(BookCompendium, TheStartAreaFallsBackToTheStageIdsAreaThenTheFirst) {
