@@ -5,9 +5,9 @@
 #include "battle/battle_page.h"
 #include "battle/battle_pages.h"
 #include "battle/battle_scene.h"
+#include "battle/character_sprite.h"
 #include "battle/exstage_windows.h"
 #include "battle/hero.h"
-#include "battle/character_sprite.h"
 #include "battle/loop_stage.h"
 #include "battle/monster_portrait.h"
 #include "battle/stage_manager.h"
@@ -24,9 +24,9 @@
 #include "features/quest_sources.h"
 #include "features/stats_sources.h"
 #include "features/village_content.h"
+#include "foundation/config/table_registry.h"
 #include "foundation/game/game_manager.h"
 #include "foundation/game/game_stage.h"
-#include "foundation/config/table_registry.h"
 #include "foundation/save/monster_book_store.h"
 #include "foundation/screens/main_shell.h"
 #include "foundation/screens/scenes.h"
@@ -336,47 +336,46 @@ bool CompendiumTapAllowed() {
 // first asks.
 MonsterBookStore::StageGroupSource CompendiumStageGroups() {
     using Areas = std::vector<std::pair<std::string, std::vector<std::string>>>;
-    return {.areas =
-                [] {
-                    Areas areas;
-                    for (const AreaData& a : TableRegistry::Current().AreaDataArray())
-                        areas.emplace_back(a.Key(), std::vector<std::string>(a.Stages().begin(),
-                                                                             a.Stages().end()));
-                    return areas;
-                },
-            .stage =
-                [](const std::string& id) {
-                    const StageData* s = TableRegistry::Current().StageDataByKey().Find(id);
-                    if (!s) throw std::out_of_range("[MonsterBookStore] no stage '" + id + "'");
-                    std::vector<std::vector<std::string>> groups;
-                    for (const auto* g : {&s->MonsterGroup1(), &s->MonsterGroup2(),
-                                          &s->MonsterGroup3(), &s->MonsterGroup4(), &s->BossGroup()})
-                        groups.emplace_back(g->begin(), g->end());
-                    return groups;
-                }};
+    return {
+        .areas =
+            [] {
+                Areas areas;
+                for (const AreaData& a : TableRegistry::Current().AreaDataArray())
+                    areas.emplace_back(
+                        a.Key(), std::vector<std::string>(a.Stages().begin(), a.Stages().end()));
+                return areas;
+            },
+        .stage =
+            [](const std::string& id) {
+                const StageData* s = TableRegistry::Current().StageDataByKey().Find(id);
+                if (!s) throw std::out_of_range("[MonsterBookStore] no stage '" + id + "'");
+                std::vector<std::vector<std::string>> groups;
+                for (const auto* g : {&s->MonsterGroup1(), &s->MonsterGroup2(), &s->MonsterGroup3(),
+                                      &s->MonsterGroup4(), &s->BossGroup()})
+                    groups.emplace_back(g->begin(), g->end());
+                return groups;
+            }};
 }
 
 // The book on its panel, its monster pictures put together from their rigs; a tap on a monster
 // opens the compendium on it.
 Feature Book() {
-    return {.name = "book",
-            .install =
-                [](engine::ConnectionBag&) {
-                    BookManager::Install();
-                    MonsterBookStore::SetStageGroupSource(CompendiumStageGroups());
-                    BookLinks::monsterPicture = &MonsterPortrait::Build;
-                    BookLinks::currentStage = [] {
-                        const GameObject* stage = StageManager::CurrentStage.Get();
-                        return stage ? stage->name : std::string();
-                    };
-                    BookLinks::isAreaUnlocked = [](const std::string& area) {
-                        return LoopStage::IsAreaUnlocked(area);
-                    };
-                    MonsterSprite::compendiumTapAllowed = &CompendiumTapAllowed;
-                    MonsterSprite::openCompendium = [](const std::string& key) {
-                        Illustrations::OpenOn(key);
-                    };
-                }};
+    return {.name = "book", .install = [](engine::ConnectionBag&) {
+                BookManager::Install();
+                MonsterBookStore::SetStageGroupSource(CompendiumStageGroups());
+                BookLinks::monsterPicture = &MonsterPortrait::Build;
+                BookLinks::currentStage = [] {
+                    const GameObject* stage = StageManager::CurrentStage.Get();
+                    return stage ? stage->name : std::string();
+                };
+                BookLinks::isAreaUnlocked = [](const std::string& area) {
+                    return LoopStage::IsAreaUnlocked(area);
+                };
+                MonsterSprite::compendiumTapAllowed = &CompendiumTapAllowed;
+                MonsterSprite::openCompendium = [](const std::string& key) {
+                    Illustrations::OpenOn(key);
+                };
+            }};
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ namespace {
 using Status = Achievement::AchievementStatus;
 
 std::string Replaced(std::string text, std::string_view mark, const std::string& value) {
-    for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
+    for (auto at = text.find(mark); at != std::string::npos;
+         at = text.find(mark, at + value.size()))
         text.replace(at, mark.size(), value);
     return text;
 }
@@ -80,7 +81,8 @@ std::string AchievementInfo::DescOf(const Achievement& a) {
         text = Replaced(text, "{num}", std::to_string(a.CurrentGoal()));
     if (text.find("{EnemyKey}") != std::string::npos) {
         const MonsterData* monster = tables.MonsterDataByKey().Find(a.TargetStr());
-        text = Replaced(text, "{EnemyKey}", monster ? Localize::SelectName(*monster) : std::string());
+        text =
+            Replaced(text, "{EnemyKey}", monster ? Localize::SelectName(*monster) : std::string());
     }
     return text;
 }
@@ -92,7 +94,8 @@ void AchievementInfo::SetupInfo(const Achievement& a) {
     updated_ = AchievementManager::OnAchievementUpdateByKey.Connect(
         this, [this](const std::string& k) { OnAchievementUpdated(k); });
     if (!languageChanged_.Connected())
-        languageChanged_ = LocalizationManager::OnLanguageChange.Connect(this, [this] { Refresh(); });
+        languageChanged_ =
+            LocalizationManager::OnLanguageChange.Connect(this, [this] { Refresh(); });
     // The pictures are set once: the icon (a placeholder for one the assets lack), the reward.
     iconImg->SetSprite(IconOf(key));
     // Every achievement pays soul.
@@ -179,7 +182,8 @@ void AchievementUI::CreateInfos() {
     for (int i = t->childCount() - 1; i >= 0; --i) DestroyImmediate(t->GetChild(i)->gameObject());
     kit::Page page("Achievements", content.Get());
     kit::Box list(&page, content.Get());
-    for (const Achievement& a : AchievementManager::Achievements()) (void)AchievementInfo::Build(list, a);
+    for (const Achievement& a : AchievementManager::Achievements())
+        (void)AchievementInfo::Build(list, a);
 }
 
 void AchievementUI::OnFilter(int index, bool on) {

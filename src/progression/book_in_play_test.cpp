@@ -6,10 +6,10 @@
 
 #include <cmath>
 #include <filesystem>
-#include <map>
-#include <vector>
 #include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "battle/character_sprite.h"
 #include "battle/testing/pages_fixture.h"
@@ -19,11 +19,11 @@
 #include "engine/testing/sheets.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui_system.h"
-#include "foundation/localization/localization_manager.h"
 #include "foundation/config/table_registry.h"
+#include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
-#include "foundation/save/save_manager.h"
 #include "foundation/save/monster_book_store.h"
+#include "foundation/save/save_manager.h"
 #include "foundation/screens/main_shell.h"
 #include "foundation/shell/layout_check.h"
 #include "foundation/shell/navigation_manager.h"
@@ -48,7 +48,8 @@ class BookInPlay : public ashvale::testing::PagesFixture {
     }
     // The offers a new game shows at its start, closed as a player would.
     static void CloseOffers() {
-        if (SubBonusUi* offers = SubBonusUi::Instance(); offers && offers->IsOpen()) offers->Close();
+        if (SubBonusUi* offers = SubBonusUi::Instance(); offers && offers->IsOpen())
+            offers->Close();
     }
     BookManager* OpenBook(BookManager::Tab tab = BookManager::Illustration) {
         UiManager::SwitchPanel(UiManager::MainPanel::Book);
@@ -103,7 +104,8 @@ TEST_F(BookInPlay, TheCompendiumShowsASightedMonsterBesideAnUnseenOne) {
     std::string sighted = monsters[0], unseen;
     for (const std::string& m : monsters)
         if (MonsterBookStore::GetDefeatedCount(m) == -1) unseen = m;
-    if (MonsterBookStore::GetDefeatedCount(sighted) == -1) MonsterBookStore::AddToDefeatedList(sighted);
+    if (MonsterBookStore::GetDefeatedCount(sighted) == -1)
+        MonsterBookStore::AddToDefeatedList(sighted);
     ASSERT_FALSE(unseen.empty()) << "every monster of the first area was seen";
     ASSERT_NE(unseen, sighted);
 
@@ -122,6 +124,15 @@ TEST_F(BookInPlay, TheCompendiumShowsASightedMonsterBesideAnUnseenOne) {
     EXPECT_EQ(c->currentEnemy, sighted);
     EXPECT_NE(c->nameText->text(), Illustrations::kUnseenName);
     EXPECT_FALSE(MonsterBookStore::newMonster.Contains(sighted));  // looked at
+    // The area's hint goes with the first look, though another of its monsters is still new.
+    bool otherNew = false;
+    for (const std::string& m : monsters)
+        otherNew = otherNew || MonsterBookStore::newMonster.Contains(m);
+    Transform* areaHint = c->areaEntries.front()->transform()->Find("UiHintPoint");
+    ASSERT_NE(areaHint, nullptr);
+    if (otherNew) {
+        EXPECT_FALSE(areaHint->gameObject()->activeSelf());
+    }
 
     // The unseen one: a silhouette, "??????", "?" and no story.
     GameObject* entry = c->MonsterEntry(unseen);
@@ -171,7 +182,8 @@ TEST_F(BookInPlay, TheAchievementRowsClaimAndOfferTheAdFromFifteen) {
     // Claimable rows first.
     auto* first = content->GetChild(0)->gameObject()->GetComponent<AchievementInfo>();
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(AchievementManager::Find(first->key)->Status(), Achievement::AchievementStatus::Complete);
+    EXPECT_EQ(AchievementManager::Find(first->key)->Status(),
+              Achievement::AchievementStatus::Complete);
     auto* row = content->Find(bigKey)->gameObject()->GetComponent<AchievementInfo>();
     EXPECT_TRUE(row->adsGetBtn->gameObject()->activeSelf());
     EXPECT_TRUE(row->getBtn->interactable());
@@ -188,18 +200,21 @@ TEST_F(BookInPlay, TheAchievementRowsClaimAndOfferTheAdFromFifteen) {
     Frames(1);
     EXPECT_EQ(AchievementManager::Find(bigKey)->GottenReward(), tier + 1);
     EXPECT_FALSE(row->adsGetBtn->gameObject()->activeSelf() &&
-                 AchievementManager::Find(bigKey)->Status() != Achievement::AchievementStatus::Complete);
+                 AchievementManager::Find(bigKey)->Status() !=
+                     Achievement::AchievementStatus::Complete);
 
     // A category hides the others; "all" shows them again.
     ui->toggles[3]->SetIsOn(true);
     Frames(1);
     int shown = 0;
-    for (int i = 0; i < content->childCount(); ++i) shown += content->GetChild(i)->gameObject()->activeSelf();
+    for (int i = 0; i < content->childCount(); ++i)
+        shown += content->GetChild(i)->gameObject()->activeSelf();
     EXPECT_LT(shown, content->childCount());
     ui->toggles[0]->SetIsOn(true);
     Frames(1);
     shown = 0;
-    for (int i = 0; i < content->childCount(); ++i) shown += content->GetChild(i)->gameObject()->activeSelf();
+    for (int i = 0; i < content->childCount(); ++i)
+        shown += content->GetChild(i)->gameObject()->activeSelf();
     EXPECT_EQ(shown, content->childCount());
 }
 
@@ -246,6 +261,15 @@ TEST_F(BookInPlay, TheDiaryShowsTheNewestUnreadEntryAndAnEmptyTableShowsNothing)
     EXPECT_EQ(entry->Find("Texts/Stage")->gameObject()->GetComponent<Text>()->text(),
               shown->clearStageName());
     ExpectLaidOut(book->gameObject(), "Book (diary)");
+    // A change of language rewrites the date, the place and the shown text.
+    const std::string englishText = diary->text->text();
+    localization->ChangeLanguage(std::string(LocalizationManager::Japanese));
+    EXPECT_EQ(diary->title->text().rfind(Localize::Txt("Book_Dairy_Time"), 0), 0u)
+        << diary->title->text();
+    EXPECT_NE(diary->text->text(), englishText);
+    EXPECT_EQ(entry->Find("Texts/Stage")->gameObject()->GetComponent<Text>()->text(),
+              shown->clearStageName());
+    localization->ChangeLanguage(std::string(LocalizationManager::English));
     Shots("book_diary");
 
     diary->Load({});
@@ -318,22 +342,20 @@ TEST_F(BookInPlay, TheTipsPageOpensOnItsFirstTabAtTheTopAndTheBackKeyClosesIt) {
 
 TEST_F(BookInPlay, EveryTextTheBookNamesReadsInTheSixLanguagesAndEveryPictureIsShipped) {
     StartGame();
-    std::vector<TextKey> keys = {book_text::Title,           book_text::TagIllustration,
-                                 book_text::TagAchievement,  book_text::TagStats,
-                                 book_text::TagDiary,        book_text::Count,
-                                 book_text::Story,           book_text::Claim,
-                                 book_text::ClaimDouble,     book_text::AllDone,
-                                 book_text::FilterAll,       book_text::FilterAdventure,
-                                 book_text::FilterPlayer,    book_text::FilterBattle,
-                                 book_text::FilterShop,      book_text::DiaryTime,
-                                 book_text::DiaryPlace,      book_text::DiaryEmpty,
-                                 book_text::TipsTitle};
+    std::vector<TextKey> keys = {
+        book_text::Title,        book_text::TagIllustration, book_text::TagAchievement,
+        book_text::TagStats,     book_text::TagDiary,        book_text::Count,
+        book_text::Story,        book_text::Claim,           book_text::ClaimDouble,
+        book_text::AllDone,      book_text::FilterAll,       book_text::FilterAdventure,
+        book_text::FilterPlayer, book_text::FilterBattle,    book_text::FilterShop,
+        book_text::DiaryTime,    book_text::DiaryPlace,      book_text::DiaryEmpty,
+        book_text::TipsTitle};
     keys.insert(keys.end(), book_text::TipsTabs.begin(), book_text::TipsTabs.end());
     keys.insert(keys.end(), book_text::TipsDescs.begin(), book_text::TipsDescs.end());
     keys.insert(keys.end(), book_text::ValueTitles.begin(), book_text::ValueTitles.end());
-    for (const char* kind : {"Book_Illustration_Plant", "Book_Illustration_Animal",
-                             "Book_Illustration_Matter", "Book_Illustration_Humanoid",
-                             "Book_Illustration_Supernatural"})
+    for (const char* kind :
+         {"Book_Illustration_Plant", "Book_Illustration_Animal", "Book_Illustration_Matter",
+          "Book_Illustration_Humanoid", "Book_Illustration_Supernatural"})
         keys.push_back(TextKey{kind});
     for (const auto& section : StatsUi::Sections()) keys.push_back(TextKey{section.header});
     for (std::string_view language : LocalizationManager::ServedLanguages) {

@@ -29,7 +29,8 @@ BookManager* BookManager::Instance() {
 
 void BookManager::Awake() {
     instance = Ref<BookManager>(this);
-    languageChanged_ = LocalizationManager::OnLanguageChange.Connect(this, [this] { RefreshTexts(); });
+    languageChanged_ =
+        LocalizationManager::OnLanguageChange.Connect(this, [this] { RefreshTexts(); });
     for (int i = 0; i < kTabCount; ++i) {
         const auto at = static_cast<std::size_t>(i);
         if (!toggles[at]) continue;
@@ -80,7 +81,8 @@ BookManager::Tab BookManager::CurrentTab() const {
 
 void BookManager::Show(Tab tab) {
     for (int i = 0; i < kTabCount; ++i)
-        if (panels[static_cast<std::size_t>(i)]) panels[static_cast<std::size_t>(i)]->SetActive(i == tab);
+        if (panels[static_cast<std::size_t>(i)])
+            panels[static_cast<std::size_t>(i)]->SetActive(i == tab);
 }
 
 }  // namespace ashvale

@@ -19,7 +19,8 @@ void StatsInfo::Start() {
     statKey = gameObject()->name;
     updated_ = StatsManager::OnUpdate.Connect(this, [this] { RefreshValue(); });
     if (!dataText || !descText) Log::Error("StatsInfo配置错误，请确认" + statKey);
-    languageChanged_ = LocalizationManager::OnLanguageChange.Connect(this, [this] { RefreshTexts(); });
+    languageChanged_ =
+        LocalizationManager::OnLanguageChange.Connect(this, [this] { RefreshTexts(); });
     started_ = true;
     RefreshTexts();
 }
@@ -63,8 +64,7 @@ const std::array<StatsUi::Section, StatsUi::kSectionCount>& StatsUi::Sections() 
         {"Stats_Rebuild", {"Stats_46", "Stats_47", "Stats_48", "Stats_49"}},
         {"Stats_ReRare", {"Stats_58", "Stats_59", "Stats_60", "Stats_61"}},
         {"Stats_ReEf", {"Stats_62", "Stats_63", "Stats_64", "Stats_65"}},
-        {"Stats_Spirit",
-         {"Stats_50", "Stats_51", "Stats_52", "Stats_53", "Stats_54", "Stats_55"}},
+        {"Stats_Spirit", {"Stats_50", "Stats_51", "Stats_52", "Stats_53", "Stats_54", "Stats_55"}},
     }};
     return kSections;
 }

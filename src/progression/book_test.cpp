@@ -23,10 +23,10 @@ TEST(BookStats, TheTimePlayedReadsHoursMinutesSecondsWithoutLeadingZeros) {
         const char* key;
         std::int32_t value;
         const char* shown;
-    } cases[] = {{"Stats_1", 0, "0:0:0"},       {"Stats_1", 59, "0:0:59"},
-                 {"Stats_1", 3600, "1:0:0"},    {"Stats_1", 3723, "1:2:3"},
-                 {"Stats_1", 90061, "25:1:1"},  {"Stats_2", 3723, "3723"},
-                 {"Stats_10", 59, "59"},        {"Stats_11", -4, "-4"}};
+    } cases[] = {{"Stats_1", 0, "0:0:0"},      {"Stats_1", 59, "0:0:59"},
+                 {"Stats_1", 3600, "1:0:0"},   {"Stats_1", 3723, "1:2:3"},
+                 {"Stats_1", 90061, "25:1:1"}, {"Stats_2", 3723, "3723"},
+                 {"Stats_10", 59, "59"},       {"Stats_11", -4, "-4"}};
     for (const auto& c : cases)
         EXPECT_EQ(StatsInfo::FormatValue(c.key, c.value), c.shown) << c.key << " " << c.value;
 }
@@ -42,8 +42,8 @@ TEST(BookAchievements, RomanNumeralsOfTheTiers) {
     struct Case {
         std::int32_t n;
         const char* roman;
-    } cases[] = {{1, "I"}, {3, "III"}, {4, "IV"}, {9, "IX"}, {14, "XIV"}, {40, "XL"},
-                 {1994, "MCMXCIV"}, {0, ""}, {4000, ""}};
+    } cases[] = {{1, "I"},   {3, "III"},        {4, "IV"}, {9, "IX"}, {14, "XIV"},
+                 {40, "XL"}, {1994, "MCMXCIV"}, {0, ""},   {4000, ""}};
     for (const auto& c : cases) EXPECT_EQ(AchievementInfo::IntToRoman(c.n), c.roman) << c.n;
 }
 
@@ -134,7 +134,8 @@ TEST_F(BookAchievementsTest, AMissingIconShowsThePlaceholderAndOneWarning) {
         std::size_t n = 0;
         for (const auto& l : engine::Log::Recent())
             n += l.type == engine::LogType::Warning &&
-                 l.message.find("没有找到图标资源：UI/AchievementIcon/Achievement_999") != std::string::npos;
+                 l.message.find("没有找到图标资源：UI/AchievementIcon/Achievement_999") !=
+                     std::string::npos;
         return n;
     };
     EXPECT_EQ(AchievementInfo::IconOf("Achievement_1"), "UI/AchievementIcon/Achievement_1");
@@ -153,10 +154,11 @@ TEST(BookCompendium, TheStartAreaFallsBackToTheStageIdsAreaThenTheFirst) {
     struct Case {
         const char* stage;
         const char* area;
-    } cases[] = {{"Relic_2", "Relic"},   {"Bridge_1", "Bridge"}, {"Relic_Ex", "Relic"},
-                 {"Bridge_99", "Bridge"}, {"", "Forest"},        {"Nowhere_1", "Forest"},
+    } cases[] = {{"Relic_2", "Relic"},     {"Bridge_1", "Bridge"}, {"Relic_Ex", "Relic"},
+                 {"Bridge_99", "Bridge"},  {"", "Forest"},         {"Nowhere_1", "Forest"},
                  {"Exception-1", "Forest"}};
-    for (const auto& c : cases) EXPECT_EQ(Illustrations::StartArea(areas, c.stage), c.area) << c.stage;
+    for (const auto& c : cases)
+        EXPECT_EQ(Illustrations::StartArea(areas, c.stage), c.area) << c.stage;
     EXPECT_THROW((void)Illustrations::StartArea({}, "Forest_1"), std::runtime_error);
 }
 

@@ -52,7 +52,6 @@ inline constexpr const char* Done = "UI/Book/Done";
 inline constexpr const char* TipsIcon = "UI/Book/Tips";
 // Stands for an achievement icon the assets lack.
 inline constexpr const char* NoIcon = "UI/Book/NoIcon";
-inline constexpr std::array<const char*, 9> All{Entry,      EntrySelected, Details,
-                                                DiaryPage,  DiaryEntry,    DiarySelected,
-                                                Done,       TipsIcon,      NoIcon};
+inline constexpr std::array<const char*, 9> All{
+    Entry, EntrySelected, Details, DiaryPage, DiaryEntry, DiarySelected, Done, TipsIcon, NoIcon};
 }  // namespace ashvale::book_art

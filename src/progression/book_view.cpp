@@ -67,7 +67,8 @@ void ToggleFaces(kit::Box& box, const char* normal, const char* selected, bool s
     Image* back = sliced ? UiKit::SlicedImage(box.go(), normal) : UiKit::Picture(box.go(), normal);
     back->SetRaycastTarget(true);
     kit::Box on = box.Layer("Selected");
-    Image* face = sliced ? UiKit::SlicedImage(on.go(), selected) : UiKit::Picture(on.go(), selected);
+    Image* face =
+        sliced ? UiKit::SlicedImage(on.go(), selected) : UiKit::Picture(on.go(), selected);
     face->SetRaycastTarget(false);
     auto* toggle = box.go()->AddComponent<Toggle>();
     toggle->targetGraphic = Ref<Graphic>(back);
@@ -106,10 +107,10 @@ BookManager* BookManager::Build(GameObject* panel) {
 
     kit::Box panels = column.Space("Panels", 0);
     panels.Grow();
-    std::array<kit::Box, kTabCount> boxes = {
-        panels.Layer("Illustration").AsColumn(Gap::Small),
-        panels.Layer("Achievement").AsColumn(Gap::Small), panels.Layer("Stats").AsColumn(0),
-        panels.Layer("Diary").AsRow(Gap::Small)};
+    std::array<kit::Box, kTabCount> boxes = {panels.Layer("Illustration").AsColumn(Gap::Small),
+                                             panels.Layer("Achievement").AsColumn(Gap::Small),
+                                             panels.Layer("Stats").AsColumn(0),
+                                             panels.Layer("Diary").AsRow(Gap::Small)};
     for (int i = 0; i < kTabCount; ++i) {
         page.Bind("panels", c->panels[static_cast<std::size_t>(i)],
                   boxes[static_cast<std::size_t>(i)].go());
@@ -137,11 +138,12 @@ Illustrations* Illustrations::Build(kit::Page& page, kit::Box& tab) {
     page.Bind("areaContent", c->areaContent, areaList.go());
     page.Bind("areaGroup", c->areaGroup, areaList.go()->AddComponent<ToggleGroup>());
     // The tips button under the areas, its book icon beside its label.
-    kit::ButtonParts tips = areas.Button("TipsBtn", book_text::TipsButton, Style::Blue, FontSize::Small);
+    kit::ButtonParts tips =
+        areas.Button("TipsBtn", book_text::TipsButton, Style::Blue, FontSize::Small);
     kit::Box tipsBox(&page, tips.button->gameObject());
     tipsBox.Height(theme::Height::Button);
-    UiKit::Icon(tipsBox.Pin("Icon", {0, 0.5f}, {48, 0}, {72, 72}).Overlaps().go(), book_art::TipsIcon,
-                72, 72);
+    UiKit::Icon(tipsBox.Pin("Icon", {0, 0.5f}, {48, 0}, {72, 72}).Overlaps().go(),
+                book_art::TipsIcon, 72, 72);
     page.Bind("tipsBtn", c->tipsBtn, tips.button);
 
     kit::Box right = body.Column("Right", Gap::Small);
@@ -162,7 +164,8 @@ Illustrations* Illustrations::Build(kit::Page& page, kit::Box& tab) {
     page.Bind("enemyImage", c->enemyImage, picture.go());
     kit::Box info = head.Column("Info", Gap::Small).Align(TextAnchor::MiddleLeft);
     info.Grow();
-    page.Bind("nameText", c->nameText, info.Text("Name", Line(FontSize::Heading + 4, theme::Ink::Dark, true)));
+    page.Bind("nameText", c->nameText,
+              info.Text("Name", Line(FontSize::Heading + 4, theme::Ink::Dark, true)));
     page.Bind("typeText", c->typeText, info.Text("Type", Line(FontSize::Small, theme::Ink::Soft)));
     kit::Box count = info.Row("Count", Gap::Small).Align(TextAnchor::MiddleLeft);
     count.Label("KillCountTitle", book_text::Count, Line(FontSize::Small, theme::Ink::Soft));
@@ -176,11 +179,13 @@ Illustrations* Illustrations::Build(kit::Page& page, kit::Box& tab) {
         half.Grow();
         kit::Box row = half.Row("Value " + std::to_string(i), Gap::Small);
         row.Height(kValueRow);
-        kit::Box(&page, row.Label("Title", book_text::ValueTitles[i], Line(FontSize::Fine, theme::Ink::Soft))
+        kit::Box(&page, row.Label("Title", book_text::ValueTitles[i],
+                                  Line(FontSize::Fine, theme::Ink::Soft))
                             ->gameObject())
             .Grow();
         page.Bind("valueTexts", c->valueTexts[i],
-                  row.Text("Value", Line(FontSize::Fine, theme::Ink::Dark, true, TextAnchor::MiddleRight)));
+                  row.Text("Value",
+                           Line(FontSize::Fine, theme::Ink::Dark, true, TextAnchor::MiddleRight)));
     }
     details.Label("StoryTitle", book_text::Story, Line(FontSize::Small, theme::Ink::Soft, true));
     kit::Box story = details.ScrollList("Story", 0, 0);
@@ -193,9 +198,9 @@ Illustrations* Illustrations::Build(kit::Page& page, kit::Box& tab) {
 GameObject* Illustrations::BuildAreaEntry(kit::Box& list, const AreaData& area) {
     kit::Box entry = list.Space(area.Key(), kAreaHeight);
     ToggleFaces(entry, ui_art::TabNormal, ui_art::TabSelected, true);
-    Text* name = entry.Layer("Label", Gap::Small)
-                     .Text("Name", Line(FontSize::Small, theme::Ink::Light, true,
-                                        TextAnchor::MiddleCenter));
+    Text* name =
+        entry.Layer("Label", Gap::Small)
+            .Text("Name", Line(FontSize::Small, theme::Ink::Light, true, TextAnchor::MiddleCenter));
     name->SetText(Localize::SelectName(area));
     auto* toggle = entry.go()->GetComponent<Toggle>();
     Ref<Text> text(name);
@@ -256,7 +261,8 @@ AchievementInfo* AchievementInfo::Build(kit::Box& content, const Achievement& a)
 
     kit::Box middle = body.Column("Middle", Gap::Small).Align(TextAnchor::MiddleLeft);
     middle.Grow();
-    page.Bind("titleTxt", c->titleTxt, middle.Text("Title", {.size = FontSize::Body, .bold = true}));
+    page.Bind("titleTxt", c->titleTxt,
+              middle.Text("Title", {.size = FontSize::Body, .bold = true}));
     page.Bind("descTxt", c->descTxt,
               middle.Text("Desc", {.size = FontSize::Fine, .color = theme::Ink::Soft}));
     kit::Box progress = middle.Row("Progress", Gap::Small).Align(TextAnchor::MiddleLeft);
@@ -266,22 +272,27 @@ AchievementInfo* AchievementInfo::Build(kit::Box& content, const Achievement& a)
     page.Bind("progressBar", c->progressBar,
               UiKit::MakeProgressBar(bar.go(), UiKit::BarStyle::Gold));
     page.Bind("progressTxt", c->progressTxt,
-              progress.Text("Text", Line(FontSize::Fine, theme::Ink::Dark, true, TextAnchor::MiddleRight)));
+              progress.Text("Text",
+                            Line(FontSize::Fine, theme::Ink::Dark, true, TextAnchor::MiddleRight)));
 
     kit::Box right = body.Column("Reward", Gap::Small).Align(TextAnchor::MiddleCenter);
     right.Width(kRewardWidth);
     kit::Box reward = right.Row("Amount", Gap::Small).Align(TextAnchor::MiddleCenter);
     reward.Height(48);
-    Image* soul = UiKit::Icon(reward.Space("RewardImg", 48).Width(48).go(), ui_art::SoulIcon, 48, 48);
+    Image* soul =
+        UiKit::Icon(reward.Space("RewardImg", 48).Width(48).go(), ui_art::SoulIcon, 48, 48);
     page.Bind("rewardImg", c->rewardImg, soul);
-    page.Bind("rewardTxt", c->rewardTxt, reward.Text("RewardTxt", Line(FontSize::Small, theme::Ink::Dark, true)));
+    page.Bind("rewardTxt", c->rewardTxt,
+              reward.Text("RewardTxt", Line(FontSize::Small, theme::Ink::Dark, true)));
     kit::Box buttons = right.Row("Buttons", Gap::Small);
     buttons.Height(theme::Height::Button);
-    kit::ButtonParts get = buttons.Button("GetBtn", book_text::Claim, Style::Confirm, FontSize::Small);
+    kit::ButtonParts get =
+        buttons.Button("GetBtn", book_text::Claim, Style::Confirm, FontSize::Small);
     kit::Box(&page, get.button->gameObject()).Grow();
     page.Bind("getBtn", c->getBtn, get.button);
     page.Bind("getBtnTxt", c->getBtnTxt, get.label);
-    kit::ButtonParts ad = buttons.Button("AdsGetBtn", book_text::ClaimDouble, Style::Gold, FontSize::Small);
+    kit::ButtonParts ad =
+        buttons.Button("AdsGetBtn", book_text::ClaimDouble, Style::Gold, FontSize::Small);
     kit::Box(&page, ad.button->gameObject()).Width(kAdButton);
     UiKit::Icon(kit::Box(&page, ad.button->gameObject())
                     .Pin("AdMark", {0, 1}, {22, -22}, {40, 40})
@@ -289,7 +300,8 @@ AchievementInfo* AchievementInfo::Build(kit::Box& content, const Achievement& a)
                     .go(),
                 ui_art::AdMark, 40, 40);
     page.Bind("adsGetBtn", c->adsGetBtn, ad.button);
-    kit::Box done = card.Pin("FinishMark", {1, 0.5f}, {-kRewardWidth / 2 - Gap::Medium, 0}, {200, 120});
+    kit::Box done =
+        card.Pin("FinishMark", {1, 0.5f}, {-kRewardWidth / 2 - Gap::Medium, 0}, {200, 120});
     done.Overlaps();
     UiKit::Icon(done.go(), book_art::Done, 200, 120);
     page.Bind("finishMark", c->finishMark, done.go());
@@ -316,7 +328,8 @@ StatsUi* StatsUi::Build(kit::Page& page, kit::Box& tab) {
             kit::Box(&page, desc->gameObject()).Grow();
             page.Bind("descText", info->descText, desc);
             page.Bind("dataText", info->dataText,
-                      row.Text("Data", Line(FontSize::Small, theme::Ink::Dark, true, TextAnchor::MiddleRight)));
+                      row.Text("Data", Line(FontSize::Small, theme::Ink::Dark, true,
+                                            TextAnchor::MiddleRight)));
         }
     }
     return c;
@@ -335,11 +348,15 @@ DiaryCtrl* DiaryCtrl::Build(kit::Page& page, kit::Box& tab) {
     kit::Box sheet = tab.Column("Sheet", Gap::Medium);
     sheet.Grow().Padding(Gap::Window, Gap::Window, Gap::Window, Gap::Window);
     UiKit::Picture(sheet.Layer("Paper").go(), book_art::DiaryPage)->SetRaycastTarget(false);
-    page.Bind("title", c->title,
-              sheet.Text("Title", {.size = FontSize::Small, .color = theme::Ink::Soft, .lineSpacing = 1.2f}));
+    page.Bind(
+        "title", c->title,
+        sheet.Text("Title",
+                   {.size = FontSize::Small, .color = theme::Ink::Soft, .lineSpacing = 1.2f}));
     kit::Box text = sheet.ScrollList("Text", 0, 0);
-    page.Bind("text", c->text,
-              text.Text("Text", {.size = FontSize::Body, .align = TextAnchor::UpperLeft, .lineSpacing = 1.3f}));
+    page.Bind(
+        "text", c->text,
+        text.Text("Text",
+                  {.size = FontSize::Body, .align = TextAnchor::UpperLeft, .lineSpacing = 1.3f}));
     Text* empty = sheet.Label("Empty", book_text::DiaryEmpty,
                               {.color = theme::Ink::Soft, .align = TextAnchor::MiddleCenter});
     page.Bind("emptyNote", c->emptyNote, empty->gameObject());

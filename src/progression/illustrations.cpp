@@ -83,10 +83,9 @@ Illustrations::Details Illustrations::Describe(const std::string& monsterKey) {
     d.name = Localize::SelectName(row);
     d.type = TypeText(row.Type());
     d.story = Localize::SelectStory(row);
-    const std::int32_t values[kValueCount] = {row.Exp(), row.Gold(),  row.MaxHp(), row.Atk(),
-                                              row.Def(), row.Crt(),   row.Hit(),   row.Avd(),
-                                              row.HpRec(), row.Mag(), row.Mad(),   row.Amr(),
-                                              row.Pen(), row.Res()};
+    const std::int32_t values[kValueCount] = {
+        row.Exp(), row.Gold(),  row.MaxHp(), row.Atk(), row.Def(), row.Crt(), row.Hit(),
+        row.Avd(), row.HpRec(), row.Mag(),   row.Mad(), row.Amr(), row.Pen(), row.Res()};
     for (std::size_t i = 0; i < kValueCount; ++i) d.values[i] = std::to_string(values[i]);
     return d;
 }
@@ -204,7 +203,6 @@ void Illustrations::LoadAreas() {
         if (key == currentArea) toggle->SetIsOn(true);
         entry->SetActive(!BookLinks::isAreaUnlocked || BookLinks::isAreaUnlocked(key));
     }
-    RefreshAreaEntries();
 }
 
 void Illustrations::RefreshAreaEntries() {

@@ -25,8 +25,8 @@ void Build(GameObject* root) {
     kit::Box frame = page.root();
     kit::FrameParts parts = kit::Frame(frame, {.ribbonWidth = 560, .gap = Gap::Medium});
     page.Bind("titleTxt", c->titleTxt, parts.title);
-    kit::Box close = frame.Pin("Close Btn", {1, 1}, {-40, -40},
-                               {theme::Width::Close, theme::Width::Close});
+    kit::Box close =
+        frame.Pin("Close Btn", {1, 1}, {-40, -40}, {theme::Width::Close, theme::Width::Close});
     close.Overlaps();
     page.Bind("closeBtn", c->closeBtn, UiKit::CloseButton(close.go()));
 
@@ -42,9 +42,10 @@ void Build(GameObject* root) {
     kit::Box card = parts.body.Card("Card");
     card.Grow();
     kit::Box text = card.ScrollList("Scroll", 0, 0);
-    page.Bind("descTxt", c->descTxt,
-              text.Text("Desc", {.size = FontSize::Body, .align = TextAnchor::UpperLeft,
-                                 .lineSpacing = 1.15f}));
+    page.Bind(
+        "descTxt", c->descTxt,
+        text.Text("Desc",
+                  {.size = FontSize::Body, .align = TextAnchor::UpperLeft, .lineSpacing = 1.15f}));
     page.Bind("slr", c->slr, text.go()->GetComponentInParent<ScrollRect>(true));
 }
 }  // namespace
@@ -85,8 +86,8 @@ void TipsPageUiController::ShowTag(int n) {
         return;
     }
     shownTag = n;
-    descTxt->SetText(
-        Localize::AutoFormat(Localize::Txt(book_text::TipsDescs[static_cast<std::size_t>(n - 1)].key)));
+    descTxt->SetText(Localize::AutoFormat(
+        Localize::Txt(book_text::TipsDescs[static_cast<std::size_t>(n - 1)].key)));
     Ref<ScrollRect> scroll = slr;
     Tween::To([scroll] { return scroll ? scroll->verticalNormalizedPosition() : 1.0f; },
               [scroll](float v) {
