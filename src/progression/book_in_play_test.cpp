@@ -343,13 +343,12 @@ TEST_F(BookInPlay, TheTipsPageOpensOnItsFirstTabAtTheTopAndTheBackKeyClosesIt) {
 TEST_F(BookInPlay, EveryTextTheBookNamesReadsInTheSixLanguagesAndEveryPictureIsShipped) {
     StartGame();
     std::vector<TextKey> keys = {
-        book_text::Title,        book_text::TagIllustration, book_text::TagAchievement,
-        book_text::TagStats,     book_text::TagDiary,        book_text::Count,
-        book_text::Story,        book_text::Claim,           book_text::ClaimDouble,
-        book_text::AllDone,      book_text::FilterAll,       book_text::FilterAdventure,
-        book_text::FilterPlayer, book_text::FilterBattle,    book_text::FilterShop,
-        book_text::DiaryTime,    book_text::DiaryPlace,      book_text::DiaryEmpty,
-        book_text::TipsTitle};
+        book_text::TagIllustration, book_text::TagAchievement, book_text::TagStats,
+        book_text::TagDiary,        book_text::Count,          book_text::Story,
+        book_text::Claim,           book_text::ClaimDouble,    book_text::FilterAll,
+        book_text::FilterAdventure, book_text::FilterPlayer,   book_text::FilterBattle,
+        book_text::FilterShop,      book_text::DiaryTime,      book_text::DiaryPlace,
+        book_text::DiaryEmpty,      book_text::TipsTitle};
     keys.insert(keys.end(), book_text::TipsTabs.begin(), book_text::TipsTabs.end());
     keys.insert(keys.end(), book_text::TipsDescs.begin(), book_text::TipsDescs.end());
     keys.insert(keys.end(), book_text::ValueTitles.begin(), book_text::ValueTitles.end());

@@ -6,7 +6,6 @@
 #include "foundation/shell/ui_catalogue.h"
 
 namespace ashvale::book_text {
-inline constexpr TextKey Title{"BottomBar_Note"};
 inline constexpr TextKey TagIllustration{"Book_Tag_Illustration"};
 inline constexpr TextKey TagAchievement{"Book_Tag_Achievement"};
 inline constexpr TextKey TagStats{"Book_Tag_Stats"};
@@ -15,7 +14,6 @@ inline constexpr TextKey Count{"Book_Illustration_Count"};
 inline constexpr TextKey Story{"Book_Illustration_Story"};
 inline constexpr TextKey Claim{"Book_Achievement_Get"};
 inline constexpr TextKey ClaimDouble{"Book_Achievement_AdGet"};
-inline constexpr TextKey AllDone{"Book_Achievement_Done"};
 inline constexpr TextKey FilterAll{"Book_Achievement_All"};
 inline constexpr TextKey FilterAdventure{"Book_Achievement_Adventure"};
 inline constexpr TextKey FilterPlayer{"Book_Achievement_Player"};
