@@ -55,7 +55,7 @@ class BookInPlay : public ashvale::testing::PagesFixture {
         UiManager::SwitchPanel(UiManager::MainPanel::Book);
         Frames(2);
         CloseOffers();
-        BookManager* book = BookManager::Instance();
+        BookManager* book = FindObjectOfType<BookManager>();
         if (book && tab != BookManager::Illustration) {
             book->toggles[static_cast<std::size_t>(tab)]->SetIsOn(true);
             Frames(2);
@@ -115,7 +115,7 @@ TEST_F(BookInPlay, TheCompendiumShowsASightedMonsterBesideAnUnseenOne) {
     EXPECT_EQ(enabled, 0);  // the badges hear of it a frame later
     Frames(2);
     EXPECT_EQ(enabled, 1);
-    BookManager* book = BookManager::Instance();
+    BookManager* book = FindObjectOfType<BookManager>();
     ASSERT_NE(book, nullptr);
     EXPECT_EQ(book->CurrentTab(), BookManager::Illustration);
     Illustrations* c = Illustrations::Instance();

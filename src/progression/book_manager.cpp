@@ -13,22 +13,13 @@ using namespace engine;
 Event<> BookManager::OnEnableTab;
 
 namespace {
-Ref<BookManager> instance;
-const StaticReset reset{"BookManager", [] {
-                            instance = {};
-                            BookManager::OnEnableTab.Clear();
-                        }};
+const StaticReset reset{"BookManager", [] { BookManager::OnEnableTab.Clear(); }};
 constexpr std::array<TextKey, BookManager::kTabCount> kLabels = {
     book_text::TagIllustration, book_text::TagAchievement, book_text::TagStats,
     book_text::TagDiary};
 }  // namespace
 
-BookManager* BookManager::Instance() {
-    return instance.Get();
-}
-
 void BookManager::Awake() {
-    instance = Ref<BookManager>(this);
     languageChanged_ =
         LocalizationManager::OnLanguageChange.Connect(this, [this] { RefreshTexts(); });
     for (int i = 0; i < kTabCount; ++i) {
@@ -56,7 +47,6 @@ void BookManager::Update() {
 
 void BookManager::OnDestroy() {
     languageChanged_.Disconnect();
-    if (instance.Get() == this) instance = {};
 }
 
 void BookManager::ShowDefault() {

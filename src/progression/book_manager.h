@@ -25,7 +25,6 @@ class BookManager : public engine::Component {
     static void Install();
     // Builds the page over `panel` (hidden while it is built, then as it was).
     static BookManager* Build(engine::GameObject* panel);
-    static BookManager* Instance();
 
     engine::Ref<engine::Toggle> defaultTog;
     std::array<engine::Ref<engine::Toggle>, kTabCount> toggles;

@@ -14,7 +14,6 @@
 #include "foundation/screens/main_shell.h"
 #include "foundation/shell/page_kit.h"
 #include "progression/book_links.h"
-#include "progression/book_manager.h"
 
 namespace ashvale {
 using namespace engine;
@@ -122,7 +121,7 @@ Illustrations* Illustrations::Instance() {
 
 void Illustrations::OpenOn(const std::string& monsterKey) {
     UiManager::SwitchPanel(UiManager::MainPanel::Book);
-    if (BookManager* book = BookManager::Instance()) book->ShowDefault();
+    // Enabling the book opens it on the compendium.
     Illustrations* c = Instance();
     if (!c) {
         Log::Warning("[Illustrations](OpenOn) the book has no compendium");
