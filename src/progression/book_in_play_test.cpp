@@ -253,7 +253,6 @@ TEST_F(BookInPlay, TheDiaryShowsTheNewestUnreadEntryAndAnEmptyTableShowsNothing)
     EXPECT_EQ(shown->Key(), TableRegistry::Current().DiaryDatas().front().ID());
     EXPECT_NE(diary->title->text().find("2026/12/24"), std::string::npos) << diary->title->text();
     EXPECT_FALSE(diary->text->text().empty());
-    EXPECT_FALSE(diary->emptyNote->activeSelf());
     // The entry in the list carries its date and place.
     Transform* entry = diary->pagesGroup->transform()->GetChild(0);
     ASSERT_NE(entry->Find("Texts/Title"), nullptr);
@@ -279,7 +278,6 @@ TEST_F(BookInPlay, TheDiaryShowsTheNewestUnreadEntryAndAnEmptyTableShowsNothing)
     EXPECT_EQ(diary->Shown(), nullptr);
     EXPECT_EQ(diary->title->text(), "");
     EXPECT_EQ(diary->text->text(), "");
-    EXPECT_TRUE(diary->emptyNote->activeSelf());
     ExpectLaidOut(book->gameObject(), "Book (empty diary)");
 }
 
@@ -348,7 +346,7 @@ TEST_F(BookInPlay, EveryTextTheBookNamesReadsInTheSixLanguagesAndEveryPictureIsS
         book_text::Claim,           book_text::ClaimDouble,    book_text::FilterAll,
         book_text::FilterAdventure, book_text::FilterPlayer,   book_text::FilterBattle,
         book_text::FilterShop,      book_text::DiaryTime,      book_text::DiaryPlace,
-        book_text::DiaryEmpty,      book_text::TipsTitle};
+        book_text::TipsTitle};
     keys.insert(keys.end(), book_text::TipsTabs.begin(), book_text::TipsTabs.end());
     keys.insert(keys.end(), book_text::TipsDescs.begin(), book_text::TipsDescs.end());
     keys.insert(keys.end(), book_text::ValueTitles.begin(), book_text::ValueTitles.end());

@@ -21,7 +21,6 @@ inline constexpr TextKey FilterBattle{"Book_Achievement_Battle"};
 inline constexpr TextKey FilterShop{"Book_Achievement_Shop"};
 inline constexpr TextKey DiaryTime{"Book_Dairy_Time"};
 inline constexpr TextKey DiaryPlace{"Book_Dairy_Location"};
-inline constexpr TextKey DiaryEmpty{"Book_Dairy_Empty"};
 inline constexpr TextKey TipsButton{"Tips_Title"};
 inline constexpr TextKey TipsTitle{"Tips_Title"};
 inline constexpr std::array<TextKey, 4> TipsTabs{TextKey{"Tips_Title_1"}, TextKey{"Tips_Title_2"},

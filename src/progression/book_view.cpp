@@ -357,10 +357,6 @@ DiaryCtrl* DiaryCtrl::Build(kit::Page& page, kit::Box& tab) {
         "text", c->text,
         text.Text("Text",
                   {.size = FontSize::Body, .align = TextAnchor::UpperLeft, .lineSpacing = 1.3f}));
-    Text* empty = sheet.Label("Empty", book_text::DiaryEmpty,
-                              {.color = theme::Ink::Soft, .align = TextAnchor::MiddleCenter});
-    page.Bind("emptyNote", c->emptyNote, empty->gameObject());
-    empty->gameObject()->SetActive(false);
     return c;
 }
 

@@ -172,7 +172,6 @@ void DiaryCtrl::SetEntryTexts(GameObject* entry, DiaryModel& model) {
 
 void DiaryCtrl::SortUnlockGo() {
     const auto order = Order(models);
-    if (emptyNote) emptyNote->SetActive(order.empty());
     Transform* t = pagesGroup->transform();
     int at = 0;
     for (DiaryModel* m : order) {

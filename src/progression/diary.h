@@ -64,7 +64,7 @@ class DiaryCtrl : public engine::Component {
     static DiaryCtrl* Build(kit::Page& page, kit::Box& tab);
     static DiaryCtrl* Instance();
 
-    engine::Ref<engine::GameObject> pagesGroup, emptyNote;
+    engine::Ref<engine::GameObject> pagesGroup;
     engine::Ref<engine::ToggleGroup> group;
     engine::Ref<engine::Text> title, text;
     std::vector<DiaryModel> models;
