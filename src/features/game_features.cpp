@@ -5,9 +5,12 @@
 #include "battle/battle_page.h"
 #include "battle/battle_pages.h"
 #include "battle/battle_scene.h"
+#include "battle/character_sprite.h"
 #include "battle/exstage_windows.h"
 #include "battle/hero.h"
 #include "battle/loop_stage.h"
+#include "battle/monster_portrait.h"
+#include "battle/stage_manager.h"
 #include "battle/status_page.h"
 #include "economy/ads_manager.h"
 #include "economy/bonus_pop_up.h"
@@ -30,12 +33,19 @@
 #include "features/quest_sources.h"
 #include "features/stats_sources.h"
 #include "features/village_content.h"
+#include "foundation/config/table_registry.h"
 #include "foundation/game/game_manager.h"
 #include "foundation/game/game_stage.h"
+#include "foundation/save/monster_book_store.h"
 #include "foundation/screens/main_shell.h"
 #include "foundation/screens/scenes.h"
+#include "foundation/shell/modal.h"
+#include "foundation/shell/navigation_manager.h"
 #include "foundation/shell/window_templates.h"
 #include "progression/achievement.h"
+#include "progression/book_links.h"
+#include "progression/book_manager.h"
+#include "progression/illustrations.h"
 #include "progression/offline_bonus.h"
 #include "progression/offline_bonus_popup.h"
 #include "progression/quest.h"
@@ -390,6 +400,61 @@ Feature Battle() {
                 }};
 }
 
+// Whether a tap on a monster may open the compendium: the battle page shows and no window
+// (on the modal layer or the back stack) lies over it.
+bool CompendiumTapAllowed() {
+    if (UiManager::CurrentActivePanel() != "Battle") return false;
+    if (NavigationManager::Count() != 0) return false;
+    const GameObject* dim = Modal::IsInitialized() ? Modal::Background() : nullptr;
+    return !(dim && dim->activeInHierarchy());
+}
+
+// The compendium's areas and the monster lists of their stages, read from the tables when it
+// first asks.
+MonsterBookStore::StageGroupSource CompendiumStageGroups() {
+    using Areas = std::vector<std::pair<std::string, std::vector<std::string>>>;
+    return {
+        .areas =
+            [] {
+                Areas areas;
+                for (const AreaData& a : TableRegistry::Current().AreaDataArray())
+                    areas.emplace_back(
+                        a.Key(), std::vector<std::string>(a.Stages().begin(), a.Stages().end()));
+                return areas;
+            },
+        .stage =
+            [](const std::string& id) {
+                const StageData* s = TableRegistry::Current().StageDataByKey().Find(id);
+                if (!s) throw std::out_of_range("[MonsterBookStore] no stage '" + id + "'");
+                std::vector<std::vector<std::string>> groups;
+                for (const auto* g : {&s->MonsterGroup1(), &s->MonsterGroup2(), &s->MonsterGroup3(),
+                                      &s->MonsterGroup4(), &s->BossGroup()})
+                    groups.emplace_back(g->begin(), g->end());
+                return groups;
+            }};
+}
+
+// The book on its panel, its monster pictures put together from their rigs; a tap on a monster
+// opens the compendium on it.
+Feature Book() {
+    return {.name = "book", .install = [](engine::ConnectionBag&) {
+                BookManager::Install();
+                MonsterBookStore::SetStageGroupSource(CompendiumStageGroups());
+                BookLinks::monsterPicture = &MonsterPortrait::Build;
+                BookLinks::currentStage = [] {
+                    const GameObject* stage = StageManager::CurrentStage.Get();
+                    return stage ? stage->name : std::string();
+                };
+                BookLinks::isAreaUnlocked = [](const std::string& area) {
+                    return LoopStage::IsAreaUnlocked(area);
+                };
+                MonsterSprite::compendiumTapAllowed = &CompendiumTapAllowed;
+                MonsterSprite::openCompendium = [](const std::string& key) {
+                    Illustrations::OpenOn(key);
+                };
+            }};
+}
+
 }  // namespace
 
 void InstallSpiritReceivers() {
@@ -401,7 +466,7 @@ void InstallSpiritReceivers() {
 }
 
 std::vector<Feature> GameFeatures() {
-    return {Shell(), Economy(), Progression(), Village(), Skills(), Battle()};
+    return {Shell(), Economy(), Progression(), Village(), Skills(), Battle(), Book()};
 }
 
 }  // namespace ashvale
