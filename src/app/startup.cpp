@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -25,6 +26,7 @@
 #include "foundation/save/save_version.h"
 #include "foundation/screens/scenes.h"
 #include "foundation/screens/title_page.h"
+#include "progression/story_panel.h"
 #ifdef ASHVALE_DEVELOPER
 #include "devtools/cheats_panel.h"
 #endif
@@ -149,6 +151,23 @@ void EnterGameWithoutPlayer() {
             Log::Info("[App] entering the game: New Game");
             title->NewGame();
         }
+    });
+    // The story panels stop the game until they are read: the run reads each for a few
+    // seconds of real time and goes on, as a player would.
+    struct Reading {
+        Ref<StoryPanelUiController> panel;
+        double shownAt = 0;
+    };
+    auto reading = std::make_shared<Reading>();
+    (void)StoryPanelUiController::OnShown.Connect([reading](StoryPanelUiController* panel) {
+        reading->panel = Ref<StoryPanelUiController>(panel);
+        reading->shownAt = Time::unscaledTime;
+    });
+    (void)FrameHooks::Add(FramePhase::Update, HookPriority::kGameHooks, [reading] {
+        StoryPanelUiController* panel = reading->panel.Get();
+        if (!panel || Time::unscaledTime - reading->shownAt < kStoryReadSeconds) return;
+        reading->panel = {};
+        if (panel->IsShowing()) panel->Close();
     });
 }
 

@@ -15,6 +15,8 @@ namespace ashvale {
 // (Continue when a playable save is there, else New Game), so a screenshot taken earlier
 // shows the title page.
 inline constexpr double kAutoEnterAfterSeconds = 1.0;
+// How long a run without a player reads each story panel (real seconds).
+inline constexpr double kStoryReadSeconds = 2.0;
 
 // A start-up that cannot go on; main prints it and exits with 1.
 class StartUpError : public std::runtime_error {
@@ -35,7 +37,8 @@ struct RunningGame {
 [[nodiscard]] RunningGame StartUp(const AppOptions& options);
 
 // For the runs without a player: presses Continue or New Game on the title page once it has
-// shown for kAutoEnterAfterSeconds.
+// shown for kAutoEnterAfterSeconds, and goes on from each story panel once it has shown for
+// kStoryReadSeconds.
 void EnterGameWithoutPlayer();
 
 // Writes what must survive the process (the preferences); called at pause and at quit.

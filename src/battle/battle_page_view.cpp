@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "foundation/shell/page_kit.h"
+#include "progression/quest_label.h"
 
 namespace ashvale {
 using namespace engine;
@@ -233,7 +234,12 @@ void BattlePage::Build(GameObject* panel) {
     kit::Box field = root.Column("Field", Gap::Medium).Align(TextAnchor::UpperLeft);
     field.Grow();
     BuildBossRow(page, field, c);
-    BuildShortcuts(page, field, c);
+    // The offer shortcuts down the left edge; beside them, at the bottom over the grass, the
+    // quest label.
+    kit::Box middle = field.Row("Middle", Gap::Small).Align(TextAnchor::UpperLeft);
+    middle.Grow();
+    BuildShortcuts(page, middle, c);
+    (void)QuestLabel::Build(middle);
     BuildBoard(page, status);
     panel->SetActive(wasActive);
 }

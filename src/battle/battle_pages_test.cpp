@@ -181,7 +181,7 @@ TEST_F(BattlePagesTest, TheLoseWindowOpensOnADeathAndEachChoiceLeadsToItsPage) {
     Frames(2);
     ASSERT_NE(OpenWindow<BattleLoseWnd>(), nullptr);
     EXPECT_EQ(TextOf(OpenWindow<BattleLoseWnd>()->titleTxt), Txt("BattleLose_Title"));
-    EXPECT_FALSE(Shown(OpenWindow<BattleLoseWnd>()->packBtn.Get())) << "no packs to show yet";
+    EXPECT_TRUE(Shown(OpenWindow<BattleLoseWnd>()->packBtn.Get())) << "the offers window opens";
     struct Case {
         const char* what;
         Ref<Button> BattleLoseWnd::*button;

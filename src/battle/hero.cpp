@@ -313,6 +313,10 @@ void Hero::InstallVillageLinks() {
         },
         [] {
             if (Instance) Instance->UpdateHighestPowerInHistory();
+        },
+        [](std::int32_t amount) { return Instance && Instance->SpendGold(amount); },
+        [](std::int32_t amount, const std::string& reason) {
+            return Instance && Instance->SpendCrystal(amount, reason);
         }});
 }
 

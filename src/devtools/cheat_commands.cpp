@@ -11,6 +11,7 @@
 #include "engine/time.h"
 #include "foundation/game/game_manager.h"
 #include "foundation/net/time_sync.h"
+#include "progression/quest.h"
 #include "services/invariant_text.h"
 #include "village/equipment_manager.h"
 #include "village/scroll_model.h"
@@ -19,8 +20,6 @@
 namespace ashvale {
 
 engine::Slot<void()> CheatCommands::skipTutorial;
-engine::Slot<void()> CheatCommands::clearCurrentQuest;
-engine::Slot<void()> CheatCommands::toNextQuest;
 engine::Slot<void()> CheatCommands::showDebugViewer;
 
 namespace {
@@ -89,9 +88,9 @@ std::vector<CheatCommands::Command> Build() {
         {"reduceExStageDisappearTime", "Ex ends sooner", true, Always(),
          [] { ExStage::ReduceExStageDisappearTime(); }},
         {"backNow", "Back to now", false, Always(), [] { C::BackToNow(); }},
-        {"clearCurrentQuest", "Complete quest", false, Filled(C::clearCurrentQuest),
-         Call(C::clearCurrentQuest)},
-        {"toNextQuest", "Next quest", false, Filled(C::toNextQuest), Call(C::toNextQuest)},
+        {"clearCurrentQuest", "Complete quest", false, Always(),
+         [] { QuestsManager::SetCurrentQuestComplete(); }},
+        {"toNextQuest", "Next quest", false, Always(), [] { QuestsManager::ToNextQuest(); }},
     };
     return all;
 }
@@ -134,8 +133,6 @@ void CheatCommands::BackToNow() {
 
 void CheatCommands::Reset() {
     skipTutorial.Reset();
-    clearCurrentQuest.Reset();
-    toNextQuest.Reset();
     showDebugViewer.Reset();
 }
 

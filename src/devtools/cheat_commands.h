@@ -38,8 +38,6 @@ class CheatCommands {
 
     // ---- registrations of the subsystems not built yet ----
     static engine::Slot<void()> skipTutorial;                // the tutorials
-    static engine::Slot<void()> clearCurrentQuest;           // the quests
-    static engine::Slot<void()> toNextQuest;                 // the quests
     // Shows the log viewer (the developer tools' installation fills it).
     static engine::Slot<void()> showDebugViewer;
 

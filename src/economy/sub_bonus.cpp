@@ -4,8 +4,10 @@
 #include <charconv>
 #include <exception>
 #include <optional>
+#include <utility>
 
 #include "economy/bonus_pop_up.h"
+#include "economy/crystal_shop.h"
 #include "economy/offer_records.h"
 #include "economy/pay_manager.h"
 #include "economy/reward_receivers.h"
@@ -30,6 +32,9 @@ struct State {
     bool vipR = false;
     std::optional<std::vector<PayPackData>> daily, fund, limit, vip, firstPay, sale;
     std::optional<const PayPackData*> gachaVip, clickSkill;
+    // Crystal-shop popups waiting for the save that carries their grant.
+    std::vector<std::int32_t> crystalsAfterSave;
+    engine::ScopedConnection afterSave;
 };
 State& S() {
     static State s;
@@ -103,6 +108,32 @@ void ShowReward(const PayPackData& row, bool gold, bool leaf) {
     }
 }
 
+// The crystals of a crystal-shop purchase. Inside a delivery the grant reaches the disk with
+// the delivery's save, so the popup waits for that save; a delivery whose save fails shows
+// nothing (the purchase stays owed and is delivered again).
+void OpenCrystalPopup(std::int32_t crystal) {
+    try {
+        if (!Modal::IsInitialized()) return;
+        Modal::Open(BonusPopUp::CreateMini(0, 0, 0, crystal, 0, false, false, ""), true, true);
+    } catch (const std::exception& e) {
+        engine::Log::Errorf("[SubBonus](PaySucceed) reward popup not shown: {}", e.what());
+    }
+}
+
+void ShowCrystals(std::int32_t crystal) {
+    if (!SaveManager::IsHeld()) {
+        OpenCrystalPopup(crystal);
+        return;
+    }
+    S().crystalsAfterSave.push_back(crystal);
+    if (S().afterSave.Connected()) return;
+    S().afterSave = SaveManager::OnSaveSucceeded.Connect([](const std::string&) {
+        const std::vector<std::int32_t> shown = std::exchange(S().crystalsAfterSave, {});
+        S().afterSave.Disconnect();
+        for (std::int32_t c : shown) OpenCrystalPopup(c);
+    });
+}
+
 void ShowVipActive(const char* titleKey) {
     try {
         if (!Modal::IsInitialized()) return;
@@ -135,6 +166,8 @@ engine::Event<> SubBonus::OnInitialized;
 
 void SubBonus::Init() {
     LoadState();
+    // The crystal-shop items grant their own deliveries, from the first one on.
+    CrystalShopItemModel::Init();
     S().initialized = true;
     if (OnInitialized.HasListeners()) OnInitialized.Invoke();
 }
@@ -293,7 +326,11 @@ bool SubBonus::PaySucceed(const std::string& id) {
         ShowReward(row, true, false);
     } else if (const PayPackData* row = FindByProductId(id);
                row && row->PACKTYPE() == PayPackType::CrystalShop) {
-        // The crystal-shop item model of this product grants on OnPaySucceed.
+        // Granted here, not by a listener of OnPaySucceed: a failing grant must throw
+        // through the delivery, so the purchase stays owed instead of being consumed.
+        CrystalShopItemModel* item = CrystalShopItemModel::FindByProductId(id);
+        if (!item) throw std::logic_error("no crystal-shop item sells \"" + id + "\"");
+        ShowCrystals(item->GrantPurchase());
     } else if (MatchesRow(vip, 0, id) || MatchesRow(vip, 1, id)) {
         const bool left = MatchesRow(vip, 0, id);
         const PayPackData& card = left ? vip[0] : vip[1];

@@ -27,12 +27,12 @@ class SubBonus {
     // Raised after a bought product has been granted (also for purchases delivered at start),
     // with the product id. Offer views and item models compare it with their own rows.
     static engine::Event<const std::string&> OnPaySucceed;
-    // Raised at the end of Init: models that grant on OnPaySucceed (the crystal-shop items)
-    // connect here, so they listen before the first delivery.
+    // Raised at the end of Init, for models built from the registry's state.
     static engine::Event<> OnInitialized;
 
-    // Loads the paid dictionary and the VIP flags from the cached save, then raises
-    // OnInitialized. Needs the table registry to be published.
+    // Loads the paid dictionary and the VIP flags from the cached save, builds the
+    // crystal-shop items (granted by PaySucceed), then raises OnInitialized. Needs the table
+    // registry to be published.
     static void Init();
     static bool IsInitialized();
     // Re-reads the paid record and the VIP flags from the cached save (after a grant that

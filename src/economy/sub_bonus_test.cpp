@@ -66,7 +66,6 @@ TEST_F(SubBonusTest, GrantsEachPackTypesContents) {
         {"gacha vip", Row(PayPackType::GachaVip), false, false, false, nullptr, "", "GachaVip/1"},
         {"click skill", Row(PayPackType::ClickSkill), false, false, false, nullptr, "",
          "ClickSkill/Pack1"},
-        {"crystal shop", Row(PayPackType::CrystalShop, 1), false, false, false, nullptr, "", ""},
     };
     for (const Case& c : cases) {
         SaveManager::data().Clear();

@@ -7,18 +7,31 @@
 #include "battle/battle_scene.h"
 #include "battle/exstage_windows.h"
 #include "battle/hero.h"
+#include "battle/loop_stage.h"
 #include "battle/status_page.h"
 #include "economy/ads_manager.h"
 #include "economy/bonus_pop_up.h"
+#include "economy/crystal_shop_panel.h"
 #include "economy/pay_manager.h"
+#include "economy/promotion.h"
 #include "economy/reward_receivers.h"
 #include "economy/sub_bonus.h"
+#include "economy/sub_bonus_ui.h"
 #include "engine/core/game_object.h"
+#include "features/quest_sources.h"
 #include "features/stats_sources.h"
+#include "features/village_content.h"
 #include "foundation/game/game_manager.h"
+#include "foundation/game/game_stage.h"
+#include "foundation/screens/main_shell.h"
 #include "foundation/screens/scenes.h"
 #include "foundation/shell/window_templates.h"
+#include "progression/achievement.h"
+#include "progression/offline_bonus.h"
+#include "progression/offline_bonus_popup.h"
+#include "progression/quest.h"
 #include "progression/stats_manager.h"
+#include "progression/story_panel.h"
 #include "services/analytics_manager.h"
 #include "services/service_interfaces.h"
 #include "services/service_manager.h"
@@ -26,6 +39,7 @@
 #include "skills/awakening_page.h"
 #include "skills/build_plan_links.h"
 #include "skills/build_plan_manager.h"
+#include "skills/click_draw.h"
 #include "skills/click_draw_view.h"
 #include "skills/click_skill_links.h"
 #include "skills/hero_skill_ui.h"
@@ -38,6 +52,7 @@
 #include "village/scroll_model.h"
 #include "village/spirits_controller.h"
 #include "village/village_links.h"
+#include "village/village_shop.h"
 
 namespace ashvale {
 namespace {
@@ -67,6 +82,41 @@ Feature Shell() {
                 }};
 }
 
+// The offers window's tabs and the screens that open it: the battle page's shortcuts and the
+// lose window's packs, the top bar's money tree and crystal shop, the gacha-VIP promotion
+// armed by the click skills' draws; the exchange pays with the hero's checked spend.
+void InstallOffers() {
+    SubBonusUi::RegisterPanel(OfferTab::CrystalShop,
+                              [](kit::Box& panel) { (void)CrystalShopCtrl::Build(panel); });
+    BattlePageUiController::openOffer = [](const std::string& tab, const std::string& entrance) {
+        SubBonusUi::Open(OfferTabNamed(tab).value_or(OfferTab::CrystalShop), entrance);
+    };
+    TopBarUiController::openMoneyTree = [](const std::string& e) { SubBonusUi::OpenTree(e); };
+    TopBarUiController::openCrystalShop = [](const std::string& e) {
+        SubBonusUi::OpenCrystalShop(e);
+    };
+    ClickDraws::promotionTrigger = [](const std::string& key) { PrController::Trigger(key); };
+    PrController::showGachaVip = [] { SubBonusUi::OpenCrystalShop(); };
+    ResExchange::spendCrystal = [](std::int32_t amount, const std::string& reason) {
+        if (!Hero::Instance) throw NoRewardReceiverError("the hero is gone");
+        return Hero::Instance->SpendCrystal(amount, reason);
+    };
+}
+
+// The offers window over the main shell, under its modal layer (the reward popups show above
+// it); a tap on the battle tab lets the gacha-VIP promotion show.
+void BuildOffersWindow() {
+    GameObject* ui = GameObject::Find("UI");
+    if (!ui) return;
+    SubBonusUi* offers = SubBonusUi::Build(ui->transform());
+    if (engine::Transform* modal = ui->transform()->Find("Modal"))
+        offers->transform()->parent()->SetSiblingIndex(modal->GetSiblingIndex());
+    if (engine::Toggle* battle = BottomBar::Toggles[BottomBar::Battle].Get())
+        (void)battle->onValueChanged.AddListener([](bool on) {
+            if (on) PrController::IsShouldShow(PrController::kGachaVip);
+        });
+}
+
 // The purchase registry, the purchase and ad managers in "Home", and the purchases still
 // owed delivered when the game starts. (The hero registers itself as the receiver of rewards
 // while it is the hero.)
@@ -77,6 +127,7 @@ Feature Economy() {
                 [](engine::ConnectionBag& c) {
                     c += GameManager::OnGameStart.Connect(
                         [] { PayManager::RestorePendingPurchases(); });
+                    InstallOffers();
                 },
             .sceneBuilt =
                 [](const engine::Scene& scene) {
@@ -84,21 +135,96 @@ Feature Economy() {
                     SubBonus::Init();
                     Manager<PayManager>("PayManager");
                     Manager<AdsManager>("AdsManager");
+                    BuildOffersWindow();
                 }};
+}
+
+// The hero as the offline bonus pays it; it holds nothing and reads the hero of the moment.
+class OfflineBonusHeroLink final : public OfflineBonusHero {
+  public:
+    static OfflineBonusHero* Get() {
+        static OfflineBonusHeroLink link;
+        return Hero::Instance ? &link : nullptr;
+    }
+    std::int32_t Level() const override { return Hero::Instance->Level(); }
+    float TalentValue(const std::string& key) const override {
+        return Hero::Instance->GetTalentValue(key, 1, 0);
+    }
+    std::int32_t GoldWithOfflineBuff(std::int32_t x) const override {
+        return Hero::Instance->GetGoldWithOfflineBuff(x);
+    }
+    std::int32_t ExpWithOfflineBuff(std::int32_t x) const override {
+        return Hero::Instance->GetExpWithOfflineBuff(x);
+    }
+    std::int32_t SoulWithBuff(std::int32_t x) const override {
+        return Hero::Instance->GetSoulWithBuff(x);
+    }
+    void AddGoldWithOfflineBuff(std::int32_t x) override {
+        Hero::Instance->AddGoldWithOfflineBuff(x);
+    }
+    void AddExpWithOfflineBuff(std::int32_t x) override {
+        Hero::Instance->AddExpWithOfflineBuff(x);
+    }
+    void AddSoulWithBuff(std::int32_t x, const std::string& reason) override {
+        Hero::Instance->AddSoulWithBuff(x, reason);
+    }
+};
+
+// The offline bonus at a continued start and at each return, paid to the hero, doubled by the
+// ads, waiting while a purchase or an ad is on screen. The story panel in "Home" hears the
+// stage entries and clears, the rebirth tutorial and the spirits' story.
+void InstallStoryAndOfflineBonus() {
+    GameStage::tryOfflineBonus = [] { OfflineBonusManager::TryObtainOfflineBonus(); };
+    OfflineBonusLinks::hero = &OfflineBonusHeroLink::Get;
+    OfflineBonusLinks::busy = [] { return PayManager::isPaying() || AdsManager::isShowingAd(); };
+    OfflineBonusLinks::packOfflineExp = &SubBonus::OfflineExp;
+    OfflineBonusLinks::packOfflineGold = &SubBonus::OfflineGold;
+    OfflineBonusLinks::showAd = [](const std::string& p) { AdsManager::Instance()->ShowAds(p); };
+    OfflineBonusLinks::listenAds = [](const engine::Object* owner,
+                                      std::function<void(const std::string&)> h) {
+        (void)AdsManager::Instance()->onAdsFinish.Connect(owner, std::move(h));
+    };
+}
+
+void AddStoryPanel() {
+    StoryPanelUiController* story = StoryPanelUiController::Create();
+    engine::Ref<StoryPanelUiController> s(story);
+    (void)LoopStage::OnEnter.Connect(story,
+                                     [s](const std::string& id) { s->EnterStageAction(id); });
+    (void)BaseStage::OnStageClearEverytime.Connect(
+        story, [s](const std::string& id) { s->ClearStageAction(id); });
+    (void)BottomBarToggleClick::OnBattlePageClick.Connect(story,
+                                                          [s] { s->TutorialRebornAction(); });
+    (void)LoopStage::OnSpiritStoryDue.Connect(story, [s] { s->TutorialSpiritAction(); });
 }
 
 // The statistics in "Home", fed by the areas above them; every save of the game takes the
 // counters kept in memory.
 Feature Progression() {
     return {.name = "progression",
+            .registerTemplates =
+                [] {
+                    StoryPanelUiController::RegisterTemplates();
+                    OfflineBonusPopup::RegisterTemplates();
+                },
             .install =
                 [](engine::ConnectionBag& c) {
                     c += GameManager::OnSave.Connect([] { StatsManager::StoreStats(); });
+                    // The achievements and the quest chain: paid from the hero's wallet, their
+                    // progress kept in memory until the game saves.
+                    InstallProgressLinks();
+                    c += GameManager::OnSave.Connect([] { AchievementManager::StoreProgress(); });
+                    InstallStoryAndOfflineBonus();
                 },
             .sceneBuilt =
                 [](const engine::Scene& scene) {
                     if (!IsHome(scene)) return;
                     Manager<StatsManager>("StatsManager")->sources = &ConnectStatsSources;
+                    // The achievements and the quest chain, fed by the areas above them.
+                    Manager<AchievementManager>("AchievementManager")->sources =
+                        &ConnectAchievementSources;
+                    Manager<QuestsManager>("QuestsManager")->sources = &ConnectQuestSources;
+                    AddStoryPanel();
                 }};
 }
 
@@ -120,7 +246,7 @@ void AddVillageAnalyticsValues(ServiceData& d) {
 
 // The village receives the economy's spirit grants, reads the stage host's cleared set and
 // hears its first clears and the talent tree's level-ups; the spirit collection loads in
-// "Home". The hero fills its wallet link when it wakes.
+// "Home" and the Village tab is the shop window. The hero fills its wallet link when it wakes.
 Feature Village() {
     return {.name = "village",
             .install =
@@ -132,6 +258,9 @@ Feature Village() {
                     c += TalentTree::OnTalentLevelUp.Connect(
                         [](const std::string&) { VillageLinks::OnTalentLevelUp(); });
                     BaseStage::analyticsValuesSource = &AddVillageAnalyticsValues;
+                    // The shop's tabs: the equipment and scroll pages (the spirit page comes
+                    // with the spirits' windows).
+                    ShopManager::Install(VillageShopContent());
                 },
             .sceneBuilt =
                 [](const engine::Scene& scene) {

@@ -10,18 +10,23 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_page.h"
 #include "battle/hero.h"
 #include "economy/ads_manager.h"
 #include "economy/pay_manager.h"
+#include "economy/promotion.h"
 #include "economy/reward_receivers.h"
+#include "economy/sub_bonus_ui.h"
 #include "engine/core/resources.h"
 #include "engine/core/scene_manager.h"
+#include "foundation/screens/main_shell.h"
 #include "foundation/screens/testing/game_fixture.h"
 #include "foundation/screens/title_page.h"
 #include "progression/stats_manager.h"
 #include "services/service_manager.h"
 #include "skills/awakening.h"
 #include "skills/build_plan_manager.h"
+#include "skills/click_draw.h"
 
 namespace ashvale {
 namespace {
@@ -123,6 +128,36 @@ TEST_F(GameFeaturesTest, SceneStepsRunInListOrderWhileTheFeaturesLive) {
     (void)engine::SceneManager::LoadSceneAsync("Probe");
     Frames(engine::SceneManager::kLoadFrames + 1);
     EXPECT_EQ(calls, (std::vector<std::string>{"b Probe", "a Probe"}));
+}
+
+// The offers window is in "Home" and every screen that offers it reaches it.
+TEST_F(GameFeaturesTest, TheOffersWindowOpensFromItsShortcutsAndThePromotion) {
+    const InstalledFeatures features(GameFeatures());
+    PlayNewGame();
+    Frames(2);
+    SubBonusUi* ui = SubBonusUi::Instance();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_FALSE(ui->IsOpen());
+    const std::pair<const char*, std::function<void()>> openers[] = {
+        {"battle page VIP", [] { BattlePageUiController::openOffer("Vip", "Pack"); }},
+        {"lose window packs", [] { BattlePageUiController::openOffer("Pack", "BattleLose"); }},
+        {"top bar money tree", [] { TopBarUiController::openMoneyTree("Popup"); }},
+        {"top bar crystal shop", [] { TopBarUiController::openCrystalShop("Popup"); }},
+    };
+    for (const auto& [name, open] : openers) {
+        open();
+        EXPECT_TRUE(ui->IsOpen()) << name;
+        EXPECT_EQ(ui->CurrentTab(), OfferTab::CrystalShop) << name;
+        ui->Close();
+        EXPECT_FALSE(ui->IsOpen()) << name;
+    }
+    // A click-skill draw arms the promotion; a tap on the battle tab shows it.
+    ClickDraws::promotionTrigger(PrController::kGachaVip);
+    ASSERT_TRUE(BottomBar::Toggles[BottomBar::Status]);
+    BottomBar::Toggles[BottomBar::Status]->SetIsOn(true);
+    BottomBar::Toggles[BottomBar::Battle]->SetIsOn(true);
+    EXPECT_TRUE(ui->IsOpen());
+    EXPECT_EQ(ui->CurrentTab(), OfferTab::CrystalShop);
 }
 
 }  // namespace

@@ -12,11 +12,16 @@
 #include "battle/loop_stage.h"
 #include "battle/testing/pages_fixture.h"
 #include "engine/static_state.h"
+#include "engine/testing/fake_clock.h"
+#include "engine/ui/widgets.h"
 #include "foundation/save/save_manager.h"
 #include "services/service_interfaces.h"
 #include "skills/talent_tree_model.h"
 #include "village/equip_effect_type.h"
 #include "village/equip_item_model.h"
+#include "village/equip_page.h"
+#include "village/pay_button.h"
+#include "village/upgrade_window.h"
 #include "village/equipment_manager.h"
 #include "village/scroll_model.h"
 #include "village/spirit_model.h"
@@ -82,6 +87,37 @@ TEST_F(VillageWiringTest, TheBattleAndTheTalentTreeRaiseTheVillagesEvents) {
     Clear("Forest_1");  // a second clear is no first clear
     TalentTree::OnTalentLevelUp("tl-spirit-crystal");
     EXPECT_EQ(heard, (std::vector<std::string>{"clear Forest_1", "talent"}));
+}
+
+TEST_F(VillageWiringTest, AnItemUpgradeStartedFromTheVillageTabIsPaidAndEndsOnTheTrustedClock) {
+    engine::testing::FakeClock clock(engine::DateTime(2026, 12, 31, 12, 0, 0));
+    StartGame();
+    EquipItemModel* weapon = EquipmentManager::WeaponModels().front();
+    ASSERT_EQ(weapon->Lv(), 0);
+    ASSERT_FALSE(weapon->UgCostCrystal());
+    const std::int32_t price = weapon->UgCost();
+    Hero::Instance->AddGold(price + 7);
+    UiManager::SwitchPanel(UiManager::MainPanel::Village);
+    Frames(2);
+    auto* view = engine::FindObjectOfType<VillageEquipUiView>();
+    ASSERT_NE(view, nullptr);
+    // The page's button opens the game's upgrade window, whose button pays and starts.
+    view->upgradeButton->button->onClick.Invoke();
+    Frames(1);
+    auto* window = OpenWindow<UpgradeWindow>();
+    ASSERT_NE(window, nullptr);
+    window->OnClickUpgrade();
+    EXPECT_EQ(Hero::Instance->Gold(), 7);
+    ASSERT_TRUE(weapon->IsUpgrading());
+    const std::int32_t remain = weapon->RemainTime();
+    ASSERT_GT(remain, 0);
+    Frames(2);
+    EXPECT_EQ(weapon->Lv(), 0);
+    clock.AdvanceSeconds(remain + 1);
+    Frames(2);
+    EXPECT_FALSE(weapon->IsUpgrading());
+    EXPECT_EQ(weapon->Lv(), 1);
+    EXPECT_EQ(Hero::Instance->Gold(), 7);
 }
 
 TEST_F(VillageWiringTest, StoredSpiritsLoadAfterARestartAndTheLinkedItemsBonusReachesTheHero) {

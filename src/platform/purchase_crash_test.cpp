@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "economy/pay_manager.h"
@@ -65,15 +66,20 @@ std::shared_ptr<const TableSet> Tables() {
     return set;
 }
 
-const PayPackData& SalePack() {
+// The first pack of the type sold through the store.
+const PayPackData& Pack(PayPackType type) {
     for (const PayPackData& p : Tables()->config.payPack.dataArray)
-        if (p.PACKTYPE() == PayPackType::SalePack) return p;
-    throw std::logic_error("no sale pack");
+        if (p.PACKTYPE() == type && !p.Productid().empty()) return p;
+    throw std::logic_error("no such pack");
+}
+const PayPackData& SalePack() {
+    return Pack(PayPackType::SalePack);
 }
 
 // One run of the game over the data folder, in this (forked) process: the start-up, then
-// either a purchase killed at `killAt`, or (a restart) the delivery of what the store holds.
-[[noreturn]] void Run(const std::filesystem::path& folder, KillAt killAt, bool buy) {
+// either a purchase of `buy` killed at `killAt` (or left to finish with Nowhere), or (a
+// restart, `buy` null) the delivery of what the store holds.
+[[noreturn]] void Run(const std::filesystem::path& folder, KillAt killAt, const PayPackData* buy) {
     engine::StaticState::ResetAll();
     double now = 0;
     engine::Clock::SetSteadyClock([&now] { return now; });
@@ -119,9 +125,9 @@ const PayPackData& SalePack() {
     PayManager::StartUp();
     frames(5);
     if (buy) {
-        SubBonus::Pay(SalePack());
+        SubBonus::Pay(*buy);
         frames(30);
-        _exit(10);  // the kill never came
+        _exit(killAt == KillAt::Nowhere ? 0 : 10);  // 10: the kill never came
     }
     PayManager::RestorePendingPurchases();
     frames(30);
@@ -129,7 +135,7 @@ const PayPackData& SalePack() {
 }
 
 // Runs the game in a child process; returns its wait status.
-int RunChild(const std::filesystem::path& folder, KillAt killAt, bool buy) {
+int RunChild(const std::filesystem::path& folder, KillAt killAt, const PayPackData* buy) {
     std::fflush(nullptr);
     const pid_t child = ::fork();
     if (child == 0) Run(folder, killAt, buy);
@@ -144,44 +150,92 @@ std::size_t LedgerEntries(const std::filesystem::path& folder) {
     return nlohmann::json::parse(in).at("purchases").size();
 }
 
+struct KillStep {
+    const char* name;
+    KillAt at;
+};
+constexpr KillStep kSteps[] = {
+    {"before the grant", KillAt::BeforeGrant},
+    {"after the grant, before the write", KillAt::AfterGrantBeforeWrite},
+    {"after the write, before the consume", KillAt::AfterWriteBeforeConsume},
+    {"after the consume", KillAt::AfterConsume},
+};
+
+engine::SaveFile DiskOf(const std::filesystem::path& folder) {
+    engine::SaveFileSettings s;
+    s.folder = folder;
+    engine::SaveFile::SetDefaultSettings(s);
+    return engine::SaveFile(SaveManager::kSaveFileName);
+}
+
+// Buys the pack in a run of the game killed at the step.
+void BuyKilledAt(const std::filesystem::path& folder, const KillStep& step,
+                 const PayPackData& pack) {
+    std::filesystem::create_directories(folder);
+    const int killed = RunChild(folder, step.at, &pack);
+    ASSERT_TRUE(WIFSIGNALED(killed) && WTERMSIG(killed) == SIGKILL)
+        << step.name << ": the run ended with status " << killed;
+}
+
+// Two restarts over the folder: the first delivers what is left, the second finds nothing to
+// do. After each, `check` reads the save file, and the store's ledger is empty.
+void RestartTwice(const std::filesystem::path& folder, const std::string& name,
+                  const std::function<void(const engine::SaveFile&)>& check) {
+    for (int restart = 1; restart <= 2; ++restart) {
+        SCOPED_TRACE(name + ", restart " + std::to_string(restart));
+        const int status = RunChild(folder, KillAt::Nowhere, nullptr);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "the run ended with status " << status;
+        check(DiskOf(folder));
+        EXPECT_EQ(LedgerEntries(folder), 0u) << "the store still holds it";
+    }
+}
+
 TEST(PurchaseCrashTest, AKilledPurchaseIsGrantedExactlyOnceAfterARestart) {
     engine::testing::TempFolder dir;
     const PayPackData& pack = SalePack();
-    const struct {
-        const char* name;
-        KillAt at;
-    } steps[] = {
-        {"before the grant", KillAt::BeforeGrant},
-        {"after the grant, before the write", KillAt::AfterGrantBeforeWrite},
-        {"after the write, before the consume", KillAt::AfterWriteBeforeConsume},
-        {"after the consume", KillAt::AfterConsume},
-    };
-    for (const auto& step : steps) {
-        const auto folder = dir / step.name;
-        std::filesystem::create_directories(folder);
-        const int killed = RunChild(folder, step.at, true);
-        ASSERT_TRUE(WIFSIGNALED(killed) && WTERMSIG(killed) == SIGKILL)
-            << step.name << ": the run ended with status " << killed;
-        // Two restarts: the first delivers what is left, the second finds nothing to do.
-        for (int restart = 1; restart <= 2; ++restart) {
-            const int status = RunChild(folder, KillAt::Nowhere, false);
-            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-                << step.name << ": restart " << restart << " ended with status " << status;
-            engine::SaveFileSettings s;
-            s.folder = folder;
-            engine::SaveFile::SetDefaultSettings(s);
-            engine::SaveFile disk(SaveManager::kSaveFileName);
-            EXPECT_EQ(Wallet::Read(disk, "Gold"), pack.Gold()) << step.name << ", " << restart;
-            EXPECT_EQ(Wallet::Read(disk, "Soul"), pack.Soul()) << step.name << ", " << restart;
-            EXPECT_EQ(Wallet::Read(disk, "Spirits"), pack.Spirit()) << step.name << ", " << restart;
-            EXPECT_EQ(disk.Load(CounterStore::Key(PayManager::kPurchaseTimesCounter), 0), 1)
-                << step.name << ", " << restart;
+    for (const auto& step : kSteps) {
+        ASSERT_NO_FATAL_FAILURE(BuyKilledAt(dir / step.name, step, pack));
+        RestartTwice(dir / step.name, step.name, [&](const engine::SaveFile& disk) {
+            EXPECT_EQ(Wallet::Read(disk, "Gold"), pack.Gold());
+            EXPECT_EQ(Wallet::Read(disk, "Soul"), pack.Soul());
+            EXPECT_EQ(Wallet::Read(disk, "Spirits"), pack.Spirit());
+            EXPECT_EQ(disk.Load(CounterStore::Key(PayManager::kPurchaseTimesCounter), 0), 1);
             const auto paid =
                 disk.Load(SubBonus::kPaidDicKey, std::map<std::string, engine::DateTime>{});
-            EXPECT_EQ(paid.count(pack.Key()), 1u) << step.name << ", " << restart;
-            EXPECT_EQ(LedgerEntries(folder), 0u) << step.name << ": the store still holds it";
-        }
+            EXPECT_EQ(paid.count(pack.Key()), 1u);
+        });
     }
+}
+
+// A crystal pack's first purchase is doubled: killed at any step and restarted, the doubled
+// crystals arrive exactly once; the next purchase gives the plain amount.
+TEST(PurchaseCrashTest, AKilledCrystalPurchaseIsDoubledExactlyOnce) {
+    engine::testing::TempFolder dir;
+    const PayPackData& pack = Pack(PayPackType::CrystalShop);
+    for (const auto& step : kSteps) {
+        const auto folder = dir / step.name;
+        ASSERT_NO_FATAL_FAILURE(BuyKilledAt(folder, step, pack));
+        RestartTwice(folder, step.name, [&](const engine::SaveFile& disk) {
+            EXPECT_EQ(Wallet::Read(disk, "Crystal"), 2 * pack.Crystal());
+        });
+        const int again = RunChild(folder, KillAt::Nowhere, &pack);
+        ASSERT_TRUE(WIFEXITED(again) && WEXITSTATUS(again) == 0) << step.name;
+        EXPECT_EQ(Wallet::Read(DiskOf(folder), "Crystal"), 3 * pack.Crystal()) << step.name;
+        EXPECT_EQ(LedgerEntries(folder), 0u) << step.name;
+    }
+}
+
+TEST(PurchaseCrashTest, ABoughtGachaVipCardStaysBoughtAcrossRestarts) {
+    engine::testing::TempFolder dir;
+    const PayPackData& card = Pack(PayPackType::GachaVip);
+    const int bought = RunChild(dir.Path(), KillAt::Nowhere, &card);
+    ASSERT_TRUE(WIFEXITED(bought) && WEXITSTATUS(bought) == 0) << bought;
+    RestartTwice(dir.Path(), "gacha VIP", [&](const engine::SaveFile& disk) {
+        const auto paid =
+            disk.Load(SubBonus::kPaidDicKey, std::map<std::string, engine::DateTime>{});
+        EXPECT_EQ(paid.count(card.Key()), 1u);
+    });
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "foundation/config/table_registry.h"
 #include "foundation/shell/page_kit.h"
+#include "foundation/shell/page_tabs.h"
 #include "skills/skill_details.h"
 #include "skills/skill_page.h"
 #include "skills/skill_tree_zoom.h"
@@ -36,35 +37,11 @@ constexpr float kActionWidth = 400;
 constexpr float kBarButtonWidth = 400;
 constexpr float kCostWidth = 130;
 constexpr float kSparks = 12;
-constexpr kit::TextStyle kTabStyle{.size = FontSize::Button,
-                                   .color = theme::Ink::Light,
-                                   .align = TextAnchor::MiddleCenter,
-                                   .bold = true,
-                                   .wrap = false};
 constexpr kit::TextStyle kCostStyle{
     .size = FontSize::Body, .color = theme::Ink::Light, .bold = true, .wrap = false};
 
 RectTransform* RectOf(GameObject* go) {
     return static_cast<RectTransform*>(go->transform());
-}
-
-Toggle* MakeTab(kit::Box& row, const std::string& name, TextKey key, ToggleGroup* group) {
-    kit::Box tab = row.Space(name, theme::Height::Button);
-    tab.Grow();
-    Image* back = UiKit::SlicedImage(tab.go(), ui_art::TabNormal);
-    back->SetRaycastTarget(true);
-    Image* on = UiKit::SlicedImage(tab.Layer("Selected").go(), ui_art::TabSelected);
-    on->SetRaycastTarget(false);
-    Text* label = tab.Label("ButtonOnImage", key, kTabStyle);
-    auto* toggle = tab.go()->AddComponent<Toggle>();
-    toggle->targetGraphic = Ref<Graphic>(back);
-    toggle->graphic = Ref<Graphic>(on);
-    toggle->SetGroup(group);
-    Ref<Text> text(label);
-    (void)toggle->onValueChanged.AddListener([text](bool isOn) {
-        if (text) text->SetColor(isOn ? theme::Ink::Dark : theme::Ink::Light);
-    });
-    return toggle;
 }
 
 SkillIcon* MakeNode(kit::Page& page, SkillManager* manager, GameObject* content, SkillKind kind,
@@ -286,9 +263,9 @@ SkillManager* SkillManager::Build(GameObject* panel) {
     kit::Box tabs = column.Row("Tabs", Gap::Small);
     tabs.Height(theme::Height::Button);
     auto* group = tabs.go()->AddComponent<ToggleGroup>();
-    Toggle* skill = MakeTab(tabs, "Skill Toggle", ui_text::SkillTabBattle, group);
-    Toggle* talent = MakeTab(tabs, "Talent Toggle", ui_text::SkillTabTalent, group);
-    Toggle* click = MakeTab(tabs, "Click Toggle", ui_text::SkillTabClick, group);
+    Toggle* skill = kit::Tab(tabs, "Skill Toggle", ui_text::SkillTabBattle, group);
+    Toggle* talent = kit::Tab(tabs, "Talent Toggle", ui_text::SkillTabTalent, group);
+    Toggle* click = kit::Tab(tabs, "Click Toggle", ui_text::SkillTabClick, group);
     skill->SetIsOnWithoutNotify(true);
     skill->GetComponentInChildren<Text>(true)->SetColor(theme::Ink::Dark);
     page.Bind("skillToggle", c->skillToggle, skill);

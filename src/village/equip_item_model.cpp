@@ -233,7 +233,7 @@ std::int32_t EquipItemModel::ReCostCrystal() const {
 }
 
 bool EquipItemModel::Upgrade() {
-    if (!HasRow() || isUpgrading || lv >= MaxLv() || !TrustedClock::Synced()) return false;
+    if (!CanUpgrade()) return false;
     isUpgrading = true;
     beginTime = TrustedClock::UtcNow();
     Save();
@@ -452,7 +452,7 @@ std::int32_t EquipItemModel::ReRare(bool crystal, float r) {
 std::string EquipItemModel::ReEf(bool crystal, bool keep1, bool keep2, bool keep3) {
     (void)crystal;  // both prices re-draw alike
     (void)keep1;    // slot 1 always holds its first candidate
-    if (keep2 && keep3) return "slots 2 and 3 are both kept: nothing to draw";
+    if (std::string refusal = ReEfRefusal(keep2, keep3); !refusal.empty()) return refusal;
     engine::FormulaEngine f;
     BindVariables(f, lv, _efsRank);
     std::int32_t count = 0;
@@ -563,6 +563,21 @@ void EquipItemModel::Save() const {
     auto& file = SaveManager::data();
     file.Save(key, ToRecord());
     SaveValueCache::InvalidateCache(file, key);
+}
+
+bool EquipItemModel::CanUpgrade() const {
+    return HasRow() && !isUpgrading && lv < MaxLv() && TrustedClock::Synced();
+}
+
+std::string EquipItemModel::ReEfRefusal(bool keep2, bool keep3) const {
+    if (keep2 && keep3) return "slots 2 and 3 are both kept: nothing to draw";
+    // Slot 2 draws from 3 up to the candidate count + 1; with at most two candidates that is
+    // key 3 alone, which a kept slot 3 may already hold.
+    std::int32_t count = 0;
+    for (int i = 1; i <= 6; ++i) count += efTypeList[i] != EquipEffectType::Null;
+    if (!keep2 && keep3 && count + 1 <= 3 && _ef3Key == 3)
+        return "no effect type left for slot 2: the kept slot 3 holds the only one";
+    return {};
 }
 
 }  // namespace ashvale

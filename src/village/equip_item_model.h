@@ -195,6 +195,12 @@ class EquipItemModel : public TimerItemModel {
     void Save() const;
     EquipItemRecord ToRecord() const;
 
+    // Whether Upgrade() would start now: none running, below the top level, clock synced.
+    bool CanUpgrade() const;
+    // Why ReEf with these keep flags would draw nothing (empty when it would draw), so a
+    // caller can refuse before it takes a payment.
+    std::string ReEfRefusal(bool keep2, bool keep3) const;
+
   private:
     void LoadStored(const engine::SaveFile& file);
     void InitialData();

@@ -310,6 +310,10 @@ bool SpiritModel::Load(const std::string& saveKey) {
         rec.WarnDropped("[Spirit]", "no usable line; left in the file, not loaded");
         return false;
     }
+    if (!IsIconId(iconId)) {
+        rec.Note("icon id '" + iconId + "' not an icon of the table");
+        iconId = "Spirit-A1-" + std::to_string(status.size());
+    }
     _key = saveKey.substr(std::char_traits<char>::length(kSaveKeyPrefix));
     rec.WarnIfRepaired("[Spirit]");
     if (respelt || rec.Repaired()) Save(saveKey);
@@ -534,6 +538,14 @@ SpiritRecord SpiritModel::ToRecord() const {
     r.connectSpend = connectSpend;
     r.isLock = isLock;
     return r;
+}
+
+bool SpiritModel::IsIconId(std::string_view id) {
+    constexpr std::string_view prefix = "Spirit-";
+    if (id.size() != prefix.size() + 4 || id.substr(0, prefix.size()) != prefix) return false;
+    const std::string_view rest = id.substr(prefix.size());
+    return rest[0] >= 'A' && rest[0] <= 'C' && rest[1] >= '1' && rest[1] <= '4' && rest[2] == '-' &&
+           rest[3] >= '1' && rest[3] <= '3';
 }
 
 }  // namespace ashvale

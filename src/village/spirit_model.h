@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/enums.h"
@@ -134,6 +135,10 @@ class SpiritModel {
 
     static engine::Event<> OnUpdated;
     static engine::Event<std::int32_t> OnCreateNew;
+
+    // The icon table's form "Spirit-" + rank letter A to C + line 1 to 4 + "-" + variant 1
+    // to 3. A stored icon id becomes a picture path, so nothing else is accepted.
+    static bool IsIconId(std::string_view id);
 
   private:
     static std::unique_ptr<SpiritModel> CreateFromDrop(const std::string& dropKey, int index);

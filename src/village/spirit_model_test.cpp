@@ -248,6 +248,37 @@ INSTANTIATE_TEST_SUITE_P(
         SpiritRepairCase{"NoUsableLine", With({"Fly-S"}, 2), false, "", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A stored icon id becomes a picture path: only the table's icon form is kept; anything else
+// (a path out of the assets, another folder, a form no picture has) is repaired to the
+// plain icon of as many lines, with one warning, and written back.
+TEST_F(SpiritModelTest, OnlyTheTablesIconFormIsKept) {
+    const struct {
+        const char* id;
+        bool kept;
+    } cases[] = {
+        {"Spirit-A1-1", true},          {"Spirit-C4-3", true},
+        {"Spirit-B2-2", true},          {"", false},
+        {"../../../etc/passwd", false}, {"Spirit-A1-1/../../x", false},
+        {"Spirit-D1-1", false},         {"Spirit-A5-1", false},
+        {"Spirit-A1-4", false},         {"Spirit-A1-1.svg", false},
+        {"/Spirit-A1-1", false},        {"UI/ItemIcon/Spirit-A1-1", false},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        const std::string key = "icon" + std::to_string(n++);
+        SpiritRecord r = Lines({"Atk-S", "Def-A"});
+        r.iconId = c.id;
+        auto m = Stored(key, r);
+        ASSERT_TRUE(loaded);
+        const std::string want = c.kept ? c.id : "Spirit-A1-2";
+        EXPECT_EQ(m->IconId(), want);
+        EXPECT_EQ(m->IconPath(), "UI/ItemIcon/" + want);
+        EXPECT_EQ(WarningsNaming("Spirit/" + key), c.kept ? 0 : 1);
+        EXPECT_EQ(SaveManager::data().Load<SpiritRecord>("Spirit/" + key).iconId, want);
+    }
+}
+
 TEST_F(SpiritModelTest, ARecordOfAnotherTypeIsNotLoaded) {
     SaveManager::data().Save("Spirit/x", std::string("junk"));
     SpiritModel m;

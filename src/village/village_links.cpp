@@ -49,6 +49,13 @@ void VillageLinks::UpdateHighestPowerInHistory() {
     if (Hero().updateHighestPowerInHistory) Hero().updateHighestPowerInHistory();
 }
 
+bool VillageLinks::SpendGold(std::int32_t amount) {
+    return Hero().spendGold && Hero().spendGold(amount);
+}
+bool VillageLinks::SpendCrystal(std::int32_t amount, const std::string& reason) {
+    return Hero().spendCrystal && Hero().spendCrystal(amount, reason);
+}
+
 void VillageLinks::InstallStages(std::function<bool(const std::string&)> isStageCleared) {
     StageCleared() = std::move(isStageCleared);
 }

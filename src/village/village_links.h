@@ -24,6 +24,10 @@ struct VillageHeroSource {
     std::function<void(std::int32_t)> reduceGold;
     // Hero.UpdateHighestPowerInHistory, run at the end of every equip.
     std::function<void()> updateHighestPowerInHistory;
+    // Hero.SpendGold / SpendCrystal(amount, reason): take the whole amount only when the
+    // balance holds it at that moment; false (nothing taken) otherwise.
+    std::function<bool(std::int32_t)> spendGold;
+    std::function<bool(std::int32_t, const std::string&)> spendCrystal;
 };
 
 class VillageLinks {
@@ -36,6 +40,9 @@ class VillageLinks {
     static std::int32_t Crystal();
     static void ReduceGold(std::int32_t amount);
     static void UpdateHighestPowerInHistory();
+    // Checked spends; false without a hero, so nothing is bought for free.
+    static bool SpendGold(std::int32_t amount);
+    static bool SpendCrystal(std::int32_t amount, const std::string& reason);
 
     // BaseStage.IsStageCleared(stage id).
     static void InstallStages(std::function<bool(const std::string&)> isStageCleared);

@@ -288,6 +288,22 @@ def button_click():
                scale(mul(highpass(noise(0.01, 18), 3000), expdecay(n(0.01), 0.002)), 0.3))
 
 
+def equip_weapon():
+    """A blade drawn and set: a swish and a bright metal ring."""
+    return add(scale(swoosh(0.22, 900, 4200, 21), 0.6), delayed(scale(clang(0.45, 1320, 0.16), 0.6), 0.12))
+
+
+def equip_armor():
+    """Armour buckled on: a heavy thump and a low plate clank."""
+    return add(thump(0.25, 140, 60, 0.06), delayed(scale(clang(0.35, 520, 0.1), 0.5), 0.05))
+
+
+def equip_accessory():
+    """A trinket put on: a small chime and sparkles."""
+    run = notes_run(inst_bell, ["E6", "B6"], 0.06, 0.5, 0.6)
+    return add(run, scale(sparkle(0.5, 22, 30, 4000, 8000), 0.35))
+
+
 # Monster attacks: a sound per kind, so the battlefield tells them apart by ear too.
 
 
@@ -388,6 +404,9 @@ EFFECTS = {
     "window_open": window_open,
     "window_close": window_close,
     "button_click": button_click,
+    "equip_weapon": equip_weapon,
+    "equip_armor": equip_armor,
+    "equip_accessory": equip_accessory,
     "monster_Slime": m_slime,
     "monster_Wolf": m_wolf,
     "monster_Mushroom": m_mushroom,

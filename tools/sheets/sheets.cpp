@@ -35,7 +35,17 @@ const Run kRuns[] = {
      "PlanPanelTest.ThePlanTreeWithARecordedPlanRenders:PlanPanelTest."
      "ThePanelAndItsUnlockQuestionRender:SkillPageTest.Screenshot:SkillPageTest."
      "RendersEachState:"
-     "AwakeningPageTest.PageAndSelectionWindowRender"},
+     "AwakeningPageTest.PageAndSelectionWindowRender:"
+     // the village shop
+     "VillageShopTest.RendersEachTabWithTheKeeperTalking:VillageShopTest.TheInteriorsContactSheet:"
+     "VillageShopPlayTest.*:"
+     "QuestLabelTest.RendersInProgressCompleteAndWithItsRewardPopup:"
+     "StoryRender.*:StoryPictures.*:"
+     "EquipPageTest.PageRenders:ScrollPageTest.PageRenders:"
+     "EquipWindowsRender.*:"
+     // the spirit tab and its windows
+     "SpiritPagesRender.*:"
+     "OffersRender.*"},
     {ASHVALE_DEVTOOLS_TESTS, "DevToolsTest.ThePanelDrawsEveryCommand"},
 };
 

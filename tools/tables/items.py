@@ -46,11 +46,14 @@ def limit(slot):
 
 
 def build_items():
+    # ugCrystal is also the base of the crystal rebuild price, ugCrystal * 100 / (80 Lv + 800)
+    # truncated: 20 per tier + 2 per level keeps that price at 2 crystals or more (the load
+    # checks refuse a price below 1, which would make crystal rebuilds free).
     rows = []
     for key, kind, efs, name, desc, base, pre, pre_lv, stage in EQUIPMENT:
         mult = 1 + base // 10
         row = {"key": key, **run("name", name), "itemType": kind, **run("desc", desc), "maxLv": 30 + base,
-               "ugGold": f"ROUND({50 * mult}*POWER(1.22,Lv),0)", "ugCrystal": f"ROUND({2 * mult}+Lv/2,0)",
+               "ugGold": f"ROUND({50 * mult}*POWER(1.22,Lv),0)", "ugCrystal": f"{20 * mult}+Lv*2",
                "reRareGold": f"{800 * mult}*(Rare+1)", "reRareCrystal": "20*(Rare+1)",
                "reEfGold": f"{400 * mult}*(Rare+1)", "reEfCrystal": "10*(Rare+1)", "ugTime": f"{mult}+Lv",
                "preItem1": pre, "preItem1Lv": pre_lv, "preItem2": "", "preItem2Lv": 0, "preStage": stage, "scroll": ""}

@@ -9,10 +9,12 @@ PACKS = [
     ("SalePack", "Sale_2", "SalePack_1", "SalePack_Desc", "ashvale.sale.2", dict(gold=200000, soul=2000, crystal=800, leaf=10, spirit=2), 4.99, 610, 6500),
     ("SalePack", "Sale_10", "SalePack_1", "SalePack_Desc", "ashvale.sale.10", dict(gold=1000000, soul=8000, crystal=2000, leaf=20, spirit=3), 9.99, 1220, 13000),
     ("FirstPay", "1", "SubBonus_FirstPay_Title", "FirstPay_Desc", "ashvale.firstpay", dict(gold=20000, soul=300, crystal=200, stayskill=1), 0.99, 120, 1200),
-    ("CrystalShop", "1", "PayPack_Crystal_1", "PayPack_Crystal_Desc", "ashvale.crystal.1", dict(crystal=60), 0.99, 120, 1200),
+    ("CrystalShop", "1", "PayPack_Crystal_1", "PayPack_Crystal_Desc", "ashvale.crystal.1", dict(crystal=100), 0.99, 120, 1200),
     ("CrystalShop", "2", "PayPack_Crystal_2", "PayPack_Crystal_Desc", "ashvale.crystal.2", dict(crystal=330), 4.99, 610, 6500),
     ("CrystalShop", "3", "PayPack_Crystal_3", "PayPack_Crystal_Desc", "ashvale.crystal.3", dict(crystal=700), 9.99, 1220, 13000),
     ("CrystalShop", "4", "PayPack_Crystal_4", "PayPack_Crystal_Desc", "ashvale.crystal.4", dict(crystal=2000), 24.99, 3060, 33000),
+    # Taken for a rewarded ad, not sold: no product id, and a negative price marks it.
+    ("CrystalShop", "Ad", "PayPack_Crystal_Ad", "PayPack_Crystal_Desc", "", dict(), -1, 0, 0),
     ("DailyPack", "1", "SubBonus_DailyPack_1", "SubBonus_DailyPack_Title", "ashvale.daily.1", dict(gold=30000, soul=100, crystal=50), 0.99, 120, 1200),
     ("DailyPack", "2", "SubBonus_DailyPack_2", "SubBonus_DailyPack_Title", "ashvale.daily.2", dict(gold=80000, soul=300, crystal=120, leaf=3), 1.99, 250, 2500),
     ("DailyPack", "3", "SubBonus_DailyPack_3", "SubBonus_DailyPack_Title", "ashvale.daily.3", dict(soul=800, crystal=300, leaf=5, stayskill=1, spirit=2), 4.99, 610, 6500),
@@ -26,11 +28,16 @@ PACKS = [
 ]
 
 
+SALE_TAGS = {("CrystalShop", "3"): "CrystalShop_Tag_Popular", ("CrystalShop", "4"): "CrystalShop_Tag_BestValue",
+             ("CrystalShop", "Ad"): "CrystalShop_Tag_Free"}
+
+
 def build_pay_packs():
     rows = []
     for kind, subkey, title, desc, product, amounts, usd, jpy, krw in PACKS:
         row = {"packtype": kind, "subkey": subkey, "title": title, "desc": desc,
-               "saletag": "SubBonus_SaleTag_DoubleForFirstTime" if kind == "CrystalShop" else "",
+               # Shown once the first-purchase double is gone, so never the double's own tag.
+               "saletag": SALE_TAGS.get((kind, subkey), ""),
                "offvalue": 0, "productid": product,
                "analyticskey": f"purchase_{kind.lower()}_{subkey.lower()}" if product else "",
                "priceEn": usd, "priceJp": jpy, "priceKr": krw}
@@ -64,6 +71,7 @@ def ui_keys():
     for _, _, title, desc, *_ in PACKS:
         keys += [title, desc]
     keys.append("SubBonus_SaleTag_DoubleForFirstTime")
+    keys += list(SALE_TAGS.values())
     return list(dict.fromkeys(keys))
 
 

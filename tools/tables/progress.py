@@ -204,7 +204,7 @@ QUEST_TEXT = {
     "skill": L("学会{g}个技能 {{1}}", "學會{g}個技能 {{1}}", "スキルを{g}個習得 {{1}}", "Learn {g} skills {{1}}", "기술 {g}개 배우기 {{1}}", "Изучите навыков: {g} {{1}}"),
     "achieve": L("领取一次成就奖励 {{1}}", "領取一次成就獎勵 {{1}}", "実績報酬を受け取る {{1}}", "Claim an achievement reward {{1}}", "업적 보상 받기 {{1}}", "Получите награду за достижение {{1}}"),
     "kill": L("击败{g}只怪物 {{1}}", "擊敗{g}隻怪物 {{1}}", "モンスターを{g}体倒す {{1}}", "Defeat {g} monsters {{1}}", "몬스터 {g}마리 처치 {{1}}", "Победите монстров: {g} {{1}}"),
-    "stage": L("通关{s} {{1}}", "通關{s} {{1}}", "{s}をクリア {{1}}", "Clear {s} {{1}}", "{s} 클리어 {{1}}", "Пройдите этап «{s}» {{1}}"),
+    "stage": L("通关{s} {{1}}", "通關{s} {{1}}", "{s}をクリア {{1}}", "Clear {s} {{1}}", "{s} 클리어 {{1}}", "Пройдите «{s}» {{1}}"),
     "weapon": L("升级武器{g}次 {{1}}", "升級武器{g}次 {{1}}", "武器を{g}回強化 {{1}}", "Upgrade your weapon {g} times {{1}}", "무기 {g}회 강화 {{1}}", "Улучшите оружие {g} раз {{1}}"),
     "armor": L("升级防具{g}次 {{1}}", "升級防具{g}次 {{1}}", "防具を{g}回強化 {{1}}", "Upgrade your armour {g} times {{1}}", "방어구 {g}회 강화 {{1}}", "Улучшите доспех {g} раз {{1}}"),
     "accessory": L("升级饰品{g}次 {{1}}", "升級飾品{g}次 {{1}}", "装飾品を{g}回強化 {{1}}", "Upgrade your accessory {g} times {{1}}", "장신구 {g}회 강화 {{1}}", "Улучшите украшение {g} раз {{1}}"),
@@ -246,7 +246,7 @@ def build_quests():
         reward_type = reward_types[n % 4]
         reward = {"Gold": 200 * n * n, "Crystal": 10 + n, "Soul": 5 * n, "Leaf": 1 + n // 20}[reward_type]
         rows.append({"key": f"Quest_{n}", "questType": "Once", **run("desc", desc),
-                     "calculationType": "Biggest" if kind in ("skill", "scroll") else "GrandTotal", "goal": goal,
+                     "calculationType": "Biggest" if kind in ("skill", "scroll", "stage") else "GrandTotal", "goal": goal,
                      "rewardType": reward_type, "reward": reward, "target": target})
     return rows
 

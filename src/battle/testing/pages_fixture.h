@@ -22,6 +22,7 @@
 #include "foundation/screens/title_page.h"
 #include "foundation/screens/view_manager.h"
 #include "foundation/trusted_clock.h"
+#include "progression/story_panel.h"
 
 namespace ashvale::testing {
 
@@ -34,11 +35,23 @@ class PagesFixture : public GameFixture {
     }
 
     // New Game from the title page, until the battle runs behind the shell.
-    void StartGame() {
+    void StartGame() { EnterFromTitle(true); }
+    // Continue from the title page over the data folder's save, the same way.
+    void ContinueGame() { EnterFromTitle(false); }
+    void EnterFromTitle(bool newGame) {
+        // A player reads each story panel and goes on; the stories' own tests watch them.
+        readStories.Disconnect();
+        if (!watchStories)
+            readStories = StoryPanelUiController::OnShown.Connect(
+                [](StoryPanelUiController* panel) { panel->Close(); });
         features = InstalledFeatures(GameFeatures());
         (void)engine::SceneManager::LoadSceneAsync(Scenes::kFirstScene);
         Frames(engine::SceneManager::kLoadFrames + 1);
-        engine::FindObjectOfType<TitlePageUiController>()->NewGame();
+        auto* title = engine::FindObjectOfType<TitlePageUiController>();
+        if (newGame)
+            title->NewGame();
+        else
+            title->Continue();
         for (int i = 0; i < 600 && !ViewManager::SceneChangeDone(); ++i) Frames(1);
         ASSERT_TRUE(ViewManager::SceneChangeDone());
         ASSERT_TRUE(GameManager::IsGameStarted);
@@ -99,6 +112,8 @@ class PagesFixture : public GameFixture {
 
     BattlePageUiController* page = nullptr;
     InstalledFeatures features;
+    bool watchStories = false;
+    engine::Connection readStories;
 };
 
 }  // namespace ashvale::testing

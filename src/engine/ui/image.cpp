@@ -57,13 +57,17 @@ void DrawSliced(Renderer& renderer, const Bitmap& bitmap, const Image::Border& b
 void Image::DrawRadial(Renderer& renderer, const RectF& dst, const DrawOptions& o) {
     RadialFill fill{fillAmount_, fillOrigin, fillClockwise};
     const Bitmap* source = sprite_ ? sprite_->Image().get() : nullptr;
-    int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
+    const int w = std::max(1, static_cast<int>(std::lround(dst.w)));
+    const int h = std::max(1, static_cast<int>(std::lround(dst.h)));
     RadialCache& c = *radial_;
-    if (!c.bitmap || c.source != source || c.width != w || c.height != h || !(c.fill == fill)) {
-        c.bitmap = MakeRadialFill(source, w, h, fill);
+    if (!c.bitmap || c.source != source || c.bitmap->Width() != w || c.bitmap->Height() != h ||
+        !(c.fill == fill)) {
+        if (!c.angles || !c.angles->Fits(w, h, fill.origin, fill.clockwise))
+            c.angles.emplace(w, h, fill.origin, fill.clockwise);
+        if (!c.bitmap || c.bitmap->Width() != w || c.bitmap->Height() != h)
+            c.bitmap = Bitmap::Create(w, h);
+        FillRadial(*c.bitmap, source, *c.angles, fill.amount);
         c.source = source;
-        c.width = w;
-        c.height = h;
         c.fill = fill;
     }
     renderer.DrawBitmap(*c.bitmap, nullptr, dst, o);

@@ -4,6 +4,7 @@
 // one keeps its corners at their pixel size and stretches the edges and the centre
 // (nine-slice), so one small frame sprite draws panels and buttons of any size.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/copy_as_empty.h"
@@ -56,10 +57,11 @@ class Image : public Graphic, public ILayoutElement {
     std::shared_ptr<Sprite> sprite_;
     float fillAmount_ = 1;
     // The last radial picture and what it was made of; rebuilt only when one changes.
+    // The pixels' angles are kept across fills, and the picture is rewritten in place.
     struct RadialCache {
         std::shared_ptr<Bitmap> bitmap;
+        std::optional<RadialAngles> angles;
         const Bitmap* source = nullptr;
-        int width = 0, height = 0;
         RadialFill fill;
     };
     CopyAsEmpty<RadialCache> radial_;

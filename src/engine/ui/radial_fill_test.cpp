@@ -1,7 +1,10 @@
 // Radially filled images (the skill buttons' cool-down masks), in pixels of a rendered frame.
 #include "engine/ui/radial_fill.h"
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 #include "engine/render/sdl_renderer.h"
 #include "engine/testing/sheets.h"
@@ -40,6 +43,36 @@ INSTANTIATE_TEST_SUITE_P(
         SectorCase{"Empty", {0, 2, true}, false, false, false, false},
         SectorCase{"Full", {1, 2, true}, true, true, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A cool-down rewrites one picture in place as its fill changes: after any run of fills the
+// picture must hold exactly what a fresh one of the last fill holds (a shrinking fill clears
+// what it left), with or without a source picture.
+TEST(RadialFillInPlace, MatchesAFreshPictureAfterEveryChange) {
+    auto source = Bitmap::Create(7, 5);
+    SDL_Surface* s = source->Surface();
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x) {
+            auto* p = static_cast<std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+            const std::uint8_t v[4] = {static_cast<std::uint8_t>(30 * x),
+                                       static_cast<std::uint8_t>(40 * y), 200, 255};
+            std::memcpy(p, v, 4);
+        }
+    for (const Bitmap* from :
+         {static_cast<const Bitmap*>(source.get()), static_cast<const Bitmap*>(nullptr)}) {
+        const RadialAngles angles(40, 30, 2, true);
+        auto picture = Bitmap::Create(40, 30);
+        for (float amount : {0.75f, 0.25f, 1.0f, 0.0f, 0.5f, 0.125f}) {
+            FillRadial(*picture, from, angles, amount);
+            auto fresh = MakeRadialFill(from, 40, 30, {amount, 2, true});
+            int differ = 0;
+            for (int y = 0; y < 30; ++y)
+                for (int x = 0; x < 40; ++x)
+                    differ += picture->PixelRGBA(x, y) != fresh->PixelRGBA(x, y);
+            EXPECT_EQ(differ, 0) << "amount " << amount << (from ? " with" : " without")
+                                 << " a source";
+        }
+    }
+}
 
 class RadialRender : public testing::UiFixture {
   protected:

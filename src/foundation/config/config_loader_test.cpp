@@ -315,6 +315,28 @@ TEST_F(ConfigLoaderTest, BrokenInputsNameFileLineAndColumn) {
          },
          "Click", 2, "unlockLv", 0, "-1 (paid) or 0 to 10"},
         {"missing table", [](auto& f) { f.Remove("Fund"); }, "Fund", 0, "", 0, "missing"},
+        // Only a crystal-shop row taken for an ad (no product id) has a negative dollar price.
+        {"crystal-shop product with a negative price",
+         [](auto& f) {
+             f.AddRow("PayPack",
+                      {{"packtype", "CrystalShop"}, {"subkey", "Ad"}, {"priceEn", "-1"}});
+             f.AddRow("PayPack", {{"packtype", "CrystalShop"},
+                                  {"subkey", "1"},
+                                  {"productid", "p.c"},
+                                  {"priceEn", "-1"}});
+         },
+         "PayPack", 3, "priceEn", 0, "price -1 is not a price"},
+        {"crystal-shop ad item with a negative yen price",
+         [](auto& f) {
+             f.AddRow("PayPack",
+                      {{"packtype", "CrystalShop"}, {"subkey", "Ad"}, {"priceJp", "-1"}});
+         },
+         "PayPack", 2, "priceJp", 0, "price -1 is not a price"},
+        {"exchange subkey that cannot name a sprite",
+         [](auto& f) {
+             f.AddRow("PayPack", {{"packtype", "ResExchange"}, {"subkey", "Gold/../x"}});
+         },
+         "PayPack", 2, "subkey", 0, "names a sprite"},
     };
     for (const Case& c : cases) {
         TableFixtureFolder folder;

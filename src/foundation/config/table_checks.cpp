@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -35,6 +36,7 @@ std::vector<TableCheck> ReferenceTableChecks() {
         {"pay pack catalogue", table_checks::PayPackCatalogue},
         {"formulas", table_checks::Formulas},
         {"talent value ranges", table_checks::TalentValueRanges},
+        {"pay pack sprite names", table_checks::PayPackSpriteNames},
     };
 }
 
@@ -47,6 +49,7 @@ std::vector<TableCheck> CompletenessTableChecks() {
         {"tutorial steps", table_checks::TutorialSteps},
         {"monster art", table_checks::MonsterArt},
         {"village shop lines", table_checks::VillageShopLines},
+        {"equipment rebuild prices", table_checks::EquipmentRebuildPrices},
     };
 }
 
@@ -523,8 +526,13 @@ void PayPackCatalogue(const TableSet& set) {
         // The store, the purchase totals and the price labels read these as money.
         const std::pair<const char*, float> prices[] = {
             {"priceEn", p.PriceEn()}, {"priceJp", p.PriceJp()}, {"priceKr", p.PriceKr()}};
+        // A crystal-shop row not sold through the store is taken for an ad, marked by a
+        // negative dollar price; everywhere else a negative price is a mistake.
+        const bool adItem = p.PACKTYPE() == PayPackType::CrystalShop && p.Productid().empty();
         for (const auto& [column, price] : prices) {
-            if (!std::isfinite(price) || price < 0 || price > kMaxPackPrice)
+            const bool dollars = std::string_view(column) == "priceEn";
+            const float lowest = adItem && dollars ? -kMaxPackPrice : 0;
+            if (!std::isfinite(price) || price < lowest || price > kMaxPackPrice)
                 set.Fail("PayPack", r, column, "price " + FormatPrice(price) + " is not a price");
         }
         const std::pair<const char*, std::int32_t> amounts[] = {{"gold", p.Gold()},
@@ -547,6 +555,24 @@ void PayPackCatalogue(const TableSet& set) {
                          "product id '" + p.Productid() + "' is repeated (line " +
                              std::to_string(it->second + 2) + ")");
             }
+        }
+    }
+}
+
+void PayPackSpriteNames(const TableSet& set) {
+    // The crystal shop and the exchanges build sprite paths from these subkeys.
+    const auto& packs = set.config.payPack.dataArray;
+    for (std::size_t r = 0; r < packs.size(); ++r) {
+        const PayPackData& p = packs[r];
+        if (p.PACKTYPE() != PayPackType::CrystalShop && p.PACKTYPE() != PayPackType::ResExchange)
+            continue;
+        const std::string& subkey = p.Subkey();
+        const bool plain = !subkey.empty() && std::all_of(subkey.begin(), subkey.end(), [](char c) {
+            return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+        });
+        if (!plain) {
+            set.Fail("PayPack", r, "subkey",
+                     "'" + subkey + "' names a sprite: letters, digits, '_' and '-' only");
         }
     }
 }
@@ -687,6 +713,35 @@ void VillageShopLines(const TableSet& set) {
         if (shop != static_cast<int>(ItemType::Spirit) && !busy[shop]) {
             set.Fail("ShopMaster", TableSet::kHeaderRow, "action",
                      "the " + name + " shop has no \"UpgradeOrUnlock\" line");
+        }
+    }
+}
+
+void EquipmentRebuildPrices(const TableSet& set) {
+    const auto& rows = set.config.item.dataArray;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const ItemData& i = rows[r];
+        if (i.ITEMTYPE() != ItemType::Weapon && i.ITEMTYPE() != ItemType::Armor &&
+            i.ITEMTYPE() != ItemType::Accessory)
+            continue;
+        for (std::int32_t lv = 0; lv <= std::max(0, i.MaxLv()); ++lv) {
+            for (std::int32_t rare = 0; rare <= 4; ++rare) {
+                const engine::FormulaEngine f{{"Lv", lv},
+                                              {"Ef1UnlockLv", i.Ef1UnlockLv()},
+                                              {"Ef2UnlockLv", i.Ef2UnlockLv()},
+                                              {"Ef3UnlockLv", i.Ef3UnlockLv()},
+                                              {"Rare", rare}};
+                // As the item model prices it, in single precision, truncated.
+                const float price = 100.0f * static_cast<float>(f.EvaluateInt(i.UgCrystal())) /
+                                    (80.0f * static_cast<float>(lv) + 800.0f);
+                if (!(price >= 1.0f)) {
+                    set.Fail("Item", r, "ugCrystal",
+                             "'" + i.Key() + "' has a crystal rebuild price of " +
+                                 std::to_string(static_cast<std::int64_t>(price)) + " at level " +
+                                 std::to_string(lv) + " and rank " + std::to_string(rare) +
+                                 "; it must be at least 1");
+                }
+            }
         }
     }
 }

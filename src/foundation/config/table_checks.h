@@ -38,6 +38,8 @@ void ProgressionReferences(const TableSet& set);
 void PayPackCatalogue(const TableSet& set);
 void AreaAchievements(const TableSet& set);
 void PayPackRows(const TableSet& set);
+// Subkeys that become sprite paths hold only plain name characters.
+void PayPackSpriteNames(const TableSet& set);
 void TutorialSteps(const TableSet& set);
 void RequiredKeys(const TableSet& set);
 void Formulas(const TableSet& set);  // every formula cell parses and names only its variables
@@ -49,6 +51,9 @@ void VillageShopLines(const TableSet& set);
 void MonsterArt(const TableSet& set);
 // What keeps the monster `key` from being built from its art ("" when nothing does).
 std::string MonsterArtFault(const std::string& key);
+// Every equipment row's crystal rebuild price (its ugCrystal x 100 / (80 Lv + 800), before
+// talents) is at least 1 at every level and rank: a price of 0 makes crystal rebuilds free.
+void EquipmentRebuildPrices(const TableSet& set);
 }  // namespace table_checks
 
 }  // namespace ashvale

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "foundation/config/config_loader.h"
 #include "foundation/config/table_fixture.h"
 
 namespace ashvale {
@@ -104,6 +105,53 @@ TEST(VillageShopLineChecks, EveryShopHasTheLinesItsStatesNeed) {
         EXPECT_EQ(refusal->Line(), c.atFirstRow ? firstLine : 1);
         EXPECT_EQ(refusal->Reason(), std::string("column 'action': ") + c.reason);
     }
+}
+
+TEST(EquipmentRebuildPriceChecks, ACrystalRebuildPriceBelowOneIsRefused) {
+    struct Case {
+        const char* itemType;
+        const char* ugCrystal;
+        int maxLv;
+        const char* reason;  // "" when accepted
+    };
+    const Case cases[] = {
+        {"Weapon", "20+Lv*2", 30, ""},
+        // The crystal price the shipped table had: 0 at every level.
+        {"Armor", "ROUND(2+Lv/2,0)", 30,
+         "'it' has a crystal rebuild price of 0 at level 0 and rank 0; it must be at least 1"},
+        // Exactly 1 at level 0, below it from level 1 on.
+        {"Accessory", "8", 3,
+         "'it' has a crystal rebuild price of 0 at level 1 and rank 0; it must be at least 1"},
+        {"Weapon", "IF(Rare>3,0,20)", 1,
+         "'it' has a crystal rebuild price of 0 at level 0 and rank 4; it must be at least 1"},
+        // Scrolls are never rebuilt.
+        {"Scroll", "0", 1, ""},
+    };
+    const std::vector<TableCheck> checks{
+        {"equipment rebuild prices", table_checks::EquipmentRebuildPrices}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.itemType) + " " + c.ugCrystal);
+        TableFixtureFolder fixture;
+        const int line = fixture.AddRow("Item", {{"key", "it"},
+                                                 {"itemType", c.itemType},
+                                                 {"maxLv", std::to_string(c.maxLv)},
+                                                 {"ugCrystal", c.ugCrystal}});
+        fixture.Write();
+        const auto refusal = testing::LoadRefusal(fixture.Folder(), checks);
+        ASSERT_EQ(refusal.has_value(), *c.reason != '\0')
+            << (refusal ? refusal->what() : "accepted");
+        if (!refusal) continue;
+        EXPECT_EQ(refusal->Line(), line);
+        EXPECT_EQ(refusal->Column(), fixture.ColumnOf("Item", "ugCrystal"));
+        EXPECT_EQ(refusal->Reason(), std::string("column 'ugCrystal': ") + c.reason);
+    }
+}
+
+TEST(EquipmentRebuildPriceChecks, TheShippedItemsPriceEveryCrystalRebuild) {
+    const auto refusal =
+        testing::LoadRefusal(ConfigLoader::DefaultFolder(),
+                             {{"equipment rebuild prices", table_checks::EquipmentRebuildPrices}});
+    EXPECT_FALSE(refusal.has_value()) << (refusal ? refusal->what() : "");
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "foundation/shell/link_button.h"
 #include "foundation/shell/loading_mini.h"
 #include "foundation/shell/popup_message.h"
+#include "foundation/shell/red_point.h"
 #include "foundation/shell/small_components.h"
 #include "foundation/shell/testing/shell_fixture.h"
 
@@ -68,6 +69,27 @@ TEST_F(SmallWindowsTest, ToastFitsInEveryLanguage) {
         });
         EXPECT_TRUE(problems.empty()) << LayoutCheck::Report(problems);
     }
+}
+
+TEST_F(SmallWindowsTest, ARedPointSitsHiddenOnItsWidgetsTopRightCornerOrIsLeftOut) {
+    GameObject* button = Box("Button", canvas->transform(), 100, 200, 300, 120);
+    GameObject* point = RedPoint::AddTo(button);
+    ASSERT_NE(point, nullptr);
+    EXPECT_EQ(point->transform()->parent(), button->transform());
+    EXPECT_FALSE(point->activeSelf());
+    point->SetActive(true);
+    RunSeconds(0.1);
+    const Rect outer = AsRect(button->transform())->WorldRect();
+    const Rect dot = AsRect(point->transform())->WorldRect();
+    // Within the widget's top right corner.
+    EXPECT_LT(dot.center().x, outer.xMax());
+    EXPECT_LT(dot.center().y, outer.yMax());
+    EXPECT_GT(dot.center().x, outer.xMax() - 60);
+    EXPECT_GT(dot.center().y, outer.yMax() - 60);
+
+    // Without a template the widget shows no badge; nothing throws.
+    Resources::Reset();
+    EXPECT_EQ(RedPoint::AddTo(button), nullptr);
 }
 
 TEST_F(SmallWindowsTest, LaterSpinnerCallSupersedesTheEarlierOne) {

@@ -52,6 +52,35 @@ std::span<const char* const> ui_art::All() {
         LeafIcon,
         Spirit,
         AdMark,
+        // the village shop
+        VillageShopWeapon,
+        VillageShopArmor,
+        VillageShopAccessory,
+        VillageShopScroll,
+        VillageShopSpirit,
+        VillageShopBubble,
+        // the story panel
+        StoryIntro,
+        StoryIntro2,
+        StoryClick,
+        StoryForest,
+        StoryException,
+        StoryReborn,
+        StorySpirit,
+        // the village's item icons and equipment details
+        VillageIconFrame,
+        VillageSelected,
+        VillageLock,
+        VillageNew,
+        VillageEquipped,
+        VillageNotMade,
+        VillageUpgrading,
+        VillageLevelUp,
+        VillageSlotRow,
+        VillageSpiritPanel,
+        // the crystal shop's cards
+        ShopGachaVip,
+        ShopAdSkip,
     };
     return paths;
 }

@@ -257,7 +257,119 @@ struct TextKey {
     X(VillageRank1, "Village_Rank_1")                                    \
     X(VillageRank2, "Village_Rank_2")                                    \
     X(VillageRank3, "Village_Rank_3")                                    \
-    X(VillageRank4, "Village_Rank_4")
+    X(VillageRank4, "Village_Rank_4")                                    \
+    /* the village shop's tabs */                                        \
+    X(VillageWeapon, "Village_Weapon")                                   \
+    X(VillageArmor, "Village_Armor")                                     \
+    X(VillageAccessory, "Village_Accessory")                             \
+    X(VillageScroll, "Village_Scroll")                                   \
+    X(VillageSpirit, "Village_Spirit")                                   \
+    X(QuestTitle, "QuestLabel_Title")                                    \
+    X(QuestClaim, "QuestLabel_Claim")                                    \
+    X(StoryContinue, "Story_Continue")                                   \
+    X(OfflineTitle, "OfflineBonus_Title")                                \
+    X(OfflineTimeTitle, "OfflineBonus_Time_Title")                       \
+    X(OfflineSoul, "OfflineBonus_Soul")                                  \
+    X(OfflineGold, "Common_Gold")                                        \
+    X(EquipPageEquip, "Village_Equip")                                   \
+    X(EquipPageEquipping, "Village_Equipping")                           \
+    X(EquipPageEquipNull, "Village_Equip_Null")                          \
+    X(EquipPageItemLv, "Village_Item_Lv")                                \
+    X(EquipPageNoMake, "Village_No_Make")                                \
+    X(EquipPageNoUnlock, "Village_No_Unlock")                            \
+    X(EquipPageNoGet, "Village_No_Get")                                  \
+    X(EquipPageNoRead, "Village_No_Read")                                \
+    X(EquipPageRead, "Village_Read")                                     \
+    X(EquipPageReading, "Village_Reading")                               \
+    X(EquipPageFinishRead, "Village_Finish_Read")                        \
+    X(EquipPageUpgrade, "Village_Upgrade")                               \
+    X(EquipPageUpgrading, "Village_Upgrading")                           \
+    X(EquipPageRebuild, "Village_Rebuild")                               \
+    X(EquipPageReEf, "Village_ReEf")                                     \
+    X(EquipPageReRare, "Village_ReRare")                                 \
+    X(EquipPageReRareMax, "Village_ReRare_Max")                          \
+    X(EquipPageScrollTitle, "Village_Scroll_Title")                      \
+    X(EquipPageCostInfo, "Village_Format_CostInfo")                      \
+    X(EquipPageDescOnLock1, "Village_Format_DescOnLock1")                \
+    X(EquipPageDescOnLock2, "Village_Format_DescOnLock2")                \
+    X(EquipPageEfValueLock, "Village_Format_EfValueLock")                \
+    X(EquipPageAdsUpgrade, "Village_Ads_Upgrade")                        \
+    X(EquipPageAdsUpgradeDesc, "Village_Ads_Upgrade_Desc")               \
+    X(EquipPageLink, "Spirit_Connect_Do")                                \
+    X(EquipPageLvMax, "Common_Lv_Max")                                   \
+    X(EquipPageNoGold, "Common_No_Gold")                                 \
+    X(EquipPageGold, "Common_Gold")                                      \
+    X(EquipPageBalance, "VillagePage_Balance")                           \
+    X(EquipPageAfterPay, "VillagePage_AfterPay")                         \
+    X(VillageUpgradeTitle, "Village_Format_Title")                       \
+    X(VillageRebuildTitle, "Village_Rebuild_Title")                      \
+    X(VillageRebuildCrystal, "Village_Rebuild_Crystal")                  \
+    X(VillageReRareDesc, "Village_ReRare_Desc")                          \
+    X(VillageReRareGold, "Village_ReRare_Gold")                          \
+    X(VillageReRareCrystal, "Village_ReRare_Crystal")                    \
+    X(VillageReEfDesc, "Village_ReEf_Desc")                              \
+    X(VillageReEfCrystal, "Village_ReEf_Crystal")                        \
+    /* the spirit page and its windows */                                \
+    X(SpiritNone, "Spirit_No")                                           \
+    X(SpiritStrengthen, "Spirit_Composition")                            \
+    X(SpiritEvolve, "Spirit_UpgradeHelp")                                \
+    X(SpiritRelease, "Spirit_Bye")                                       \
+    X(SpiritReleaseOk, "Spirit_Bye_Ok")                                  \
+    X(SpiritReleaseNotice, "Spirit_Bye_Notice")                          \
+    X(SpiritReleaseLocked, "Spirit_Bye_Locked")                          \
+    X(SpiritReleaseLinked, "Spirit_Bye_Linked")                          \
+    X(SpiritLock, "Spirit_Lock")                                         \
+    X(SpiritUnlock, "Spirit_Unlock")                                     \
+    X(SpiritEmpty, "Spirit_Empty")                                       \
+    X(SpiritSummon, "SubBonus_SpiritsGacha_Title")                       \
+    X(SpiritNoCandidate, "Spirit_No_Compromise")                         \
+    X(SpiritMergeTarget, "Spirit_Merge_Target")                          \
+    X(SpiritMergeMaterial, "Spirit_Merge_Material")                      \
+    X(SpiritMergePick, "Spirit_Merge_Pick")                              \
+    X(SpiritLinkTitle, "Spirit_Connect_Title")                           \
+    X(SpiritUnlinkDo, "Spirit_Connect_No")                               \
+    X(SpiritLinkItem, "Spirit_Connect_Item")                             \
+    X(SpiritLinkNow, "Spirit_Connect_Now")                               \
+    X(SpiritLinkAfter, "Spirit_Connect_After")                           \
+    X(SpiritSlotLocked, "Spirit_Locked_Slot")                            \
+    X(SpiritNoCrystal, "Common_No_Crystal")                              \
+    X(SpiritCost, "Village_Format_CostInfo_Crystal")                     \
+    X(SpiritMet, "Spirit_Format_Desc")                                   \
+    /* the offers window and the crystal shop */                         \
+    X(OffersLoginTitle, "SubBonus_Login_Title")                          \
+    X(OffersLoginToggle, "SubBonus_Login_Toggle")                        \
+    X(OffersActiveTitle, "SubBonus_Active_Title")                        \
+    X(OffersActiveToggle, "SubBonus_Active_Toggle")                      \
+    X(OffersTreeTitle, "SubBonus_MoneyTree_Title")                       \
+    X(OffersTreeToggle, "SubBonus_MoneyTree_Toggle")                     \
+    X(OffersFirstPayTitle, "SubBonus_FirstPay_Title")                    \
+    X(OffersFirstPayToggle, "SubBonus_FirstPay_Toggle")                  \
+    X(OffersSpiritsGachaTitle, "SubBonus_SpiritsGacha_Title")            \
+    X(OffersSpiritsGachaToggle, "SubBonus_SpiritsGacha_Toggle")          \
+    X(OffersCrystalShopTitle, "SubBonus_CrystalShop_Title")              \
+    X(OffersCrystalShopToggle, "SubBonus_CrystalShop_Toggle")            \
+    X(OffersDailyPackTitle, "SubBonus_DailyPack_Title")                  \
+    X(OffersDailyPackToggle, "SubBonus_DailyPack_Toggle")                \
+    X(OffersVipTitle, "SubBonus_Vip_Title")                              \
+    X(OffersVipToggle, "SubBonus_Vip_Toggle")                            \
+    X(OffersFundTitle, "SubBonus_Fund_Title")                            \
+    X(OffersFundToggle, "SubBonus_Fund_Toggle")                          \
+    X(OffersGet, "Common_Get")                                           \
+    X(OffersCrystal, "Common_Crystal")                                   \
+    X(OffersGold, "Common_Gold")                                         \
+    X(OffersLeaf, "Common_Leaf")                                         \
+    X(OffersUnlock, "Common_Unlock")                                     \
+    X(OffersUnlocked, "Common_Unlocked")                                 \
+    X(OffersMoneySymbol, "Common_MoneySymbol")                           \
+    X(OffersHasBought, "SubBonus_HasBought")                             \
+    X(OffersAdSkipTitle, "SubBonus_AdSkip_Title")                        \
+    X(OffersAdSkipDesc, "SubBonus_AdSkip_Desc")                          \
+    X(OffersAdCount, "CrystalShop_Ad_Count")                             \
+    X(OffersAdFinish, "CrystalShop_Ad_Finish")                           \
+    X(OffersDoubleFirst, "SubBonus_SaleTag_DoubleForFirstTime")          \
+    X(OffersOff, "CrystalShop_Off")                                      \
+    X(OffersCards, "CrystalShop_Cards")                                  \
+    X(OffersPacks, "CrystalShop_Packs")
 
 namespace ui_text {
 #define ASHVALE_UI_TEXT_KEY(name, key) inline constexpr TextKey name{key};
@@ -299,8 +411,40 @@ inline constexpr const char* BadgeDot = "UI/Kit/Badge/Dot";
 inline constexpr const char* LeafIcon = "UI/Source/top_bar_leaf";
 inline constexpr const char* Spirit = "UI/ItemIcon/Spirit-A1-1";
 inline constexpr const char* AdMark = "UI/ButtonIcon/btnRow";
+// The village shop: the five interiors with their keepers, by ItemType, and the chat bubble.
+inline constexpr const char* VillageShopWeapon = "UI/Village/Shop/Weapon";
+inline constexpr const char* VillageShopArmor = "UI/Village/Shop/Armor";
+inline constexpr const char* VillageShopAccessory = "UI/Village/Shop/Accessory";
+inline constexpr const char* VillageShopScroll = "UI/Village/Shop/Scroll";
+inline constexpr const char* VillageShopSpirit = "UI/Village/Shop/Spirit";
+inline constexpr const char* VillageShopBubble = "UI/Village/Shop/Bubble";
+// The story panel's pictures are "Story/" + the story row's picture name.
+inline constexpr const char* StoryIntro = "Story/story_intro";
+inline constexpr const char* StoryIntro2 = "Story/story_intro2";
+inline constexpr const char* StoryClick = "Story/story_click";
+inline constexpr const char* StoryForest = "Story/story_forest";
+inline constexpr const char* StoryException = "Story/story_exception";
+inline constexpr const char* StoryReborn = "Story/story_reborn";
+inline constexpr const char* StorySpirit = "Story/story_spirit";
+// The village's item icons, their marks and the equipment details pane.
+inline constexpr const char* VillageIconFrame = "UI/VillageItem/Frame";
+inline constexpr const char* VillageSelected = "UI/VillageItem/Selected";
+inline constexpr const char* VillageLock = "UI/VillageItem/Lock";
+inline constexpr const char* VillageNew = "UI/VillageItem/New";
+inline constexpr const char* VillageEquipped = "UI/VillageItem/Equipped";
+inline constexpr const char* VillageNotMade = "UI/VillageItem/NotMade";
+inline constexpr const char* VillageUpgrading = "UI/VillageItem/Upgrading";
+inline constexpr const char* VillageLevelUp = "UI/VillageItem/LevelUp";
+inline constexpr const char* VillageSlotRow = "UI/VillageItem/SlotRow";
+inline constexpr const char* VillageSpiritPanel = "UI/VillageItem/SpiritPanel";
+// The crystal shop's cards ("UI/-- Unsorts/" and the item's icon for the items).
+inline constexpr const char* kShopIconFolder = "UI/-- Unsorts/";
+inline constexpr const char* ShopGachaVip = "UI/-- Unsorts/Shop_GachaVip";
+inline constexpr const char* ShopAdSkip = "UI/-- Unsorts/Shop_AdSkip";
 // Every picture the kit-built pages name, the title art included.
 std::span<const char* const> All();
+// the quest label on the battle page
+inline constexpr const char* QuestIcon = "UI/QuestIcon/Quest";
 }  // namespace ui_art
 
 }  // namespace ashvale

@@ -320,11 +320,14 @@ UiKit::Scrollbar* UiKit::AddScrollbar(ScrollRect* scroll) {
 }
 
 Image* UiKit::AddBadge(GameObject* owner) {
-    GameObject* badge = CreateUiObject("Badge", owner->transform());
+    return MakeBadge(CreateUiObject("Badge", owner->transform()));
+}
+
+Image* UiKit::MakeBadge(GameObject* badge) {
     RT(badge)->SetAnchors({1, 1}, {1, 1});
     RT(badge)->SetPivot({0.5f, 0.5f});
     RT(badge)->SetSizeDelta({48, 48});
-    RT(badge)->SetAnchoredPosition({-14, -14});
+    RT(badge)->SetAnchoredPosition({-24, -24});  // wholly inside the corner, on screen
     badge->AddComponent<LayoutElement>()->ignoreLayout = true;
     Image* dot = SlicedImage(badge, "UI/Kit/Badge/Dot");
     dot->SetRaycastTarget(false);

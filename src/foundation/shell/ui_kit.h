@@ -92,6 +92,8 @@ class UiKit {
     static Scrollbar* AddScrollbar(engine::ScrollRect* scroll);
     // A red notification dot on the top-right corner of a button or tab.
     static engine::Image* AddBadge(engine::GameObject* owner);
+    // Dresses `badge` as that dot (the red-point template's root is one).
+    static engine::Image* MakeBadge(engine::GameObject* badge);
 
     static const char* ButtonSprite(ButtonStyle style, bool pressed);
     static const char* BarSprite(BarStyle style);

@@ -20,6 +20,7 @@
 #include "foundation/shell/loading_mini.h"
 #include "foundation/shell/page_kit.h"
 #include "foundation/shell/popup_message.h"
+#include "foundation/shell/red_point.h"
 #include "foundation/shell/ui_kit.h"
 #include "foundation/shell/ui_theme.h"
 
@@ -184,6 +185,7 @@ void ShellTemplates::Register() {
     Resources::Register(kInfoWindow, BuildInfoWindow);
     Resources::Register(kPopupMessage, BuildPopupMessage);
     Resources::Register(kLoadingMini, BuildLoadingMini);
+    Resources::Register(RedPoint::kTemplate, RedPoint::BuildTemplate);
 }
 
 }  // namespace ashvale

@@ -1,8 +1,8 @@
 #pragma once
 // The shell's window templates, registered with Resources by their paths: the dimming
 // background, the confirm dialog and its store-review form, the info window, the toast and
-// the small spinner. Built in code from the UI kit (ui_kit.h: a wooden frame on parchment, a
-// title ribbon, chunky buttons; large type for a 1080x1920 canvas).
+// the small spinner, and the red point. Built in code from the UI kit (ui_kit.h: a wooden frame on
+// parchment, a title ribbon, chunky buttons; large type for a 1080x1920 canvas).
 
 namespace ashvale {
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/random/random.h"
 #include "foundation/config/table_registry.h"
@@ -20,22 +21,47 @@ struct FakeHero {
     std::int32_t gold = 0;
     std::int32_t crystal = 0;
     int powerUpdates = 0;
+    std::vector<std::string> spends;
 };
+
+// The hero's checked spend: all of it or nothing.
+inline bool Spend(std::int32_t& balance, std::int32_t amount) {
+    if (amount < 0 || balance < amount) return false;
+    balance -= amount;
+    return true;
+}
+
+inline constexpr const char* kFakeCrystalKey = "Hero/Crystal";
+
+// Makes `hero` the village's hero: its talents, balances and spends.
+inline void InstallFakeHero(FakeHero& hero) {
+    FakeHero* h = &hero;
+    VillageLinks::InstallHero(VillageHeroSource{
+        [h](const std::string& k, int, int) {
+            const auto it = h->talents.find(k);
+            return it == h->talents.end() ? 0.0f : it->second;
+        },
+        [h] { return h->gold; }, [h] { return h->crystal; },
+        [h](std::int32_t amount) { h->gold = std::max(0, h->gold - amount); },
+        [h] { ++h->powerUpdates; }, [h](std::int32_t amount) { return Spend(h->gold, amount); },
+        [h](std::int32_t amount, const std::string& reason) {
+            if (!Spend(h->crystal, amount)) return false;
+            h->spends.push_back(reason);
+            // Kept in the save as the hero's wallet is, so a restart test sees it.
+            SaveManager::data().Save(kFakeCrystalKey, h->crystal);
+            return true;
+        }});
+}
 
 class VillageFixture : public SaveFixture {
   protected:
+    static constexpr const char* kCrystalKey = kFakeCrystalKey;
+
     void SetUp() override {
         SaveFixture::SetUp();
         engine::Random::InitState(1234);
         tables = std::make_shared<TableSet>();
-        VillageLinks::InstallHero(VillageHeroSource{
-            [this](const std::string& k, int, int) {
-                const auto it = hero.talents.find(k);
-                return it == hero.talents.end() ? 0.0f : it->second;
-            },
-            [this] { return hero.gold; }, [this] { return hero.crystal; },
-            [this](std::int32_t amount) { hero.gold = std::max(0, hero.gold - amount); },
-            [this] { ++hero.powerUpdates; }});
+        InstallFakeHero(hero);
         for (const char* t : {"Str", "Atk", "Def", "Crt", "Pen", "Hit", "HuoYao", "ItemSkill"}) {
             EfTypeData e;
             e.Key() = t;
