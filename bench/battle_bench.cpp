@@ -214,6 +214,8 @@ class Battle {
         SaveManager::DataCheck();
         (void)SaveManager::data();
         Random::InitState(7);
+        // box2d_us below reads Box2D's step profile, which is measured only when asked for.
+        PhysicsWorld::SetStepTiming(true);
         SkillTemplates::Install();
         // The statistics listen to every kill, hit and skill use, as in the game's "Home".
         GameObject::Create("StatsManager")->AddComponent<StatsManager>();

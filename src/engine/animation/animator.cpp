@@ -305,6 +305,8 @@ void Animator::Pose(Binding& b, const AnimationClip& clip, float local, const An
             Write(t, c.property, v);
             continue;
         }
+        // Holding a state runs nothing, so the targets found stay as they are.
+        if (t.object->activeSelf() == (v >= 0.5f)) continue;
         t.object->SetActive(v >= 0.5f);
         // (De)activation runs components' callbacks, which may change or rename the tree, or
         // pose this animator again: the remaining curves look their targets up afresh.

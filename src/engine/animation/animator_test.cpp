@@ -12,6 +12,7 @@
 #include "engine/testing/allocation_counter.h"
 #include "engine/testing/world_fixture.h"
 #include "engine/time.h"
+#include "engine/ui/rect_transform.h"
 
 namespace ashvale::engine {
 namespace {
@@ -195,6 +196,7 @@ class AnimatorBindingTest : public testing::WorldFixture {
         rig->AddComponent<Animator>()->AddState("Wave", clip);
         Frames(2);
     }
+    void Frame() { Frames(1); }
     GameObject* Make(const char* name, GameObject* parent) {
         GameObject* go = GameObject::Create(name, parent->transform());
         made.emplace_back(go);
@@ -253,6 +255,40 @@ TEST_F(AnimatorBindingTest, FollowsThePathAfterTheTreeChanges) {
         {"the hand gets a sprite renderer",
          [](AnimatorBindingTest& t) {
              t.hand->AddComponent<SpriteRenderer>();
+             return t.hand;
+         }},
+        {"the rig is switched off and on",
+         [](AnimatorBindingTest& t) {
+             t.rig->SetActive(false);
+             t.rig->SetActive(true);
+             return t.hand;
+         }},
+        {"the hand is replaced while the rig is off",
+         [](AnimatorBindingTest& t) {
+             t.rig->SetActive(false);
+             DestroyImmediate(t.hand);
+             GameObject* hand = t.Make("Hand", t.arm);
+             t.rig->SetActive(true);
+             return hand;
+         }},
+        {"the hand's first sprite renderer is removed after a frame",
+         [](AnimatorBindingTest& t) {
+             auto* first = t.hand->AddComponent<SpriteRenderer>();
+             t.hand->AddComponent<SpriteRenderer>();
+             t.Frame();
+             DestroyImmediate(first);
+             return t.hand;
+         }},
+        {"a later hand is put first after a frame",
+         [](AnimatorBindingTest& t) {
+             GameObject* second = t.Make("Hand", t.arm);
+             t.Frame();
+             second->transform()->SetAsFirstSibling();
+             return second;
+         }},
+        {"the hand's transform is replaced",
+         [](AnimatorBindingTest& t) {
+             t.hand->AddComponent<RectTransform>();
              return t.hand;
          }},
     };

@@ -103,6 +103,14 @@ class GameObject final : public Object {
     RootSpace space_ = RootSpace::Scene;  // meaningful on roots
     bool destroyPending_ = false;
     bool destroying_ = false;
+    // Where this subtree's components sat in its root's frame lists at their last build, and
+    // the subtree version then: an unchanged subtree is copied from there, not walked again.
+    struct FrameSpan {
+        std::uint64_t build = 0;  // the root's build (0: none)
+        std::uint64_t version = 0;
+        std::uint32_t begin[4] = {}, end[4] = {};
+    };
+    FrameSpan frameSpan_;
 
     friend class Transform;
     friend class Component;

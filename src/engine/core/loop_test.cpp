@@ -135,6 +135,75 @@ TEST_F(Loop, UpdatesFollowTheTreeAsEachRootChanges) {
     }
 }
 
+// Inside a root that changed, the subtrees that did not are taken from the previous lists:
+// every change deep in one branch still shows in the next frame, in tree order, and the
+// unchanged branches beside it keep their place and start only once.
+TEST_F(Loop, UpdatesFollowTheTreeAsBranchesOfOneRootChange) {
+    auto* root = GameObject::Create("Root");
+    auto* stage = GameObject::Create("Stage", root->transform());
+    auto child = [&](const char* name, Transform* parent) {
+        auto* go = GameObject::Create(name, parent);
+        std::string tag(name);
+        std::transform(tag.begin(), tag.end(), tag.begin(), ::tolower);
+        go->AddComponent<Probe>(&trace, tag);
+        return go;
+    };
+    auto* a = child("A", stage->transform());
+    auto* b = child("B", stage->transform());
+    auto* b1 = child("B1", b->transform());
+    auto* d = child("D", stage->transform());
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        Trace updates;  // of the next frame
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, {"a:Update", "b:Update", "b1:Update", "d:Update"}},
+        {"a component added deep in the middle branch",
+         [&] { b1->AddComponent<Probe>(&trace, "b1x"); },
+         {"b1x:Start", "a:Update", "b:Update", "b1:Update", "b1x:Update", "d:Update"}},
+        {"the first branch switched off",
+         [&] { a->SetActive(false); },
+         {"b:Update", "b1:Update", "b1x:Update", "d:Update"}},
+        {"the last branch made the first",
+         [&] { d->transform()->SetAsFirstSibling(); },
+         {"d:Update", "b:Update", "b1:Update", "b1x:Update"}},
+        {"the first branch back, and a new one",
+         [&] {
+             a->SetActive(true);
+             child("E", stage->transform());
+         },
+         {"e:Start", "d:Update", "a:Update", "b:Update", "b1:Update", "b1x:Update", "e:Update"}},
+        {"a component of the middle branch disabled",
+         [&] { b->GetComponent<Probe>()->SetEnabled(false); },
+         {"d:Update", "a:Update", "b1:Update", "b1x:Update", "e:Update"}},
+        {"a grandchild moved to another branch",
+         [&] { b1->transform()->SetParent(d->transform()); },
+         {"d:Update", "b1:Update", "b1x:Update", "a:Update", "e:Update"}},
+        {"the emptied branch destroyed, and a root beside",
+         [&] {
+             DestroyImmediate(b);
+             child("Other", nullptr);
+         },
+         {"other:Start", "d:Update", "b1:Update", "b1x:Update", "a:Update", "e:Update",
+          "other:Update"}},
+        {"a component of the untouched root's branch removed",
+         [&] { DestroyImmediate(a->GetComponent<Probe>()); },
+         {"d:Update", "b1:Update", "b1x:Update", "e:Update", "other:Update"}},
+    };
+    Frames(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.apply();
+        trace.clear();
+        Frames(1);
+        Trace updates;
+        for (const std::string& t : trace)
+            if (t.ends_with(":Update") || t.ends_with(":Start")) updates.push_back(t);
+        EXPECT_EQ(updates, c.updates);
+    }
+}
+
 TEST_F(Loop, PhasesRunInFrameOrderWithComponentsBeforeTheirHooks) {
     Time::fixedDeltaTime = step;  // one fixed step per frame
     auto* go = GameObject::Create("A");

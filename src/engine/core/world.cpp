@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
+#include <iterator>
 #include <stdexcept>
 #include <string_view>
 
@@ -130,22 +131,54 @@ void World::MarkShape(GameObject* at) {
 const World::FrameLists& World::EnsureFrameLists() {
     FrameLists& l = frameLists;
     if (l.builtFor == structureVersion) return l;
+    using List = std::vector<Component*> FrameLists::*;
+    static constexpr List kLists[4] = {&FrameLists::start, &FrameLists::fixedUpdate,
+                                       &FrameLists::update, &FrameLists::lateUpdate};
     struct Walk {
-        static void Go(GameObject* o, FrameLists& l) {
-            if (!o->activeSelf_ || o->destroying_) return;
-            for (auto& c : o->components_) {
-                if (!c->enabledState_) continue;
-                Component* p = c.get();
-                if (!p->started_) l.start.push_back(p);
-                if (p->callbacks_ & kFixedUpdateCallback) l.fixedUpdate.push_back(p);
-                if (p->callbacks_ & kUpdateCallback) l.update.push_back(p);
-                if (p->callbacks_ & kLateUpdateCallback) l.lateUpdate.push_back(p);
+        FrameLists& out;
+        const FrameLists& old;
+        std::uint64_t oldBuild, build;
+
+        void Go(GameObject* o) {
+            GameObject::FrameSpan& span = o->frameSpan_;
+            const bool unchanged =
+                oldBuild != 0 && span.build == oldBuild && span.version == o->subtreeVersion_;
+            std::uint32_t begin[4];
+            for (int i = 0; i < 4; ++i)
+                begin[i] = static_cast<std::uint32_t>((out.*kLists[i]).size());
+            if (unchanged) {
+                // The starts made since leave the start list; the rest is as it was.
+                for (int i = 0; i < 4; ++i) {
+                    const auto& from = old.*kLists[i];
+                    auto& to = out.*kLists[i];
+                    auto first = from.begin() + span.begin[i], last = from.begin() + span.end[i];
+                    if (i == 0)
+                        std::copy_if(first, last, std::back_inserter(to),
+                                     [](const Component* c) { return !c->started_; });
+                    else
+                        to.insert(to.end(), first, last);
+                }
+            } else if (o->activeSelf_ && !o->destroying_) {
+                for (auto& c : o->components_) {
+                    if (!c->enabledState_) continue;
+                    Component* p = c.get();
+                    if (!p->started_) out.start.push_back(p);
+                    if (p->callbacks_ & kFixedUpdateCallback) out.fixedUpdate.push_back(p);
+                    if (p->callbacks_ & kUpdateCallback) out.update.push_back(p);
+                    if (p->callbacks_ & kLateUpdateCallback) out.lateUpdate.push_back(p);
+                }
+                for (auto& ch : o->children_) Go(ch.get());
             }
-            for (auto& ch : o->children_) Go(ch.get(), l);
+            span.build = build;
+            span.version = o->subtreeVersion_;
+            for (int i = 0; i < 4; ++i) {
+                span.begin[i] = begin[i];
+                span.end[i] = static_cast<std::uint32_t>((out.*kLists[i]).size());
+            }
         }
     };
     // Each root's lists are kept while its subtree is unchanged (only the starts made since
-    // leave them); the others are walked again, reusing the buffers of the old ones.
+    // leave them); the others are built again, reusing the buffers of the old ones.
     std::vector<RootLists>& built = spareRootLists;
     built.clear();
     std::size_t cursor = 0;
@@ -160,18 +193,17 @@ const World::FrameLists& World::EnsureFrameLists() {
             cursor = static_cast<std::size_t>(kept - rootLists.data()) + 1;
             out = std::move(*kept);
             kept->root = nullptr;
-            if (out.builtFor == root->subtreeVersion_) {
-                std::erase_if(out.lists.start, [](const Component* c) { return c->started_; });
-                return;
-            }
+            // Kept as built (the spans index it); the starts made since are left out below.
+            if (out.builtFor == root->subtreeVersion_) return;
         }
+        // A root met for the first time has build 0, which no span holds.
+        const std::uint64_t oldBuild = kept ? out.build : 0;
+        std::swap(out.lists, out.previous);
         out.root = root;
         out.builtFor = root->subtreeVersion_;
-        out.lists.start.clear();
-        out.lists.fixedUpdate.clear();
-        out.lists.update.clear();
-        out.lists.lateUpdate.clear();
-        Walk::Go(root, out.lists);
+        out.build = ++frameListBuilds;
+        for (List list : kLists) (out.lists.*list).clear();
+        Walk{out.lists, out.previous, oldBuild, out.build}.Go(root);
     };
     for (auto& r : sceneRoots) listsOf(r.get());
     for (auto& r : ddolRoots) listsOf(r.get());
@@ -182,7 +214,8 @@ const World::FrameLists& World::EnsureFrameLists() {
     l.update.clear();
     l.lateUpdate.clear();
     for (const RootLists& r : rootLists) {
-        l.start.insert(l.start.end(), r.lists.start.begin(), r.lists.start.end());
+        std::copy_if(r.lists.start.begin(), r.lists.start.end(), std::back_inserter(l.start),
+                     [](const Component* c) { return !c->started_; });
         l.fixedUpdate.insert(l.fixedUpdate.end(), r.lists.fixedUpdate.begin(),
                              r.lists.fixedUpdate.end());
         l.update.insert(l.update.end(), r.lists.update.begin(), r.lists.update.end());

@@ -77,12 +77,18 @@ struct World {
     FrameLists frameLists;
     // The lists of each root's subtree as of its SubtreeVersion, in root order: a change under
     // one root (a monster spawned on the stage) walks that subtree again, not the world.
+    // Inside a changed root, the subtrees that did not change are copied from the previous
+    // lists (GameObject::FrameSpan) rather than walked: a coin spawned on the battlefield walks
+    // the path down to it, not the 70 objects beside it.
     struct RootLists {
         const GameObject* root = nullptr;
         std::uint64_t builtFor = 0;
+        std::uint64_t build = 0;  // numbers the spans recorded by the last build
         FrameLists lists;
+        FrameLists previous;  // the lists before the last build; kept for their buffers
     };
     std::vector<RootLists> rootLists, spareRootLists;
+    std::uint64_t frameListBuilds = 0;
     std::vector<Component*> frameScratch;     // the list a phase walks, reused every frame
     std::vector<GameObject*> forEachBuffer;   // ForEach's list, kept for its capacity
     std::vector<GameObject*> destroyObjects;  // DestroyObjectNow's lists, likewise

@@ -10,7 +10,9 @@
 #include "engine/core/resources.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/static_state.h"
 #include "engine/testing/world_fixture.h"
 
 namespace ashvale::engine {
@@ -629,6 +631,30 @@ TEST_F(Physics, SideOnlyPairsStillPushEachOtherSideways) {
     }
     EXPECT_LT(mover->transform()->position().x, 1.05f);
     EXPECT_FALSE(Physics2D::GetSideContactsOnly(8, 10));
+}
+
+// Box2D's own step profile is measured only when step timing is on, on the program's steady
+// clock; otherwise its timers read no clock and the profile stays at zero.
+TEST_F(Physics, StepProfileIsMeasuredOnlyWhenAskedFor) {
+    Ground(0);
+    Box("Falling", {0, 3});
+    RunSeconds(0.5);
+    const b2Profile& off = PhysicsWorld::World().GetProfile();
+    EXPECT_EQ(off.step, 0.0f);
+    EXPECT_EQ(off.solve, 0.0f);
+
+    PhysicsWorld::SetStepTiming(true);
+    b2Timer timer;
+    AdvanceRealTime(0.25);
+    EXPECT_NEAR(timer.GetMilliseconds(), 250.0f, 0.01f);
+    timer.Reset();
+    AdvanceRealTime(0.004);
+    EXPECT_NEAR(timer.GetMilliseconds(), 4.0f, 0.01f);
+
+    StaticState::ResetAll();
+    EXPECT_FALSE(PhysicsWorld::StepTiming());
+    AdvanceRealTime(1);
+    EXPECT_EQ(timer.GetMilliseconds(), 0.0f);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/static_state.h"
 #include "engine/time.h"
+#include "engine/time/clock.h"
 
 namespace ashvale::engine {
 
@@ -70,6 +71,7 @@ struct State {
     std::vector<ContactEvent> delivering;  // being delivered now
     std::vector<b2Contact*> begunThisStep;
     bool delivering_ = false;
+    bool stepTiming = false;  // Box2D's profile timers read the clock (see b2Timer below)
     ScopedConnection hook;
 
     State() { matrix.fill(0xFFFFFFFFu); }
@@ -568,6 +570,14 @@ void PhysicsWorld::Reset() {
     s.sideOnly.fill(0);
     s.anySideOnly = false;
     s.refilterAll = false;
+    s.stepTiming = false;
+}
+
+void PhysicsWorld::SetStepTiming(bool on) {
+    S().stepTiming = on;
+}
+bool PhysicsWorld::StepTiming() {
+    return S().stepTiming;
 }
 
 // ---- Physics2D ----
@@ -843,3 +853,29 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
 }
 
 }  // namespace ashvale::engine
+
+// Box2D times each step, island and time-of-impact for its profile (b2World::GetProfile), a
+// clock reading each, about forty a step, and nothing in the simulation reads the results. The
+// library calls its timer through the dynamic symbol table, so these definitions take the
+// place of its own: they read the program's steady clock only while step timing is on (the
+// battle benchmark), and otherwise cost a flag test. m_start_usec marks a started timer.
+b2Timer::b2Timer() {
+    Reset();
+}
+
+void b2Timer::Reset() {
+    using ashvale::engine::PhysicsWorld;
+    if (!PhysicsWorld::StepTiming()) {
+        m_start_usec = 0;
+        return;
+    }
+    m_start_sec = static_cast<unsigned long long>(ashvale::engine::Clock::SteadySeconds() * 1e6);
+    m_start_usec = 1;
+}
+
+float b2Timer::GetMilliseconds() const {
+    using ashvale::engine::PhysicsWorld;
+    if (!PhysicsWorld::StepTiming() || m_start_usec == 0) return 0;
+    auto now = static_cast<unsigned long long>(ashvale::engine::Clock::SteadySeconds() * 1e6);
+    return now > m_start_sec ? static_cast<float>(now - m_start_sec) / 1000.0f : 0.0f;
+}

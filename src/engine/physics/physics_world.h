@@ -88,6 +88,10 @@ class PhysicsWorld {
     // pose.
     static detail::Pose2D SyncPose(detail::PhysicsBody* pb);
     static void Step(float seconds);
+    // Whether Box2D's step profile (b2World::GetProfile) is measured; off by default, since
+    // only a benchmark reads it. A reset turns it off.
+    static void SetStepTiming(bool on);
+    static bool StepTiming();
 
     // Collider fixtures built or rebuilt against the body's pose (internal to the colliders).
     static void BuildFixtures(Collider2D& c);
