@@ -20,6 +20,7 @@
 #include "engine/core/game_object.h"
 #include "features/quest_sources.h"
 #include "features/stats_sources.h"
+#include "features/tutorial_wiring.h"
 #include "features/village_content.h"
 #include "foundation/game/game_manager.h"
 #include "foundation/game/game_stage.h"
@@ -324,7 +325,7 @@ void InstallSpiritReceivers() {
 }
 
 std::vector<Feature> GameFeatures() {
-    return {Shell(), Economy(), Progression(), Village(), Skills(), Battle()};
+    return {Shell(), Economy(), Progression(), Village(), Skills(), Battle(), TutorialFeature()};
 }
 
 }  // namespace ashvale

@@ -128,9 +128,9 @@ void TutorialsManager::PlaceLocks() {
             locks_.erase(name);
             continue;
         }
-        if (cover || !controls.set) continue;
+        if (cover) continue;
         // Pages build their controls as they open; a set is covered once it is there.
-        GameObject* parent = controls.set(name);
+        GameObject* parent = SetRoot(name);
         if (!parent) continue;
         GameObject* tmpl = Resources::Load(LockBtnUiView::kTemplate);
         if (!tmpl) return;
@@ -179,24 +179,42 @@ GameObject* TutorialsManager::ShowBubble(const TutorialsLogView::Texts& texts,
     view->SetDir(dir);
     view->SetStr(texts);
     view->UpdateUi();
+    // The control's place as laid out now (the layout otherwise runs only before a draw).
+    Canvas::ForceUpdateCanvases();
     if (auto* rt = at->GetComponent<RectTransform>()) view->PointAt(*rt);
     return go;
 }
 
 void TutorialsManager::TapLock(const std::string& set) {
     const int step = StepLocking(set);
-    GameObject* parent = controls.set ? controls.set(set) : nullptr;
+    GameObject* parent = SetRoot(set);
     if (step < 0 || !parent) return;
     if (lockHint_) DestroyImmediate(lockHint_.Get());
     const auto dir = set == "spirit" ? TutorialsLogView::Direction::RD : DirOf(step);
     lockHint_ = ShowBubble(TextsOf(step, true), dir, parent);
+    hintTarget_ = parent;
     hintEnds_ = Time::realtimeSinceStartup + kHintSeconds;
 }
 
-GameObject* TutorialsManager::TargetOf(int step) const {
+GameObject* TutorialsManager::SetRoot(const std::string& set) const {
+    if (!controls.set) return nullptr;
+    return controls.set(set).value_or(nullptr);
+}
+
+TutorialControls::Found TutorialsManager::TargetOf(int step) const {
     const TutorialStepInfo& info = TutorialSteps::Info(step);
-    if (info.target == TutorialTarget::Set) return controls.set ? controls.set(info.set) : nullptr;
-    return controls.target ? controls.target(info.target) : nullptr;
+    TutorialControls::Found found;
+    if (info.target == TutorialTarget::Set) {
+        if (controls.set) found = controls.set(info.set);
+    } else if (controls.target) {
+        found = controls.target(info.target);
+    }
+    if (info.target == TutorialTarget::AreaContent && found && *found) {
+        // The list fills as the map opens: the step waits for its first row and points at it.
+        Transform* list = (*found)->transform();
+        found = list->childCount() > 0 ? list->GetChild(0)->gameObject() : nullptr;
+    }
+    return found;
 }
 
 void TutorialsManager::ShowGuide(GameObject* target) {
@@ -218,7 +236,12 @@ void TutorialsManager::ShowGuide(GameObject* target) {
     } else {
         button = target->GetComponentInChildren<Button>();
     }
-    if (button) tapConnection_ = button->onClick.AddListener([this] { tapped_ = true; });
+    if (button) {
+        tapConnection_ = button->onClick.AddListener([this] { tapped_ = true; });
+    } else if (auto* toggle = target->GetComponentInChildren<Toggle>()) {
+        // A row of a list is a toggle: choosing it is the tap.
+        tapConnection_ = toggle->onValueChanged.AddListener([this](bool) { tapped_ = true; });
+    }
 }
 
 void TutorialsManager::EndGuide() {
@@ -242,16 +265,18 @@ void TutorialsManager::RunStep() {
     if (!guideObject_ && !steps_->Begin(*world)) return;
     const int step = steps_->CurrentStep();
     if (!guideObject_) {
-        GameObject* target = TargetOf(step);
-        if (!target) {
+        const TutorialControls::Found found = TargetOf(step);
+        if (!found) {
             // This build has nothing for the step to point at: it must not hold back the rest.
             engine::Log::Infof("[TutorialsManager] step {} has no control to point at; done",
                                step);
             StepOver();
             return;
         }
-        // An inactive target waits (its page is closed); the same check runs next frame.
-        if (target->activeInHierarchy()) ShowGuide(target);
+        // A target not built yet or inactive waits (its page is closed); the same check runs
+        // next frame, in this same call: one wait per step, never a new routine per frame.
+        GameObject* target = *found;
+        if (target && target->activeInHierarchy()) ShowGuide(target);
         return;
     }
     auto* view = guideObject_->GetComponent<TutorialsLogView>();
@@ -270,11 +295,21 @@ void TutorialsManager::Skip() {
     engine::Log::Info("[TutorialsManager] the tutorial is skipped: every step done");
 }
 
+// A bubble follows its control as the pages lay themselves out or scroll.
+void TutorialsManager::Follow(GameObject* bubble, GameObject* target) {
+    if (!bubble || !target) return;
+    auto* view = bubble->GetComponent<TutorialsLogView>();
+    auto* rt = target->GetComponent<RectTransform>();
+    if (view && rt) view->PointAt(*rt);
+}
+
 void TutorialsManager::Update() {
     if (lockHint_ && Time::realtimeSinceStartup >= hintEnds_) {
         Destroy(lockHint_.Get());
         lockHint_ = nullptr;
     }
+    Follow(lockHint_.Get(), hintTarget_.Get());
+    Follow(guideObject_.Get(), guideTarget_.Get());
     PlaceLocks();
     if (!started_ || !world) return;
     if (steps_->AllDone() && steps_->CurrentStep() < 0) {

@@ -69,10 +69,12 @@ class LockBtnUiView : public engine::Component {
 };
 
 // Where the steps point, found in the built pages. `set(name)` is the root of a lock set's
-// control group; `target(t)` the other controls. Null means this build has no such control.
+// control group; `target(t)` the other controls. No value means this build has no such
+// control (its step ends at once); a null one that it is not built yet (its step waits).
 struct TutorialControls {
-    std::function<engine::GameObject*(const std::string& set)> set;
-    std::function<engine::GameObject*(TutorialTarget target)> target;
+    using Found = std::optional<engine::GameObject*>;
+    std::function<Found(const std::string& set)> set;
+    std::function<Found(TutorialTarget target)> target;
 };
 
 class TutorialsManager : public engine::Component {
@@ -118,7 +120,9 @@ class TutorialsManager : public engine::Component {
     void RunStep();
     void ShowGuide(engine::GameObject* target);
     void EndGuide();
-    engine::GameObject* TargetOf(int step) const;
+    static void Follow(engine::GameObject* bubble, engine::GameObject* target);
+    TutorialControls::Found TargetOf(int step) const;
+    engine::GameObject* SetRoot(const std::string& set) const;
     engine::GameObject* ShowBubble(const TutorialsLogView::Texts& texts,
                                    TutorialsLogView::Direction dir, engine::GameObject* at);
     TutorialsLogView::Texts TextsOf(int step, bool hint) const;
@@ -129,7 +133,8 @@ class TutorialsManager : public engine::Component {
     bool started_ = false;
     bool isInstance_ = false;
     bool tapped_ = false;
-    engine::Ref<engine::GameObject> guideObject_, guideTarget_, lockHint_, tapCatcher_;
+    engine::Ref<engine::GameObject> guideObject_, guideTarget_, lockHint_, hintTarget_,
+        tapCatcher_;
     double hintEnds_ = 0;
     std::map<std::string, engine::Ref<engine::GameObject>> locks_;
     engine::Connection tapConnection_;

@@ -28,7 +28,7 @@ constexpr std::array<TutorialStepInfo, TutorialSteps::kStepCount> kInfo = {{
     {T::Set, "reborn"},                // 10
     {T::RefreshBtn, "", true},         // 11
     {T::Set, "map"},                   // 12
-    {T::AreaContent},                  // 13
+    {T::AreaContent, "", true},        // 13
     {T::Set, "shop"},                  // 14
     {T::Set, "equipConnect"},          // 15
     {T::Set, "buildPlan"},             // 16
@@ -189,7 +189,6 @@ bool TutorialSteps::Ended(const TutorialWorld& w) const {
             return w.TabOn(info.set);
         case T::StatusTab: return w.TabOn("status");
         case T::EquipUpBtn: return w.WindowOpen(TutorialWindow::Upgrade);
-        case T::AreaContent: return w.FirstAreaSelected();
         case T::BattleUpper: return !w.TabOn("battle") || SpiritSeen();
         default: return false;
     }

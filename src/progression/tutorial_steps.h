@@ -17,7 +17,7 @@ enum class TutorialTarget {
     SkillIcon,    // the first skill to learn on the skill page ("soul-atk")
     EquipUpBtn,   // the equipment page's upgrade button
     RefreshBtn,   // the rebirth window's refresh button
-    AreaContent,  // the map's area list (its first row)
+    AreaContent,  // the map's area list (its first row, once it has one; a tap on it ends)
     BattleUpper,  // the upper part of the battle page
     BookUpper,    // the upper part of the book page
 };
@@ -38,8 +38,6 @@ class TutorialWorld {
     // Whether the toggle of the set is on; also "status", "battle" and "book" for those tabs.
     virtual bool TabOn(const std::string& name) const = 0;
     virtual bool WindowOpen(TutorialWindow w) const = 0;
-    // Whether the first row of the map's area list is the selected object.
-    virtual bool FirstAreaSelected() const = 0;
     // Step 12's gift: 50 soul, one "tl-leaf-max" level bought with soul, one leaf.
     virtual void GrantGift() = 0;
 };
@@ -59,6 +57,7 @@ class TutorialSteps {
     static constexpr const char* kGiftKey = "Tutorials_Gift";
     static constexpr int kGiftStep = 12;
     static constexpr const char* kGiftReason = "教程";
+    static constexpr int kGiftSoul = 50, kGiftLeaf = 1;
     // Steps from this one on send no "act_guide".
     static constexpr int kFirstSilentStep = 19;
 

@@ -65,7 +65,6 @@ class FakeWorld : public TutorialWorld {
     bool upgraded = false;
     std::set<std::string> tabs;
     std::set<TutorialWindow> windows;
-    bool firstArea = false;
 
     int HeroLevel() const override { return level; }
     float TalentLevel() const override { return talent; }
@@ -74,7 +73,6 @@ class FakeWorld : public TutorialWorld {
     bool AnyItemUpgraded() const override { return upgraded; }
     bool TabOn(const std::string& name) const override { return tabs.count(name) > 0; }
     bool WindowOpen(TutorialWindow w) const override { return windows.count(w) > 0; }
-    bool FirstAreaSelected() const override { return firstArea; }
     void GrantGift() override {
         SaveManager::data().Save("Fake/Soul", Gifts() + 50);
     }

@@ -59,11 +59,11 @@ void TutorialsLogView::PointAt(const RectTransform& target) {
     auto* parent = rt->parent() ? rt->parent()->gameObject()->GetComponent<RectTransform>()
                                 : nullptr;
     if (!parent) return;
-    Vector3 c[4];
-    target.GetWorldCorners(c);  // lower-left, upper-left, upper-right, lower-right
+    // The control's rectangle as it is drawn (its layout applied).
+    const Rect t = target.WorldRect();
     const bool up = dir_ == Direction::LU || dir_ == Direction::RU;
     const bool left = dir_ == Direction::LU || dir_ == Direction::LD;
-    const Vector3 a = up ? c[1] : c[0], b = up ? c[2] : c[3];
+    const Vector2 a{t.x, up ? t.y + t.height : t.y}, b{t.x + t.width, a.y};
     const Rect world = parent->WorldRect();
     const Rect local = parent->rect();
     // The point in the root's own units (the canvas may be drawn smaller than it is laid out).
