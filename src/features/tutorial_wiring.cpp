@@ -76,11 +76,11 @@ Found SetRoot(const std::string& set) {
         return equip ? ObjectOf(equip->connectButton) : nullptr;
     }
     if (set == "clickBtn") {
-        // The row of draw buttons on the click page.
+        // The free draw on the click page (with its label), what a new player can press.
         auto* click = engine::FindObjectOfType<ClickSkillUiControllers>(true);
-        if (!click || !click->draw1Btn) return nullptr;
-        engine::Transform* row = click->draw1Btn->transform()->parent();
-        return row ? row->gameObject() : click->draw1Btn->gameObject();
+        if (!click || !click->freeDrawBtn) return nullptr;
+        engine::Transform* column = click->freeDrawBtn->transform()->parent();
+        return column ? column->gameObject() : click->freeDrawBtn->gameObject();
     }
     return std::nullopt;
 }

@@ -210,9 +210,10 @@ TutorialControls::Found TutorialsManager::TargetOf(int step) const {
         found = controls.target(info.target);
     }
     if (info.target == TutorialTarget::AreaContent && found && *found) {
-        // The list fills as the map opens: the step waits for its first row and points at it.
-        Transform* list = (*found)->transform();
-        found = list->childCount() > 0 ? list->GetChild(0)->gameObject() : nullptr;
+        // The list fills as the map opens: the step waits for its first area (the first
+        // toggle: the areas stand in rows) and points at it.
+        Toggle* first = (*found)->GetComponentInChildren<Toggle>();
+        found = first ? first->gameObject() : nullptr;
     }
     return found;
 }
@@ -224,8 +225,15 @@ void TutorialsManager::ShowGuide(GameObject* target) {
     tapped_ = false;
     if (!TutorialSteps::Info(step).endsOnTap) return;
     Button* button = nullptr;
-    if (TutorialSteps::Info(step).target == TutorialTarget::BookUpper) {
-        // The book's upper part is no button: a clear one over it takes the tap and goes.
+    Toggle* toggle = nullptr;
+    if (TutorialSteps::Info(step).target != TutorialTarget::BookUpper) {
+        button = target->GetComponentInChildren<Button>();
+        if (!button) toggle = target->GetComponentInChildren<Toggle>();
+    }
+    if (!button) {
+        // The book's upper part is no button, and a list's row is a toggle that may be on
+        // already (a tap then changes nothing): a clear button over the control takes the
+        // tap, turns the row on as the tap would, and goes with the guide.
         GameObject* catcher = CreateUiObject("Tutorial Tap", target->transform());
         catcher->GetComponent<RectTransform>()->Stretch();
         catcher->AddComponent<LayoutElement>()->ignoreLayout = true;
@@ -233,15 +241,12 @@ void TutorialsManager::ShowGuide(GameObject* target) {
         image->SetColor({1, 1, 1, 0});
         button = catcher->AddComponent<Button>();
         tapCatcher_ = catcher;
-    } else {
-        button = target->GetComponentInChildren<Button>();
     }
-    if (button) {
-        tapConnection_ = button->onClick.AddListener([this] { tapped_ = true; });
-    } else if (auto* toggle = target->GetComponentInChildren<Toggle>()) {
-        // A row of a list is a toggle: choosing it is the tap.
-        tapConnection_ = toggle->onValueChanged.AddListener([this](bool) { tapped_ = true; });
-    }
+    Ref<Toggle> row = toggle;
+    tapConnection_ = button->onClick.AddListener([this, row] {
+        tapped_ = true;
+        if (row) row->SetIsOn(true);
+    });
 }
 
 void TutorialsManager::EndGuide() {
