@@ -12,6 +12,7 @@
 #include "engine/static_state.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/save/testing/save_fixture.h"
+#include "progression/tutorial_manager.h"
 #include "progression/tutorial_steps.h"
 #include "services/service_resolver.h"
 
@@ -334,6 +335,12 @@ TEST_F(TutorialStepsTest, LongerStoredArraysStayAndOutOfRangeStepsReadAsNotDone)
     EXPECT_FALSE(steps->CheckOverStep(-1));
     EXPECT_FALSE(steps->CheckOverStep(25));
     EXPECT_TRUE(LoggedPrefix("[TutorialsManager](CheckOverStep) no step 25"));
+}
+
+TEST_F(TutorialStepsTest, WithoutAManagerEveryStepReadsAsNotDone) {
+    ASSERT_FALSE(TutorialsManager::Instance);
+    steps->Skip();  // a model alone is no manager
+    for (int s : {-1, 0, 3, 21, 22}) EXPECT_FALSE(TutorialsManager::CheckOverStep(s)) << s;
 }
 
 TEST(TutorialLocksCell, TrimsDashesAndSplitsAtCommas) {
