@@ -12,6 +12,7 @@
 #include "foundation/game/game_manager.h"
 #include "foundation/net/time_sync.h"
 #include "progression/quest.h"
+#include "progression/tutorial_manager.h"
 #include "services/invariant_text.h"
 #include "village/equipment_manager.h"
 #include "village/scroll_model.h"
@@ -19,7 +20,6 @@
 
 namespace ashvale {
 
-engine::Slot<void()> CheatCommands::skipTutorial;
 engine::Slot<void()> CheatCommands::showDebugViewer;
 
 namespace {
@@ -51,7 +51,8 @@ std::vector<CheatCommands::Command> Build() {
     using C = CheatCommands;
     const char* r = C::kReason;
     std::vector<C::Command> all = {
-        {"skipTutorial", "Skip tutorials", true, Filled(C::skipTutorial), Call(C::skipTutorial)},
+        {"skipTutorial", "Skip tutorials", true, [] { return bool(TutorialsManager::Instance); },
+         [] { TutorialsManager::Instance->Skip(); }},
         {"openExStage", "Open ex stage", true, Always(), [] { ExStage::OpenExStage(); }},
         {"clearAllStages", "Clear all stages", true, Always(), [] { BaseStage::UnlockAllStage(); }},
         {"unlockSkill", "Unlock scroll skills", true, Always(),
@@ -132,7 +133,6 @@ void CheatCommands::BackToNow() {
 }
 
 void CheatCommands::Reset() {
-    skipTutorial.Reset();
     showDebugViewer.Reset();
 }
 

@@ -36,8 +36,7 @@ class CheatCommands {
     static bool ShiftClock(const std::string& hoursText);
     static void BackToNow();
 
-    // ---- registrations of the subsystems not built yet ----
-    static engine::Slot<void()> skipTutorial;                // the tutorials
+    // ---- registrations ----
     // Shows the log viewer (the developer tools' installation fills it).
     static engine::Slot<void()> showDebugViewer;
 

@@ -21,6 +21,8 @@
 #include "foundation/shell/layout_check.h"
 #include "foundation/shell/window_templates.h"
 #include "foundation/text/date_format.h"
+#include "foundation/save/save_manager.h"
+#include "progression/tutorial_manager.h"
 #include "source_dir.h"
 #include "village/scroll_model.h"
 
@@ -102,13 +104,14 @@ TEST_F(DevToolsTest, CurrencyAndStrengthCommandsReachTheHero) {
     EXPECT_TRUE(ScrollManager::CheatUnlockAll);
 }
 
-TEST_F(DevToolsTest, CommandsOfSubsystemsNotBuiltYetWaitForTheirRegistration) {
+TEST_F(DevToolsTest, SkipTutorialWaitsForTheTutorialAndThenSkipsIt) {
     EXPECT_FALSE(CheatCommands::Run("skipTutorial"));
     EXPECT_FALSE(CheatCommands::Run("noSuchCommand"));
-    int skipped = 0;
-    CheatCommands::skipTutorial = [&] { ++skipped; };
+    auto* go = engine::GameObject::Create("TutorialsManager");
+    go->AddComponent<TutorialsManager>();
     EXPECT_TRUE(CheatCommands::Run("skipTutorial"));
-    EXPECT_EQ(skipped, 1);
+    EXPECT_TRUE(TutorialsManager::Instance->Steps().AllDone());
+    EXPECT_TRUE(SaveManager::data().KeyExists("Tutorials"));
 }
 
 TEST_F(DevToolsTest, ClockShiftTakesDecimalHoursAndRefusesOtherText) {

@@ -32,6 +32,7 @@
 #include "features/offer_sources.h"
 #include "features/quest_sources.h"
 #include "features/stats_sources.h"
+#include "features/tutorial_wiring.h"
 #include "features/village_content.h"
 #include "foundation/config/table_registry.h"
 #include "foundation/game/game_manager.h"
@@ -466,7 +467,8 @@ void InstallSpiritReceivers() {
 }
 
 std::vector<Feature> GameFeatures() {
-    return {Shell(), Economy(), Progression(), Village(), Skills(), Battle(), Book()};
+    return {Shell(),  Economy(), Progression(), Village(),
+            Skills(), Battle(),  Book(),        TutorialFeature()};
 }
 
 }  // namespace ashvale

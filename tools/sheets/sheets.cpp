@@ -40,7 +40,7 @@ const Run kRuns[] = {
      "VillageShopTest.RendersEachTabWithTheKeeperTalking:VillageShopTest.TheInteriorsContactSheet:"
      "VillageShopPlayTest.*:"
      "QuestLabelTest.RendersInProgressCompleteAndWithItsRewardPopup:"
-     "StoryRender.*:StoryPictures.*:"
+     "StoryRender.*:StoryPictures.*:TutorialRender.*:"
      "EquipPageTest.PageRenders:ScrollPageTest.PageRenders:"
      "EquipWindowsRender.*:"
      // the spirit tab and its windows

@@ -1,0 +1,194 @@
+// The tutorial in the running game: what its steps read of the hero, the stages, the village
+// and the pages, step 12's gift paid to the hero, and the controls its guides point at and its
+// covers lie over, found in the built pages.
+#include "features/tutorial_wiring.h"
+
+#include "battle/base_stage.h"
+#include "battle/battle_page.h"
+#include "battle/hero.h"
+#include "battle/map_page.h"
+#include "battle/status_page.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/widgets.h"
+#include "foundation/game/game_manager.h"
+#include "foundation/screens/main_shell.h"
+#include "foundation/screens/scenes.h"
+#include "progression/tutorial_manager.h"
+#include "skills/click_page.h"
+#include "skills/plan_panel.h"
+#include "skills/skill_page.h"
+#include "village/equip_item_model.h"
+#include "village/equip_page.h"
+#include "village/equipment_manager.h"
+#include "village/spirit_link_window.h"
+#include "village/upgrade_window.h"
+#include "village/village_shop.h"
+
+namespace ashvale {
+namespace {
+
+using engine::GameObject;
+using Found = TutorialControls::Found;
+
+GameObject* Tab(int child) {
+    engine::Toggle* t = BottomBar::Toggles[static_cast<std::size_t>(child)].Get();
+    return t ? t->gameObject() : nullptr;
+}
+
+template <typename T>
+GameObject* ObjectOf(const engine::Ref<T>& r) {
+    return r ? r->gameObject() : nullptr;
+}
+
+ShopManager* Shop() {
+    return engine::FindObjectOfType<ShopManager>(true);
+}
+StatusManager* Status() {
+    return engine::FindObjectOfType<StatusManager>(true);
+}
+
+bool ActiveWindow(const engine::Component* c) {
+    return c && c->gameObject()->activeInHierarchy();
+}
+
+// A lock set's control group. Null while its page is not built yet; no value for a name this
+// build does not know.
+Found SetRoot(const std::string& set) {
+    if (set == "grow") return Tab(BottomBar::Skill);
+    if (set == "map") return Tab(BottomBar::Map);
+    if (set == "shop") return Tab(BottomBar::Village);
+    if (set == "scroll" || set == "spirit") {
+        ShopManager* shop = Shop();
+        if (!shop) return nullptr;
+        return ObjectOf(shop->toggles[static_cast<std::size_t>(
+            set == "scroll" ? ItemType::Scroll : ItemType::Spirit)]);
+    }
+    SkillManager* skills = SkillManager::Instance.Get();
+    if (set == "talent") return skills ? ObjectOf(skills->talentToggle) : nullptr;
+    if (set == "click") return skills ? ObjectOf(skills->clickToggle) : nullptr;
+    if (set == "buildPlan") return skills ? ObjectOf(skills->buildPlanButton) : nullptr;
+    if (set == "reborn") {
+        StatusManager* status = Status();
+        return status ? ObjectOf(status->rebornWndBtn) : nullptr;
+    }
+    if (set == "equipConnect") {
+        auto* equip = engine::FindObjectOfType<VillageEquipUiView>(true);
+        return equip ? ObjectOf(equip->connectButton) : nullptr;
+    }
+    if (set == "clickBtn") {
+        // The free draw on the click page (with its label), what a new player can press.
+        auto* click = engine::FindObjectOfType<ClickSkillUiControllers>(true);
+        if (!click || !click->freeDrawBtn) return nullptr;
+        engine::Transform* column = click->freeDrawBtn->transform()->parent();
+        return column ? column->gameObject() : click->freeDrawBtn->gameObject();
+    }
+    return std::nullopt;
+}
+
+Found Target(TutorialTarget t) {
+    switch (t) {
+        case TutorialTarget::StatusTab: return Tab(BottomBar::Status);
+        case TutorialTarget::SkillIcon: {
+            SkillManager* skills = SkillManager::Instance.Get();
+            if (!skills || !skills->battleSkillContent) return nullptr;
+            engine::Transform* icon = skills->battleSkillContent->Find("soul-atk");
+            return icon ? icon->gameObject() : nullptr;
+        }
+        case TutorialTarget::EquipUpBtn: {
+            auto* equip = engine::FindObjectOfType<VillageEquipUiView>(true);
+            return equip ? ObjectOf(equip->upgradeButton) : nullptr;
+        }
+        case TutorialTarget::RefreshBtn: {
+            StatusManager* status = Status();
+            return status ? ObjectOf(status->refreshBtn) : nullptr;
+        }
+        case TutorialTarget::AreaContent: {
+            Map* map = Map::Instance.Get();
+            return map ? map->areaContent.Get() : nullptr;
+        }
+        case TutorialTarget::BattleUpper: {
+            auto* battle = engine::FindObjectOfType<BattlePageUiController>(true);
+            if (!battle) return nullptr;
+            engine::Transform* field = battle->transform()->Find("Field");
+            return field ? field->gameObject() : battle->gameObject();
+        }
+        case TutorialTarget::BookUpper:
+        case TutorialTarget::Set:
+            break;
+    }
+    return std::nullopt;  // the book page is not in this build
+}
+
+class GameTutorialWorld final : public TutorialWorld {
+  public:
+    int HeroLevel() const override { return Hero::Instance ? Hero::Instance->Level() : 0; }
+    float TalentLevel() const override {
+        return Hero::Instance ? Hero::Instance->GetTalentValue("tl-level", 1, 0) : 0;
+    }
+    bool StageCleared(const std::string& id) const override {
+        return BaseStage::IsStageCleared(id);
+    }
+    std::string CurrentStage() const override { return BaseStage::CurrentStageId(); }
+    bool AnyItemUpgraded() const override {
+        for (const EquipItemModel* m : EquipmentManager::Models())
+            if (m && m->Lv() > 0) return true;
+        return false;
+    }
+    bool TabOn(const std::string& name) const override {
+        GameObject* go = nullptr;
+        if (name == "status") go = Tab(BottomBar::Status);
+        else if (name == "battle") go = Tab(BottomBar::Battle);
+        else if (name == "book") go = Tab(BottomBar::Book);
+        else go = SetRoot(name).value_or(nullptr);
+        auto* toggle = go ? go->GetComponent<engine::Toggle>() : nullptr;
+        return toggle && toggle->isOn();
+    }
+    bool WindowOpen(TutorialWindow w) const override {
+        switch (w) {
+            case TutorialWindow::Upgrade:
+                return ActiveWindow(engine::FindObjectOfType<UpgradeWindow>());
+            case TutorialWindow::SpiritLink:
+                return ActiveWindow(engine::FindObjectOfType<SpiritConnectUiView>());
+            case TutorialWindow::BuildPlan:
+                return ActiveWindow(engine::FindObjectOfType<MainPanelController>());
+            case TutorialWindow::Rebirth: {
+                StatusManager* status = Status();
+                return status && status->rebornWindow && status->rebornWindow->activeInHierarchy();
+            }
+        }
+        return false;
+    }
+    void GrantGift() override {
+        if (!Hero::Instance) return;
+        Hero::Instance->AddSoul(TutorialSteps::kGiftSoul, TutorialSteps::kGiftReason);
+        (void)Hero::Instance->UpgradeTalentLv("tl-leaf-max");
+        Hero::Instance->AddLeaf(TutorialSteps::kGiftLeaf, TutorialSteps::kGiftReason);
+    }
+};
+
+void AddTutorial() {
+    auto* m = GameObject::Create("TutorialsManager")->AddComponent<TutorialsManager>();
+    m->world = std::make_shared<GameTutorialWorld>();
+    m->controls = {&SetRoot, &Target};
+    if (GameManager::IsGameStarted) m->StartTur();
+}
+
+}  // namespace
+
+Feature TutorialFeature() {
+    return {.name = "tutorial",
+            .registerTemplates = [] { TutorialsManager::RegisterTemplates(); },
+            .install =
+                [](engine::ConnectionBag& c) {
+                    // The watcher starts once the main pages are built and the game has begun.
+                    c += GameManager::OnGameStart.Connect([] {
+                        if (TutorialsManager::Instance) TutorialsManager::Instance->StartTur();
+                    });
+                },
+            .sceneBuilt =
+                [](const engine::Scene& scene) {
+                    if (scene.name == Scenes::kHomeScene) AddTutorial();
+                }};
+}
+
+}  // namespace ashvale
