@@ -10,6 +10,7 @@
 #include "engine/render/sdl_renderer.h"
 #include "engine/testing/sheets.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/camera_fade.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
@@ -52,7 +53,9 @@ TEST_F(TutorialRender, TheCoversTheGuideOnTheGrowTabAndAHint) {
     StartGame();
     TutorialsManager* m = TutorialsManager::Instance.Get();
     ASSERT_NE(m, nullptr);
-    Frames(2);
+    // The game fades in from black as it starts; the pictures show it as the player sees it.
+    for (int i = 0; i < 600 && CameraFade::alpha() > 0; ++i) Frames(1);
+    ASSERT_EQ(CameraFade::alpha(), 0.0f);
     // A new game: the Village and Map tabs under their covers.
     auto frame = Shot("tutorial_new_game.png");
     ASSERT_NE(frame, nullptr);
