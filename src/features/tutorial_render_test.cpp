@@ -96,7 +96,7 @@ TEST_F(TutorialRender, TheGuideOnTheBooksUpperPart) {
     // A player who has come through the steps before the book's.
     std::vector<bool> done(TutorialSteps::kStepCount, false);
     for (int s = 0; s < 18; ++s) done[static_cast<std::size_t>(s)] = true;
-    SaveManager::data().Save("Tutorials", done);
+    SaveManager::data().Save(TutorialSteps::kSaveKey, done);
     m->Steps().Load();
     Frames(2);
     BottomBar::Toggles[BottomBar::Book]->SetIsOn(true);
