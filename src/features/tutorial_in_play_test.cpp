@@ -22,9 +22,13 @@
 #include "foundation/save/save_manager.h"
 #include "foundation/screens/main_shell.h"
 #include "economy/ads_manager.h"
+#include "economy/limited_pack_window.h"
+#include "economy/sub_bonus_ui.h"
 #include "foundation/shell/common_confirm_window.h"
+#include "foundation/shell/modal.h"
 #include "foundation/shell/navigation_manager.h"
 #include "foundation/shell/popup_base.h"
+#include "progression/book_manager.h"
 #include "progression/tutorial_manager.h"
 #include "village/equip_item_model.h"
 #include "village/equipment_manager.h"
@@ -62,6 +66,31 @@ class TutorialInPlayTest : public testing::PagesFixture {
             if (t == go->transform()) return true;
         return false;
     }
+    // A window on the modal layer over the guided control is closed as a player closes it:
+    // with its "Close" button, else with a tap on the dimmed screen beside it. False when no
+    // such window shows.
+    bool CloseTopModal() {
+        GameObject* dim = Modal::IsInitialized() ? Modal::Background() : nullptr;
+        if (!dim || !dim->activeInHierarchy()) return false;
+        engine::Transform* layer = dim->transform()->parent();
+        GameObject* top = nullptr;
+        for (int k = layer->childCount() - 1; k >= 0 && !top; --k) {
+            GameObject* w = layer->GetChild(k)->gameObject();
+            if (w != dim && w->activeSelf()) top = w;
+        }
+        if (!top) return false;
+        for (engine::Button* b : top->GetComponentsInChildren<engine::Button>()) {
+            if (b->gameObject()->name == "Close" && Reaches(b->gameObject())) {
+                TapOn(b->gameObject());
+                return true;
+            }
+        }
+        if (!Modal::IsCloseOnBackground(top)) return false;
+        engine::Canvas::ForceUpdateCanvases();
+        const engine::Rect r = static_cast<engine::RectTransform*>(dim->transform())->WorldRect();
+        Tap(r.xMin() + 4, r.yMin() + 4);
+        return true;
+    }
     // The player: taps what the guide shows, closing any window it opened once its step is
     // over, for a number of frames.
     void Follow(int frames = 40) {
@@ -75,6 +104,8 @@ class TutorialInPlayTest : public testing::PagesFixture {
                     ask->applyButton->onClick.Invoke();  // yes to what the control asks
                 else if (Reaches(m->GuideTarget()))
                     TapOn(m->GuideTarget());
+                else if (CloseTopModal())
+                    continue;
                 else if (auto* popup = engine::FindObjectOfType<PopupBase>())
                     popup->Close();
                 else if (NavigationManager::Top())
@@ -128,6 +159,23 @@ TEST_F(TutorialInPlayTest, ANewGameCoversEveryLockedGroupItHasBuilt) {
     EXPECT_EQ(Manager()->LockHint(), nullptr);
 }
 
+// Nothing but the guides asks for a new player's attention at first: no offer, pack or other
+// window opens by itself over the tabs the tutorial points at.
+TEST_F(TutorialInPlayTest, ANewGameOpensNoWindowByItself) {
+    StartGame();
+    for (int second = 0; second < 60; ++second) {
+        RunSeconds(1);
+        SubBonusUi* offers = SubBonusUi::Instance();
+        ASSERT_FALSE(offers && offers->IsOpen()) << "the offers window opened at " << second;
+        LimitPackWnd* pack = LimitPackWnd::Instance();
+        ASSERT_FALSE(pack && pack->gameObject()->activeInHierarchy()) << second;
+        const GameObject* dim = Modal::IsInitialized() ? Modal::Background() : nullptr;
+        ASSERT_FALSE(dim && dim->activeInHierarchy()) << "a window dims the game at " << second;
+        ASSERT_EQ(NavigationManager::Count(), 0u) << second;
+    }
+    EXPECT_TRUE(Reaches(BottomBar::Toggles[BottomBar::Battle]->gameObject()));
+}
+
 TEST_F(TutorialInPlayTest, AScriptedPlayerFollowsEveryGuideToTheEnd) {
     Listen();
     StartGame();
@@ -172,13 +220,26 @@ TEST_F(TutorialInPlayTest, AScriptedPlayerFollowsEveryGuideToTheEnd) {
     ASSERT_GE(Hero::Instance->GetTalentValue("tl-level", 1, 0), 50.0f);
     Follow(120);
     FollowUntil(16);
-    Seen("Forest");  // 17: the battle page, 18: the book (not in this build: it goes by)
+    Seen("Forest");  // 17: the battle page, 18: the book's upper part
     FollowUntil(17);
+    // The player opens the book, as step 17's guide says, and taps its upper part where the
+    // guide points.
+    GameObject* bookGuided = nullptr;
     for (int i = 0; i < 20 && !TutorialsManager::CheckOverStep(18); ++i) {
-        if (auto* popup = engine::FindObjectOfType<PopupBase>()) popup->Close();
-        TapOn(BottomBar::Toggles[BottomBar::Book]->gameObject());
-        Frames(2);
+        if (!BottomBar::Toggles[BottomBar::Book]->isOn()) {
+            if (!CloseTopModal()) TapOn(BottomBar::Toggles[BottomBar::Book]->gameObject());
+            Frames(2);
+        }
+        if (Manager()->Steps().CurrentStep() == 18 && Manager()->GuideTarget())
+            bookGuided = Manager()->GuideTarget();
+        Follow(2);
     }
+    ASSERT_TRUE(TutorialsManager::CheckOverStep(18));
+    auto* book = engine::FindObjectOfType<BookManager>(true);
+    ASSERT_NE(book, nullptr);
+    ASSERT_NE(bookGuided, nullptr) << "step 18 ended without its guide";
+    EXPECT_EQ(bookGuided->transform(), book->toggles[0]->transform()->parent());
+    EXPECT_EQ(book->CurrentTab(), BookManager::Illustration);  // the tap changed no tab
     LoopStage::Enter("Forest_3");  // 21 waits behind the click page's cover
     Follow();
     LoopStage::Enter("Forest_4");  // 19, 20, then 21

@@ -4,18 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "battle/hero.h"
 #include "battle/testing/pages_fixture.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/testing/sheets.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/camera_fade.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "foundation/screens/main_shell.h"
 #include "foundation/shell/layout_check.h"
+#include "foundation/save/save_manager.h"
+#include "progression/book_manager.h"
 #include "progression/tutorial_manager.h"
+#include "progression/tutorial_steps.h"
 
 namespace ashvale {
 namespace {
@@ -52,7 +57,9 @@ TEST_F(TutorialRender, TheCoversTheGuideOnTheGrowTabAndAHint) {
     StartGame();
     TutorialsManager* m = TutorialsManager::Instance.Get();
     ASSERT_NE(m, nullptr);
-    Frames(2);
+    // The game fades in from black as it starts; the pictures show it as the player sees it.
+    for (int i = 0; i < 600 && CameraFade::alpha() > 0; ++i) Frames(1);
+    ASSERT_EQ(CameraFade::alpha(), 0.0f);
     // A new game: the Village and Map tabs under their covers.
     auto frame = Shot("tutorial_new_game.png");
     ASSERT_NE(frame, nullptr);
@@ -75,6 +82,43 @@ TEST_F(TutorialRender, TheCoversTheGuideOnTheGrowTabAndAHint) {
     ASSERT_NE(m->LockHint(), nullptr);
     ExpectLaidOut(m->LockHint(), "Tutorial Hint");
     (void)Shot("tutorial_lock_hint.png");
+}
+
+
+// Step 18 on the book: the guide points at the page's upper part, its row of tabs, and a tap
+// there ends the step without changing the tab.
+TEST_F(TutorialRender, TheGuideOnTheBooksUpperPart) {
+    Graphics::clearColor = Color::Black();
+    StartGame();
+    TutorialsManager* m = TutorialsManager::Instance.Get();
+    ASSERT_NE(m, nullptr);
+    for (int i = 0; i < 600 && CameraFade::alpha() > 0; ++i) Frames(1);
+    // A player who has come through the steps before the book's.
+    std::vector<bool> done(TutorialSteps::kStepCount, false);
+    for (int s = 0; s < 18; ++s) done[static_cast<std::size_t>(s)] = true;
+    SaveManager::data().Save(TutorialSteps::kSaveKey, done);
+    m->Steps().Load();
+    Frames(2);
+    BottomBar::Toggles[BottomBar::Book]->SetIsOn(true);
+    Frames(3);
+    auto* book = FindObjectOfType<BookManager>(true);
+    ASSERT_NE(book, nullptr);
+    ASSERT_NE(m->GuideObject(), nullptr);
+    EXPECT_EQ(m->Steps().CurrentStep(), 18);
+    GameObject* row = book->toggles[0]->transform()->parent()->gameObject();
+    EXPECT_EQ(m->GuideTarget(), row);
+    const Rect tabs = RectOf(row);
+    const Rect bubble = RectOf(m->GuideObject());
+    EXPECT_LT(bubble.y + bubble.height, tabs.y + 1);  // below the tabs it points at
+    ExpectLaidOut(m->GuideObject(), "Tutorial Guide on the book");
+    (void)Shot("tutorial_guide_book.png");
+
+    const Rect achievement = RectOf(book->toggles[BookManager::Achievement]->gameObject());
+    Tap(achievement.center().x, achievement.center().y);
+    Frames(2);
+    EXPECT_TRUE(TutorialsManager::CheckOverStep(18));
+    EXPECT_EQ(m->GuideObject(), nullptr);
+    EXPECT_EQ(book->CurrentTab(), BookManager::Illustration);
 }
 
 }  // namespace

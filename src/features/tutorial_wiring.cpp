@@ -13,6 +13,7 @@
 #include "foundation/game/game_manager.h"
 #include "foundation/screens/main_shell.h"
 #include "foundation/screens/scenes.h"
+#include "progression/book_manager.h"
 #include "progression/tutorial_manager.h"
 #include "skills/click_page.h"
 #include "skills/plan_panel.h"
@@ -112,11 +113,18 @@ Found Target(TutorialTarget t) {
             engine::Transform* field = battle->transform()->Find("Field");
             return field ? field->gameObject() : battle->gameObject();
         }
-        case TutorialTarget::BookUpper:
+        case TutorialTarget::BookUpper: {
+            // The book's upper part is its row of tabs (the achievements among them), built
+            // the first time the book opens.
+            auto* book = engine::FindObjectOfType<BookManager>(true);
+            if (!book || !book->toggles[0]) return nullptr;
+            engine::Transform* row = book->toggles[0]->transform()->parent();
+            return row ? row->gameObject() : nullptr;
+        }
         case TutorialTarget::Set:
             break;
     }
-    return std::nullopt;  // the book page is not in this build
+    return std::nullopt;  // a set's control is found by its name
 }
 
 class GameTutorialWorld final : public TutorialWorld {

@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
@@ -21,6 +22,7 @@ namespace {
 constexpr Vector2 kBubble{640, 300};
 // Drawn by tools/art/sets/tutorial.py.
 constexpr const char* kPointerArt = "UI/Tutorial/Pointer";
+constexpr const char* kPointerUpArt = "UI/Tutorial/PointerUp";
 constexpr float kPointer = 88;  // the pointer's height under (or over) the card
 // Where the pointer sits along the card: near its right end when the card reaches left.
 constexpr float kPointerAlong = 0.82f;
@@ -82,10 +84,12 @@ void TutorialsLogView::PointAt(const RectTransform& target) {
     rt->SetAnchoredPosition({cardX, std::clamp(cardY, kBubble.y / 2 + kEdge,
                                                local.height - kBubble.y / 2 - kEdge)});
     if (pointer) {
-        // The pointer's tip on the control's edge; its picture points down, turned for D.
+        // The pointer's tip on the control's edge: the arrow points down from a card above
+        // the control and up from a card under it (a picture is never drawn upside down).
         pointer->SetAnchors({0.5f, up ? 0.0f : 1.0f}, {0.5f, up ? 0.0f : 1.0f});
         pointer->SetAnchoredPosition({px - cardX, up ? -kPointer / 2 : kPointer / 2});
-        pointer->SetLocalScale({1, up ? 1.0f : -1.0f, 1});
+        if (auto* arrow = pointer->gameObject()->GetComponent<Image>())
+            arrow->SetSprite(Sprites::Load(up ? kPointerArt : kPointerUpArt));
     }
 }
 
