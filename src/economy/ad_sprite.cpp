@@ -226,10 +226,15 @@ void AdSprite::OnDestroy() {
 }
 
 void AdSprite::FlyAnimLeftToRight() {
-    // The panel's width as laid out now: a panel not laid out since it was built would read
-    // its unstretched size and the flight would end mid-screen.
-    engine::Canvas::ForceUpdateCanvases();
+    // The panel's width as laid out: a panel not laid out since it was built would read its
+    // unstretched size and the flight would end mid-screen. A width other than the last
+    // flight's is laid out first (a window lays out before each draw, a run without one never
+    // does); a whole layout for each flight would cost more than the flight.
     auto* parent = dynamic_cast<engine::RectTransform*>(transform()->parent());
+    if (parent && parent->rect().width != laidOutWidth_) {
+        engine::Canvas::ForceUpdateCanvases();
+        laidOutWidth_ = parent->rect().width;
+    }
     const float width = parent && parent->rect().width > 0 ? parent->rect().width : 1080;
     FlyAnim(-kMargin, width + kMargin);
 }

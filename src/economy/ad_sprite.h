@@ -134,6 +134,8 @@ class AdSprite : public engine::Component {
 
   private:
     float baseHeight_ = 0;
+    // The panel's width after the last layout this sprite asked for.
+    float laidOutWidth_ = -1;
     engine::Tween move_, bob_;
 };
 

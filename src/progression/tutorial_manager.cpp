@@ -43,6 +43,7 @@ void TutorialsManager::Reset() {
 // ---- the guide bubble ----
 
 void TutorialsLogView::SetDir(Direction d) {
+    placedFrom_.reset();
     dir_ = d;
 }
 
@@ -120,10 +121,16 @@ int TutorialsManager::StepLocking(const std::string& set) const {
 }
 
 void TutorialsManager::PlaceLocks() {
-    for (const std::string& name : steps_->SetNames()) {
+    if (lockChanges_ != steps_->Changes()) {
+        if (lockSets_.empty())
+            for (std::string& name : steps_->SetNames()) lockSets_.push_back({std::move(name)});
+        for (LockSet& set : lockSets_) set.locked = steps_->Locked(set.name);
+        lockChanges_ = steps_->Changes();
+    }
+    for (const LockSet& set : lockSets_) {
+        const std::string& name = set.name;
         GameObject* cover = LockOf(name);
-        const bool locked = steps_->Locked(name);
-        if (!locked) {
+        if (!set.locked) {
             if (cover) Destroy(cover);
             locks_.erase(name);
             continue;

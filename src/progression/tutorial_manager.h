@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
@@ -55,6 +56,9 @@ class TutorialsLogView : public engine::Component {
 
   private:
     Direction dir_ = Direction::LU;
+    // Where the bubble was last placed from (the control's and the root's drawn rectangles):
+    // it follows its control every frame, and moves only when one of them moved.
+    std::optional<std::pair<engine::Rect, engine::Rect>> placedFrom_;
     engine::Connection languageChanged_;
 };
 
@@ -134,10 +138,17 @@ class TutorialsManager : public engine::Component {
     bool started_ = false;
     bool isInstance_ = false;
     bool tapped_ = false;
-    engine::Ref<engine::GameObject> guideObject_, guideTarget_, lockHint_, hintTarget_,
-        tapCatcher_;
+    engine::Ref<engine::GameObject> guideObject_, guideTarget_, lockHint_, hintTarget_, tapCatcher_;
     double hintEnds_ = 0;
     std::map<std::string, engine::Ref<engine::GameObject>> locks_;
+    // Every set of the table with whether it is covered, as of the steps' `lockChanges_`:
+    // read every frame, worked out again only when a step's state moves.
+    struct LockSet {
+        std::string name;
+        bool locked = false;
+    };
+    std::vector<LockSet> lockSets_;
+    int lockChanges_ = -1;
     engine::Connection tapConnection_;
 };
 

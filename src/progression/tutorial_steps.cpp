@@ -73,6 +73,7 @@ std::vector<std::string> TutorialSteps::ParseLocks(const std::string& cell) {
 }
 
 void TutorialSteps::Load() {
+    ++changes_;
     auto& data = SaveManager::data();
     if (!data.KeyExists(kSaveKey)) {
         done_.assign(locks_.size(), false);
@@ -160,6 +161,7 @@ std::optional<int> TutorialSteps::Begin(TutorialWorld& world) {
     const int next = *std::min_element(pending_.begin(), pending_.end());
     if (next == current_) return current_;
     current_ = next;
+    ++changes_;
     for (auto& name : LiftedBy(current_))
         if (std::find(lifted_.begin(), lifted_.end(), name) == lifted_.end())
             lifted_.push_back(std::move(name));
@@ -198,6 +200,7 @@ void TutorialSteps::StepOver() {
     if (current_ < 0) return;
     const int step = current_;
     if (step < Count()) done_[static_cast<std::size_t>(step)] = true;
+    ++changes_;
     pending_.erase(std::remove(pending_.begin(), pending_.end(), step), pending_.end());
     if (step < kFirstSilentStep) {
         ServiceData d;
@@ -210,6 +213,7 @@ void TutorialSteps::StepOver() {
 }
 
 void TutorialSteps::Skip() {
+    ++changes_;
     done_.assign(done_.size(), true);
     pending_.clear();
     current_ = -1;

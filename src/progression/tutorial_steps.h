@@ -102,6 +102,9 @@ class TutorialSteps {
     std::vector<std::string> LiftedBy(int step) const;
     // Every set name the table uses.
     std::vector<std::string> SetNames() const;
+    // Moves whenever a step's done flag or a lifted set changes, so a reader of `Locked` can
+    // keep its answers until then.
+    int Changes() const { return changes_; }
 
   private:
     bool Triggered(int step, const TutorialWorld& world) const;
@@ -113,6 +116,7 @@ class TutorialSteps {
     std::vector<int> pending_;
     std::vector<std::string> lifted_;
     int current_ = -1;
+    int changes_ = 0;
 };
 
 }  // namespace ashvale

@@ -63,10 +63,12 @@ void TutorialsLogView::PointAt(const RectTransform& target) {
     if (!parent) return;
     // The control's rectangle as it is drawn (its layout applied).
     const Rect t = target.WorldRect();
+    const Rect world = parent->WorldRect();
+    if (placedFrom_ && placedFrom_->first == t && placedFrom_->second == world) return;
+    placedFrom_ = std::pair{t, world};
     const bool up = dir_ == Direction::LU || dir_ == Direction::RU;
     const bool left = dir_ == Direction::LU || dir_ == Direction::LD;
     const Vector2 a{t.x, up ? t.y + t.height : t.y}, b{t.x + t.width, a.y};
-    const Rect world = parent->WorldRect();
     const Rect local = parent->rect();
     // The point in the root's own units (the canvas may be drawn smaller than it is laid out).
     const float sx = world.width > 0 ? local.width / world.width : 1;
