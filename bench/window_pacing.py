@@ -33,6 +33,10 @@ NEW_GAME = (270, 577)
 TABS = [("Status", 135), ("Grow", 224), ("Village", 313), ("Map", 402), ("Book", 491)]
 BATTLE_TAB = 46
 TAB_Y = 930
+# The story panel's Continue button: a new game opens on the intro story, which pauses the
+# battle until it is read.
+STORY_CONTINUE = (270, 811)
+STORY_PAGES = 3
 
 
 def cpu_seconds(pid):
@@ -60,6 +64,12 @@ def window_of(name, env, timeout=20):
             return out[0]
         time.sleep(0.2)
     sys.exit(f"window_pacing: no '{name}' window appeared")
+
+
+def read_intro(window, env):
+    for _ in range(STORY_PAGES):
+        click(window, *STORY_CONTINUE, env=env)
+        time.sleep(1.5)
 
 
 def click(window, x, y, env):
@@ -131,6 +141,7 @@ def main():
         rows.append(("title page", measure(game.proc.pid, s)))
         click(game.window, *NEW_GAME, env=env)
         time.sleep(4)
+        read_intro(game.window, env)
         rows.append(("battle", measure(game.proc.pid, s)))
         for name, x in TABS:
             before = len(game.lines())
@@ -163,6 +174,7 @@ def main():
         time.sleep(2)
         click(game.window, *NEW_GAME, env=env)
         time.sleep(4)
+        read_intro(game.window, env)
         battle = measure(game.proc.pid, s)
         stats = [l for l in game.stop() if "[App] frames:" in l]
         m = re.search(r"per presented frame (\d+) draw calls over (\d+) canvas pixels",
