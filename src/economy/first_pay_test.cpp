@@ -160,34 +160,18 @@ TEST_F(FirstPayTest, TheTabFollowsTheModelAndClaimsThroughIt) {
 // (first_pay_*.png).
 TEST_F(FirstPayTest, RendersLockedAndWithDayOneClaimable) {
     engine::SdlRenderer renderer{1080, 1920};
-    const auto shot = [&](const std::string& file) {
-        Frames(1);
-        engine::Tween::KillAll(true);
-        Frames(1);
-        ASSERT_TRUE(engine::testing::SaveSheet(renderer, file));
-        const std::uint32_t centre = renderer.ReadPixels()->PixelRGBA(540, 1000) >> 8;
-        EXPECT_GT((centre >> 16) & 0xff, 0x90) << file;
-    };
-    for (const std::string& language :
-         {std::string(LocalizationManager::English), std::string(LocalizationManager::Japanese)}) {
-        const std::string tag = language == LocalizationManager::English ? "" : "_ja";
-        SaveManager::DestroyData();  // each language from a new game
-        Restart();
-        engine::Graphics::SetRenderer(&renderer);
-        engine::Graphics::clearColor = engine::Color{0.45f, 0.70f, 0.92f, 1};
-        UseLanguage(language);
+    InEnglishAndJapanese(renderer, [&](const std::string& tag) {
         SubBonusUi::RegisterPanel(OfferTab::FirstPay,
                                   [](kit::Box& panel) { (void)FirstPayCtrl::Build(panel); });
         SubBonusUi* ui = BuildWindow();
         SubBonusUi::OpenFirstPay();
-        shot("first_pay_locked" + tag + ".png");
+        Shot(renderer, "first_pay_locked" + tag + ".png");
         Purchase();
         ui->panels[static_cast<std::size_t>(OfferTab::FirstPay)]
             ->GetComponentInChildren<FirstPayCtrl>()
             ->UpdateUi();
-        shot("first_pay_day1" + tag + ".png");
-    }
-    engine::Graphics::SetRenderer(nullptr);
+        Shot(renderer, "first_pay_day1" + tag + ".png");
+    });
 }
 
 }  // namespace

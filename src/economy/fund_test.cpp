@@ -173,22 +173,7 @@ TEST_F(FundTest, TheTabShowsEachRowsProgressAndClaims) {
 // Japanese (fund_*.png).
 TEST_F(FundTest, RendersTheRowsWithTheirProgress) {
     engine::SdlRenderer renderer{1080, 1920};
-    const auto shot = [&](const std::string& file) {
-        Frames(1);
-        engine::Tween::KillAll(true);
-        Frames(1);
-        ASSERT_TRUE(engine::testing::SaveSheet(renderer, file));
-        const std::uint32_t centre = renderer.ReadPixels()->PixelRGBA(540, 1000) >> 8;
-        EXPECT_GT((centre >> 16) & 0xff, 0x90) << file;
-    };
-    for (const std::string& language :
-         {std::string(LocalizationManager::English), std::string(LocalizationManager::Japanese)}) {
-        const std::string tag = language == LocalizationManager::English ? "" : "_ja";
-        SaveManager::DestroyData();  // each language from a new game
-        Restart();
-        engine::Graphics::SetRenderer(&renderer);
-        engine::Graphics::clearColor = engine::Color{0.45f, 0.70f, 0.92f, 1};
-        UseLanguage(language);
+    InEnglishAndJapanese(renderer, [&](const std::string& tag) {
         PlayDays(6);
         cleared = {"Forest_1", "Forest_2", "Forest_3", "Forest_4",
                    "Forest_5", "Relic_1",  "Relic_2"};
@@ -196,16 +181,15 @@ TEST_F(FundTest, RendersTheRowsWithTheirProgress) {
                                   [](kit::Box& panel) { (void)FundCtrl::Build(panel); });
         SubBonusUi* ui = BuildWindow();
         SubBonusUi::Open(OfferTab::Fund);
-        shot("fund_offer" + tag + ".png");
+        Shot(renderer, "fund_offer" + tag + ".png");
         ASSERT_TRUE(SubBonus::PaySucceed(SubBonus::FundData()[0].Productid()));
         auto* tab = ui->panels[static_cast<std::size_t>(OfferTab::Fund)]
                         ->GetComponentInChildren<FundCtrl>();
         tab->rows[0]->GetButton->onClick.Invoke();
         for (auto* p : Layer()->gameObject()->GetComponentsInChildren<BonusPopUp>())
             p->Close(PopupResult::Confirmed);
-        shot("fund_rows" + tag + ".png");
-    }
-    engine::Graphics::SetRenderer(nullptr);
+        Shot(renderer, "fund_rows" + tag + ".png");
+    });
 }
 
 }  // namespace

@@ -122,23 +122,7 @@ class OffersRender : public testing::OffersFixture {};
 
 TEST_F(OffersRender, TheCrystalShopThePurchasePopupAndThePromotion) {
     engine::SdlRenderer renderer{1080, 1920};
-    const auto shot = [&](const std::string& file) {
-        Frames(1);
-        engine::Tween::KillAll(true);
-        Frames(1);
-        ASSERT_TRUE(engine::testing::SaveSheet(renderer, file));
-        // The window's parchment fills the middle of the screen.
-        const std::uint32_t centre = renderer.ReadPixels()->PixelRGBA(540, 1000) >> 8;
-        EXPECT_GT((centre >> 16) & 0xff, 0x90) << file;
-    };
-    for (const std::string& language :
-         {std::string(LocalizationManager::English), std::string(LocalizationManager::Japanese)}) {
-        const std::string tag = language == LocalizationManager::English ? "" : "_ja";
-        SaveManager::DestroyData();  // each language from a new game
-        Restart();
-        engine::Graphics::SetRenderer(&renderer);
-        engine::Graphics::clearColor = engine::Color{0.45f, 0.70f, 0.92f, 1};
-        UseLanguage(language);
+    InEnglishAndJapanese(renderer, [&](const std::string& tag) {
         SubBonusUi* ui = BuildWindow();
         SaveManager::data().Save(PayManager::kTotalEnglishKey, 12.5f);
         SaveManager::data().Save(PayManager::kTotalJapaneseKey, 1220.0f);
@@ -147,17 +131,17 @@ TEST_F(OffersRender, TheCrystalShopThePurchasePopupAndThePromotion) {
         ASSERT_TRUE(AdItem().TakeAd());
         now = now.AddSeconds(61);
         SubBonusUi::OpenCrystalShop("Popup");
-        shot("offers_crystal_shop" + tag + ".png");
+        Shot(renderer, "offers_crystal_shop" + tag + ".png");
         // The end of the list: the ad item cooling down and the exchanges.
         auto* scroll = shop->GetComponentInChildren<engine::ScrollRect>();
         scroll->SetVerticalNormalizedPosition(0);
-        shot("offers_crystal_shop_end" + tag + ".png");
+        Shot(renderer, "offers_crystal_shop_end" + tag + ".png");
         scroll->SetVerticalNormalizedPosition(1);
 
         // A purchase delivered: the popup shows its crystals over the shop.
         (void)PayManager::DeliverPurchaseAsync(std::make_shared<testing::FakePurchase>(
             "order" + tag, std::vector<std::string>{Row(PayPackType::CrystalShop, 1).Productid()}));
-        shot("offers_purchase_popup" + tag + ".png");
+        Shot(renderer, "offers_purchase_popup" + tag + ".png");
         for (auto* p : Layer()->gameObject()->GetComponentsInChildren<BonusPopUp>())
             p->Close(PopupResult::Confirmed);
 
@@ -166,9 +150,8 @@ TEST_F(OffersRender, TheCrystalShopThePurchasePopupAndThePromotion) {
         PrController::Trigger(PrController::kGachaVip);
         ui->Close();
         ASSERT_TRUE(ui->IsOpen());
-        shot("offers_promotion" + tag + ".png");
-    }
-    engine::Graphics::SetRenderer(nullptr);
+        Shot(renderer, "offers_promotion" + tag + ".png");
+    });
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // The offers' test world: the economy fixture with the registry started, the exchange's
 // crystal spend on the test wallet, a notice that records what the player is told, and the
 // offers window built on the canvas with the crystal shop's panel.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,11 @@
 #include "economy/sub_bonus.h"
 #include "economy/sub_bonus_ui.h"
 #include "economy/testing/economy_fixture.h"
+#include "engine/render/sdl_renderer.h"
+#include "engine/testing/sheets.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/ui_system.h"
+#include "foundation/localization/localization_manager.h"
 #include "foundation/shell/notice.h"
 #include "foundation/shell/testing/recording_notice.h"
 
@@ -65,6 +71,31 @@ class OffersFixture : public EconomyFixture {
         for (const auto& e : shop->items)
             if (e->model().Id() == id) return e.Get();
         return nullptr;
+    }
+
+    // The offers' pictures: `draw(tag)` once in English (tag "") and once in Japanese ("_ja"),
+    // each from a new game drawn by `renderer`; `Shot` saves a sheet of the screen.
+    void InEnglishAndJapanese(engine::SdlRenderer& renderer,
+                              const std::function<void(const std::string& tag)>& draw) {
+        for (const std::string& language : {std::string(LocalizationManager::English),
+                                            std::string(LocalizationManager::Japanese)}) {
+            SaveManager::DestroyData();
+            Restart();
+            engine::Graphics::SetRenderer(&renderer);
+            engine::Graphics::clearColor = engine::Color{0.45f, 0.70f, 0.92f, 1};
+            UseLanguage(language);
+            draw(language == LocalizationManager::English ? "" : "_ja");
+        }
+        engine::Graphics::SetRenderer(nullptr);
+    }
+    // The screen as it stands once its tweens are over; a window's parchment fills its middle.
+    void Shot(engine::SdlRenderer& renderer, const std::string& file) {
+        Frames(1);
+        engine::Tween::KillAll(true);
+        Frames(1);
+        ASSERT_TRUE(engine::testing::SaveSheet(renderer, file));
+        const std::uint32_t centre = renderer.ReadPixels()->PixelRGBA(540, 1000) >> 8;
+        EXPECT_GT((centre >> 16) & 0xff, 0x90) << file;
     }
 
     CrystalShopCtrl* shop = nullptr;
