@@ -58,22 +58,38 @@ class GameRedPointWorld final : public RedPointWorld {
   public:
     Found Aim(T t) const override {
         switch (t) {
-            case T::skill: return Tab(BottomBar::Skill);
-            case T::battle: return Tab(BottomBar::Battle);
-            case T::village: return Tab(BottomBar::Village);
-            case T::book: return Tab(BottomBar::Book);
-            case T::map: return Tab(BottomBar::Map);
-            case T::weapon: return ShopTab(ItemType::Weapon);
-            case T::armor: return ShopTab(ItemType::Armor);
-            case T::accessory: return ShopTab(ItemType::Accessory);
-            case T::scroll: return ShopTab(ItemType::Scroll);
-            case T::spirit: return ShopTab(ItemType::Spirit);
-            case T::illustration: return BookTab(BookManager::Illustration);
-            case T::achievement: return BookTab(BookManager::Achievement);
-            case T::diary: return BookTab(BookManager::Diary);
-            case T::skillTag: return SkillTab(&SkillManager::skillToggle);
-            case T::talentTag: return SkillTab(&SkillManager::talentToggle);
-            case T::clickTag: return SkillTab(&SkillManager::clickToggle);
+            case T::skill:
+                return Tab(BottomBar::Skill);
+            case T::battle:
+                return Tab(BottomBar::Battle);
+            case T::village:
+                return Tab(BottomBar::Village);
+            case T::book:
+                return Tab(BottomBar::Book);
+            case T::map:
+                return Tab(BottomBar::Map);
+            case T::weapon:
+                return ShopTab(ItemType::Weapon);
+            case T::armor:
+                return ShopTab(ItemType::Armor);
+            case T::accessory:
+                return ShopTab(ItemType::Accessory);
+            case T::scroll:
+                return ShopTab(ItemType::Scroll);
+            case T::spirit:
+                return ShopTab(ItemType::Spirit);
+            case T::illustration:
+                return BookTab(BookManager::Illustration);
+            case T::achievement:
+                return BookTab(BookManager::Achievement);
+            case T::diary:
+                return BookTab(BookManager::Diary);
+            case T::skillTag:
+                return SkillTab(&SkillManager::skillToggle);
+            case T::talentTag:
+                return SkillTab(&SkillManager::talentToggle);
+            case T::clickTag:
+                return SkillTab(&SkillManager::clickToggle);
             case T::mail:
                 break;  // the mail button keeps its own badge, and no rule lights this one
         }
@@ -85,11 +101,16 @@ class GameRedPointWorld final : public RedPointWorld {
     }
     bool HasSomethingNew(T tab) const override {
         switch (tab) {
-            case T::weapon: return EquipmentManager::HasWeaponSomethingNew();
-            case T::armor: return EquipmentManager::HasArmorSomethingNew();
-            case T::accessory: return EquipmentManager::HasAccessorySomethingNew();
-            case T::scroll: return ScrollManager::HasSomethingNew();
-            default: return false;
+            case T::weapon:
+                return EquipmentManager::HasWeaponSomethingNew();
+            case T::armor:
+                return EquipmentManager::HasArmorSomethingNew();
+            case T::accessory:
+                return EquipmentManager::HasAccessorySomethingNew();
+            case T::scroll:
+                return ScrollManager::HasSomethingNew();
+            default:
+                return false;
         }
     }
     bool ClickRankCanUnlock() const override {
@@ -103,10 +124,14 @@ class GameRedPointWorld final : public RedPointWorld {
     bool AnyScrollCanUpgrade() const override { return ScrollManager::IsAnyCanUpgrade(); }
     bool CurrentCanUpgrade(T tab) const override {
         switch (tab) {
-            case T::weapon: return EquipmentManager::IsCurrentWeaponCanUpgrade();
-            case T::armor: return EquipmentManager::IsCurrentArmorCanUpgrade();
-            case T::accessory: return EquipmentManager::IsCurrentAccessoryCanUpgrade();
-            default: return false;
+            case T::weapon:
+                return EquipmentManager::IsCurrentWeaponCanUpgrade();
+            case T::armor:
+                return EquipmentManager::IsCurrentArmorCanUpgrade();
+            case T::accessory:
+                return EquipmentManager::IsCurrentAccessoryCanUpgrade();
+            default:
+                return false;
         }
     }
     bool AnyStageNeverGo() const override { return StageManager::IsAnyStageNeverGo(); }
@@ -123,8 +148,8 @@ void AddRedPoints() {
     m->world = std::make_shared<GameRedPointWorld>();
     m->Keep(Hero::OnLevelUp.Connect(m, [m] { m->OnLevelUp(); }));
     m->Keep(LoopStage::OnBossReady.Connect(m, [m] { m->OnBossReady(); }));
-    m->Keep(BaseStage::OnRedPoint.Connect(
-        m, [m](const std::string& id) { m->OnBossGroupBeaten(id); }));
+    m->Keep(
+        BaseStage::OnRedPoint.Connect(m, [m](const std::string& id) { m->OnBossGroupBeaten(id); }));
     m->Keep(ExStage::OnExStageAppear.Connect(m, [m](ExStage::Progress&) { m->OnExStageAppear(); }));
     m->Keep(SpiritsController::OnNewSpirit.Connect(m, [m] { m->OnNewSpirit(); }));
     m->Keep(ShopManager::OnEnableTabRed.Connect(m, [m] { m->OnShopTabEnabled(); }));

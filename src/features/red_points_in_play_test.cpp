@@ -157,7 +157,8 @@ TEST_F(RedPointsInPlayTest, TheStoredBadgesAreNamesAllOff) {
     Hero::Instance->AddExp(50);
     Frames(1);
     ASSERT_TRUE(On(T::skill));
-    const auto fix = SaveManager::data().Load(RedPointManager::kFixKey, std::map<std::string, bool>{});
+    const auto fix =
+        SaveManager::data().Load(RedPointManager::kFixKey, std::map<std::string, bool>{});
     ASSERT_EQ(fix.size(), static_cast<std::size_t>(kRedPointTargetCount));
     for (int i = 0; i < kRedPointTargetCount; ++i) {
         const char* name = RedPointTargetName(static_cast<T>(i));

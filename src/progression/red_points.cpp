@@ -28,9 +28,9 @@ namespace {
 const StaticReset reset{"RedPointManager", [] { RedPointManager::Reset(); }};
 
 constexpr std::array<const char*, kRedPointTargetCount> kNames = {
-    "skill",  "battle",       "village",     "book",  "map",  "weapon",
-    "armor",  "accessory",    "scroll",      "spirit", "illustration",
-    "achievement", "diary",   "mail",        "skillTag", "talentTag", "clickTag"};
+    "skill", "battle",    "village",  "book",      "map",          "weapon",
+    "armor", "accessory", "scroll",   "spirit",    "illustration", "achievement",
+    "diary", "mail",      "skillTag", "talentTag", "clickTag"};
 
 // The village's new-item marks, in the order of `newMarks_`.
 constexpr std::array<T, 4> kMarkTabs = {T::weapon, T::armor, T::accessory, T::scroll};
@@ -118,8 +118,8 @@ void RedPointManager::Listen() {
     connections_ += Achievement::OnComplete.Connect(
         [this](const std::string& key, std::int32_t goal) { OnAchievementComplete(key, goal); });
     connections_ += BookManager::OnEnableTab.Connect([this] { OnBookEnabled(); });
-    connections_ +=
-        MonsterBookStore::OnRedPoint.Connect([this](const std::string&) { OnMonsterFirstDefeat(); });
+    connections_ += MonsterBookStore::OnRedPoint.Connect(
+        [this](const std::string&) { OnMonsterFirstDefeat(); });
 }
 
 void RedPointManager::Update() {
@@ -132,8 +132,10 @@ void RedPointManager::Update() {
             const bool mark = world->HasSomethingNew(kMarkTabs[i]);
             if (mark && !newMarks_[i]) {
                 Light(T::village);
-                (i == 0 ? weaponTabOn_ : i == 1 ? armorTabOn_ : i == 2 ? acceTabOn_ : scrollTabOn_) =
-                    true;
+                (i == 0   ? weaponTabOn_
+                 : i == 1 ? armorTabOn_
+                 : i == 2 ? acceTabOn_
+                          : scrollTabOn_) = true;
             }
             newMarks_[i] = mark;
         }
@@ -201,9 +203,9 @@ void RedPointManager::OnNewSpirit() {
 void RedPointManager::OnShopTabEnabled() {
     if (!listening_) return;
     const std::array<std::pair<T, bool*>, 4> tabs = {{{T::weapon, &weaponTabOn_},
-                                                       {T::armor, &armorTabOn_},
-                                                       {T::accessory, &acceTabOn_},
-                                                       {T::scroll, &scrollTabOn_}}};
+                                                      {T::armor, &armorTabOn_},
+                                                      {T::accessory, &acceTabOn_},
+                                                      {T::scroll, &scrollTabOn_}}};
     // A flag whose tab is showing stays set, for the next time the shop opens elsewhere.
     for (const auto& [tab, flag] : tabs) {
         if (*flag && !Model(tab).toggleIson()) {
@@ -271,7 +273,7 @@ void RedPointManager::RunShortCheck() {
         Light(T::village);
         Light(T::scroll);
     }
-    if (AchievementManager::IsAnyAchievementCanGetReward()) {
+    if (TableRegistry::IsPublished() && AchievementManager::IsAnyAchievementCanGetReward()) {
         Light(T::book);
         Light(T::achievement);
     }
