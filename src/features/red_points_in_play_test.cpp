@@ -32,10 +32,10 @@ class RedPointsInPlayTest : public testing::PagesFixture {
   protected:
     static RedPointManager* Manager() { return RedPointManager::Instance.Get(); }
     static bool On(T t) { return Manager()->IsOn(t); }
-    // Whether the badge shows on its control.
+    // Whether the badge is on over its control (which may be on a page not showing).
     static bool Shown(T t) {
         const GameObject* badge = Manager()->Model(t).redPoint.Get();
-        return badge && badge->activeInHierarchy();
+        return badge && badge->activeSelf();
     }
     void Open(int tab) {
         BottomBar::Toggles[static_cast<std::size_t>(tab)]->SetIsOn(true);
@@ -147,6 +147,35 @@ TEST_F(RedPointsInPlayTest, EachAchievementTierLightsTheBookOnce) {
                   .Load(RedPointManager::kAchievementKey, std::map<std::string, std::int32_t>{})
                   .at("ach-test"),
               3);
+}
+
+// A boss beaten on a stage not cleared before lights the map; the first clear of a stage that
+// opens a diary page lights the book and its diary tab; a stage cleared again lights neither.
+TEST_F(RedPointsInPlayTest, AFirstClearLightsTheMapAndADiaryPageTheBook) {
+    Start();
+    Open(BottomBar::Book);  // the book's tabs are built and carry their badges
+    Frames(RedPointBindFrames);
+    ASSERT_NE(Manager()->Model(T::diary).redPoint.Get(), nullptr);
+    Open(BottomBar::Status);
+    ASSERT_FALSE(BaseStage::IsStageCleared("Forest_1"));
+    BaseStage::OnRedPoint.Invoke("Forest_1");  // the boss group of a stage not cleared yet
+    Frames(1);
+    EXPECT_TRUE(On(T::map));
+    EXPECT_TRUE(Shown(T::map));
+    BaseStage::Current->ClearCurrentStage();  // Forest_1 opens the first diary page
+    Frames(1);
+    EXPECT_TRUE(On(T::book));
+    EXPECT_TRUE(On(T::diary));
+    EXPECT_TRUE(Shown(T::diary));
+
+    Open(BottomBar::Map);
+    Open(BottomBar::Book);
+    Open(BottomBar::Status);
+    for (T t : {T::map, T::book}) EXPECT_FALSE(On(t)) << RedPointTargetName(t);
+    BaseStage::OnRedPoint.Invoke("Forest_1");  // cleared before: nothing
+    BaseStage::Current->ClearCurrentStage();
+    Frames(1);
+    for (T t : {T::map, T::book}) EXPECT_FALSE(On(t)) << RedPointTargetName(t);
 }
 
 // The stored badges are their targets' names with every one off, so a start binds the
