@@ -72,6 +72,12 @@ TEST_F(RedPointsRender, BadgesOnTheGrowBookAndMapTabsAndInsideThePages) {
     Graphics::clearColor = Color::Black();
     StartGame();
     for (int i = 0; i < 600 && CameraFade::alpha() > 0; ++i) Frames(1);
+    ASSERT_NE(RedPointManager::Instance.Get(), nullptr);
+    Frames(31);
+    // A new game: a covered tab's badge lies under the tutorial's cover, dimmed with its tab.
+    Light({T::skill, T::map});
+    Frames(1);
+    Shot("red_points_new_game.png");
     // A player past the tutorial: no cover lies over the tabs.
     ASSERT_NE(TutorialsManager::Instance.Get(), nullptr);
     TutorialsManager::Instance->Skip();
