@@ -31,6 +31,7 @@
 #include "features/limit_pack_offer.h"
 #include "features/offer_sources.h"
 #include "features/quest_sources.h"
+#include "features/red_point_wiring.h"
 #include "features/stats_sources.h"
 #include "features/tutorial_wiring.h"
 #include "features/village_content.h"
@@ -468,7 +469,7 @@ void InstallSpiritReceivers() {
 
 std::vector<Feature> GameFeatures() {
     return {Shell(),  Economy(), Progression(), Village(),
-            Skills(), Battle(),  Book(),        TutorialFeature()};
+            Skills(), Battle(),  Book(),        TutorialFeature(), RedPointFeature()};
 }
 
 }  // namespace ashvale
