@@ -104,10 +104,12 @@ TEST_F(MailBoxTest, HostileMailsAreHiddenAndTouchNothing) {
         EXPECT_EQ(MailBox::GetAllAttachments(), 0);
         // Whatever the key, the player's state never lands on another entry.
         EXPECT_EQ(SaveManager::data().Load("Stats", std::string()), "kept");
-        if (!plainKeyOnly) EXPECT_EQ(Gold(), 0);
-        // A plain key like "Stats" is kept under "Mail/Stats".
-        if (plainKeyOnly)
+        if (!plainKeyOnly) {
+            EXPECT_EQ(Gold(), 0);
+        } else {
+            // A plain key like "Stats" is kept under "Mail/Stats".
             EXPECT_TRUE(SaveManager::data().KeyExists("Mail/Stats - Attachment Receive"));
+        }
     }
 }
 
