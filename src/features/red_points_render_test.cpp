@@ -25,24 +25,8 @@ namespace {
 using namespace engine;
 using T = RedPointTarget;
 
-class RedPointsRender : public ashvale::testing::PagesFixture {
+class RedPointsRender : public ashvale::testing::PagesRenderFixture {
   protected:
-    void TearDown() override {
-        Graphics::SetRenderer(nullptr);
-        PagesFixture::TearDown();
-    }
-    void Shot(const std::string& file) {
-        Graphics::SetRenderer(&renderer);
-        Frames(1);
-        Tween::KillAll(true);
-        Frames(1);
-        Graphics::SetRenderer(nullptr);
-        EXPECT_TRUE(engine::testing::SaveSheet(renderer, file));
-    }
-    void ExpectLaidOut(GameObject* go, const std::string& name) {
-        const auto problems = LayoutCheck::InEveryLanguage(go, name, [this] { Frames(1); });
-        EXPECT_TRUE(problems.empty()) << LayoutCheck::Report(problems);
-    }
     static void Light(std::initializer_list<T> targets) {
         for (T t : targets) RedPointManager::Instance->ShowTogglePoint(t);
     }
@@ -65,7 +49,6 @@ class RedPointsRender : public ashvale::testing::PagesFixture {
         BottomBar::Toggles[static_cast<std::size_t>(tab)]->SetIsOn(true);
         Frames(31);  // the page is built and its tabs get their badges
     }
-    SdlRenderer renderer{1080, 1920};
 };
 
 TEST_F(RedPointsRender, BadgesOnTheGrowBookAndMapTabsAndInsideThePages) {

@@ -26,30 +26,12 @@ namespace ashvale {
 namespace {
 using namespace engine;
 
-class TutorialRender : public ashvale::testing::PagesFixture {
+class TutorialRender : public ashvale::testing::PagesRenderFixture {
   protected:
-    void TearDown() override {
-        Graphics::SetRenderer(nullptr);
-        PagesFixture::TearDown();
-    }
-    std::shared_ptr<Bitmap> Shot(const std::string& file) {
-        Graphics::SetRenderer(&renderer);
-        Frames(1);
-        Tween::KillAll(true);
-        Frames(1);
-        Graphics::SetRenderer(nullptr);
-        EXPECT_TRUE(engine::testing::SaveSheet(renderer, file));
-        return renderer.ReadPixels();
-    }
-    void ExpectLaidOut(GameObject* go, const std::string& name) {
-        const auto problems = LayoutCheck::InEveryLanguage(go, name, [this] { Frames(1); });
-        EXPECT_TRUE(problems.empty()) << LayoutCheck::Report(problems);
-    }
     static Rect RectOf(GameObject* go) {
         Canvas::ForceUpdateCanvases();
         return static_cast<RectTransform*>(go->transform())->WorldRect();
     }
-    SdlRenderer renderer{1080, 1920};
 };
 
 TEST_F(TutorialRender, TheCoversTheGuideOnTheGrowTabAndAHint) {

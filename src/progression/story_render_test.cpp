@@ -25,24 +25,11 @@ namespace ashvale {
 namespace {
 using namespace engine;
 
-class StoryRender : public ashvale::testing::PagesFixture {
+class StoryRender : public ashvale::testing::PagesRenderFixture {
   protected:
     void SetUp() override {
-        PagesFixture::SetUp();
+        PagesRenderFixture::SetUp();
         watchStories = true;
-    }
-    void TearDown() override {
-        Graphics::SetRenderer(nullptr);
-        PagesFixture::TearDown();
-    }
-    std::shared_ptr<Bitmap> Shot(const std::string& file) {
-        Graphics::SetRenderer(&renderer);
-        Frames(1);
-        Tween::KillAll(true);
-        Frames(1);
-        Graphics::SetRenderer(nullptr);
-        EXPECT_TRUE(engine::testing::SaveSheet(renderer, file));
-        return renderer.ReadPixels();
     }
     // The frame in English and in Japanese: `name`.png and `name`_ja.png.
     void ShotsInEnglishAndJapanese(const std::string& name,
@@ -54,11 +41,6 @@ class StoryRender : public ashvale::testing::PagesFixture {
             if (check && frame) check(*frame);
         }
     }
-    void ExpectLaidOut(GameObject* window, const std::string& name) {
-        const auto problems = LayoutCheck::InEveryLanguage(window, name, [this] { Frames(1); });
-        EXPECT_TRUE(problems.empty()) << LayoutCheck::Report(problems);
-    }
-    SdlRenderer renderer{1080, 1920};
 };
 
 TEST_F(StoryRender, TheIntroOverTheFirstStage) {

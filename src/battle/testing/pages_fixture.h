@@ -14,6 +14,10 @@
 #include "battle/status_page.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
+#include "engine/render/sdl_renderer.h"
+#include "engine/testing/sheets.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/ui_system.h"
 #include "engine/ui/canvas.h"
 #include "features/game_features.h"
 #include "foundation/screens/main_shell.h"
@@ -21,6 +25,7 @@
 #include "foundation/screens/testing/game_fixture.h"
 #include "foundation/screens/title_page.h"
 #include "foundation/screens/view_manager.h"
+#include "foundation/shell/layout_check.h"
 #include "foundation/trusted_clock.h"
 #include "progression/story_panel.h"
 
@@ -114,6 +119,32 @@ class PagesFixture : public GameFixture {
     InstalledFeatures features;
     bool watchStories = false;
     engine::Connection readStories;
+};
+
+// The game drawn offscreen for its sheets: `Shot` draws the screen as a player sees it (its
+// tweens over) into a sheet and gives back its pixels; `ExpectLaidOut` runs the layout check
+// over a page or window in every language.
+class PagesRenderFixture : public PagesFixture {
+  protected:
+    void TearDown() override {
+        engine::Graphics::SetRenderer(nullptr);
+        PagesFixture::TearDown();
+    }
+    std::shared_ptr<engine::Bitmap> Shot(const std::string& file) {
+        engine::Graphics::SetRenderer(&renderer);
+        Frames(1);
+        engine::Tween::KillAll(true);
+        Frames(1);
+        engine::Graphics::SetRenderer(nullptr);
+        EXPECT_TRUE(engine::testing::SaveSheet(renderer, file));
+        return renderer.ReadPixels();
+    }
+    void ExpectLaidOut(engine::GameObject* go, const std::string& name) {
+        const auto problems = LayoutCheck::InEveryLanguage(go, name, [this] { Frames(1); });
+        EXPECT_TRUE(problems.empty()) << LayoutCheck::Report(problems);
+    }
+
+    engine::SdlRenderer renderer{1080, 1920};
 };
 
 }  // namespace ashvale::testing
