@@ -35,7 +35,7 @@ class SpiritPagesFixture : public GameFixture, protected SpiritStore {
 
     void InstallHero() {
         VillageLinks::InstallHero(VillageHeroSource{
-            [this](const std::string& k, int, int) { return k == "tl-spirit-max" ? 20.0f : 0.0f; },
+            [](const std::string& k, int, int) { return k == "tl-spirit-max" ? 20.0f : 0.0f; },
             [] { return 0; }, [this] { return crystal; }, [](std::int32_t) {}, [] {},
             [](std::int32_t) { return false; },  // no gold
             [this](std::int32_t amount, const std::string&) {
