@@ -22,10 +22,10 @@ namespace {
 using namespace engine;
 using Gacha = SpiritsGachaController;
 
-class SpiritsGachaRender : public ashvale::testing::SpiritPagesFixture {
+class SpiritsGachaRender : public ashvale::testing::SpiritPagesRenderFixture {
   protected:
     void SetUp() override {
-        SpiritPagesFixture::SetUp();
+        SpiritPagesRenderFixture::SetUp();
         Graphics::clearColor = Color{0.20f, 0.30f, 0.22f, 1};
         SpiritsController::SetPresenter([this](SpiritRewardWindow which,
                                                const std::vector<SpiritModel*>& models,
@@ -43,22 +43,6 @@ class SpiritsGachaRender : public ashvale::testing::SpiritPagesFixture {
             canvas->transform()->Find("Modal")->GetSiblingIndex());
         crystal = 1250;
     }
-    void TearDown() override {
-        Graphics::SetRenderer(nullptr);
-        SpiritPagesFixture::TearDown();
-    }
-    int Shot(const std::string& file) {
-        Graphics::SetRenderer(&renderer);
-        Frames(1);
-        Graphics::SetRenderer(nullptr);
-        EXPECT_TRUE(engine::testing::SaveSheet(renderer, file));
-        auto b = renderer.ReadPixels();
-        std::set<std::uint32_t> seen;
-        for (int y = 300; y < 1600; y += 37)
-            for (int x = 5; x < b->Width(); x += 41) seen.insert(b->PixelRGBA(x, y));
-        return static_cast<int>(seen.size());
-    }
-    SdlRenderer renderer{1080, 1920};
     Ref<SpiritRewardView> view;
 };
 

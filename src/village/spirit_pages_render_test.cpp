@@ -19,10 +19,10 @@ namespace ashvale {
 namespace {
 using namespace engine;
 
-class SpiritPagesRender : public ashvale::testing::SpiritPagesFixture {
+class SpiritPagesRender : public ashvale::testing::SpiritPagesRenderFixture {
   protected:
     void SetUp() override {
-        SpiritPagesFixture::SetUp();
+        SpiritPagesRenderFixture::SetUp();
         Graphics::clearColor = Color{0.20f, 0.30f, 0.22f, 1};
         StoreItem(kWeapon, 12, {40, 9, 7}, "b");
         StoreSpirit("a", {"Atk-S", "Crt-A", "Hp-B"}, 20);
@@ -35,22 +35,6 @@ class SpiritPagesRender : public ashvale::testing::SpiritPagesFixture {
         Load();
         crystal = 1250;
     }
-    void TearDown() override {
-        Graphics::SetRenderer(nullptr);
-        SpiritPagesFixture::TearDown();
-    }
-    // Draws a frame and writes it; the number of colours sampled over the middle of it.
-    int Shot(const std::string& file) {
-        Graphics::SetRenderer(&renderer);
-        Frames(1);
-        Graphics::SetRenderer(nullptr);
-        EXPECT_TRUE(engine::testing::SaveSheet(renderer, file));
-        auto b = renderer.ReadPixels();
-        std::set<std::uint32_t> seen;
-        for (int y = 300; y < 1600; y += 37)
-            for (int x = 5; x < b->Width(); x += 41) seen.insert(b->PixelRGBA(x, y));
-        return static_cast<int>(seen.size());
-    }
     SpiritPageUiView* Tab() {
         kit::Page page("Spirit Tab", canvas->transform());
         page.root().go()->transform()->SetAsFirstSibling();
@@ -59,7 +43,6 @@ class SpiritPagesRender : public ashvale::testing::SpiritPagesFixture {
         Frames(2);
         return v;
     }
-    SdlRenderer renderer{1080, 1920};
 };
 
 TEST_F(SpiritPagesRender, TheTabAndItsWindows) {

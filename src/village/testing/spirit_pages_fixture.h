@@ -2,11 +2,15 @@
 // The spirit page and its windows over the game's own tables: a save in a fresh folder, a
 // stand-in hero whose crystals the test sets (kept in the save as the wallet keeps them), the
 // modal layer, and a shop-like panel holding the page's two boxes at their real sizes.
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/render/sdl_renderer.h"
 #include "engine/static_state.h"
+#include "engine/testing/sheets.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_system.h"
 #include "foundation/config/table_registry.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/screens/testing/game_fixture.h"
@@ -84,6 +88,29 @@ class SpiritPagesFixture : public GameFixture, protected SpiritStore {
     }
 
     std::int32_t crystal = 0;
+};
+
+// The spirit pages drawn offscreen for their sheets.
+class SpiritPagesRenderFixture : public SpiritPagesFixture {
+  protected:
+    void TearDown() override {
+        engine::Graphics::SetRenderer(nullptr);
+        SpiritPagesFixture::TearDown();
+    }
+    // Draws a frame and writes it; the number of colours sampled over the middle of it.
+    int Shot(const std::string& file) {
+        engine::Graphics::SetRenderer(&renderer);
+        Frames(1);
+        engine::Graphics::SetRenderer(nullptr);
+        EXPECT_TRUE(engine::testing::SaveSheet(renderer, file));
+        auto b = renderer.ReadPixels();
+        std::set<std::uint32_t> seen;
+        for (int y = 300; y < 1600; y += 37)
+            for (int x = 5; x < b->Width(); x += 41) seen.insert(b->PixelRGBA(x, y));
+        return static_cast<int>(seen.size());
+    }
+
+    engine::SdlRenderer renderer{1080, 1920};
 };
 
 }  // namespace ashvale::testing
