@@ -6,7 +6,9 @@ a joint (the point it turns around). The rig file (see src/engine/animation/rig.
 the joints as pivots and positions relative to the parent's joint, y up; the root sits at the
 centre of the creature's box.
 """
-from .svg import Svg
+import math
+
+from .svg import Svg, num
 
 # Battle art is drawn at its on-screen size: with the stage host's fitting rule a stage
 # background 1080 px wide at this scale fills the 1080 px canvas (see docs/art.md).
@@ -37,8 +39,11 @@ class Clip:
         return self
 
     def move(self, part, keys):
-        """keys: (time, dx, dy) in pixels from the part's rest, y up."""
+        """keys: (time, dx, dy) in pixels from the part's rest, y up (drawing pixels: a scaled
+        creature moves as far as its size)."""
         p = self.c.parts[part]
+        if self.c.k != 1:
+            keys = [(t, dx * self.c.k, dy * self.c.k) for t, dx, dy in keys]
         self._curve(part, "PositionX", [(t, p.rest[0] + dx) for t, dx, _ in keys])
         return self._curve(part, "PositionY", [(t, p.rest[1] + dy) for t, _, dy in keys])
 
@@ -83,10 +88,15 @@ class Clip:
 
 
 class Creature:
-    """Collects a creature's parts, sprite variants and clips, then writes them."""
+    """Collects a creature's parts, sprite variants and clips, then writes them.
 
-    def __init__(self, key, size, folder="Creatures"):
-        self.key, self.size, self.folder = key, size, folder
+    k scales the whole creature: it is drawn, boxed, jointed and moved in its base's pixels
+    and written k times as big (outlines keep their canvas width), so a variant of another
+    size shares its base's drawing code and clips."""
+
+    def __init__(self, key, size, folder="Creatures", k=1):
+        self.key, self.folder, self.k = key, folder, k
+        self.size = size if k == 1 else (round(size[0] * k), round(size[1] * k))
         self.parts = {}
         self.order = []
         self.svgs = {}
@@ -100,23 +110,38 @@ class Creature:
     def variant_path(self, part, variant):
         return self.sprite_path(f"{part}{variant}")
 
+    def _pt(self, p):
+        return p if self.k == 1 else (round(p[0] * self.k, 1), round(p[1] * self.k, 1))
+
+    def _box(self, box):
+        if self.k == 1:
+            return box
+        x0, y0, x1, y1 = box
+        k = self.k
+        return (math.floor(x0 * k), math.floor(y0 * k), math.ceil(x1 * k), math.ceil(y1 * k))
+
     def _sheet(self, box, draw):
         x0, y0, x1, y1 = box
         s = Svg(x1 - x0, y1 - y0)
-        with s.group(transform=f"translate({-x0} {-y0})"):
-            draw(s)
+        if self.k == 1:
+            with s.group(transform=f"translate({-x0} {-y0})"):
+                draw(s)
+        else:
+            s.stroke_scale = 1 / self.k
+            with s.group(transform=f"translate({num(-x0)} {num(-y0)}) scale({num(self.k, 3)})"):
+                draw(s)
         return s
 
     def part(self, name, parent, box, joint, draw, active=True):
         """A part with a picture. box = (x0, y0, x1, y1) and joint = (x, y) in creature space;
         draw(svg) paints in creature space. active=False hides it until a clip shows it."""
-        p = Part(name, parent, box, joint, self.sprite_path(name))
+        p = Part(name, parent, self._box(box), self._pt(joint), self.sprite_path(name))
         p.active = active
-        self.svgs[p.sprite] = self._sheet(box, draw)
+        self.svgs[p.sprite] = self._sheet(p.box, draw)
         return self._add(p)
 
     def bone(self, name, parent, joint):
-        return self._add(Part(name, parent, None, joint, ""))
+        return self._add(Part(name, parent, None, self._pt(joint), ""))
 
     def variant(self, part, variant, draw):
         """Another picture for a part (same box), swapped in by clips."""
@@ -143,6 +168,7 @@ class Creature:
 
     def anchor(self, name, x, y):
         """A named point in creature space (stored from the root, y up)."""
+        x, y = self._pt((x, y))
         self.anchors[name] = [round(x, 1), round(-(y + self.size[1] / 2), 1)]
 
     def write(self, out):

@@ -77,6 +77,9 @@ class Svg:
         self._gradients = {}
         self._body = []
         self._depth = 0
+        # Stroke widths are multiplied by this: a picture drawn under a scaling group sets it
+        # to the inverse scale so outlines keep their canvas width.
+        self.stroke_scale = 1
 
     # Gradients are shared within a file: the same stops and geometry give the same id.
     def _gradient(self, tag, geometry, stops):
@@ -103,26 +106,29 @@ class Svg:
         geo = _geometry([("cx", cx), ("cy", cy), ("r", r)], user_space)
         return self._gradient("radialGradient", geo, stops)
 
+    def _w(self, width):
+        return width * self.stroke_scale if width is not None and self.stroke_scale != 1 else width
+
     def element(self, tag, **attrs):
         self._body.append("  " * self._depth + f"<{tag}{_attrs(attrs.items())}/>")
 
     def path(self, d, fill="none", stroke=None, width=None, opacity=None, **more):
         self.element("path", d=str(d), fill=fill, stroke=stroke,
-                     stroke_width=width if stroke else None,
+                     stroke_width=self._w(width) if stroke else None,
                      stroke_linejoin="round" if stroke else None,
                      stroke_linecap="round" if stroke else None, opacity=opacity, **more)
 
     def circle(self, cx, cy, r, fill="none", stroke=None, width=None, opacity=None):
         self.element("circle", cx=cx, cy=cy, r=r, fill=fill, stroke=stroke,
-                     stroke_width=width if stroke else None, opacity=opacity)
+                     stroke_width=self._w(width) if stroke else None, opacity=opacity)
 
     def ellipse(self, cx, cy, rx, ry, fill="none", stroke=None, width=None, opacity=None):
         self.element("ellipse", cx=cx, cy=cy, rx=rx, ry=ry, fill=fill, stroke=stroke,
-                     stroke_width=width if stroke else None, opacity=opacity)
+                     stroke_width=self._w(width) if stroke else None, opacity=opacity)
 
     def rect(self, x, y, w, h, rx=0, fill="none", stroke=None, width=None, opacity=None):
         self.element("rect", x=x, y=y, width=w, height=h, rx=rx if rx else None, fill=fill,
-                     stroke=stroke, stroke_width=width if stroke else None, opacity=opacity)
+                     stroke=stroke, stroke_width=self._w(width) if stroke else None, opacity=opacity)
 
     class _Group:
         def __init__(self, svg):

@@ -151,7 +151,8 @@ def humanoid(c, st):
     return head_y, head_r
 
 
-def humanoid_clips(c, melee=True, length=0.7):
+def humanoid_clips(c, melee=True, length=0.7, shoot=None):
+    """shoot: the shooter's (part, wind-up, strike) turns, when its weapon is not a bow."""
     motion.idle(c, head="Head", eyes="Eyes")
     motion.step(c, swing=(("LegFront", 28, 0), ("LegBack", 28, 1), ("ArmFront", 22, 1),
                           ("ArmBack", 22, 0)))
@@ -161,6 +162,6 @@ def humanoid_clips(c, melee=True, length=0.7):
     else:
         # The bow arm comes up level with the target; the bow turns against it and stays
         # upright, as a bow is drawn.
-        motion.attack(c, limbs=(("ArmFront", 70, 95), ("ArmBack", 60, 90), ("Weapon", -70, -95)),
+        motion.attack(c, limbs=shoot or (("ArmFront", 70, 95), ("ArmBack", 60, 90), ("Weapon", -70, -95)),
                       lunge=-10, lean=-6, melee=False, eyes="Eyes", length=length)
     motion.dead(c, eyes="Eyes")

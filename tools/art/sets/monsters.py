@@ -22,10 +22,10 @@ def blob_dead(c, body="Hips"):
     k.alpha([(0, 1), (0.7, 1), (1.2, 0)])
 
 
-def slime(out):
-    c = Creature("Slime", (180, 120))
+def slime(out, key="Slime", green="#7CD957", k=1, top=None, pad=0, iris="#3B2A20", glow=None):
+    """top(svg, colour): an added part on the slime's crown, `pad` pixels above it."""
+    c = Creature(key, (180, 120), k=k)
     c.info = {"skill": "Melee"}
-    green = "#7CD957"
     shadow(c, 80)
     c.bone("Hips", "", (0, 0))
 
@@ -37,10 +37,13 @@ def slime(out):
         sh.gloss(s, -42, -78, 20, 9, opacity=0.7)
         s.circle(-14, -94, 5, fill="#FFFFFF", opacity=0.8)
         mouth(s, 40, -34, 12, ink=pal.outline(green))
-    c.part("Body", "Hips", (-96, -122, 98, 6), (0, 0), body)
-    eyes(c, "Body", [(14, -62), (52, -60)], 13, ink=pal.outline(green), look=(0.3, 0.1))
-    c.anchor("HP", 0, -140)
-    c.anchor("Dizzy", 0, -118)
+        if top:
+            top(s, green)
+    c.part("Body", "Hips", (-96, -122 - pad, 98, 6), (0, 0), body)
+    eyes(c, "Body", [(14, -62), (52, -60)], 13, iris=iris, ink=pal.outline(green), look=(0.3, 0.1),
+         glow=glow)
+    c.anchor("HP", 0, -140 - pad)
+    c.anchor("Dizzy", 0, -118 - pad)
     motion.idle(c, eyes="Eyes", squash=0.05)
     k = c.clip("Move", 0.6, True)
     k.scale("Hips", [(0, 1.12, 0.86), (0.15, 0.9, 1.12), (0.3, 1, 1), (0.45, 1.08, 0.9),
@@ -52,10 +55,11 @@ def slime(out):
     c.write(out)
 
 
-def wolf(out):
-    c = Creature("Wolf", (230, 160))
+def wolf(out, key="Wolf", fur="#9AA3B5", belly="#D7DCE6", dark="#6C7488", iris="#E8B93A",
+         ear="#F2A7B5", k=1, back=None, pad=0, glow=None):
+    """back(svg, ink): an added part on the wolf's back, up to `pad` pixels above it."""
+    c = Creature(key, (230, 160), k=k)
     c.info = {"skill": "Melee"}
-    fur, belly, dark = "#9AA3B5", "#D7DCE6", "#6C7488"
     ink = pal.outline(fur)
     shadow(c, 95)
     c.bone("Hips", "", (0, -62))
@@ -81,14 +85,16 @@ def wolf(out):
         s.path(Path().M(-40, -50).Q(10, -36, 60, -52), stroke=belly, width=8, opacity=0.9)
         for x in (-30, -6, 18):
             s.path(Path().M(x, -104).L(x + 8, -92).L(x + 16, -106), stroke=dark, width=4)
-    c.part("Body", "Hips", (-94, -122, 100, -30), (0, -62), body)
+        if back:
+            back(s, ink)
+    c.part("Body", "Hips", (-94, -122 - pad, 100, -30), (0, -62), body)
     c.part("LegBackNear", "Hips", (-74, -84, -16, 4), (-52, -64), leg(-52, fur))
     c.part("LegFrontNear", "Hips", (16, -84, 74, 4), (40, -64), leg(40, fur))
 
     def head(s):
         for x, lean in ((62, -8), (92, 8)):  # ears
             sh.shaded(s, Path().M(x - 14, -126).L(x + lean, -170).L(x + 16, -122).Z(), fur)
-            s.path(Path().M(x - 6, -130).L(x + lean * 0.7, -158).L(x + 8, -128).Z(), fill="#F2A7B5")
+            s.path(Path().M(x - 6, -130).L(x + lean * 0.7, -158).L(x + 8, -128).Z(), fill=ear)
         d = sh.smooth([(48, -118), (80, -140), (112, -126), (150, -108), (154, -90), (120, -78),
                        (80, -74), (52, -92)])
         sh.shaded(s, d, fur)
@@ -96,7 +102,7 @@ def wolf(out):
         s.ellipse(152, -104, 9, 7, fill="#3A2431")
         mouth(s, 128, -84, 14, ink=ink, fangs=True)
     c.part("Head", "Hips", (38, -180, 166, -62), (60, -94), head)
-    eyes(c, "Head", [(96, -112)], 11, iris="#E8B93A", ink=ink, look=(0.35, 0))
+    eyes(c, "Head", [(96, -112)], 11, iris=iris, ink=ink, look=(0.35, 0), glow=glow)
     c.anchor("HP", 20, -196)
     c.anchor("Dizzy", 60, -176)
     motion.idle(c, head="Head", eyes="Eyes", extra=lambda k, l: k.rot(
@@ -111,24 +117,25 @@ def wolf(out):
     c.write(out)
 
 
-def mushroom(out):
-    c = Creature("Mushroom", (170, 180))
-    c.info = {"skill": "Bullet", "bullet": "Bullets/Spore"}
-    cap, stem = "#E0524F", "#F7E8CF"
+def mushroom(out, key="Mushroom", cap="#E0524F", stem="#F7E8CF", spot="#FFF4E0", foot="#B07A50",
+             iris="#6B3A2A", k=1, crest=None, pad=0, bullet="Bullets/Spore"):
+    """crest(svg, cap): an added part over the cap, up to `pad` pixels above it."""
+    c = Creature(key, (170, 180), k=k)
+    c.info = {"skill": "Bullet", "bullet": bullet}
     shadow(c, 62)
     c.bone("Hips", "", (0, -8))
     for name, x in (("FootBack", -24), ("FootFront", 26)):
         c.part(name, "Hips", (x - 26, -34, x + 26, 6), (x, -20),
-               lambda s, x=x: sh.shaded(s, sh.blob(x + 4, -12, 22, 13, n=8), "#B07A50"))
+               lambda s, x=x: sh.shaded(s, sh.blob(x + 4, -12, 22, 13, n=8), foot))
 
     def body(s):
         d = sh.smooth([(-40, -110), (40, -110), (50, -60), (40, -18), (0, -10), (-40, -18),
                        (-50, -60)])
         sh.shaded(s, d, stem)
         s.ellipse(28, -52, 8, 5, fill="#F28A8A", opacity=0.6)
-        mouth(s, 20, -44, 9, ink=pal.outline("#B07A50"), open_=True)
+        mouth(s, 20, -44, 9, ink=pal.outline(foot), open_=True)
     c.part("Stem", "Hips", (-58, -120, 58, -2), (0, -8), body)
-    eyes(c, "Stem", [(0, -74), (30, -74)], 11, iris="#6B3A2A", ink=pal.outline("#B07A50"))
+    eyes(c, "Stem", [(0, -74), (30, -74)], 11, iris=iris, ink=pal.outline(foot))
 
     def cap_draw(s):
         d = sh.smooth([(-92, -100), (-70, -156), (0, -182), (70, -156), (92, -100), (50, -92),
@@ -136,11 +143,13 @@ def mushroom(out):
         sh.shaded(s, d, cap)
         for x, y, r in ((-46, -134, 13), (4, -160, 15), (48, -128, 11), (-6, -116, 8),
                         (70, -108, 7)):
-            s.ellipse(x, y, r, r * 0.8, fill="#FFF4E0", stroke=pal.outline(cap), width=3)
+            s.ellipse(x, y, r, r * 0.8, fill=spot, stroke=pal.outline(cap), width=3)
         sh.gloss(s, -44, -158, 22, 8, opacity=0.5)
-    c.part("Cap", "Stem", (-104, -194, 104, -80), (0, -104), cap_draw)
-    c.anchor("HP", 0, -206)
-    c.anchor("Dizzy", 0, -190)
+        if crest:
+            crest(s, cap)
+    c.part("Cap", "Stem", (-104 - pad, -194 - pad, 104 + pad, -80), (0, -104), cap_draw)
+    c.anchor("HP", 0, -206 - pad)
+    c.anchor("Dizzy", 0, -190 - pad)
     c.anchor("Muzzle", 40, -130)
     motion.idle(c, head="Cap", eyes="Eyes")
     motion.step(c, bounce=8, swing=(("FootFront", 25, 0), ("FootBack", 25, 1), ("Cap", 5, 0)))
@@ -152,10 +161,12 @@ def mushroom(out):
     c.write(out)
 
 
-def treant(out):
-    c = Creature("Treant", (320, 390))
+def treant(out, key="Treant", bark="#8A5A3B", leaf="#4FA35C", moss="#7CC46A", flower="#FF7AA8",
+           glow="#FFE066", crown_draw=None, trunk_extra=None, hand=None):
+    """crown_draw(svg) replaces the leafy crown (it keeps the crown's box and a mark of rank);
+    trunk_extra(svg, ink) adds to the trunk; hand(svg, x, y) replaces the leafy branch ends."""
+    c = Creature(key, (320, 390))
     c.info = {"skill": "Melee", "boss": "true"}
-    bark, leaf, moss = "#8A5A3B", "#4FA35C", "#7CC46A"
     ink = pal.outline(bark)
     shadow(c, 140)
     c.bone("Hips", "", (0, -70))
@@ -172,6 +183,9 @@ def treant(out):
         def draw(s):
             limb(s, x, -250, x + tip[0] * 0.5, -190, 26, 20, bark)
             limb(s, x + tip[0] * 0.5, -190, x + tip[0], tip[1], 20, 16, bark)
+            if hand:
+                hand(s, x + tip[0], tip[1])
+                return
             sh.shaded(s, sh.blob(x + tip[0], tip[1] + 10, 44, 38, n=9,
                                  wobble=lambda i: 1 + 0.12 * ((i * 7) % 3 - 1)), leaf)
             sh.gloss(s, x + tip[0] - 14, tip[1] - 4, 14, 6, opacity=0.4)
@@ -190,10 +204,15 @@ def treant(out):
         # a carved mouth
         s.path(Path().M(10, -150).Q(44, -128, 78, -150).Q(44, -140, 10, -150).Z(), fill="#2A1712",
                stroke=ink, width=4)
+        if trunk_extra:
+            trunk_extra(s, ink)
     c.part("Body", "Hips", (-114, -330, 114, -44), (0, -70), trunk)
-    eyes(c, "Body", [(20, -208), (70, -204)], 16, ink=ink, glow="#FFE066")
+    eyes(c, "Body", [(20, -208), (70, -204)], 16, ink=ink, glow=glow)
 
     def crown(s):
+        if crown_draw:
+            crown_draw(s)
+            return
         d = sh.smooth([(-130, -300), (-140, -370), (-80, -430), (0, -448), (86, -430),
                        (140, -372), (130, -302), (60, -290), (-60, -290)])
         sh.shaded(s, d, leaf)
@@ -207,7 +226,7 @@ def treant(out):
         s.path(sh.round_rect(-72, -446, 144, 18, 8), fill=sh.shade(s, pal.GOLD),
                stroke=pal.outline(pal.GOLD), width=pal.OUTLINE_SMALL)
         for x in (-40, 0, 40):
-            s.circle(x, -437, 6, fill="#FF7AA8", stroke=pal.outline("#FF7AA8"), width=2.5)
+            s.circle(x, -437, 6, fill=flower, stroke=pal.outline(flower), width=2.5)
     c.part("Crown", "Body", (-156, -510, 156, -280), (0, -300), crown)
     c.part("ArmFront", "Hips", (40, -280, 220, -60), (90, -250), branch(90, (60, -120)))
     c.anchor("HP", 0, -530)
@@ -223,14 +242,18 @@ def treant(out):
     c.write(out)
 
 
-def stone_giant(out, key, size, k, rock, glow, boss=False):
-    """Golem and Guardian: heavy stone bodies; the guardian adds armour, horns and a crest."""
+def stone_giant(out, key, size, k, rock, glow, boss=False, plate="#5FA8B8", horn="#F3E3C3",
+                crest="#E0524F", shoulder=None, body_extra=None, head_extra=None, horns=True):
+    """Golem and Guardian: heavy stone bodies; the guardian adds armour, horns and a crest.
+    Added parts draw in the scaled space: shoulder(svg, x, k) on each arm's shoulder,
+    body_extra(svg, k) over the chest, head_extra(svg, k) over the head."""
     c = Creature(key, size)
     c.info = {"skill": "Melee"}
     if boss:
         c.info["boss"] = "true"
     ink = pal.outline(rock)
     dark = pal.shadow(rock, 0.2)
+    plate_colour = plate
     shadow(c, 100 * k)
     c.bone("Hips", "", (0, -70 * k))
 
@@ -247,6 +270,8 @@ def stone_giant(out, key, size, k, rock, glow, boss=False):
             limb(s, x, -180 * k, x + fist_dx * 0.4, -120 * k, 24 * k, 22 * k, dark)
             sh.shaded(s, sh.blob(x + fist_dx * 0.5, -96 * k, 40 * k, 36 * k, n=8,
                                  wobble=lambda i: 1 + 0.06 * ((i * 5) % 3 - 1)), rock)
+            if shoulder:
+                shoulder(s, x, k)
             if boss:
                 s.path(sh.round_rect(x - 30 * k, -214 * k, 60 * k, 24 * k, 10 * k),
                        fill=sh.shade(s, pal.GOLD), stroke=pal.outline(pal.GOLD),
@@ -267,28 +292,32 @@ def stone_giant(out, key, size, k, rock, glow, boss=False):
         if boss:
             plate = sh.smooth([(-70 * k, -206 * k), (70 * k, -206 * k), (60 * k, -130 * k),
                                (0, -104 * k), (-60 * k, -130 * k)])
-            sh.shaded(s, plate, "#5FA8B8")
+            sh.shaded(s, plate, plate_colour)
             s.path(Path().M(-50 * k, -196 * k).L(50 * k, -196 * k), stroke=pal.GOLD, width=7)
         sh.glow(s, 0, -160 * k, 40 * k, glow, 0.8)
         s.path(Path().M(-14 * k, -176 * k).L(0, -146 * k).L(14 * k, -176 * k).M(0, -186 * k)
                .L(0, -140 * k), stroke="#FFFFFF", width=5)
         s.path(Path().M(-14 * k, -176 * k).L(0, -146 * k).L(14 * k, -176 * k).M(0, -186 * k)
                .L(0, -140 * k), stroke=glow, width=3)
+        if body_extra:
+            body_extra(s, k)
     c.part("Body", "Hips", (-114 * k, -246 * k, 114 * k, -70 * k), (0, -70 * k), body)
 
     def head(s):
-        if boss:  # horns and a crest: the guardian's rank
+        if boss and horns:  # horns and a crest: the guardian's rank
             for sx in (-1, 1):
                 sh.shaded(s, Path().M(sx * 30 * k, -280 * k).Q(sx * 80 * k, -300 * k, sx * 76 * k,
                                                                  -356 * k)
-                          .Q(sx * 56 * k, -310 * k, sx * 18 * k, -300 * k).Z(), "#F3E3C3")
+                          .Q(sx * 56 * k, -310 * k, sx * 18 * k, -300 * k).Z(), horn)
             sh.shaded(s, sh.smooth([(-14 * k, -300 * k), (0, -372 * k), (14 * k, -300 * k)],
-                                   closed=True), "#E0524F")
+                                   closed=True), crest)
         sh.shaded(s, sh.round_rect(-44 * k, -304 * k, 92 * k, 76 * k, 20 * k), rock)
         if boss:
             s.path(sh.round_rect(-48 * k, -308 * k, 100 * k, 22 * k, 9 * k),
                    fill=sh.shade(s, pal.GOLD), stroke=pal.outline(pal.GOLD),
                    width=pal.OUTLINE_SMALL)
+        if head_extra:
+            head_extra(s, k)
     c.part("Head", "Body", (-96 * k, -384 * k, 100 * k, -220 * k), (0, -232 * k), head)
     eyes(c, "Head", [(-4 * k, -262 * k), (30 * k, -262 * k)], 10 * k, ink=ink, glow=glow)
     c.part("ArmFront", "Hips", (30 * k, -232 * k, 190 * k, -50 * k), (100 * k, -190 * k),
@@ -304,11 +333,13 @@ def stone_giant(out, key, size, k, rock, glow, boss=False):
     c.write(out)
 
 
-def ghost(out):
-    c = Creature("Ghost", (170, 200))
-    c.info = {"skill": "Bullet", "bullet": "Bullets/Wisp"}
-    sheet = "#E9E4FF"
-    ink = pal.outline("#8C7CE0")
+def ghost(out, key="Ghost", sheet="#E9E4FF", hue="#8C7CE0", blush="#C8A8F0", inside="#4A3A7A",
+          k=1, crest=None, pad=0, hand=None, glow=None, bullet="Bullets/Wisp"):
+    """crest(svg, ink): an added part on the ghost's head, up to `pad` pixels above it;
+    hand(svg, ink): something held in the front hand (drawn over it)."""
+    c = Creature(key, (170, 200), k=k)
+    c.info = {"skill": "Bullet", "bullet": bullet}
+    ink = pal.outline(hue)
     shadow(c, 46, 9)
     c.bone("Hips", "", (0, -110))
 
@@ -320,13 +351,21 @@ def ghost(out):
         d = sh.smooth([(-58, -120), (-50, -176), (0, -200), (52, -178), (62, -120), (58, -60),
                        (40, -40), (24, -60), (6, -36), (-14, -58), (-34, -34), (-52, -56)])
         sh.shaded(s, d, sheet, outline=ink, light=0.6)
-        s.ellipse(34, -122, 10, 6, fill="#C8A8F0", opacity=0.8)
-        s.path(sh.blob(30, -106, 10, 12, n=8), fill="#4A3A7A", stroke=ink, width=3)
-    c.part("Body", "Hips", (-72, -210, 76, -24), (0, -110), body)
-    eyes(c, "Body", [(10, -148), (44, -146)], 12, iris="#4A3A7A", ink=ink)
-    c.part("ArmFront", "Hips", (46, -130, 92, -70), (66, -112), arm(68))
-    c.anchor("HP", 0, -226)
-    c.anchor("Dizzy", 0, -206)
+        s.ellipse(34, -122, 10, 6, fill=blush, opacity=0.8)
+        s.path(sh.blob(30, -106, 10, 12, n=8), fill=inside, stroke=ink, width=3)
+        if crest:
+            crest(s, ink)
+    c.part("Body", "Hips", (-72 - pad, -210 - pad, 76 + pad, -24), (0, -110), body)
+    eyes(c, "Body", [(10, -148), (44, -146)], 12, iris=inside, ink=ink, glow=glow)
+
+    def front(s):
+        arm(68)(s)
+        if hand:
+            hand(s, ink)
+    c.part("ArmFront", "Hips", (46, -130, 92, -70) if not hand else (30, -140, 130, -10),
+           (66, -112), front)
+    c.anchor("HP", 0, -226 - pad)
+    c.anchor("Dizzy", 0, -206 - pad)
     c.anchor("Muzzle", 70, -120)
     motion.idle(c, eyes="Eyes", length=1.6, squash=0.03, extra=lambda k, l: k.move(
         "Hips", [(0, 0, 0), (l / 2, 0, 14), (l, 0, 0)]))
@@ -337,10 +376,13 @@ def ghost(out):
     c.write(out)
 
 
-def harpy(out):
-    c = Creature("Harpy", (230, 240))
+def harpy(out, key="Harpy", feather="#9C6CD0", skin="#FFD9C2", hair="#5B3A8A", plume="#FF9A7A",
+          talon_colour="#E8B93A", iris="#B0305A", k=1, boss=False, crest=None, pad=0, glow=None):
+    """crest(svg, ink): an added part on the head (a beak, a crown), up to `pad` pixels above."""
+    c = Creature(key, (230, 240), k=k)
     c.info = {"skill": "Melee"}
-    feather, skin, hair = "#9C6CD0", "#FFD9C2", "#5B3A8A"
+    if boss:
+        c.info["boss"] = "true"
     ink = pal.outline(feather)
     shadow(c, 50, 10)
     c.bone("Hips", "", (0, -130))
@@ -360,9 +402,9 @@ def harpy(out):
 
     def talon(x):
         def draw(s):
-            limb(s, x, -108, x + 6, -62, 9, 7, "#E8B93A", width=pal.OUTLINE_SMALL)
+            limb(s, x, -108, x + 6, -62, 9, 7, talon_colour, width=pal.OUTLINE_SMALL)
             for dx in (-8, 4, 14):
-                s.path(Path().M(x + 6, -60).L(x + 6 + dx, -46), stroke=pal.outline("#E8B93A"),
+                s.path(Path().M(x + 6, -60).L(x + 6 + dx, -46), stroke=pal.outline(talon_colour),
                        width=5)
         return draw
     c.part("LegBack", "Hips", (-30, -116, 24, -40), (-8, -108), talon(-8))
@@ -380,13 +422,15 @@ def harpy(out):
         d = sh.smooth([(-46, -210), (-30, -250), (20, -258), (54, -236), (30, -232), (-10, -226)])
         sh.shaded(s, d, hair)
         for x, a in ((-30, -30), (-12, -12)):  # a plume
-            sh.shaded(s, sh.blob(x, -266, 9, 22, n=8), "#FF9A7A", width=pal.OUTLINE_SMALL)
+            sh.shaded(s, sh.blob(x, -266, 9, 22, n=8), plume, width=pal.OUTLINE_SMALL)
         mouth(s, 24, -186, 8, ink=ink)
-    c.part("Head", "Body", (-66, -300, 66, -160), (0, -170), head)
-    eyes(c, "Head", [(8, -210), (34, -210)], 9, iris="#B0305A", ink=ink)
+        if crest:
+            crest(s, ink)
+    c.part("Head", "Body", (-66, -300 - pad, 66 + pad // 2, -160), (0, -170), head)
+    eyes(c, "Head", [(8, -210), (34, -210)], 9, iris=iris, ink=ink, glow=glow)
     c.part("WingFront", "Hips", (6, -232, 150, -104), (14, -160), wing(14, 1))
-    c.anchor("HP", 0, -316)
-    c.anchor("Dizzy", 0, -294)
+    c.anchor("HP", 0, -316 - pad)
+    c.anchor("Dizzy", 0, -294 - pad)
 
     def flap(k, l, deg=26):
         k.rot("WingFront", [(0, 0), (l / 2, -deg), (l, 0)])
@@ -402,132 +446,160 @@ def harpy(out):
     c.write(out)
 
 
-def people(out):
-    def dagger(s):
-        with s.group(transform="rotate(70 35 -55)"):
-            sh.shaded(s, Path().M(30, -66).L(35, -118).L(40, -66).Z(), "#DCE6F0",
-                      width=pal.OUTLINE_SMALL, outline=pal.OUTLINE_COOL)
-            s.path(sh.round_rect(22, -68, 26, 8, 4), fill="#7A4A2E", stroke=INK, width=3)
+def dagger(s):
+    with s.group(transform="rotate(70 35 -55)"):
+        sh.shaded(s, Path().M(30, -66).L(35, -118).L(40, -66).Z(), "#DCE6F0",
+                  width=pal.OUTLINE_SMALL, outline=pal.OUTLINE_COOL)
+        s.path(sh.round_rect(22, -68, 26, 8, 4), fill="#7A4A2E", stroke=INK, width=3)
 
-    def bandana(colour, mask=True):
-        def draw(s, k, hy, hr):
-            sh.shaded(s, Path().M(-hr * 1.02, hy - hr * 0.1).Q(0, hy - hr * 1.5, hr * 1.02,
-                                                                hy - hr * 0.1)
-                      .Q(0, hy - hr * 0.45, -hr * 1.02, hy - hr * 0.1).Z(), colour)
-            sh.shaded(s, sh.blob(-hr * 1.1, hy - hr * 0.3, hr * 0.22, hr * 0.14, n=6), colour,
-                      width=pal.OUTLINE_SMALL)
-            if mask:
-                s.path(Path().M(-hr * 0.2, hy + hr * 0.35).Q(hr * 0.4, hy + hr * 0.25, hr * 0.95,
-                                                              hy + hr * 0.3)
-                       .Q(hr * 0.9, hy + hr * 0.85, hr * 0.3, hy + hr * 0.9).Z(), fill="#5B3A29",
-                       stroke=INK, width=pal.OUTLINE_SMALL)
-        return draw
 
-    # Bandit
-    c = Creature("Bandit", (150, 230))
-    c.info = {"skill": "Melee"}
-    humanoid(c, dict(skin="#F0C09A", cloth="#8A5A3B", pants="#4A4A5E", boots="#3B2A20",
-                     belt="#3B2A20", iris="#3B2A20", head_extra=bandana("#E0524F"),
-                     sleeve="#D9C29A", weapon=dict(box=(8, -110, 120, -30), draw=dagger)))
-    humanoid_clips(c, length=0.6)
-    c.write(out)
+def bandana(colour, mask=True):
+    def draw(s, k, hy, hr):
+        sh.shaded(s, Path().M(-hr * 1.02, hy - hr * 0.1).Q(0, hy - hr * 1.5, hr * 1.02,
+                                                            hy - hr * 0.1)
+                  .Q(0, hy - hr * 0.45, -hr * 1.02, hy - hr * 0.1).Z(), colour)
+        sh.shaded(s, sh.blob(-hr * 1.1, hy - hr * 0.3, hr * 0.22, hr * 0.14, n=6), colour,
+                  width=pal.OUTLINE_SMALL)
+        if mask:
+            s.path(Path().M(-hr * 0.2, hy + hr * 0.35).Q(hr * 0.4, hy + hr * 0.25, hr * 0.95,
+                                                          hy + hr * 0.3)
+                   .Q(hr * 0.9, hy + hr * 0.85, hr * 0.3, hy + hr * 0.9).Z(), fill="#5B3A29",
+                   stroke=INK, width=pal.OUTLINE_SMALL)
+    return draw
 
-    # Archer
-    def bow(s):
-        wood = "#A0703E"
-        # Gripped at its middle in the front hand (34, -55); short enough to stay above the
-        # ground the archer stands on.
-        s.path(Path().M(40, -116).Q(84, -55, 40, 4), stroke=pal.outline(wood), width=11)
-        s.path(Path().M(40, -116).Q(84, -55, 40, 4), stroke=wood, width=6)
-        s.path(Path().M(40, -116).L(40, 4), stroke="#F3E3C3", width=2.5)
 
-    def hood(s, k, hy, hr):
+def bow(s):
+    wood = "#A0703E"
+    # Gripped at its middle in the front hand (34, -55); short enough to stay above the
+    # ground the archer stands on.
+    s.path(Path().M(40, -116).Q(84, -55, 40, 4), stroke=pal.outline(wood), width=11)
+    s.path(Path().M(40, -116).Q(84, -55, 40, 4), stroke=wood, width=6)
+    s.path(Path().M(40, -116).L(40, 4), stroke="#F3E3C3", width=2.5)
+
+
+def hood(colour):
+    def draw(s, k, hy, hr):
         d = sh.smooth([(-hr * 1.1, hy + hr * 0.3), (-hr * 0.95, hy - hr * 0.8), (0, hy - hr * 1.2),
                        (hr * 0.9, hy - hr * 0.75), (hr * 1.05, hy - hr * 0.15),
                        (hr * 0.4, hy - hr * 0.4), (-hr * 0.3, hy - hr * 0.2)])
-        sh.shaded(s, d, "#4F8A3C")
+        sh.shaded(s, d, colour)
+    return draw
 
-    def quiver(s):
-        sh.shaded(s, sh.round_rect(-44, -124, 22, 70, 8), "#8A5A3B")
-        for x in (-40, -33, -26):
-            s.path(Path().M(x, -124).L(x - 4, -146), stroke="#F3E3C3", width=4)
-    c = Creature("Archer", (150, 230))
-    c.info = {"skill": "Bullet", "bullet": "Bullets/Arrow"}
-    humanoid(c, dict(skin="#F5CDA8", cloth="#6AAE4F", pants="#6B4A3A", boots="#5B3A29",
-                     belt="#8A5A3B", iris="#2E7A3A", head_extra=hood,
-                     back_extra=dict(box=(-56, -154, -12, -48), joint=(-30, -100), draw=quiver),
-                     weapon=dict(box=(20, -126, 100, 14), draw=bow)))
-    humanoid_clips(c, melee=False)
-    c.write(out)
 
-    # Bandit chief: the bandit's boss, bigger, with a horned helmet, a cape and a war axe.
-    def axe(s):
-        k = 1.55
-        with s.group(transform=f"rotate(40 {34 * k} {-55 * k})"):
-            s.path(sh.round_rect(30 * k, -150 * k, 9 * k, 120 * k, 4 * k), fill="#7A4A2E",
-                   stroke=INK, width=pal.OUTLINE_SMALL)
-            blade = sh.smooth([(38 * k, -146 * k), (80 * k, -170 * k), (92 * k, -130 * k),
-                               (80 * k, -92 * k), (38 * k, -112 * k)])
-            sh.shaded(s, blade, "#C9D4E0", outline=pal.OUTLINE_COOL)
-            s.path(Path().M(78 * k, -164 * k).Q(90 * k, -130 * k, 78 * k, -98 * k), stroke="#FFFFFF",
-                   width=4, opacity=0.8)
+def quiver(s):
+    sh.shaded(s, sh.round_rect(-44, -124, 22, 70, 8), "#8A5A3B")
+    for x in (-40, -33, -26):
+        s.path(Path().M(x, -124).L(x - 4, -146), stroke="#F3E3C3", width=4)
 
-    def helmet(s, k, hy, hr):
-        for sx in (-1, 1):
-            sh.shaded(s, Path().M(sx * hr * 0.6, hy - hr * 0.6).Q(sx * hr * 1.5, hy - hr * 0.9,
-                                                                  sx * hr * 1.4, hy - hr * 1.8)
-                      .Q(sx * hr * 1.1, hy - hr * 1.0, sx * hr * 0.3, hy - hr * 0.8).Z(), "#F3E3C3")
-        sh.shaded(s, Path().M(-hr * 1.05, hy - hr * 0.05).Q(0, hy - hr * 1.6, hr * 1.05, hy - hr * 0.05)
-                  .Z(), "#8C96A8")
-        s.path(sh.round_rect(-hr * 1.08, hy - hr * 0.22, hr * 2.16, hr * 0.26, hr * 0.1),
-               fill=sh.shade(s, pal.GOLD), stroke=pal.outline(pal.GOLD), width=pal.OUTLINE_SMALL)
-        s.path(Path().M(-hr * 0.1, hy + hr * 0.55).Q(hr * 0.4, hy + hr * 1.1, hr * 0.9, hy + hr * 0.5),
-               fill="#6B3A22", stroke=INK, width=pal.OUTLINE_SMALL)  # a beard
 
-    def red_cape(s):
-        k = 1.55
+CHIEF_K = 1.55
+
+
+def axe(s):
+    k = CHIEF_K
+    with s.group(transform=f"rotate(40 {34 * k} {-55 * k})"):
+        s.path(sh.round_rect(30 * k, -150 * k, 9 * k, 120 * k, 4 * k), fill="#7A4A2E",
+               stroke=INK, width=pal.OUTLINE_SMALL)
+        blade = sh.smooth([(38 * k, -146 * k), (80 * k, -170 * k), (92 * k, -130 * k),
+                           (80 * k, -92 * k), (38 * k, -112 * k)])
+        sh.shaded(s, blade, "#C9D4E0", outline=pal.OUTLINE_COOL)
+        s.path(Path().M(78 * k, -164 * k).Q(90 * k, -130 * k, 78 * k, -98 * k), stroke="#FFFFFF",
+               width=4, opacity=0.8)
+
+
+def helmet(s, k, hy, hr, metal="#8C96A8", horn="#F3E3C3", beard="#6B3A22"):
+    for sx in (-1, 1):
+        sh.shaded(s, Path().M(sx * hr * 0.6, hy - hr * 0.6).Q(sx * hr * 1.5, hy - hr * 0.9,
+                                                              sx * hr * 1.4, hy - hr * 1.8)
+                  .Q(sx * hr * 1.1, hy - hr * 1.0, sx * hr * 0.3, hy - hr * 0.8).Z(), horn)
+    sh.shaded(s, Path().M(-hr * 1.05, hy - hr * 0.05).Q(0, hy - hr * 1.6, hr * 1.05, hy - hr * 0.05)
+              .Z(), metal)
+    s.path(sh.round_rect(-hr * 1.08, hy - hr * 0.22, hr * 2.16, hr * 0.26, hr * 0.1),
+           fill=sh.shade(s, pal.GOLD), stroke=pal.outline(pal.GOLD), width=pal.OUTLINE_SMALL)
+    s.path(Path().M(-hr * 0.1, hy + hr * 0.55).Q(hr * 0.4, hy + hr * 1.1, hr * 0.9, hy + hr * 0.5),
+           fill=beard, stroke=INK, width=pal.OUTLINE_SMALL)  # a beard
+
+
+def cape(colour):
+    def draw(s):
+        k = CHIEF_K
         d = sh.smooth([(-30 * k, -112 * k), (14 * k, -114 * k), (20 * k, -70 * k), (4 * k, -24 * k),
                        (-30 * k, -14 * k), (-62 * k, -26 * k), (-56 * k, -80 * k)])
-        sh.shaded(s, d, "#C0392B")
-    k = 1.55
-    c = Creature("BanditChief", (round(150 * k), round(236 * k)))
-    c.info = {"skill": "Melee", "boss": "true"}
-    humanoid(c, dict(k=k, skin="#E8B48A", cloth="#6B4A3A", pants="#3B3A4E", boots="#2E2018",
-                     belt=pal.GOLD, iris="#3B2A20", head_extra=helmet, sleeve="#8A5A3B",
-                     eye_glow="#FF7A2E",
-                     back_extra=dict(box=(-75 * k, -124 * k, 30 * k, -6 * k), joint=(0, -108 * k),
-                                     draw=red_cape),
-                     weapon=dict(box=(10 * k, -190 * k, 170 * k, -20 * k), draw=axe)))
-    humanoid_clips(c, length=0.85)
+        sh.shaded(s, d, colour)
+    return draw
+
+
+# Skeleton: bones, a skull with red sparks in the sockets and a rusty blade.
+BONE = "#EFE9D8"
+
+
+def skull(s, k, hy, hr):
+    s.path(sh.blob(hr * 0.3, hy + hr * 0.1, hr * 0.55, hr * 0.42, n=8), fill="#3A2431",
+           opacity=0.85)
+    s.path(Path().M(hr * 0.1, hy + hr * 0.62).L(hr * 0.7, hy + hr * 0.62), stroke=INK, width=3)
+    for x in (0.2, 0.35, 0.5):
+        s.path(Path().M(hr * x, hy + hr * 0.55).L(hr * x, hy + hr * 0.7), stroke=INK, width=2.5)
+
+
+def ribs(s, k, bone=BONE):
+    for y in (-100, -88, -76):
+        s.path(Path().M(-26, y).Q(0, y + 8, 26, y), stroke=pal.outline(bone), width=4)
+    s.path(Path().M(0, -110).L(0, -50), stroke=pal.outline(bone), width=4)
+
+
+def rusty(s):
+    with s.group(transform="rotate(50 35 -55)"):
+        sh.shaded(s, Path().M(30, -70).L(31, -150).L(38, -162).L(42, -150).L(41, -70).Z(),
+                  "#B89A7A", width=pal.OUTLINE_SMALL)
+        s.path(sh.round_rect(20, -74, 30, 8, 4), fill="#6B5A4A", stroke=INK, width=3)
+
+
+def person(out, key, kind, **over):
+    """A person of one of the four humanoid kinds, its look overridden by `over` (the humanoid's
+    colours and hooks; "bullet" for shooters, "k" for another size, "limbs" for another attack)."""
+    base = dict(
+        Bandit=dict(skin="#F0C09A", cloth="#8A5A3B", pants="#4A4A5E", boots="#3B2A20",
+                    belt="#3B2A20", iris="#3B2A20", head_extra=bandana("#E0524F"),
+                    sleeve="#D9C29A", weapon=dict(box=(8, -110, 120, -30), draw=dagger)),
+        Archer=dict(skin="#F5CDA8", cloth="#6AAE4F", pants="#6B4A3A", boots="#5B3A29",
+                    belt="#8A5A3B", iris="#2E7A3A", head_extra=hood("#4F8A3C"),
+                    back_extra=dict(box=(-56, -154, -12, -48), joint=(-30, -100), draw=quiver),
+                    weapon=dict(box=(20, -126, 100, 14), draw=bow)),
+        BanditChief=dict(k=CHIEF_K, skin="#E8B48A", cloth="#6B4A3A", pants="#3B3A4E",
+                         boots="#2E2018", belt=pal.GOLD, iris="#3B2A20", head_extra=helmet,
+                         sleeve="#8A5A3B", eye_glow="#FF7A2E",
+                         back_extra=dict(box=(-75 * CHIEF_K, -124 * CHIEF_K, 30 * CHIEF_K,
+                                              -6 * CHIEF_K), joint=(0, -108 * CHIEF_K),
+                                         draw=cape("#C0392B")),
+                         weapon=dict(box=(10 * CHIEF_K, -190 * CHIEF_K, 170 * CHIEF_K,
+                                          -20 * CHIEF_K), draw=axe)),
+        Skeleton=dict(skin=BONE, cloth="#D9D2BE", pants=BONE, boots="#BDB49C", iris="#3B2A20",
+                      head_extra=skull, body_extra=ribs, eye_glow="#FF5A3A",
+                      weapon=dict(box=(10, -140, 150, -30), draw=rusty)),
+    )[kind]
+    st = dict(base, **over)
+    bullet = st.pop("bullet", "Bullets/Arrow")
+    limbs = st.pop("limbs", None)
+    k = st.get("k", 1)
+    c = Creature(key, (round(150 * k), round(236 * k)) if kind == "BanditChief" else (150, 230))
+    if kind == "Archer":
+        c.info = {"skill": "Bullet", "bullet": bullet}
+    else:
+        c.info = {"skill": "Melee"}
+    if kind == "BanditChief":
+        c.info["boss"] = "true"
+    humanoid(c, st)
+    length = {"Bandit": 0.6, "Archer": 0.7, "BanditChief": 0.85, "Skeleton": 0.7}[kind]
+    humanoid_clips(c, melee=kind != "Archer", length=length, shoot=limbs)
     c.write(out)
 
-    # Skeleton: bones, a skull with red sparks in the sockets and a rusty blade.
-    bone = "#EFE9D8"
 
-    def skull(s, k, hy, hr):
-        s.path(sh.blob(hr * 0.3, hy + hr * 0.1, hr * 0.55, hr * 0.42, n=8), fill="#3A2431",
-               opacity=0.85)
-        s.path(Path().M(hr * 0.1, hy + hr * 0.62).L(hr * 0.7, hy + hr * 0.62), stroke=INK, width=3)
-        for x in (0.2, 0.35, 0.5):
-            s.path(Path().M(hr * x, hy + hr * 0.55).L(hr * x, hy + hr * 0.7), stroke=INK, width=2.5)
-
-    def ribs(s, k):
-        for y in (-100, -88, -76):
-            s.path(Path().M(-26, y).Q(0, y + 8, 26, y), stroke=pal.outline(bone), width=4)
-        s.path(Path().M(0, -110).L(0, -50), stroke=pal.outline(bone), width=4)
-
-    def rusty(s):
-        with s.group(transform="rotate(50 35 -55)"):
-            sh.shaded(s, Path().M(30, -70).L(31, -150).L(38, -162).L(42, -150).L(41, -70).Z(),
-                      "#B89A7A", width=pal.OUTLINE_SMALL)
-            s.path(sh.round_rect(20, -74, 30, 8, 4), fill="#6B5A4A", stroke=INK, width=3)
-    c = Creature("Skeleton", (150, 230))
-    c.info = {"skill": "Melee"}
-    humanoid(c, dict(skin=bone, cloth="#D9D2BE", pants=bone, boots="#BDB49C", iris="#3B2A20",
-                     head_extra=skull, body_extra=ribs, eye_glow="#FF5A3A",
-                     weapon=dict(box=(10, -140, 150, -30), draw=rusty)))
-    humanoid_clips(c, length=0.7)
-    c.write(out)
+def people(out):
+    person(out, "Bandit", "Bandit")
+    person(out, "Archer", "Archer")
+    # Bandit chief: the bandit's boss, bigger, with a horned helmet, a cape and a war axe.
+    person(out, "BanditChief", "BanditChief")
+    person(out, "Skeleton", "Skeleton")
 
 
 def bullets(out):
