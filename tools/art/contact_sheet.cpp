@@ -2,14 +2,20 @@
 //   art_contact_sheet [--assets DIR] [--out PREFIX]
 // writes PREFIX-creatures.png (every rig in each clip's key poses: start, the hit or middle,
 // late), PREFIX-stages.png (every stage background with its ground line) and
-// PREFIX-pictures.png (bullets, marks, effects, the map). Built on demand:
+// PREFIX-pictures.png (bullets, marks, effects, the map) and PREFIX-lineup.png (each area's
+// background with the hero and the area's monsters standing on its ground line in their idle
+// pose, at battle size, each also alone as PREFIX-lineup-AREA.png; the monsters are the Stage table's, or those of
+// `--lineup Area=Key,Key,...`, which may be given for several areas). Built on demand:
 //   cmake --build build --target art_contact_sheet
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -156,16 +162,119 @@ void Grid(const std::string& file, const std::vector<std::string>& sprites, int 
     SDL_FreeSurface(sheet);
 }
 
+// The monster keys each area's stages name (groups and boss), in order of first mention.
+std::map<std::string, std::vector<std::string>> StageMonsters(const std::string& assets) {
+    std::map<std::string, std::vector<std::string>> out;
+    std::ifstream in(assets + "/config/Stage.tsv");
+    std::string line;
+    std::vector<std::string> header;
+    auto split = [](const std::string& s, char sep) {
+        std::vector<std::string> v;
+        std::stringstream ss(s);
+        for (std::string x; std::getline(ss, x, sep);) v.push_back(x);
+        return v;
+    };
+    while (std::getline(in, line)) {
+        auto cells = split(line, '\t');
+        if (header.empty()) {
+            header = cells;
+            continue;
+        }
+        if (cells.empty()) continue;
+        auto& keys = out[cells[0].substr(0, cells[0].find('_'))];
+        for (std::size_t i = 0; i < cells.size() && i < header.size(); ++i) {
+            const auto& h = header[i];
+            bool group = h == "bossGroup" ||
+                         (h.rfind("monsterGroup", 0) == 0 && h.find("Probability") == std::string::npos);
+            if (!group) continue;
+            auto parts = split(cells[i], ',');
+            for (std::size_t j = 0; j < parts.size(); j += 3)
+                if (!parts[j].empty() && std::find(keys.begin(), keys.end(), parts[j]) == keys.end())
+                    keys.push_back(parts[j]);
+        }
+    }
+    return out;
+}
+
+void Lineup(const std::string& out, std::map<std::string, std::vector<std::string>> monsters) {
+    auto areas = Files(AssetPaths::In("sprites", "Stages"), ".svg");
+    const int size = 1080, cellOut = 540, columns = 4, labelH = 30;
+    const float ppu = 1080 / 1.9f, ground = 0.7454f;
+    const int rows = static_cast<int>((areas.size() + columns - 1) / columns);
+    SDL_Surface* sheet = NewSheet(columns * cellOut, rows * (cellOut + labelH), {46, 52, 70, 255});
+    SdlRenderer renderer(size, size);
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        const std::string& area = areas[i];
+        auto* camGo = GameObject::Create("Camera");
+        auto* cam = camGo->AddComponent<Camera>();
+        cam->orthographicSize = size / 2.0f / ppu;
+        auto* bg = GameObject::Create("Background");
+        auto* bgr = bg->AddComponent<SpriteRenderer>();
+        bgr->sprite = Sprites::Load("Stages/" + area);
+        bgr->sprite->pixelsPerUnit = ppu;
+        bgr->sortingLayerName = "Background";
+        const float feet = (size / 2.0f - size * ground) / ppu;
+        std::vector<std::string> keys = {"Hero"};
+        for (auto& k : monsters[area]) keys.push_back(k);
+        std::vector<GameObject*> roots;
+        std::vector<std::shared_ptr<const Rig>> rigs;
+        float widths = 0;
+        for (auto& k : keys) {
+            rigs.push_back(Rigs::Load(k));
+            widths += rigs.back()->size.x;
+        }
+        // Side by side across the stage with equal gaps (overlapping when they do not fit), the
+        // hero on the left.
+        const float span = (size - 40) / ppu;
+        const float gap = keys.size() > 1 ? (span - widths) / static_cast<float>(keys.size() - 1) : 0;
+        float x = -span / 2;
+        for (std::size_t k = 0; k < rigs.size(); ++k) {
+            const Rig& rig = *rigs[k];
+            auto* root = GameObject::Create(rig.name);
+            root->transform()->SetLocalPosition({x + rig.size.x / 2, feet + rig.size.y / 2, 0});
+            x += rig.size.x + gap;
+            Animator* animator = Rigs::Build(rig, root);
+            animator->Sample(*rig.clips.front(), 0);
+            root->GetComponent<RigTint>()->Apply();
+            roots.push_back(root);
+        }
+        renderer.BeginFrame(Color::Black());
+        DrawWorld(renderer);
+        renderer.EndFrame();
+        auto frame = renderer.ReadPixels();
+        IMG_SavePNG(frame->Surface(), (out + "-lineup-" + area + ".png").c_str());
+        int cx = static_cast<int>(i % columns) * cellOut,
+            cy = static_cast<int>(i / columns) * (cellOut + labelH);
+        Blit(*frame, sheet, {cx, cy + labelH, cellOut - 4, cellOut - 4});
+        std::string label = area + ":";
+        for (std::size_t k = 1; k < keys.size(); ++k) label += " " + keys[k];
+        Label(sheet, label, cx + 4, cy + 4);
+        for (auto* r : roots) DestroyImmediate(r);
+        DestroyImmediate(bg);
+        DestroyImmediate(camGo);
+    }
+    IMG_SavePNG(sheet, (out + "-lineup.png").c_str());
+    SDL_FreeSurface(sheet);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string assets = std::string(ASHVALE_SOURCE_DIR) + "/assets", out = "contact";
+    std::map<std::string, std::vector<std::string>> lineup;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string flag = argv[i];
         if (flag == "--assets")
             assets = argv[i + 1];
         else if (flag == "--out")
             out = argv[i + 1];
+        else if (flag == "--lineup") {
+            std::string v = argv[i + 1];
+            auto eq = v.find('=');
+            auto& keys = lineup[v.substr(0, eq)];
+            std::stringstream ss(eq == std::string::npos ? "" : v.substr(eq + 1));
+            for (std::string k; std::getline(ss, k, ',');) keys.push_back(k);
+        }
     }
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     SDL_Init(SDL_INIT_VIDEO);
@@ -181,10 +290,13 @@ int main(int argc, char** argv) {
             for (auto& s : Files(AssetPaths::In("sprites", folder), ".svg"))
                 pictures.push_back(std::string(folder) + "/" + s);
         Grid(out + "-pictures.png", pictures, 330, 200, 6, false);
+        auto monsters = StageMonsters(assets);
+        for (auto& [area, keys] : lineup) monsters[area] = keys;
+        Lineup(out, monsters);
     } catch (const std::exception& e) {
         std::cerr << "art_contact_sheet: " << e.what() << "\n";
         return 1;
     }
-    std::cout << "wrote " << out << "-creatures.png, -stages.png, -pictures.png\n";
+    std::cout << "wrote " << out << "-creatures.png, -stages.png, -pictures.png, -lineup.png\n";
     return 0;
 }

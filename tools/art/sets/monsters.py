@@ -277,7 +277,8 @@ def stone_giant(out, key, size, k, rock, glow, boss=False, plate="#5FA8B8", horn
                        fill=sh.shade(s, pal.GOLD), stroke=pal.outline(pal.GOLD),
                        width=pal.OUTLINE_SMALL)
         return draw
-    c.part("ArmBack", "Hips", (-190 * k, -232 * k, -30 * k, -50 * k), (-100 * k, -190 * k),
+    top = (-280 if shoulder else -232) * k  # room for what stands on the shoulders
+    c.part("ArmBack", "Hips", (-190 * k, top, -30 * k, -50 * k), (-100 * k, -190 * k),
            arm(-100 * k, -10 * k))
     c.part("LegBack", "Hips", (-90 * k, -100 * k, 10 * k, 6 * k), (-40 * k, -80 * k), leg(-40 * k))
     c.part("LegFront", "Hips", (-10 * k, -100 * k, 90 * k, 6 * k), (40 * k, -80 * k), leg(40 * k))
@@ -320,7 +321,7 @@ def stone_giant(out, key, size, k, rock, glow, boss=False, plate="#5FA8B8", horn
             head_extra(s, k)
     c.part("Head", "Body", (-96 * k, -384 * k, 100 * k, -220 * k), (0, -232 * k), head)
     eyes(c, "Head", [(-4 * k, -262 * k), (30 * k, -262 * k)], 10 * k, ink=ink, glow=glow)
-    c.part("ArmFront", "Hips", (30 * k, -232 * k, 190 * k, -50 * k), (100 * k, -190 * k),
+    c.part("ArmFront", "Hips", (30 * k, top, 190 * k, -50 * k), (100 * k, -190 * k),
            arm(100 * k, 10 * k))
     c.anchor("HP", 0, (-400 if boss else -330) * k)
     c.anchor("Dizzy", 0, (-376 if boss else -310) * k)
@@ -362,7 +363,7 @@ def ghost(out, key="Ghost", sheet="#E9E4FF", hue="#8C7CE0", blush="#C8A8F0", ins
         arm(68)(s)
         if hand:
             hand(s, ink)
-    c.part("ArmFront", "Hips", (46, -130, 92, -70) if not hand else (30, -140, 130, -10),
+    c.part("ArmFront", "Hips", (46, -130, 92, -70) if not hand else (30, -140, 146, -10),
            (66, -112), front)
     c.anchor("HP", 0, -226 - pad)
     c.anchor("Dizzy", 0, -206 - pad)
@@ -602,6 +603,633 @@ def people(out):
     person(out, "Skeleton", "Skeleton")
 
 
+# ---------------------------------------------------------------- the later areas' variants
+# Each is its base's drawing with its own colours, size and, where cheap, an added part, so it
+# keeps the base's rig bones and clips.
+
+
+def pebbles(s, colour):
+    for x, y, r in ((-30, -112, 14), (2, -122, 17), (34, -106, 12), (58, -84, 9)):
+        sh.shaded(s, sh.blob(x, y, r, r * 0.8, n=7), "#8C8276", width=pal.OUTLINE_SMALL)
+
+
+def sand_ripples(s, colour):
+    for y, w in ((-70, 60), (-50, 70)):
+        s.path(Path().M(-w, y).Q(-w / 2, y - 8, 0, y).Q(w / 2, y + 8, w, y),
+               stroke=pal.shadow(colour, 0.25), width=4, opacity=0.8)
+    # a little desert flower on the crown
+    for i in range(5):
+        with s.group(transform=f"rotate({i * 72} 6 -118)"):
+            s.ellipse(6, -128, 6, 9, fill="#FF7AA8", stroke=pal.outline("#FF7AA8"), width=2.5)
+    s.circle(6, -118, 5, fill=pal.GOLD, stroke=pal.outline(pal.GOLD), width=2.5)
+
+
+def bog_bubbles(s, colour):
+    sh.shaded(s, sh.blob(-34, -100, 34, 14, n=9, wobble=lambda i: 1 + 0.15 * ((i * 5) % 3 - 1)),
+              "#6E7A3E", width=pal.OUTLINE_SMALL)
+    for x, y, r in ((20, -122, 10), (44, -112, 7), (-6, -128, 6)):
+        s.circle(x, y, r, fill=pal.highlight(colour, 0.5), stroke=pal.outline(colour),
+                 width=pal.OUTLINE_SMALL, opacity=0.9)
+        s.circle(x - r * 0.35, y - r * 0.35, r * 0.3, fill="#FFFFFF", opacity=0.8)
+
+
+def sea_shell(s, colour):
+    with s.group(transform="rotate(-15 24 -114)"):
+        d = Path().M(0, -104).Q(24, -150, 48, -104).Q(24, -96, 0, -104).Z()
+        sh.shaded(s, d, "#FFB59A", width=pal.OUTLINE_SMALL)
+        for x in (12, 24, 36):
+            s.path(Path().M(24, -100).L(x, -132), stroke=pal.outline("#FFB59A"), width=2.5)
+    s.path(sh.star(-40, -104, 16, 7, 5), fill=sh.shade(s, "#F2C14E"), stroke=pal.outline("#F2C14E"),
+           width=pal.OUTLINE_SMALL)
+
+
+def embers(s, colour):
+    sh.glow(s, 0, -60, 70, "#FFD54A", 0.45)
+    for x, y, r in ((-40, -120, 8), (-6, -134, 10), (30, -124, 7), (58, -102, 6)):
+        s.path(Path().M(x, y - r * 1.8).Q(x + r, y, x, y + r).Q(x - r, y, x, y - r * 1.8).Z(),
+               fill=sh.shade(s, "#FFD54A", light=0.6), stroke=pal.outline("#FF7A2E"), width=2.5)
+
+
+def wind_swirls(s, ink):
+    for x, y in ((-50, -118), (10, -124)):
+        s.path(Path().M(x, y).Q(x + 20, y - 18, x + 40, y - 6).Q(x + 46, y + 6, x + 34, y + 6),
+               stroke="#5FC8E8", width=5)
+
+
+def ice_crystals(s, ink):
+    for x, h, lean in ((-44, 34, -6), (-14, 46, 0), (16, 38, 6), (44, 26, 10)):
+        d = Path().M(x - 10, -100).L(x + lean, -100 - h).L(x + 10, -100).Z()
+        sh.shaded(s, d, "#BFEFFF", width=pal.OUTLINE_SMALL, outline=pal.OUTLINE_COOL)
+
+
+def scar(s, ink):
+    s.path(Path().M(-12, -96).L(20, -76).M(-4, -90).L(2, -98).M(8, -82).L(14, -90),
+           stroke="#E0524F", width=4, opacity=0.9)
+
+
+def thorns(s, cap):
+    ink = pal.outline(cap)
+    for x, y, dx, dy in ((-92, -104, -22, 2), (-78, -146, -20, -16), (-40, -174, -8, -24),
+                         (10, -184, 4, -26), (56, -168, 16, -20), (86, -130, 22, -10),
+                         (94, -102, 22, 4)):
+        d = Path().M(x - 7, y).L(x + dx, y + dy).L(x + 7, y).Z()
+        sh.shaded(s, d, "#F3E3C3", width=3, outline=ink)
+
+
+def drips(s, cap):
+    for x, y, r in ((-60, -94, 8), (-8, -90, 10), (44, -92, 7)):
+        s.path(Path().M(x - r, y).Q(x, y + r * 3.2, x + r, y).Z(), fill=sh.shade(s, "#B8F05A"),
+               stroke=pal.outline("#8BC34A"), width=3)
+    sh.glow(s, 0, -140, 60, "#B8F05A", 0.25)
+
+
+def pot_hat(s, ink):
+    metal = "#8C96A8"
+    with s.group(transform="rotate(-14 0 -206)"):
+        sh.shaded(s, sh.round_rect(-38, -232, 76, 34, 10), metal, outline=pal.OUTLINE_COOL)
+        s.path(sh.round_rect(-46, -206, 92, 12, 6), fill=sh.shade(s, metal),
+               stroke=pal.OUTLINE_COOL, width=pal.OUTLINE_SMALL)
+        s.path(Path().M(38, -224).L(70, -232), stroke=pal.OUTLINE_COOL, width=10)
+        s.path(Path().M(38, -224).L(70, -232), stroke="#5B3A29", width=5)
+
+
+def lantern(s, ink):
+    sh.glow(s, 96, -62, 46, "#FFE066", 0.8)
+    s.path(Path().M(70, -106).L(96, -92), stroke=pal.outline("#8A5A3B"), width=5)
+    s.path(sh.round_rect(82, -92, 28, 10, 4), fill="#5B3A29", stroke=INK, width=3)
+    sh.shaded(s, sh.round_rect(80, -82, 32, 38, 8), "#FFE9A0", width=pal.OUTLINE_SMALL,
+              outline=pal.outline("#C8963A"))
+    s.path(sh.blob(96, -62, 6, 10, n=7), fill="#FF9A3A")
+    s.path(sh.round_rect(82, -46, 28, 10, 4), fill="#5B3A29", stroke=INK, width=3)
+
+
+def sand_veil(s, ink):
+    for y, x0, x1 in ((-172, -64, 40), (-90, -70, 70), (-60, -60, 66)):
+        s.path(Path().M(x0, y).Q((x0 + x1) / 2, y - 20, x1, y), stroke="#D9A94A", width=5,
+               opacity=0.85)
+    for x, y in ((-70, -130), (74, -104), (-58, -70)):
+        s.circle(x, y, 4, fill="#E8C46A", stroke=pal.outline("#D9A94A"), width=2)
+
+
+def icicle_crown(s, ink):
+    for x, h in ((-36, 26), (-14, 40), (8, 48), (30, 38), (50, 24)):
+        sh.shaded(s, Path().M(x - 9, -194).L(x, -194 - h).L(x + 9, -194).Z(), "#DFF6FF",
+                  width=pal.OUTLINE_SMALL, outline=pal.OUTLINE_COOL)
+
+
+def beak(s, ink):
+    d = Path().M(26, -200).L(60, -190).L(28, -178).Z()
+    sh.shaded(s, d, "#F2A93B", width=pal.OUTLINE_SMALL)
+
+
+def bolt_plume(s, ink):
+    d = Path().M(-40, -246).L(-20, -280).L(-26, -262).L(-6, -270).L(-30, -230).L(-24, -248).Z()
+    sh.shaded(s, d, "#FFE066", width=pal.OUTLINE_SMALL)
+
+
+def queen_crown(s, ink):
+    y = -246
+    d = Path().M(-30, y).L(-34, y - 30).L(-16, y - 14).L(0, y - 40).L(16, y - 14).L(34, y - 30) \
+        .L(30, y).Z()
+    sh.shaded(s, d, pal.GOLD, width=pal.OUTLINE_SMALL)
+    for x, yy, col in ((0, y - 10, "#E0524F"), (-20, y - 6, "#6FD3F7"), (20, y - 6, "#6FD3F7")):
+        s.circle(x, yy, 4.5, fill=col, stroke=pal.outline(col), width=2)
+
+
+def crystal_shoulder(s, x, k):
+    for dx, h, lean, col in ((-22, 44, -10, "#C8A8F0"), (0, 60, 0, "#9EE6FF"), (20, 40, 12, "#C8A8F0")):
+        bx = x + dx * k
+        d = Path().M(bx - 10 * k, -206 * k).L(bx + lean * k, -(206 + h) * k).L(bx + 10 * k, -206 * k).Z()
+        sh.shaded(s, d, col, width=pal.OUTLINE_SMALL, outline=pal.OUTLINE_COOL)
+        s.path(Path().M(bx, -208 * k).L(bx + lean * k * 0.7, -(206 + h * 0.8) * k), stroke="#FFFFFF",
+               width=2.5, opacity=0.7)
+
+
+def ice_shoulder(s, x, k):
+    for dx, h, lean in ((-18, 36, -14), (4, 50, 2), (24, 30, 14)):
+        bx = x + dx * k
+        d = Path().M(bx - 9 * k, -206 * k).L(bx + lean * k, -(206 + h) * k).L(bx + 9 * k, -206 * k).Z()
+        sh.shaded(s, d, "#E6F8FF", width=pal.OUTLINE_SMALL, outline=pal.OUTLINE_COOL)
+
+
+def ice_cap(s, k):
+    for x, h in ((-30, 30), (-6, 44), (18, 34), (38, 22)):
+        d = Path().M((x - 9) * k, -300 * k).L(x * k, -(300 + h) * k).L((x + 9) * k, -300 * k).Z()
+        sh.shaded(s, d, "#E6F8FF", width=pal.OUTLINE_SMALL, outline=pal.OUTLINE_COOL)
+
+
+def lava_cracks(s, k):
+    for pts in (((-80, -200), (-50, -176), (-66, -140), (-40, -110)),
+                ((60, -210), (40, -180), (70, -150)), ((30, -120), (0, -96), (-30, -106))):
+        d = Path().M(pts[0][0] * k, pts[0][1] * k)
+        for x, y in pts[1:]:
+            d.L(x * k, y * k)
+        s.path(d, stroke="#FF7A2E", width=8, opacity=0.9)
+        s.path(d, stroke="#FFD54A", width=3)
+
+
+def lava_shoulder(s, x, k):
+    s.path(Path().M(x - 20 * k, -204 * k).L(x, -186 * k).L(x + 18 * k, -200 * k), stroke="#FF7A2E",
+           width=7)
+    s.path(Path().M(x - 20 * k, -204 * k).L(x, -186 * k).L(x + 18 * k, -200 * k), stroke="#FFD54A",
+           width=3)
+
+
+def miner_lamp(s, k):
+    sh.glow(s, 2 * k, -290 * k, 40 * k, "#FFE066", 0.7)
+    s.circle(2 * k, -290 * k, 11 * k, fill=sh.shade(s, "#FFF3B0", light=0.7), stroke=pal.outline(pal.GOLD),
+             width=pal.OUTLINE_SMALL)
+
+
+def nemes(s, k):
+    """The sphinx's striped headdress over the shoulders, the rank's gold band on top."""
+    gold, blue = "#F2C14E", "#2E6FB0"
+    for sx in (-1, 1):
+        d = sh.smooth([(sx * 40 * k, -300 * k), (sx * 66 * k, -270 * k), (sx * 70 * k, -222 * k),
+                       (sx * 46 * k, -214 * k), (sx * 42 * k, -260 * k)])
+        sh.shaded(s, d, gold)
+        for y in (-282, -262, -242):
+            s.path(Path().M(sx * 46 * k, y * k).L(sx * 68 * k, (y + 6) * k), stroke=blue, width=5)
+    d = sh.smooth([(-48 * k, -290 * k), (0, -332 * k), (52 * k, -290 * k), (0, -300 * k)])
+    sh.shaded(s, d, gold)
+    for x in (-24, 0, 24):
+        s.path(Path().M(x * k, -318 * k).L(x * k * 1.2, -298 * k), stroke=blue, width=5)
+    # the cobra on the brow
+    sh.shaded(s, sh.blob(2 * k, -326 * k, 8 * k, 12 * k, n=7), "#E0524F", width=pal.OUTLINE_SMALL)
+
+
+def turban(colour):
+    def draw(s, k, hy, hr):
+        d = sh.smooth([(-hr * 1.05, hy - hr * 0.15), (-hr * 0.9, hy - hr * 0.95), (0, hy - hr * 1.3),
+                       (hr * 0.95, hy - hr * 0.9), (hr * 1.05, hy - hr * 0.2), (0, hy - hr * 0.42)])
+        sh.shaded(s, d, colour)
+        for f in (0.55, 0.85):
+            s.path(Path().M(-hr * 0.95, hy - hr * f * 0.9).Q(0, hy - hr * (f + 0.3), hr * 0.95,
+                                                              hy - hr * f * 0.9),
+                   stroke=pal.shadow(colour, 0.3), width=4)
+        s.path(Path().M(-hr * 0.2, hy + hr * 0.35).Q(hr * 0.4, hy + hr * 0.25, hr * 0.95, hy + hr * 0.3)
+               .Q(hr * 0.9, hy + hr * 0.85, hr * 0.3, hy + hr * 0.9).Z(), fill=colour,
+               stroke=pal.outline(colour), width=pal.OUTLINE_SMALL)  # the face veil
+        s.circle(0, hy - hr * 0.75, hr * 0.14, fill=sh.shade(s, "#6FD3F7"), stroke=pal.outline("#6FD3F7"),
+                 width=3)
+    return draw
+
+
+def scarf(colour):
+    def draw(s, k, hy, hr):
+        hood(colour)(s, k, hy, hr)
+        sh.shaded(s, sh.blob(-hr * 1.05, hy + hr * 0.1, hr * 0.3, hr * 0.18, n=6), colour,
+                  width=pal.OUTLINE_SMALL)
+    return draw
+
+
+def dotted_bandana(colour):
+    def draw(s, k, hy, hr):
+        bandana(colour, mask=False)(s, k, hy, hr)
+        for x in (-0.6, -0.1, 0.45):
+            s.circle(hr * x, hy - hr * 0.62, hr * 0.07, fill="#FFFFFF")
+    return draw
+
+
+def cult_hood(colour):
+    def draw(s, k, hy, hr):
+        d = sh.smooth([(-hr * 1.15, hy + hr * 0.55), (-hr * 1.05, hy - hr * 0.8), (-hr * 0.1, hy - hr * 1.45),
+                       (hr * 0.95, hy - hr * 0.85), (hr * 1.1, hy - hr * 0.1), (hr * 0.5, hy - hr * 0.5),
+                       (-hr * 0.4, hy - hr * 0.2), (-hr * 0.7, hy + hr * 0.6)])
+        sh.shaded(s, d, colour)
+        s.path(Path().M(-hr * 0.2, hy - hr * 1.25).Q(hr * 0.5, hy - hr * 1.0, hr * 0.95, hy - hr * 0.5),
+               stroke=pal.GOLD, width=4)
+        s.path(Path().M(-hr * 0.1, hy + hr * 0.35).Q(hr * 0.45, hy + hr * 0.28, hr * 0.95, hy + hr * 0.32)
+               .Q(hr * 0.9, hy + hr * 0.85, hr * 0.3, hy + hr * 0.9).Z(), fill="#2E2018",
+               stroke=INK, width=pal.OUTLINE_SMALL)
+    return draw
+
+
+def sash(colour):
+    def draw(s, k):
+        s.path(Path().M(-30 * k, -108 * k).L(34 * k, -58 * k), stroke=pal.outline(colour), width=14 * k)
+        s.path(Path().M(-30 * k, -108 * k).L(34 * k, -58 * k), stroke=colour, width=8 * k)
+    return draw
+
+
+def stripes(colour):
+    def draw(s, k):
+        for y in (-100, -86, -72):
+            s.path(Path().M(-34 * k, y * k).Q(0, (y + 4) * k, 34 * k, y * k), stroke=colour, width=6)
+    return draw
+
+
+def wraps(s, k, hy, hr):
+    ink = pal.outline("#C8B890")
+    for f, tilt in ((-0.55, 0.12), (-0.2, -0.1), (0.45, 0.1), (0.72, -0.06)):
+        s.path(Path().M(-hr * 0.95, hy + hr * f).L(hr * 0.95, hy + hr * (f + tilt)), stroke=ink, width=3,
+               opacity=0.7)
+    s.path(Path().M(-hr * 0.9, hy - hr * 0.6).Q(-hr * 1.4, hy - hr * 0.2, -hr * 1.3, hy + hr * 0.4),
+           stroke="#E6DCC0", width=7)  # a loose end
+
+
+def body_wraps(s, k):
+    ink = pal.outline("#C8B890")
+    for y, tilt in ((-104, 8), (-90, -6), (-76, 8), (-60, -4), (-48, 6)):
+        s.path(Path().M(-36, y).L(36, y + tilt), stroke=ink, width=3, opacity=0.7)
+
+
+def moss_skull(s, k, hy, hr):
+    skull(s, k, hy, hr)
+    d = sh.smooth([(-hr * 0.95, hy - hr * 0.35), (-hr * 0.7, hy - hr * 0.95), (0, hy - hr * 1.08),
+                   (hr * 0.7, hy - hr * 0.9), (hr * 0.9, hy - hr * 0.5), (hr * 0.3, hy - hr * 0.62),
+                   (-hr * 0.3, hy - hr * 0.5)])
+    sh.shaded(s, d, "#7CB24A", width=pal.OUTLINE_SMALL)
+    for x in (-0.6, 0.1, 0.6):
+        s.path(Path().M(hr * x, hy - hr * 0.5).Q(hr * (x + 0.05), hy - hr * 0.2, hr * x, hy),
+               stroke="#7CB24A", width=5)
+
+
+def rag_skull(s, k, hy, hr):
+    skull(s, k, hy, hr)
+    for x in (-0.7, -0.3, 0.1):  # a few strands of hair
+        s.path(Path().M(hr * x, hy - hr * 0.85).Q(hr * (x - 0.3), hy - hr * 0.5, hr * (x - 0.15), hy - hr * 0.1),
+               stroke="#4A4060", width=5)
+
+
+def rags(s, k):
+    for x in (-30, -10, 12, 30):
+        s.path(Path().M(x - 6, -42).L(x, -30).L(x + 6, -42), fill="#5A4E72", stroke=pal.outline("#5A4E72"),
+               width=3)
+
+
+def scimitar(s):
+    with s.group(transform="rotate(60 35 -55)"):
+        blade = Path().M(32, -62).Q(20, -110, 46, -150).Q(40, -108, 42, -62).Z()
+        sh.shaded(s, blade, "#DCE6F0", width=pal.OUTLINE_SMALL, outline=pal.OUTLINE_COOL)
+        s.path(sh.round_rect(22, -66, 30, 8, 4), fill=pal.GOLD, stroke=pal.outline(pal.GOLD), width=3)
+
+
+def cutlass(k=1.0, angle=60):
+    def draw(s):
+        with s.group(transform=f"rotate({angle} {34 * k} {-55 * k})"):
+            blade = Path().M(31 * k, -64 * k).L(28 * k, -140 * k).Q(40 * k, -156 * k, 44 * k, -140 * k) \
+                .L(41 * k, -64 * k).Z()
+            sh.shaded(s, blade, "#DCE6F0", width=pal.OUTLINE_SMALL, outline=pal.OUTLINE_COOL)
+            s.path(Path().M(22 * k, -66 * k).Q(36 * k, -50 * k, 48 * k, -66 * k), stroke=pal.GOLD, width=5)
+            s.path(sh.round_rect(22 * k, -70 * k, 28 * k, 8 * k, 4 * k), fill=pal.GOLD,
+                   stroke=pal.outline(pal.GOLD), width=3)
+    return draw
+
+
+def wavy_dagger(s):
+    with s.group(transform="rotate(70 35 -55)"):
+        blade = Path().M(30, -66).Q(26, -80, 34, -92).Q(40, -104, 35, -124).Q(44, -104, 40, -90) \
+            .Q(44, -78, 40, -66).Z()
+        sh.shaded(s, blade, "#FF9A3A", width=pal.OUTLINE_SMALL)
+        s.path(sh.round_rect(22, -68, 26, 8, 4), fill="#3A2431", stroke=INK, width=3)
+
+
+def pistol(s):
+    """Held pointing down at rest: the raised arm of the attack brings it level with the target."""
+    wood, metal = "#8A5A3B", "#8C96A8"
+    s.path(sh.round_rect(30, -48, 10, 40, 4), fill=sh.shade(s, metal), stroke=pal.OUTLINE_COOL,
+           width=pal.OUTLINE_SMALL)
+    s.path(sh.round_rect(27, -14, 16, 8, 3), fill=pal.GOLD, stroke=pal.outline(pal.GOLD), width=3)
+    s.path(sh.round_rect(27, -62, 16, 20, 6), fill=sh.shade(s, wood), stroke=INK, width=pal.OUTLINE_SMALL)
+
+
+def tricorn(s, k, hy, hr):
+    black = "#2E2A3A"
+    d = Path().M(-hr * 1.25, hy - hr * 0.35).Q(-hr * 0.9, hy - hr * 1.7, 0, hy - hr * 1.55) \
+        .Q(hr * 0.9, hy - hr * 1.7, hr * 1.25, hy - hr * 0.35).Q(0, hy - hr * 0.75, -hr * 1.25, hy - hr * 0.35).Z()
+    sh.shaded(s, d, black)
+    s.path(Path().M(-hr * 1.15, hy - hr * 0.42).Q(0, hy - hr * 0.85, hr * 1.15, hy - hr * 0.42), stroke=pal.GOLD,
+           width=5)
+    # a skull badge, the captain's rank
+    s.circle(0, hy - hr * 1.1, hr * 0.2, fill="#FFFFFF", stroke=INK, width=3)
+    s.path(Path().M(-hr * 0.28, hy - hr * 0.8).L(hr * 0.28, hy - hr * 0.98).M(-hr * 0.28, hy - hr * 0.98)
+           .L(hr * 0.28, hy - hr * 0.8), stroke="#FFFFFF", width=4)
+    s.path(Path().M(-hr * 0.1, hy + hr * 0.55).Q(hr * 0.4, hy + hr * 1.2, hr * 0.9, hy + hr * 0.5),
+           fill="#2E2018", stroke=INK, width=pal.OUTLINE_SMALL)  # a black beard
+
+
+def war_helm(s, k, hy, hr):
+    helmet(s, k, hy, hr, metal="#C9A040", horn="#8A2430", beard="#3B2A20")
+    d = sh.smooth([(-hr * 0.1, hy - hr * 1.2), (-hr * 0.5, hy - hr * 1.9), (-hr * 1.1, hy - hr * 1.95),
+                   (-hr * 0.5, hy - hr * 1.55), (-hr * 0.3, hy - hr * 1.15)])
+    sh.shaded(s, d, "#E0524F", width=pal.OUTLINE_SMALL)  # a plume
+
+
+def hay_hat(s):
+    """The scarecrow's crown: a wide patched hat with a gold band, straw sticking out."""
+    straw, hat = "#F2D27A", "#7A5A3B"
+    for x0, x1 in ((-120, -150), (-90, -126), (100, 140), (126, 152), (-40, -60), (40, 66)):
+        s.path(Path().M(x0, -300).L(x1, -280), stroke=pal.outline(straw), width=9)
+        s.path(Path().M(x0, -300).L(x1, -280), stroke=straw, width=5)
+    brim = sh.smooth([(-150, -310), (-60, -336), (60, -338), (150, -312), (80, -296), (-80, -296)])
+    sh.shaded(s, brim, hat)
+    cone = sh.smooth([(-76, -326), (-50, -410), (10, -470), (40, -440), (56, -380), (74, -328)])
+    sh.shaded(s, cone, hat)
+    sh.shaded(s, sh.round_rect(-12, -420, 34, 30, 6), "#C0392B", width=pal.OUTLINE_SMALL)
+    s.path(Path().M(-6, -414).L(16, -396).M(16, -414).L(-6, -396), stroke="#F3E3C3", width=3)
+    s.path(sh.round_rect(-74, -352, 150, 22, 8), fill=sh.shade(s, pal.GOLD), stroke=pal.outline(pal.GOLD),
+           width=pal.OUTLINE_SMALL)
+    for x in (-40, 0, 40):
+        s.circle(x, -341, 6, fill="#E0524F", stroke=pal.outline("#E0524F"), width=2.5)
+
+
+def stitches(s, ink):
+    s.path(sh.round_rect(-70, -170, 40, 36, 6), fill="#C0392B", stroke=pal.outline("#C0392B"), width=3)
+    s.path(Path().M(-64, -164).L(-36, -140).M(-36, -164).L(-64, -140), stroke="#F3E3C3", width=3)
+    for x in (20, 34, 48, 62):
+        s.path(Path().M(x, -150).L(x + 4, -136), stroke="#F3E3C3", width=3)
+
+
+def straw_hand(s, x, y):
+    for dx, dy in ((-30, 20), (-14, 34), (6, 38), (24, 26), (34, 6)):
+        s.path(Path().M(x, y).L(x + dx, y + dy), stroke=pal.outline("#F2D27A"), width=10)
+        s.path(Path().M(x, y).L(x + dx, y + dy), stroke="#F2D27A", width=5)
+
+
+def bog_crown(s):
+    """A drooping crown of dark leaves and moss, toadstools and the rank's gold leaves."""
+    leaf, moss = "#5E7A3A", "#9CC46A"
+    d = sh.smooth([(-130, -300), (-140, -370), (-80, -430), (0, -448), (86, -430),
+                   (140, -372), (130, -302), (60, -290), (-60, -290)])
+    sh.shaded(s, d, leaf)
+    for x, y0 in ((-120, -320), (-70, -300), (96, -312), (124, -330)):
+        s.path(Path().M(x, y0).Q(x + 6, y0 + 40, x - 4, y0 + 70), stroke="#7CB24A", width=6)
+    for x, y in ((-90, -380), (60, -400), (100, -336)):
+        sh.shaded(s, sh.blob(x, y, 26, 20, n=7), moss, width=pal.OUTLINE_SMALL)
+    for x, y in ((-30, -420), (30, -416)):
+        sh.shaded(s, Path().M(x - 20, y).Q(x, y - 34, x + 20, y).Z(), "#9B59B6", width=pal.OUTLINE_SMALL)
+        s.path(sh.round_rect(x - 6, y, 12, 16, 4), fill="#F3E3C3", stroke=INK, width=3)
+    for i, x in enumerate((-54, -18, 18, 54)):
+        h = 40 if i in (1, 2) else 30
+        sh.shaded(s, Path().M(x - 16, -436).Q(x, -436 - h * 1.6, x + 16, -436).Z(), pal.GOLD,
+                  width=pal.OUTLINE_SMALL)
+    s.path(sh.round_rect(-72, -446, 144, 18, 8), fill=sh.shade(s, pal.GOLD),
+           stroke=pal.outline(pal.GOLD), width=pal.OUTLINE_SMALL)
+
+
+def bog_trunk(s, ink):
+    for x, y, r in ((40, -280, 20), (-70, -240, 16), (70, -110, 14)):
+        sh.shaded(s, sh.blob(x, y, r * 1.4, r * 0.8, n=8), "#9CC46A", width=3)
+    for x in (-80, -30, 60):
+        s.path(Path().M(x, -300).Q(x + 10, -260, x - 2, -220), stroke="#6E9A3A", width=5)
+
+
+def bog_hand(s, x, y):
+    sh.shaded(s, sh.blob(x, y + 10, 40, 34, n=9, wobble=lambda i: 1 + 0.15 * ((i * 7) % 3 - 1)), "#5E7A3A")
+    for dx in (-20, 4, 24):
+        s.path(Path().M(x + dx, y + 30).Q(x + dx + 6, y + 56, x + dx - 2, y + 76), stroke="#7CB24A", width=5)
+
+
+def elder_dragon(out):
+    """The last boss: a side-view dragon facing right on four legs, wings raised, a horned head
+    on a long neck whose jaw opens for the bite."""
+    c = Creature("ElderDragon", (440, 400))
+    c.info = {"skill": "Melee", "boss": "true"}
+    scale, belly, wing, horn = "#D9443A", "#F2C14E", "#8A2E4A", "#F3E3C3"
+    ink = pal.outline(scale)
+    dark = pal.shadow(scale, 0.25)
+    shadow(c, 180)
+    c.bone("Hips", "", (0, -130))
+
+    def tail(s):
+        d = sh.smooth([(-90, -190), (-150, -150), (-190, -90), (-206, -40), (-186, -50),
+                       (-170, -100), (-130, -140), (-80, -150)])
+        sh.shaded(s, d, scale)
+        spade = Path().M(-196, -52).L(-226, -20).L(-192, -24).L(-178, -4).L(-182, -46).Z()
+        sh.shaded(s, spade, dark, width=pal.OUTLINE_SMALL)
+        for x, y in ((-118, -168), (-154, -132), (-180, -90)):
+            s.path(Path().M(x - 8, y).L(x - 4, y - 16).L(x + 8, y - 4), fill=horn, stroke=ink,
+                   width=3)
+    c.part("Tail", "Hips", (-232, -206, -60, 2), (-90, -170), tail)
+
+    def wing_draw(colour, bone_colour):
+        def draw(s):
+            # the arm of the wing up and back, the membrane scalloped between its fingers
+            tips = [(-10, -396), (-90, -382), (-150, -330)]
+            d = (Path().M(-60, -246).L(40, -240).L(30, -300).L(-10, -396).Q(-30, -350, -90, -382)
+                 .Q(-96, -336, -150, -330).Q(-70, -290, -60, -246).Z())
+            sh.shaded(s, d, colour)
+            for x, y in tips:
+                s.path(Path().M(30, -300).L(x, y), stroke=pal.outline(bone_colour), width=9)
+                s.path(Path().M(30, -300).L(x, y), stroke=bone_colour, width=4)
+            s.path(Path().M(40, -240).L(30, -300), stroke=pal.outline(bone_colour), width=12)
+            s.path(Path().M(40, -240).L(30, -300), stroke=bone_colour, width=6)
+            s.path(Path().M(-10, -396).L(-4, -410).L(-18, -398), fill=horn, stroke=ink, width=3)
+        return draw
+    c.part("WingBack", "Hips", (-170, -420, 60, -226), (30, -244),
+           wing_draw(pal.shadow(wing, 0.2), pal.shadow(scale, 0.3)))
+
+    def leg(x, colour):
+        def draw(s):
+            limb(s, x + 2, -92, x + 8, -22, 21, 16, colour)
+            sh.shaded(s, sh.blob(x - 2, -116, 40, 46, n=9), colour)
+            sh.shaded(s, sh.blob(x + 14, -12, 30, 13, n=8), colour)
+            for dx in (26, 38, 48):
+                s.path(Path().M(x + dx - 6, -8).L(x + dx + 4, 0).L(x + dx - 2, -14).Z(), fill=horn,
+                       stroke=ink, width=2.5)
+        return draw
+    c.part("LegBackFar", "Hips", (-110, -170, 10, 6), (-56, -120), leg(-56, dark))
+    c.part("LegFrontFar", "Hips", (36, -170, 156, 6), (92, -120), leg(92, dark))
+
+    def body(s):
+        d = sh.smooth([(-130, -180), (-80, -246), (20, -262), (110, -236), (146, -180),
+                       (120, -116), (40, -92), (-60, -96), (-126, -128)])
+        sh.shaded(s, d, scale)
+        plates = sh.smooth([(-70, -108), (20, -100), (104, -128), (132, -176), (104, -160),
+                            (30, -128), (-60, -126)])
+        sh.shaded(s, plates, belly, width=pal.OUTLINE_SMALL)
+        for x in (-30, 10, 50, 86):
+            s.path(Path().M(x, -124 + abs(x) * 0.05).L(x + 6, -104 - x * 0.12), stroke=pal.outline(belly),
+                   width=3, opacity=0.7)
+        for x, y in ((-90, -236), (-40, -258), (10, -266), (60, -254)):  # the spines
+            sh.shaded(s, Path().M(x - 14, y + 8).L(x - 2, y - 22).L(x + 14, y + 6).Z(), horn,
+                      width=pal.OUTLINE_SMALL)
+        sh.gloss(s, -40, -222, 36, 12, opacity=0.35)
+    c.part("Body", "Hips", (-146, -300, 160, -80), (0, -130), body)
+    c.part("LegBackNear", "Hips", (-124, -170, -4, 6), (-70, -120), leg(-70, scale))
+    c.part("LegFrontNear", "Hips", (22, -170, 142, 6), (78, -120), leg(78, scale))
+    c.part("WingFront", "Hips", (-160, -420, 70, -220), (40, -240), wing_draw(wing, scale))
+
+    c.bone("Neck", "Hips", (100, -210))
+
+    def jaw(s):
+        d = sh.smooth([(150, -276), (196, -274), (222, -266), (212, -250), (176, -248), (146, -256)])
+        sh.shaded(s, d, scale)
+        s.path(Path().M(156, -262).Q(190, -258, 214, -262), fill="none", stroke="#7A2E3A", width=5)
+        for x in (174, 192, 208):
+            s.path(Path().M(x - 4, -270).L(x, -282).L(x + 4, -270).Z(), fill="#FFFFFF", stroke=ink, width=2)
+    c.part("Jaw", "Neck", (136, -292, 234, -238), (152, -268), jaw)
+
+    def head(s):
+        neck = sh.smooth([(70, -240), (100, -300), (140, -330), (168, -310), (142, -280), (124, -230),
+                          (110, -196)])
+        sh.shaded(s, neck, scale)
+        s.path(Path().M(108, -232).Q(116, -268, 146, -298), stroke=belly, width=12, opacity=0.9)
+        # two horns swept back: the mark of its age
+        sh.shaded(s, Path().M(128, -334).Q(100, -352, 70, -396).Q(112, -368, 152, -340).Z(), horn)
+        sh.shaded(s, Path().M(150, -342).Q(128, -358, 116, -388).Q(142, -366, 164, -346).Z(), horn,
+                  width=pal.OUTLINE_SMALL)
+        d = sh.smooth([(124, -330), (160, -352), (198, -340), (226, -318), (230, -296), (200, -284),
+                       (150, -286), (126, -300)])
+        sh.shaded(s, d, scale)
+        s.path(Path().M(160, -296).L(226, -300), stroke=ink, width=4)
+        s.ellipse(220, -318, 5, 3.5, fill="#3A2431")
+        for x in (140, 160, 180):  # the brow ridge
+            sh.shaded(s, Path().M(x - 10, -336).L(x + 4, -360).L(x + 12, -336).Z(), horn, width=3)
+        for x in (200, 214):
+            s.path(Path().M(x - 4, -298).L(x, -288).L(x + 4, -298).Z(), fill="#FFFFFF", stroke=ink, width=2)
+    c.part("Head", "Neck", (56, -396, 244, -186), (110, -210), head)
+    eyes(c, "Head", [(178, -322)], 12, ink=ink, glow="#FFD54A")
+    c.anchor("HP", 0, -430)
+    c.anchor("Dizzy", 160, -400)
+
+    def flap(k, l, deg):
+        k.rot("WingFront", [(0, 0), (l / 2, -deg), (l, 0)])
+        k.rot("WingBack", [(0, 0), (l / 2, -deg * 0.7), (l, 0)])
+    motion.idle(c, eyes="Eyes", length=1.4, squash=0.03, extra=lambda k, l: (
+        flap(k, l, 8), k.rot("Tail", [(0, 0), (l / 2, 6), (l, 0)]),
+        k.rot("Neck", [(0, 0), (l / 2, 4), (l, 0)])))
+    motion.step(c, bounce=6, lean=-2, length=0.8, extra=lambda k, l: (
+        flap(k, l / 2, 14), k.rot("Neck", [(0, -3), (l / 2, 3), (l, -3)])),
+        swing=(("LegFrontNear", 18, 0), ("LegBackFar", 18, 0), ("LegFrontFar", 18, 1),
+               ("LegBackNear", 18, 1), ("Tail", 8, 0)))
+    # The bite: the neck rears up with the jaw open, then strikes down and forward.
+    motion.attack(c, limbs=(("Neck", 22, -26), ("Jaw", -28, -10), ("WingFront", -20, 10),
+                            ("WingBack", -14, 8), ("Tail", 10, -8)),
+                  lunge=30, lean=4, eyes="Eyes", length=0.9, strike=0.45)
+    motion.dead(c, eyes="Eyes", fall=40, lift=30, drop=-40, length=1.4)
+    c.write(out)
+
+
+def later_monsters(out):
+    # Village: the abandoned village's dead and its scarecrow.
+    person(out, "Ghoul", "Skeleton", skin="#A9C29A", cloth="#6E6288", pants="#7D9A72", boots="#4A4060",
+           eye_glow="#B6FF5A", head_extra=rag_skull, body_extra=rags)
+    harpy(out, "CarrionCrow", feather="#4A4E6A", skin="#CFC6DA", hair="#2A2C40", plume="#3A3E58",
+          talon_colour="#F2A93B", iris="#E0524F", crest=beak)
+    ghost(out, "Poltergeist", sheet="#DDF5E6", hue="#3F9A6A", blush="#FFB5A0", inside="#2E5A48",
+          crest=pot_hat, pad=40, glow="#9CFF6A")
+    treant(out, "ScarecrowLord", bark="#C9A466", leaf="#F2D27A", moss="#C0392B", glow="#FF9A3A",
+           crown_draw=hay_hat, trunk_extra=stitches, hand=straw_hand)
+    # Mine: stone, crystal and the miners' lamps.
+    slime(out, "RockSlime", "#9AA3B8", k=1.1, top=pebbles, pad=26)
+    stone_giant(out, "CrystalGolem", (230, 270), 1.0, "#8C86C0", "#E07AF0", shoulder=crystal_shoulder)
+    ghost(out, "LampGhost", sheet="#FFF1C4", hue="#C8963A", blush="#FFB08A", inside="#7A4A2E",
+          hand=lantern)
+    stone_giant(out, "DeepTitan", (340, 430), 1.35, "#8A94A6", "#F2C14E", boss=True, plate="#C07A4A",
+                horn="#5E4333", crest=pal.GOLD, head_extra=miner_lamp)
+    # Hill: the wind's creatures.
+    wolf(out, "WindWolf", fur="#DCE8F2", belly="#FFFFFF", dark="#9CB0C8", iris="#3FA9D0", back=wind_swirls,
+         pad=30)
+    harpy(out, "StormHarpy", feather="#5A7FC0", skin="#FFE3CF", hair="#E8F0FF", plume="#FFE066",
+          iris="#2E5FA0", crest=bolt_plume, pad=20)
+    mushroom(out, "ThornCap", cap="#C77A2E", stem="#F0E2C0", spot="#F3E3C3", foot="#8A5A3B",
+             crest=thorns, pad=24)
+    harpy(out, "HarpyQueen", feather="#D05A9A", skin="#FFD9C2", hair="#7A2A6A", plume=pal.GOLD,
+          iris="#6B2A5A", k=1.6, boss=True, crest=queen_crown, pad=40, glow="#FFD54A")
+    # Planum: the plateau's nomads and its warlord.
+    person(out, "Nomad", "Bandit", skin="#C98E62", cloth="#2FA0A8", pants="#E8D2A8", boots="#6B4A3A",
+           belt="#8A2430", sleeve="#F3E3C3", head_extra=turban("#F3E3C3"),
+           weapon=dict(box=(-10, -130, 140, -20), draw=scimitar))
+    person(out, "NomadArcher", "Archer", skin="#C98E62", cloth="#3F7FB0", pants="#E8D2A8", boots="#6B4A3A",
+           belt="#8A2430", iris="#3B2A20", head_extra=scarf("#C0392B"))
+    wolf(out, "DireWolf", fur="#6E5E5E", belly="#A89A90", dark="#4A3E3E", ear="#C98E8E", k=1.15,
+         back=scar, glow="#FF5A3A")
+    person(out, "Warlord", "BanditChief", skin="#D9A27A", cloth="#8A2430", pants="#3B2A20",
+           sleeve="#C0392B", head_extra=war_helm, eye_glow="#FF3A3A",
+           back_extra=dict(box=(-75 * CHIEF_K, -124 * CHIEF_K, 30 * CHIEF_K, -6 * CHIEF_K),
+                           joint=(0, -108 * CHIEF_K), draw=cape("#6A3A9A")))
+    # Oasis: sand and the desert's tombs.
+    slime(out, "SandSlime", "#F0A85A", top=sand_ripples, pad=22)
+    person(out, "Mummy", "Skeleton", skin="#E6DCC0", cloth="#E6DCC0", pants="#D9CCA8", boots="#BFAF88",
+           eye_glow="#4FF0E0", head_extra=wraps, body_extra=body_wraps)
+    ghost(out, "SandWraith", sheet="#F6DCA8", hue="#C8862E", blush="#F2A93B", inside="#6B3A2A",
+          crest=sand_veil, pad=6, glow="#FF9A3A")
+    stone_giant(out, "SphinxGuardian", (340, 430), 1.35, "#E2B45C", "#4FF0E0", boss=True, plate="#2E6FB0",
+                horns=False, head_extra=nemes)
+    # Swamp: bog and poison.
+    slime(out, "BogSlime", "#5FB89A", top=bog_bubbles, pad=20, iris="#5F6E38")
+    mushroom(out, "PoisonCap", cap="#9B59B6", stem="#E6F2C8", spot="#B8F05A", foot="#6E7A3E",
+             iris="#5F6E38", crest=drips)
+    person(out, "BogGhoul", "Skeleton", skin="#A3B07A", cloth="#7A5A3A", pants="#8E9A66", boots="#5B3A29",
+           eye_glow="#E8FF5A", head_extra=moss_skull, body_extra=lambda s, k: ribs(s, k, "#A3B07A"))
+    treant(out, "BogTreant", bark="#6B5238", leaf="#5E7A3A", moss="#9CC46A", flower="#B48CF2",
+           glow="#D8FF6A", crown_draw=bog_crown, trunk_extra=bog_trunk, hand=bog_hand)
+    # Island: the pirates and the sea.
+    person(out, "Pirate", "Bandit", skin="#E8B48A", cloth="#F3EEE4", pants="#2E5FA0", boots="#3B2A20",
+           belt="#5B3A29", sleeve="#F3EEE4", head_extra=dotted_bandana("#E0524F"),
+           body_extra=stripes("#2E5FA0"), weapon=dict(box=(-10, -140, 150, -20), draw=cutlass()))
+    person(out, "PirateGunner", "Archer", skin="#F0C09A", cloth="#2E5FA0", pants="#F3EEE4",
+           boots="#3B2A20", belt="#8A5A3B", iris="#3B2A20", head_extra=dotted_bandana("#F2C14E"),
+           back_extra=None, weapon=dict(box=(16, -70, 54, 0), draw=pistol), bullet="Bullets/Shot",
+           limbs=(("ArmFront", 70, 95), ("ArmBack", 60, 90)))
+    slime(out, "SeaSlime", "#5A9CF0", top=sea_shell, pad=34)
+    person(out, "PirateCaptain", "BanditChief", skin="#E8B48A", cloth="#B03030", pants="#24304A",
+           sleeve="#B03030", boots="#2E2018", head_extra=tricorn, eye_glow="#FFD54A",
+           back_extra=dict(box=(-75 * CHIEF_K, -124 * CHIEF_K, 30 * CHIEF_K, -6 * CHIEF_K),
+                           joint=(0, -108 * CHIEF_K), draw=cape("#24406A")),
+           weapon=dict(box=(-10 * CHIEF_K, -190 * CHIEF_K, 170 * CHIEF_K, -20 * CHIEF_K),
+                       draw=cutlass(CHIEF_K, 40)))
+    # Ice cave: frost.
+    wolf(out, "FrostWolf", fur="#B4D4F0", belly="#F3FAFF", dark="#7FA2C8", iris="#3FA9D0", ear="#E6F8FF",
+         back=ice_crystals, pad=44)
+    stone_giant(out, "IceGolem", (230, 270), 1.0, "#86B8E0", "#FFFFFF", shoulder=ice_shoulder,
+                head_extra=ice_cap)
+    ghost(out, "FrostWraith", sheet="#B8C6FF", hue="#4A5FB0", blush="#E6F8FF", inside="#22304A",
+          crest=icicle_crown, pad=44, glow="#6FD3F7")
+    stone_giant(out, "FrostGiant", (340, 430), 1.35, "#A8C4E0", "#6FD3F7", boss=True, plate="#F3FAFF",
+                horn="#DDF2FF", crest="#6FD3F7", shoulder=ice_shoulder)
+    # Dragon's lair: fire.
+    slime(out, "EmberSlime", "#FF8A3A", top=embers, pad=30, glow="#FFE066")
+    stone_giant(out, "LavaGolem", (230, 270), 1.0, "#5E4A4A", "#FF7A2E", shoulder=lava_shoulder,
+                body_extra=lava_cracks)
+    person(out, "DragonCultist", "Bandit", skin="#E8B48A", cloth="#4A3A6A", pants="#2E2A3A", boots="#2E2018",
+           belt=pal.GOLD, sleeve="#4A3A6A", head_extra=cult_hood("#4A3A6A"), eye_glow="#FF9A3A",
+           body_extra=sash("#FF7A2E"), weapon=dict(box=(8, -110, 120, -30), draw=wavy_dagger))
+    elder_dragon(out)
+
+
 def bullets(out):
     arrow = Svg(120, 30)
     arrow.path(Path().M(10, 15).L(96, 15), stroke=pal.outline("#A0703E"), width=8)
@@ -624,6 +1252,10 @@ def bullets(out):
     sh.glow(wisp, 64, 32, 30, "#D9C8FF", 0.9)
     wisp.circle(64, 32, 12, fill=sh.shade(wisp, "#F0E8FF"), stroke=pal.outline("#8C7CE0"), width=3)
     out.svg("Bullets/Wisp", wisp)
+    shot = Svg(48, 48)  # the pirates' pistol ball, with its spark
+    sh.glow(shot, 24, 24, 22, "#FFD54A", 0.7)
+    shot.circle(24, 24, 10, fill=sh.shade(shot, "#5A5E6E"), stroke=pal.OUTLINE_COOL, width=3)
+    out.svg("Bullets/Shot", shot)
 
 
 def build(out):
@@ -639,4 +1271,5 @@ def build(out):
     stone_giant(out, "Guardian", (340, 430), 1.3, "#D9B57A", "#6FF7E0", boss=True)
     people(out)
     harpy(out)
+    later_monsters(out)
     bullets(out)
