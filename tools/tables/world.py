@@ -249,6 +249,11 @@ def ex_level(area, key, level, ref, last):
     return row
 
 
+# The name shows after the map button's label, so the longest area key is shortened; its
+# number is the anomaly's tier, counted by the statistics' highest anomaly level.
+EX_NAME_STEM = {"DragonCave": "Dragon"}
+
+
 def build_exceptions(areas, stages):
     ex_stages, levels = [], []
     stage_rows = {s["key"]: s for s in stages}
@@ -257,7 +262,7 @@ def build_exceptions(areas, stages):
         key = area + "_Ex"
         # Later areas, whose fights take longer, stay open longer: up to half a day.
         ex_stages.append({"belongArea": area, "exceptionStageKey": key,
-                          "exceptionStageName": f"{area}-{i + 1}", "duration": min(4 + 2 * i, 12)})
+                          "exceptionStageName": f"{EX_NAME_STEM.get(area, area)}-{i + 1}", "duration": min(4 + 2 * i, 12)})
         ref = staff_reference(area_row, stage_rows)
         last = stage_rows[area_row["stages"][-1]]
         for level in range(1, EX_LEVELS + 1):
