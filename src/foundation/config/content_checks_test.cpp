@@ -41,7 +41,7 @@ TEST(AreaExceptionStageChecks, EveryAreaHasAnExceptionStageWithLevelsFromOne) {
     struct Case {
         const char* name;
         std::vector<std::string> exAreas;  // areas given an exception stage
-        std::vector<int> reliclevels;      // the levels of "Relic_Ex"
+        std::vector<int> relicLevels;      // the levels of "Relic_Ex"
         Expected expected;
     };
     const Case cases[] = {
@@ -78,8 +78,9 @@ TEST(AreaExceptionStageChecks, EveryAreaHasAnExceptionStageWithLevelsFromOne) {
                                               {"exceptionStageName", area + "-1"},
                                               {"duration", "4"}});
         fixture.AddRow("ExceptionLevel", {{"key", "Forest_Ex"}, {"level", "1"}});
-        for (const int level : c.reliclevels)
-            fixture.AddRow("ExceptionLevel", {{"key", "Relic_Ex"}, {"level", std::to_string(level)}});
+        for (const int level : c.relicLevels)
+            fixture.AddRow("ExceptionLevel",
+                           {{"key", "Relic_Ex"}, {"level", std::to_string(level)}});
         fixture.Write();
         ExpectRefusal(fixture, checks, c.expected);
     }
@@ -97,11 +98,13 @@ TEST(SpiritDropLevelChecks, ADropDrawsOnlyLevelsASpiritCanHave) {
         {20, 20, {"", 0, "", ""}},
         {7, 3, {"", 0, "", ""}},
         {0, 5, {"SpiritDrop", 2, "minLv", "is 0; a spirit's level is at least 1"}},
-        {12, 36,
+        {12,
+         36,
          {"SpiritDrop", 2, "maxLv",
           "draws spirits up to level 35; a spirit's level is at most 20 (maxLv is one above the "
           "highest level drawn)"}},
-        {21, 5,
+        {21,
+         5,
          {"SpiritDrop", 2, "minLv",
           "draws spirits up to level 21; a spirit's level is at most 20 (maxLv is one above the "
           "highest level drawn)"}},
@@ -120,7 +123,7 @@ TEST(SpiritDropLevelChecks, ADropDrawsOnlyLevelsASpiritCanHave) {
 
 // The six served texts of a row, one of them (by column) left empty.
 std::map<std::string, std::string> Texts(const std::string& empty) {
-    std::map<std::string, std::string> cells{{"sc", "旅途"}, {"tc", "旅途"}, {"jp", "旅"},
+    std::map<std::string, std::string> cells{{"sc", "旅途"},     {"tc", "旅途"}, {"jp", "旅"},
                                              {"en", "The road"}, {"kr", "여정"}, {"ru", "Путь"}};
     if (!empty.empty()) cells[empty] = "";
     return cells;
@@ -135,11 +138,13 @@ TEST(DiaryAndStoryTextChecks, AnEmptyTextIsRefusedNamingItsRowAndLanguage) {
     const Case cases[] = {
         {"Diary", "", {"", 0, "", ""}},
         {"Story", "", {"", 0, "", ""}},
-        {"Diary", "sc",
+        {"Diary",
+         "sc",
          {"Diary", 3, "sc", "the Simplified Chinese text of diary entry 'Diary_2' is empty"}},
         {"Diary", "jp", {"Diary", 3, "jp", "the Japanese text of diary entry 'Diary_2' is empty"}},
         {"Diary", "ru", {"Diary", 3, "ru", "the Russian text of diary entry 'Diary_2' is empty"}},
-        {"Story", "tc",
+        {"Story",
+         "tc",
          {"Story", 3, "tc", "the Traditional Chinese text of story 'Ending' is empty"}},
         {"Story", "en", {"Story", 3, "en", "the English text of story 'Ending' is empty"}},
         {"Story", "kr", {"Story", 3, "kr", "the Korean text of story 'Ending' is empty"}},
@@ -182,9 +187,9 @@ TEST(TriggeredStoryChecks, TheStoriesTheGameTriggersByNameAreThere) {
                                  {"Ending", "StageClear", "DragonCave_3"}};
     struct Case {
         const char* name;
-        const char* left;      // the key of the row left out, "" for none
-        const char* swapped;   // that row's trigger instead of its own, "" to leave it out
-        std::string reason;    // "" when accepted
+        const char* left;     // the key of the row left out, "" for none
+        const char* swapped;  // that row's trigger instead of its own, "" to leave it out
+        std::string reason;   // "" when accepted
     };
     const Case cases[] = {
         {"all of them", "", "", ""},
@@ -194,7 +199,8 @@ TEST(TriggeredStoryChecks, TheStoriesTheGameTriggersByNameAreThere) {
          "no StageIn story for 'Bridge_2', which opens the exception stages"},
         {"no rebirth story", "Reborn-1", "", "no TutorialReborn story"},
         {"no spirit story", "Spirit", "", "no TutorialSpirit story"},
-        {"no ending", "Ending", "", "no StageClear story for 'DragonCave_3', the last stage of the last area"},
+        {"no ending", "Ending", "",
+         "no StageClear story for 'DragonCave_3', the last stage of the last area"},
         {"the ending on entering the last stage", "Ending", "StageIn",
          "no StageClear story for 'DragonCave_3', the last stage of the last area"},
     };
@@ -215,8 +221,7 @@ TEST(TriggeredStoryChecks, TheStoriesTheGameTriggersByNameAreThere) {
                                      {"nextStory", "a"}});
         }
         fixture.Write();
-        ExpectRefusal(fixture, checks,
-                      {"Story", 1, "trigger", c.reason});
+        ExpectRefusal(fixture, checks, {"Story", 1, "trigger", c.reason});
     }
 }
 

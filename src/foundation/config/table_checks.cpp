@@ -768,8 +768,7 @@ void AreaExceptionStages(const TableSet& set) {
     const auto& areas = set.config.area.dataArray;
     for (std::size_t r = 0; r < areas.size(); ++r) {
         if (!withStage.contains(areas[r].Key())) {
-            set.Fail("Area", r, "key",
-                     "the area '" + areas[r].Key() + "' has no exception stage");
+            set.Fail("Area", r, "key", "the area '" + areas[r].Key() + "' has no exception stage");
         }
     }
     // A slot plays level cleared + 1 and counts the rows of its key as its levels: they run
@@ -846,8 +845,8 @@ void CheckServedTexts(const TableSet& set, std::string_view table, std::string_v
                                        std::string(table));
             if (!schema.columns[static_cast<std::size_t>(index)].format(rows[r]).empty()) continue;
             set.Fail(table, r, language.column,
-                     "the " + std::string(language.name) + " text of " + std::string(what) +
-                         " '" + key + "' is empty");
+                     "the " + std::string(language.name) + " text of " + std::string(what) + " '" +
+                         key + "' is empty");
         }
     }
 }
