@@ -425,7 +425,8 @@ def diary_pages():
 
 
 def build_diary():
-    # The page shows `title` after its date label, as it stands in every language: a date.
+    # The page dates an entry by its unlock; `title`, which it does not read, keeps the page's
+    # date in the world's calendar, the same in every language.
     return [{"id": f"Diary_{i + 1}", "title": diary_date(i), **bare(text), "clearstageid": stage}
             for i, (stage, text) in enumerate(diary_pages())]
 
