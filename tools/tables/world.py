@@ -260,9 +260,10 @@ def build_exceptions(areas, stages):
     for i, area_row in enumerate(areas):
         area = area_row["key"]
         key = area + "_Ex"
-        # Later areas, whose fights take longer, stay open longer: up to half a day.
+        # Later areas stay open longer, up to half a day.
         ex_stages.append({"belongArea": area, "exceptionStageKey": key,
-                          "exceptionStageName": f"{EX_NAME_STEM.get(area, area)}-{i + 1}", "duration": min(4 + 2 * i, 12)})
+                          "exceptionStageName": f"{EX_NAME_STEM.get(area, area)}-{i + 1}",
+                          "duration": min(4 + 2 * i, 12)})
         ref = staff_reference(area_row, stage_rows)
         last = stage_rows[area_row["stages"][-1]]
         for level in range(1, EX_LEVELS + 1):
