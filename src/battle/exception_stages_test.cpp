@@ -1,6 +1,7 @@
 // The exception stages: how many slots the progress allows, when they appear and disappear on
 // the trusted clock, the forced opening and its prices, and a level played to a win and to a
-// loss with its rewards, in a headless battle.
+// loss with its rewards, in a headless battle; and every area's exception stage of the game's
+// own tables entered as a player would.
 #include "battle/exception_stages.h"
 
 #include <gtest/gtest.h>
@@ -8,10 +9,12 @@
 #include "battle/hero.h"
 #include "battle/hero_persistence.h"
 #include "battle/monster.h"
+#include "battle/stage_templates.h"
 #include "battle/testing/ex_stage_fixture.h"
 #include "economy/ads_manager.h"
 #include "engine/log_base.h"
 #include "engine/random/random.h"
+#include "engine/render/sprite_renderer.h"
 #include "foundation/save/counter_store.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/save/stage_save_store.h"
@@ -558,6 +561,68 @@ TEST_F(ExStageTest, MonstersOfALevelCarryItsBonusesAndTheStageEventsNameIt) {
     ExStage::ReturnToNormalStage();
     Frames(2);
     for (Monster* m : Alive()) EXPECT_LT(m->maxHp, 1000);
+}
+
+}  // namespace
+}  // namespace ashvale
+
+namespace ashvale {
+namespace {
+
+// The game's own tables: every area's exception stage, entered from the area's first stage.
+class ShippedExStageTest : public testing::ExStageFixture {
+  protected:
+    void BuildShippedBattle() {
+        PublishDefaultTables();
+        BattleScene::RegisterTemplates();
+        battle = BattleScene::Build();
+        Frames(1);
+    }
+};
+
+TEST_F(ShippedExStageTest, EveryAreasExceptionStageOpensOnItsBackgroundWithItsFirstLevel) {
+    BuildShippedBattle();
+    const TableRegistry& tables = TableRegistry::Current();
+    for (const AreaData& area : tables.AreaDataArray()) {
+        SCOPED_TRACE(area.Key());
+        const ExceptionStageData* row = nullptr;
+        for (const ExceptionStageData& ex : tables.ExceptionStageDataArray())
+            if (ex.BelongArea() == area.Key()) row = row ? row : &ex;
+        ASSERT_NE(row, nullptr);
+        LoopStage::Enter(area.Stages().front());
+        Frames(1);
+        ExStageProgress& slot = OpenSlot(row->ExceptionStageKey());
+        const ExceptionLevelData* level = slot.CurrentLevelData();
+        ASSERT_NE(level, nullptr);
+        ASSERT_TRUE(ExStage::HasException(area.Key()));
+        ExStage::Enter(area.Key());
+        Frames(2);
+        ASSERT_EQ(BaseStage::CurrentStageId(), area.Key() + "_Ex");
+        ASSERT_TRUE(ExStage::IsInExStage());
+        engine::Transform* bg =
+            BaseStage::Current->transform()->Find(StageTemplates::kBackgroundName);
+        ASSERT_NE(bg, nullptr);
+        const auto* sprite = bg->gameObject()->GetComponent<engine::SpriteRenderer>();
+        ASSERT_TRUE(sprite && sprite->sprite);
+        EXPECT_NE(sprite->sprite->Path().find(StageTemplates::BackgroundOf(area.Key())),
+                  std::string::npos)
+            << sprite->sprite->Path();
+        EXPECT_FALSE(sprite->sprite->IsPlaceholder());
+        // The first triple comes at once, with the level's bonuses on its row's values.
+        const auto alive = Alive();
+        ASSERT_FALSE(alive.empty());
+        for (Monster* m : alive) {
+            EXPECT_EQ(m->Key(), level->Monster()[0]);
+            const MonsterData* base = tables.MonsterDataByKey().Find(m->Key());
+            ASSERT_NE(base, nullptr);
+            EXPECT_EQ(m->maxHp, base->MaxHp() + level->MaxHp());
+            EXPECT_EQ(m->atk, base->Atk() + level->Atk());
+        }
+        ExStage::ReturnToNormalStage();
+        Frames(2);
+        EXPECT_EQ(BaseStage::CurrentStageId(), area.Stages().front());
+        ExStage::ProgressList.clear();
+    }
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // English and Russian: the map on the forest with its exception stage open
 // (map_page_<language>.png), the forced-open window (map_open_wnd_<language>.png),
 // the info window (exstage_info_<language>.png), the leaving dialog
-// (exstage_cancel_<language>.png) and the end popups (exstage_<popup>_<language>.png).
+// (exstage_cancel_<language>.png) and the end popups (exstage_<popup>_<language>.png); and the
+// last level of every area's exception stage on the map and in its info window.
 #include <gtest/gtest.h>
 
 #include "battle/exstage_windows.h"
@@ -90,6 +91,53 @@ TEST_F(MapPageRender, TheMapAndTheExceptionStageWindowsInEnglishAndRussian) {
             DestroyImmediate(go);
             Frames(1);
         }
+    }
+}
+
+// Every area's exception stage at its last level, the one with the most boosts and the largest
+// rewards: its button on the map and its info window laid out in the six languages, the last
+// area's drawn in English and Russian (map_page_last_area_<language>.png,
+// exstage_info_last_area_<language>.png).
+class ExStageAreasRender : public ashvale::testing::PagesRenderFixture {};
+
+TEST_F(ExStageAreasRender, EveryAreasLastLevelLaysOutOnTheMapAndInItsInfoWindow) {
+    Graphics::clearColor = Color::Black();
+    StartGame();
+    SaveManager::data().Save(ExStage::kStorySaveKey, true);
+    const auto& areas = TableRegistry::Current().AreaDataArray();
+    ClearAreas(static_cast<int>(areas.size()));
+    UiManager::SwitchPanel(UiManager::MainPanel::Map);
+    RunSeconds(1.5);
+    ASSERT_NE(Map::Instance.Get(), nullptr);
+    for (const AreaData& area : areas) {
+        SCOPED_TRACE(area.Key());
+        ExStage::ProgressList.clear();
+        ExStageProgress& slot = OpenSlot(area.Key() + "_Ex");
+        slot.clearedLevel = slot.MaxLevel() - 1;
+        ASSERT_NE(slot.CurrentLevelData(), nullptr);
+        Map::Instance->SelectArea(area.Key());
+        RunSeconds(0.3);
+        ExpectLaidOut(Map::Instance->gameObject(), "Map Page " + area.Key());
+        const bool last = &area == &areas.back();
+        if (last)
+            for (const char* language : {"English", "Russian"}) {
+                LocalizationManager::Instance()->ChangeLanguage(language);
+                RunSeconds(0.3);
+                (void)Shot(std::string("map_page_last_area_") + language + ".png");
+            }
+        ExStageInfo::Open(area.Key());
+        RunSeconds(0.5);
+        ASSERT_TRUE(ExStageInfo::IsOpen());
+        GameObject* info = engine::FindObjectOfType<ExStageInfo>()->gameObject();
+        ExpectLaidOut(info, "ExStageInfo " + area.Key());
+        if (last)
+            for (const char* language : {"English", "Russian"}) {
+                LocalizationManager::Instance()->ChangeLanguage(language);
+                RunSeconds(0.3);
+                (void)Shot(std::string("exstage_info_last_area_") + language + ".png");
+            }
+        ExStageInfo::StaticClose();
+        Frames(1);
     }
 }
 

@@ -1,9 +1,12 @@
 // The spirit draws in the running game: the spirit page's summon button opens the offers
 // window on the draw tab; a paid draw there takes the hero's crystals, shows the new-spirit
 // popup and is on the disk while the popup is open; an ad draw runs on the game's ads; a reward
-// popup's spirits reach the collection through the same popup.
+// popup's spirits reach the collection through the same popup; every area's exception stage
+// gives spirits of its own area.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 
 #include "battle/base_stage.h"
@@ -185,6 +188,57 @@ TEST_F(SpiritsWiringTest, AnExceptionWinKilledWithItsSpiritWindowOpenKeepsLevelR
     ASSERT_EQ(slots.size(), 1u);
     EXPECT_EQ(slots[0].clearedLevel, 1);
     EXPECT_EQ(OpenWindow<ExceptionStageWinSpiritUiView>(), nullptr);
+}
+
+// The first level of every area's exception stage won and collected on the game's tables: each
+// gives spirits met in its own area, at levels of its drop row that a spirit can have, and a
+// restart reads every one of them back at the same level.
+TEST_F(SpiritsWiringTest, EveryAreasFirstExceptionWinGivesSpiritsOfItsAreaThatKeepTheirLevels) {
+    StartGame();
+    const auto& tables = TableRegistry::Current();
+    ClearAreas(static_cast<int>(tables.AreaDataArray().size()));
+    for (const AreaData& area : tables.AreaDataArray()) {
+        SCOPED_TRACE(area.Key());
+        const std::int32_t before = SpiritsController::hasAmount();
+        OpenSlot(area.Key() + "_Ex");
+        ExStage::Enter(area.Key());
+        Frames(2);
+        ASSERT_TRUE(ExStage::IsInExStage());
+        ExStageEndPopupWithBonus* win = nullptr;
+        for (int i = 0; i < 3000 && !win; ++i) {
+            if (BaseStage::Current)
+                for (Monster* m : BaseStage::Current->GetCurAliveEnemies()) m->SetHp(0);
+            Frames(1);
+            win = OpenWindow<ExStageEndPopupWithBonus>();
+        }
+        ASSERT_NE(win, nullptr);
+        ASSERT_GE(ExStage::BonusSpiritNum, 1);  // a win pays at least what its level shows
+        EXPECT_EQ(ExStage::BonusSpiritDrop, area.Key() + "-1");
+        win->returnBtn->onClick.Invoke();
+        Frames(1);
+        auto* spirits = OpenWindow<ExceptionStageWinSpiritUiView>();
+        ASSERT_NE(spirits, nullptr);
+        spirits->closeBtn->onClick.Invoke();
+        Frames(2);
+        EXPECT_FALSE(ExStage::IsInExStage());
+        EXPECT_GT(SpiritsController::hasAmount(), before);
+    }
+    std::map<std::string, std::int32_t> levels;
+    for (const auto& m : SpiritsController::models()) {
+        SCOPED_TRACE(m->MeetAreaKey());
+        const SpiritDropData* drop = tables.SpiritDropDataByKey().Find(m->MeetAreaKey() + "-1");
+        ASSERT_NE(drop, nullptr);
+        EXPECT_GE(m->Lv(), drop->MinLv());
+        EXPECT_LE(m->Lv(), std::max(drop->MinLv(), drop->MaxLv() - 1));
+        EXPECT_LE(m->Lv(), SpiritModel::MaxLv);
+        levels[m->Key()] = m->Lv();
+    }
+    EXPECT_EQ(levels.size(), tables.AreaDataArray().size());
+    ASSERT_TRUE(SaveManager::Save("test"));
+    Kill();
+    std::map<std::string, std::int32_t> read;
+    for (const auto& m : SpiritsController::models()) read[m->Key()] = m->Lv();
+    EXPECT_EQ(read, levels);
 }
 
 }  // namespace

@@ -281,6 +281,55 @@ TEST_F(BookInPlay, TheDiaryShowsTheNewestUnreadEntryAndAnEmptyTableShowsNothing)
     ExpectLaidOut(book->gameObject(), "Book (empty diary)");
 }
 
+TEST_F(BookInPlay, EveryDiaryEntryUnlockedByItsStageReadsLaidOutInTheSixLanguages) {
+    StartGame();
+    // Every stage cleared a day apart, in table order: each entry unlocks with its own stage.
+    const auto& rows = TableRegistry::Current().DiaryDatas();
+    DateTime cleared(2026, 12, 1, 9, 0, 0);
+    for (const StageData& stage : TableRegistry::Current().StageDataArray()) {
+        SaveManager::data().Save("ClearTime_" + stage.Key(), cleared);
+        cleared = cleared.AddDays(1);
+    }
+    BookManager* book = OpenBook(BookManager::Diary);
+    ASSERT_NE(book, nullptr);
+    DiaryCtrl* diary = DiaryCtrl::Instance();
+    ASSERT_NE(diary, nullptr);
+    Frames(2);
+    ASSERT_EQ(diary->models.size(), rows.size());
+    for (DiaryModel& entry : diary->models) {
+        SCOPED_TRACE(entry.Key());
+        EXPECT_TRUE(entry.isUnlock());
+        EXPECT_FALSE(entry.clearStageName().empty()) << entry.ClearStageId();
+        diary->ShowDiary(entry);
+        Frames(1);
+        EXPECT_EQ(diary->Shown(), &entry);
+        EXPECT_EQ(diary->text->text(), entry.Text());
+        ExpectLaidOut(book->gameObject(), "Book (diary " + entry.Key() + ")");
+    }
+    // The list scrolls, so the layout check lets its texts run on; an entry's date and place
+    // must still fit the entry, or the place runs over the date.
+    for (const std::string_view language :
+         {LocalizationManager::SimplifiedChinese, LocalizationManager::TraditionalChinese,
+          LocalizationManager::Japanese, LocalizationManager::English, LocalizationManager::Korean,
+          LocalizationManager::Russian}) {
+        SCOPED_TRACE(std::string(language));
+        localization->ChangeLanguage(std::string(language));
+        Frames(1);
+        UiSystem::UpdateLayoutIfChanged();
+        Transform* pages = diary->pagesGroup->transform();
+        for (int i = 0; i < pages->childCount(); ++i) {
+            for (const char* part : {"Texts/Title", "Texts/Stage"}) {
+                const Text* t = pages->GetChild(i)->Find(part)->gameObject()->GetComponent<Text>();
+                EXPECT_LE(t->preferredHeight(), t->rectTransform()->rect().height + 1)
+                    << pages->GetChild(i)->gameObject()->name << " " << part << " \"" << t->text()
+                    << "\"";
+            }
+        }
+        if (language == LocalizationManager::Russian) Shot("book_diary_last_ru.png");
+    }
+    Shots("book_diary_last");
+}
+
 TEST_F(BookInPlay, TheTipsPageOpensOnItsFirstTabAtTheTopAndTheBackKeyClosesIt) {
     StartGame();
     BookManager* book = OpenBook();

@@ -38,7 +38,7 @@ constexpr float kRowIcon = 120;
 constexpr float kRewardWidth = 310;
 constexpr float kAdButton = 110;
 constexpr float kStatRow = 54;
-constexpr float kDiaryListWidth = 400, kDiaryEntryHeight = 150;
+constexpr float kDiaryListWidth = 400, kDiaryEntryHeight = 210;
 constexpr std::array<TextKey, BookManager::kTabCount> kTabKeys = {
     book_text::TagIllustration, book_text::TagAchievement, book_text::TagStats,
     book_text::TagDiary};

@@ -1,12 +1,14 @@
 // The story panel and the offline bonus window as a player sees them, through the game's own
 // renderer: the intro over the first stage, the offline window before and after its ad, each
-// laid out in the six languages, and the seven story pictures on one contact sheet.
+// laid out in the six languages, the ending after the last boss, and every story row's picture
+// on one contact sheet.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "battle/loop_stage.h"
 #include "battle/testing/pages_fixture.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/testing/sheets.h"
@@ -58,6 +60,32 @@ TEST_F(StoryRender, TheIntroOverTheFirstStage) {
     });
 }
 
+TEST_F(StoryRender, TheEndingAfterTheLastBossInTwoPanels) {
+    Graphics::clearColor = Color::Black();
+    StartGame();
+    auto* story = FindObjectOfType<StoryPanelUiController>();
+    ASSERT_NE(story, nullptr);
+    while (story->IsShowing()) story->Close();
+    RunSeconds(1);
+    story->ClearStageAction(LoopStage::LastStageId());
+    ASSERT_TRUE(story->IsShowing());
+    EXPECT_EQ(story->CurrentStory()->Key(), "Ending");
+    RunSeconds(1);
+    ExpectLaidOut(story->gameObject(), "Story Panel (ending)");
+    ShotsInEnglishAndJapanese("story_ending");
+    story->Close();
+    ASSERT_TRUE(story->IsShowing());
+    EXPECT_EQ(story->CurrentStory()->Key(), "Ending-2");
+    ExpectLaidOut(story->gameObject(), "Story Panel (ending, second)");
+    ShotsInEnglishAndJapanese("story_ending2");
+    story->Close();
+    EXPECT_FALSE(story->IsShowing());
+    EXPECT_EQ(Time::timeScale, 1);
+    // Seen once: a later clear of the last stage shows nothing.
+    story->ClearStageAction(LoopStage::LastStageId());
+    EXPECT_FALSE(story->IsShowing());
+}
+
 TEST_F(StoryRender, TheOfflineWindowBeforeAndAfterTheAd) {
     Graphics::clearColor = Color::Black();
     StartGame();
@@ -96,15 +124,17 @@ TEST_F(StoryPictures, EveryStoryRowsPictureOnOneSheet) {
     Graphics::SetRenderer(&renderer);
     Graphics::clearColor = Color{0.95f, 0.89f, 0.76f, 1};
     const auto& rows = TableRegistry(GameTables()).GetSceneTables().story.dataArray;
-    ASSERT_EQ(rows.size(), 7u);
-    constexpr float kSide = 500, kGap = 20;
+    ASSERT_FALSE(rows.empty());
+    // Three to a row, as many rows as the table needs (up to five fill the sheet).
+    constexpr std::size_t kColumns = 3;
+    constexpr float kSide = 330, kGap = 20;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const float x = kGap + static_cast<float>(i % 2) * (kSide + kGap) + 20;
-        const float y = 1920 - (kGap + static_cast<float>(i / 2 + 1) * (kSide / 1.1f + kGap));
-        Box(rows[i].Key(), canvas->transform(), x, y, kSide / 1.1f, kSide / 1.1f)
+        const float x = kGap + static_cast<float>(i % kColumns) * (kSide + kGap);
+        const float y = 1920 - static_cast<float>(i / kColumns + 1) * (kSide + kGap);
+        Box(rows[i].Key(), canvas->transform(), x, y, kSide, kSide)
             ->GetComponent<Image>()
             ->SetSprite(Sprites::Load(StoryPanelUiController::kPicturePrefix + rows[i].PicName(),
-                                      455, 455));
+                                      static_cast<int>(kSide), static_cast<int>(kSide)));
     }
     Frames(1);
     ASSERT_TRUE(engine::testing::SaveSheet(renderer, "story_pictures.png"));

@@ -1,4 +1,6 @@
 """Statistics, achievements, quests, login bonus, info texts, diary, story and tutorials."""
+import datetime
+
 from lang import L, run, bare, fmt
 from world import AREA_KEYS, AREA_NAME, M, stage_keys
 
@@ -317,32 +319,116 @@ def build_info():
     return [{"key": k, **run("title", t), **run("desc", d)} for k, t, d in INFO]
 
 
-DIARY = [
-    ("Diary_1", "Forest_1", L("旅途开始了。雾很浓，但我听见了远处的狼嚎。", "旅途開始了。霧很濃，但我聽見了遠處的狼嚎。", "旅が始まった。霧は濃いが、遠くで狼の遠吠えが聞こえた。",
-                              "The journey begins. The mist is thick, but I hear wolves howling far away.", "여정이 시작되었다. 안개가 짙지만 멀리서 늑대 울음소리가 들린다.",
-                              "Путь начался. Туман густой, но вдали слышен волчий вой.")),
-    ("Diary_2", "Forest_5", L("古树守卫倒下了。森林似乎在向我道谢。", "古樹守衛倒下了。森林似乎在向我道謝。", "古木の番人が倒れた。森が礼を言っているようだ。",
-                              "The Treant Warden has fallen. The forest seems to thank me.", "고목 파수꾼이 쓰러졌다. 숲이 내게 고마워하는 것 같다.",
-                              "Древесный страж пал. Кажется, лес благодарит меня.")),
-    ("Diary_3", "Relic_1", L("遗迹的墙上刻着我看不懂的文字。", "遺跡的牆上刻著我看不懂的文字。", "遺跡の壁に読めない文字が刻まれている。",
-                             "The relic walls bear writing I cannot read.", "유적 벽에 읽을 수 없는 글자가 새겨져 있다.",
-                             "На стенах руин высечены письмена, которые я не могу прочесть.")),
-    ("Diary_4", "Relic_5", L("守护者苏醒又沉睡。它守护的秘密，是一张古老的地图。", "守護者甦醒又沉睡。它守護的秘密，是一張古老的地圖。", "守護者は目覚め、また眠った。守っていた秘密は古い地図だった。",
-                             "The guardian woke and slept again. The secret it kept was an old map.", "수호자가 깨어났다 다시 잠들었다. 그것이 지킨 비밀은 오래된 지도였다.",
-                             "Хранитель проснулся и вновь уснул. Он хранил старую карту.")),
-    ("Diary_5", "Bridge_1", L("桥下是看不见底的深渊，风里混着强盗的笑声。", "橋下是看不見底的深淵，風裡混著強盜的笑聲。", "橋の下は底の見えない谷。風に盗賊の笑い声が混じる。",
-                              "Below the bridge lies a bottomless abyss; the wind carries bandits' laughter.", "다리 아래는 끝없는 심연이고 바람에 도적들의 웃음소리가 섞여 있다.",
-                              "Под мостом — бездонная пропасть, ветер доносит смех разбойников.")),
-    ("Diary_6", "Bridge_5", L("强盗头目认输了，他说地图的终点是巨龙的巢穴。", "強盜頭目認輸了，他說地圖的終點是巨龍的巢穴。", "盗賊の頭は降参し、地図の終点は竜の巣だと言った。",
-                              "The bandit chief gave in. He says the map ends at the dragon's lair.", "도적 두목이 항복했다. 지도의 끝은 용의 둥지라고 한다.",
-                              "Главарь сдался. Он говорит, что карта ведёт к логову дракона.")),
-]
+# Each area's diary: a page on reaching its first stage and one on clearing its last.
+AREA_DIARY = {
+    "Forest": (
+        L("旅途开始了。雾很浓，但我听见了远处的狼嚎。", "旅途開始了。霧很濃，但我聽見了遠處的狼嚎。", "旅が始まった。霧は濃いが、遠くで狼の遠吠えが聞こえた。",
+          "The journey begins. The mist is thick, but I hear wolves howling far away.", "여정이 시작되었다. 안개가 짙지만 멀리서 늑대 울음소리가 들린다.",
+          "Путь начался. Туман густой, но вдали слышен волчий вой."),
+        L("古树守卫倒下了。森林似乎在向我道谢。", "古樹守衛倒下了。森林似乎在向我道謝。", "古木の番人が倒れた。森が礼を言っているようだ。",
+          "The Treant Warden has fallen. The forest seems to thank me.", "고목 파수꾼이 쓰러졌다. 숲이 내게 고마워하는 것 같다.",
+          "Древесный страж пал. Кажется, лес благодарит меня.")),
+    "Relic": (
+        L("遗迹的墙上刻着我看不懂的文字。", "遺跡的牆上刻著我看不懂的文字。", "遺跡の壁に読めない文字が刻まれている。",
+          "The relic walls bear writing I cannot read.", "유적 벽에 읽을 수 없는 글자가 새겨져 있다.",
+          "На стенах руин высечены письмена, которые я не могу прочесть."),
+        L("守护者苏醒又沉睡。它守护的秘密，是一张古老的地图。", "守護者甦醒又沉睡。它守護的秘密，是一張古老的地圖。", "守護者は目覚め、また眠った。守っていた秘密は古い地図だった。",
+          "The guardian woke and slept again. The secret it kept was an old map.", "수호자가 깨어났다 다시 잠들었다. 그것이 지킨 비밀은 오래된 지도였다.",
+          "Хранитель проснулся и вновь уснул. Он хранил старую карту.")),
+    "Bridge": (
+        L("桥下是看不见底的深渊，风里混着强盗的笑声。", "橋下是看不見底的深淵，風裡混著強盜的笑聲。", "橋の下は底の見えない谷。風に盗賊の笑い声が混じる。",
+          "Below the bridge lies a bottomless abyss; the wind carries bandits' laughter.", "다리 아래는 끝없는 심연이고 바람에 도적들의 웃음소리가 섞여 있다.",
+          "Под мостом — бездонная пропасть, ветер доносит смех разбойников."),
+        L("强盗头目认输了，他说地图的终点是巨龙的巢穴。", "強盜頭目認輸了，他說地圖的終點是巨龍的巢穴。", "盗賊の頭は降参し、地図の終点は竜の巣だと言った。",
+          "The bandit chief gave in. He says the map ends at the dragon's lair.", "도적 두목이 항복했다. 지도의 끝은 용의 둥지라고 한다.",
+          "Главарь сдался. Он говорит, что карта ведёт к логову дракона.")),
+    "Village": (
+        L("村子一片寂静。门在风中吱呀作响，却没有人回应我的呼唤。", "村子一片寂靜。門在風中吱呀作響，卻沒有人回應我的呼喚。", "村は静まり返っている。風で扉がきしむが、呼びかけに答える者はいない。",
+          "The village is silent. Doors creak in the wind, but no one answers my call.", "마을은 고요하다. 바람에 문이 삐걱거리지만 내 부름에 답하는 이는 없다.",
+          "В деревне тихо. Двери скрипят на ветру, но на мой зов никто не отвечает."),
+        L("最后一道黑影离开了村中广场。也许有一天，村民们会回家。", "最後一道黑影離開了村中廣場。也許有一天，村民們會回家。", "最後の影が村の広場から消えた。いつか村人たちも帰ってくるだろう。",
+          "The last shadow has left the village square. One day, perhaps, the villagers will come home.", "마지막 그림자가 마을 광장을 떠났다. 언젠가 주민들도 돌아올지 모른다.",
+          "Последняя тень покинула площадь. Быть может, однажды жители вернутся домой.")),
+    "Mine": (
+        L("矿坑吞没了火把的光。深处有什么东西在呼吸。", "礦坑吞沒了火把的光。深處有什麼東西在呼吸。", "鉱山は松明の明かりを飲み込む。奥深くで何かが息をしている。",
+          "The mine swallows the light of my torch. Something deep below is breathing.", "광산이 횃불 빛을 삼킨다. 저 깊은 곳에서 무언가 숨을 쉬고 있다.",
+          "Шахта поглощает свет факела. Где-то в глубине что-то дышит."),
+        L("最深的坑道又安静了下来。岩壁里的水晶闪闪发光，仿佛在道谢。", "最深的坑道又安靜了下來。岩壁裡的水晶閃閃發光，彷彿在道謝。", "一番深い坑道に静けさが戻った。壁の水晶が礼を言うように光っている。",
+          "The deepest tunnel is quiet again. The crystals in the walls glow as if to thank me.", "가장 깊은 갱도가 다시 조용해졌다. 벽 속 수정들이 고마워하듯 빛난다.",
+          "Самый глубокий штрек снова затих. Кристаллы в стенах сияют, будто благодарят.")),
+    "Hill": (
+        L("山丘上的风差点把我吹倒，到处都是飞舞的羽毛。", "山丘上的風差點把我吹倒，到處都是飛舞的羽毛。", "丘の風に危うく吹き飛ばされそうになった。羽根がそこら中に舞っている。",
+          "The wind on the hill nearly knocked me over. Feathers fly everywhere.", "언덕의 바람에 하마터면 넘어질 뻔했다. 사방에 깃털이 날린다.",
+          "Ветер на холме едва не сбил меня с ног. Повсюду летят перья."),
+        L("风暴平息了。从山顶望去，能看见远处的高原。", "風暴平息了。從山頂望去，能看見遠處的高原。", "嵐はおさまった。丘の上から、その先の高原が見える。",
+          "The storm has died down. From the hilltop I can see the plateau beyond.", "폭풍이 잦아들었다. 언덕 꼭대기에서 저 너머 고원이 보인다.",
+          "Буря утихла. С вершины холма видно плато вдали.")),
+    "Planum": (
+        L("高原一直延伸到天边。游牧民的鼓声在草原上回荡。", "高原一直延伸到天邊。遊牧民的鼓聲在草原上迴盪。", "高原は空の果てまで続いている。遊牧の民の太鼓が草原に響く。",
+          "The plateau stretches to the sky. The nomads' drums echo over the grass.", "고원이 하늘 끝까지 펼쳐져 있다. 유목민의 북소리가 초원에 울린다.",
+          "Плато тянется до самого неба. Над травой разносится бой кочевых барабанов."),
+        L("游牧民放下了旗帜，让我向沙漠走去。", "遊牧民放下了旗幟，讓我向沙漠走去。", "遊牧の民は旗を下ろし、砂漠へ向かう道を開けてくれた。",
+          "The nomads lowered their banners and let me pass toward the desert.", "유목민들이 깃발을 내리고 사막으로 가는 길을 내주었다.",
+          "Кочевники опустили знамёна и пропустили меня к пустыне.")),
+    "Oasis": (
+        L("靴子里灌满了沙，脖子被太阳晒得发烫。前方的泉水像是海市蜃楼。", "靴子裡灌滿了沙，脖子被太陽曬得發燙。前方的泉水像是海市蜃樓。", "靴の中は砂だらけ、首筋は日に焼けて熱い。前の泉は蜃気楼のようだ。",
+          "Sand in my boots, sun on my neck. The spring ahead looks like a mirage.", "신발엔 모래가 가득하고 목덜미는 햇볕에 달아올랐다. 앞의 샘은 신기루 같다.",
+          "В сапогах песок, шею жжёт солнце. Родник впереди похож на мираж."),
+        L("我终于喝到了绿洲的水，那味道像古老的故事。", "我終於喝到了綠洲的水，那味道像古老的故事。", "ついにオアシスの水を飲んだ。古い物語のような味がした。",
+          "At last I drank from the oasis. The water tasted of old stories.", "드디어 오아시스의 물을 마셨다. 오래된 이야기 같은 맛이 났다.",
+          "Наконец я напился из оазиса. Вода отдавала старыми сказаниями.")),
+    "Swamp": (
+        L("沼泽里的每一口空气都是苦的。我用布蒙住脸，继续前进。", "沼澤裡的每一口空氣都是苦的。我用布矇住臉，繼續前進。", "沼では息をするたびに苦い。布で顔を覆って先へ進む。",
+          "Every breath in the swamp tastes bitter. I wrap a cloth over my face and go on.", "늪에서는 숨 쉴 때마다 쓴맛이 난다. 천으로 얼굴을 가리고 나아간다.",
+          "Каждый вдох на болоте горчит. Я закрываю лицо тканью и иду дальше."),
+        L("毒雾渐渐散去，我找到了一条穿过泥潭的石头小路。", "毒霧漸漸散去，我找到了一條穿過泥潭的石頭小路。", "毒の霧が薄れてきた。泥の中を抜ける石の道を見つけた。",
+          "The poison mist is thinning. I found a path of stones through the mud.", "독안개가 옅어지고 있다. 진흙을 가로지르는 돌길을 찾았다.",
+          "Ядовитый туман редеет. Я нашёл каменную тропу через топь.")),
+    "Island": (
+        L("一条漏水的小船把我送上了孤岛。海浪之间隐约可见船帆。", "一條漏水的小船把我送上了孤島。海浪之間隱約可見船帆。", "水漏れする小舟で孤島に着いた。波間に帆が見え隠れする。",
+          "A leaking boat brought me to the island. Sails come and go between the waves.", "물이 새는 작은 배로 섬에 닿았다. 파도 사이로 돛이 언뜻 보인다.",
+          "Дырявая лодка доставила меня на остров. Среди волн мелькают паруса."),
+        L("海盗的旗帜倒下了。一位老水手告诉我，冰封洞窟就在北方。", "海盜的旗幟倒下了。一位老水手告訴我，冰封洞窟就在北方。", "海賊の旗が倒れた。年老いた船乗りが、氷の洞窟は北にあると教えてくれた。",
+          "The pirates' flag is down. An old sailor told me the ice cave lies to the north.", "해적의 깃발이 쓰러졌다. 늙은 선원이 얼음 동굴은 북쪽에 있다고 알려 주었다.",
+          "Пиратский флаг пал. Старый моряк сказал, что ледяная пещера лежит на севере.")),
+    "IceCave": (
+        L("呼出的气都结成了霜。洞壁像玻璃一样透明。", "呼出的氣都結成了霜。洞壁像玻璃一樣透明。", "吐く息が霜になる。洞窟の壁はガラスのように透き通っている。",
+          "My breath turns to frost. The cave walls are as clear as glass.", "내쉬는 숨이 서리가 된다. 동굴 벽이 유리처럼 투명하다.",
+          "Дыхание оседает инеем. Стены пещеры прозрачны, как стекло."),
+        L("冰层裂开，露出了通往更深处的路。我能感到下面升起的热气。", "冰層裂開，露出了通往更深處的路。我能感到下面升起的熱氣。", "氷が割れて、さらに深くへ続く道が現れた。下から熱気が上ってくる。",
+          "The ice cracked open a way further down. I can feel heat rising from it.", "얼음이 갈라지며 더 깊은 곳으로 가는 길이 열렸다. 아래에서 열기가 올라온다.",
+          "Лёд треснул и открыл путь вглубь. Снизу поднимается жар.")),
+    "DragonCave": (
+        L("空气灼热。黑暗中的某处，一颗巨大的心脏在跳动。", "空氣灼熱。黑暗中的某處，一顆巨大的心臟在跳動。", "空気が焼けるようだ。闇のどこかで、巨大な心臓が脈打っている。",
+          "The air burns. Somewhere in the dark a great heart is beating.", "공기가 타는 듯하다. 어둠 어딘가에서 거대한 심장이 뛰고 있다.",
+          "Воздух обжигает. Где-то во тьме бьётся огромное сердце."),
+        L("巨龙看着我，低下了头。我的旅途走到了终点。", "巨龍看著我，低下了頭。我的旅途走到了終點。", "竜は私を見つめ、頭を垂れた。私の旅はここで終わる。",
+          "The dragon looked at me and bowed its head. My journey has reached its end.", "용이 나를 바라보더니 고개를 숙였다. 나의 여정은 끝에 다다랐다.",
+          "Дракон посмотрел на меня и склонил голову. Мой путь подошёл к концу.")),
+}
+# The pages' dates in the world's calendar: one about every five weeks from the first.
+DIARY_START = datetime.date(312, 4, 1)
+
+
+def diary_date(page):
+    day = DIARY_START + datetime.timedelta(days=37 * page + page // 2)
+    return f"{day.year}.{day.month:02d}.{day.day:02d}"
+
+
+def diary_pages():
+    pages = []
+    for area in AREA_KEYS:
+        first, last = AREA_DIARY[area]
+        keys = stage_keys(area)
+        pages += [(keys[0], first), (keys[-1], last)]
+    return pages
 
 
 def build_diary():
-    # The page shows `title` after its date label, as it stands in every language: a date.
-    return [{"id": k, "title": f"312.{4 + i:02d}.{1 + 7 * i:02d}", **bare(text), "clearstageid": stage}
-            for i, (k, stage, text) in enumerate(DIARY)]
+    # The page dates an entry by its unlock; `title`, which it does not read, keeps the page's
+    # date in the world's calendar, the same in every language.
+    return [{"id": f"Diary_{i + 1}", "title": diary_date(i), **bare(text), "clearstageid": stage}
+            for i, (stage, text) in enumerate(diary_pages())]
 
 
 STORY = [
@@ -370,6 +456,20 @@ STORY = [
     ("Spirit", "TutorialSpirit", "", "story_spirit", "a",
      L("一只小精灵跟着你回来了，它想帮助你。", "一隻小精靈跟著你回來了，它想幫助你。", "小さな精霊がついてきた。君を助けたいらしい。", "A little spirit followed you home. It wants to help.",
        "작은 정령이 당신을 따라왔다. 돕고 싶은 모양이다.", "За вами увязался маленький дух. Он хочет помочь.")),
+    # Clearing the last stage of the last area: the dragon of the intro wakes, and the map's
+    # anomalies keep the game going.
+    ("Ending", "StageClear", stage_keys(AREA_KEYS[-1])[-1], "story_ending", "Ending-2",
+     L("巢穴深处，巨龙睁开了双眼。它想起了古老的誓言，再次守护这片大陆。", "巢穴深處，巨龍睜開了雙眼。牠想起了古老的誓言，再次守護這片大陸。",
+       "巣の奥で竜が目を開けた。古い誓いを思い出し、ふたたびこの大陸を守る。",
+       "Deep in the lair the dragon opens its eyes. It remembers its old oath and guards the land once more.",
+       "둥지 깊은 곳에서 용이 눈을 떴다. 오래된 맹세를 떠올린 용은 다시 이 대륙을 지킨다.",
+       "В глубине логова дракон открывает глаза. Он вспоминает древнюю клятву и вновь хранит эту землю.")),
+    ("Ending-2", "Null", "", "story_intro", "a",
+     L("怪物退去，和平归来。但地图上的异变区域仍在闪烁，冒险还在继续。", "怪物退去，和平歸來。但地圖上的異變區域仍在閃爍，冒險還在繼續。",
+       "魔物は退き、平和が戻った。けれど地図には今も異変エリアが光っている。冒険はまだ続く。",
+       "The monsters fall back and peace returns. Yet anomaly areas still glow on the map: the adventure goes on.",
+       "괴물들이 물러나고 평화가 돌아왔다. 하지만 지도에는 아직 이변 지역이 빛난다. 모험은 계속된다.",
+       "Чудовища отступают, и приходит мир. Но на карте всё ещё сияют аномалии: приключение продолжается.")),
 ]
 
 

@@ -1,4 +1,6 @@
 """Areas, stages, monsters, exception stages and the spirit drops they use."""
+import math
+
 from lang import L, run, bare, fmt
 
 AREAS = [
@@ -202,25 +204,70 @@ def build_stages():
     return areas, stages
 
 
-def build_exceptions():
+# An exception stage opens once its area is fully cleared, so its levels are measured against
+# the area's own stage rows: the bonuses grow from the strongest staff monster the area's
+# groups name (a fifth level more than triples its hit points), and the rewards from the area's
+# last first-clear bonus. Retuning an area's monsters or stages carries into its exception stage.
+EX_LEVELS = 5
+BONUS_PER_LEVEL = {"maxHp": 0.5, "atk": 0.3, "mag": 0.3, "def": 0.3, "mad": 0.3}
+GROWTH_PER_LEVEL = 0.01  # a share of the staff's attack gained every second of the fight
+
+
+def staff_reference(area_row, stage_rows):
+    """The largest of each stat among the staff monsters that the area's stage groups name."""
+    names = set()
+    for key in area_row["stages"]:
+        row = stage_rows[key]
+        for g in range(1, 5):
+            names.update(row.get(f"monsterGroup{g}", [])[0::3])
+    return {stat: max(M[name][stat] for name in names) for stat in BONUS_PER_LEVEL}
+
+
+def up(value):
+    """A share of a stat, rounded up so a weak area's monsters still gain something."""
+    return int(math.ceil(value - 1e-9)) if value > 0 else 0
+
+
+def ex_level(area, key, level, ref, last):
+    tier = AREA_KEYS.index(area)
+    normal, boss = roster(area)
+    row = {"key": key, "level": level, "cost": (level + 1) // 2,
+           "crystal": int(last["crystal"] * (0.5 + 0.05 * tier) * level + 0.5),
+           "gold": int(last["gold"] * 0.15 * level + 0.5), "soul": up(last["soul"] * 0.8 * level),
+           "spiritNum": (level + 1) // 2, "spiritDrop": f"{area}-{level}", "area": area,
+           # A win pays at least what the info window shows, spirits included.
+           "minOfSuccess": 1.0, "maxOfSuccess": 1.3, "minOfFailure": 0.1, "maxOfFailure": 0.3,
+           "monster": [normal[0], 1 + level, 0, normal[1], level, 4, normal[2], (level + 1) // 2, 8,
+                       boss, 1, 12],
+           "hit": 2 * level,
+           "dotAtk": 3 if level >= 3 else 0, "takeHp": 2 if level >= 4 else 0,
+           "dizzyProbability": 5 if level >= 5 else 0, "dizzyDuration": 1 if level >= 5 else 0}
+    for stat, share in BONUS_PER_LEVEL.items():
+        row[stat] = up(ref[stat] * share * level)
+    row["atkPerSecond"] = int(ref["atk"] * GROWTH_PER_LEVEL * level)
+    row["magPerSecond"] = int(ref["mag"] * GROWTH_PER_LEVEL * level)
+    return row
+
+
+# The name shows after the map button's label, so the longest area key is shortened; its
+# number is the anomaly's tier, counted by the statistics' highest anomaly level.
+EX_NAME_STEM = {"DragonCave": "Dragon"}
+
+
+def build_exceptions(areas, stages):
     ex_stages, levels = [], []
-    for i, area in enumerate(["Forest", "Relic", "Bridge"]):
+    stage_rows = {s["key"]: s for s in stages}
+    for i, area_row in enumerate(areas):
+        area = area_row["key"]
         key = area + "_Ex"
+        # Later areas stay open longer, up to half a day.
         ex_stages.append({"belongArea": area, "exceptionStageKey": key,
-                          "exceptionStageName": f"{area}-{i + 1}", "duration": 4 + 2 * i})
-        normal, boss = roster(area)
-        for level in range(1, 6):
-            levels.append({"key": key, "level": level, "cost": level, "crystal": 10 * level,
-                           "gold": 500 * level * (i + 1), "soul": 20 * level, "spiritNum": 1 if level % 2 else 0,
-                           "spiritDrop": f"{area}-{level}", "area": area, "minOfSuccess": 0.8, "maxOfSuccess": 1.2,
-                           "minOfFailure": 0.1, "maxOfFailure": 0.3,
-                           "monster": [normal[0], 3 + level, 0, normal[1], 2 + level, 5, boss, 1, 12],
-                           "maxHp": 50 * level * (i + 1), "atk": 3 * level, "mag": 3 * level, "def": level,
-                           "mad": level, "crt": level, "hit": 2 * level, "avd": level,
-                           "takeHp": 2 if level >= 4 else 0, "dotAtk": 3 if level >= 3 else 0,
-                           "dizzyProbability": 5 if level >= 5 else 0, "dizzyDuration": 1 if level >= 5 else 0,
-                           "hurtReturn": 5 if level >= 4 else 0,
-                           "atkPerSecond": level, "magPerSecond": level, "defPerSecond": 0})
+                          "exceptionStageName": f"{EX_NAME_STEM.get(area, area)}-{i + 1}",
+                          "duration": min(4 + 2 * i, 12)})
+        ref = staff_reference(area_row, stage_rows)
+        last = stage_rows[area_row["stages"][-1]]
+        for level in range(1, EX_LEVELS + 1):
+            levels.append(ex_level(area, key, level, ref, last))
     return ex_stages, levels
 
 
@@ -236,17 +283,23 @@ def drop(key, min_lv, max_lv, lines=(70, 25, 5), ranks=(1, 4, 10, 20, 30, 35)):
     return row
 
 
+# A spirit's level is drawn from minLv up to maxLv - 1 and a spirit never passes level 20, so
+# every row keeps its levels within 1 .. 20: the later the area, the higher in that range.
+SPIRIT_MAX_LEVEL = 20
+
+
 def build_spirit_drops(stages, levels):
     rows = []
     for s in stages:
         if s["spirit"] > 0:
-            tier = 1 + AREA_KEYS.index(s["key"].split("_")[0])
-            rows.append(drop(s["key"], tier, 3 * tier, ranks=(1, 3, 8, 20, 33, 35)))
+            tier = AREA_KEYS.index(s["key"].split("_")[0])
+            rows.append(drop(s["key"], 1 + tier, 5 + tier, ranks=(1, 3, 8, 20, 33, 35)))
     # Exception-stage spirits meet the hero in the area named before the "-" of the drop key.
     for l in levels:
-        tier = 1 + AREA_KEYS.index(l["area"])
-        rows.append(drop(l["spiritDrop"], tier + l["level"], 3 * tier + 2 * l["level"], lines=(50, 35, 15),
-                         ranks=(2 + l["level"], 7, 15, 25, 25, 25)))
+        tier = AREA_KEYS.index(l["area"])
+        low = 2 + tier + (l["level"] - 1) // 2
+        rows.append(drop(l["spiritDrop"], low, min(low + 3 + l["level"] // 2, SPIRIT_MAX_LEVEL + 1),
+                         lines=(50, 35, 15), ranks=(2 + l["level"], 7, 15, 25, 25, 25)))
     rows.append(drop("Gacha-Free", 1, 5))
     rows.append(drop("Gacha-Crystal", 3, 10, lines=(40, 40, 20), ranks=(5, 10, 20, 25, 20, 20)))
     rows.append(drop("Gacha-CrystalS", 3, 10, lines=(40, 40, 20), ranks=(100, 0, 0, 0, 0, 0)))
@@ -261,7 +314,7 @@ def build_spirit_drops(stages, levels):
 
 def build():
     areas, stages = build_stages()
-    ex_stages, levels = build_exceptions()
+    ex_stages, levels = build_exceptions(areas, stages)
     return {
         "Area": areas,
         "Stage": stages,

@@ -1,6 +1,7 @@
 // Loads the game's own data set with every check the game runs at start-up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -71,6 +72,57 @@ TEST_F(DefaultData, EveryTextColumnHasTheServedLanguages) {
             }
         }
     });
+}
+
+// Each area's exception stage fights the monsters of the area's own stages, harder and better
+// paid level by level, and its spirits meet the hero in that area.
+TEST_F(DefaultData, EveryAreasExceptionStageFightsItsOwnMonstersHarderLevelByLevel) {
+    ASSERT_NE(set, nullptr);
+    const TableRegistry registry(set);
+    for (const AreaData& area : registry.AreaDataArray()) {
+        SCOPED_TRACE(area.Key());
+        std::set<std::string> own;
+        for (const std::string& id : area.Stages()) {
+            const StageData* s = registry.StageDataByKey().Find(id);
+            ASSERT_NE(s, nullptr) << id;
+            for (const TextList* g : {&s->MonsterGroup1(), &s->MonsterGroup2(), &s->MonsterGroup3(),
+                                      &s->MonsterGroup4(), &s->BossGroup()})
+                for (std::size_t i = 0; i < g->size(); i += 3) own.insert((*g)[i]);
+        }
+        int stages = 0;
+        for (const ExceptionStageData& ex : registry.ExceptionStageDataArray()) {
+            if (ex.BelongArea() != area.Key()) continue;
+            ++stages;
+            EXPECT_NE(ex.ExceptionStageName().find('-'), std::string::npos);
+            EXPECT_GT(ex.Duration(), 0);
+            std::vector<const ExceptionLevelData*> levels;
+            for (const ExceptionLevelData& l : registry.ExceptionLevelDataArray())
+                if (l.Key() == ex.ExceptionStageKey()) levels.push_back(&l);
+            ASSERT_FALSE(levels.empty());
+            std::sort(levels.begin(), levels.end(),
+                      [](auto* a, auto* b) { return a->Level() < b->Level(); });
+            for (std::size_t i = 0; i < levels.size(); ++i) {
+                const ExceptionLevelData& l = *levels[i];
+                SCOPED_TRACE("level " + std::to_string(l.Level()));
+                for (std::size_t m = 0; m < l.Monster().size(); m += 3)
+                    EXPECT_TRUE(own.contains(l.Monster()[m])) << l.Monster()[m];
+                EXPECT_EQ(l.SpiritDrop().substr(0, l.SpiritDrop().find('-')), area.Key());
+                EXPECT_GE(l.MaxOfSuccess(), l.MinOfSuccess());
+                EXPECT_GE(l.MaxOfFailure(), l.MinOfFailure());
+                EXPECT_LT(l.MaxOfFailure(), l.MinOfSuccess());  // a loss pays less than a win
+                EXPECT_GT(l.MaxHp(), 0);
+                if (i == 0) continue;
+                const ExceptionLevelData& before = *levels[i - 1];
+                EXPECT_GT(l.MaxHp(), before.MaxHp());
+                EXPECT_GE(l.Atk(), before.Atk());
+                EXPECT_GT(l.Gold(), before.Gold());
+                EXPECT_GT(l.Soul(), before.Soul());
+                EXPECT_GT(l.Crystal(), before.Crystal());
+                EXPECT_GE(l.SpiritNum(), before.SpiritNum());
+            }
+        }
+        EXPECT_GE(stages, 1);
+    }
 }
 
 // Every UI-text key that the game's code names literally is in the table, so no screen

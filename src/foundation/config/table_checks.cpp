@@ -50,6 +50,10 @@ std::vector<TableCheck> CompletenessTableChecks() {
         {"monster art", table_checks::MonsterArt},
         {"village shop lines", table_checks::VillageShopLines},
         {"equipment rebuild prices", table_checks::EquipmentRebuildPrices},
+        {"area exception stages", table_checks::AreaExceptionStages},
+        {"spirit drop levels", table_checks::SpiritDropLevels},
+        {"diary and story texts", table_checks::DiaryAndStoryTexts},
+        {"triggered stories", table_checks::TriggeredStories},
     };
 }
 
@@ -752,6 +756,140 @@ void EquipmentRebuildPrices(const TableSet& set) {
                 }
             }
         }
+    }
+}
+
+void AreaExceptionStages(const TableSet& set) {
+    KeyViewSet withStage(set.config.exceptionStage.dataArray.size());
+    for (const ExceptionStageData& e : set.config.exceptionStage.dataArray)
+        withStage.insert(e.BelongArea());
+    // Once an area is fully cleared the exception stages pick it; without a row nothing ever
+    // opens there.
+    const auto& areas = set.config.area.dataArray;
+    for (std::size_t r = 0; r < areas.size(); ++r) {
+        if (!withStage.contains(areas[r].Key())) {
+            set.Fail("Area", r, "key", "the area '" + areas[r].Key() + "' has no exception stage");
+        }
+    }
+    // A slot plays level cleared + 1 and counts the rows of its key as its levels: they run
+    // 1, 2, ... without a gap. A stage without levels counts as beaten before it opens, and a
+    // new slot for it would be scheduled every second.
+    std::map<std::string, std::set<std::int32_t>, std::less<>> levelsOf;
+    for (const ExceptionLevelData& l : set.config.exceptionLevel.dataArray)
+        levelsOf[l.Key()].insert(l.Level());
+    const auto& exStages = set.config.exceptionStage.dataArray;
+    for (std::size_t r = 0; r < exStages.size(); ++r) {
+        const std::string& key = exStages[r].ExceptionStageKey();
+        const auto it = levelsOf.find(key);
+        if (it == levelsOf.end()) {
+            set.Fail("ExceptionStage", r, "exceptionStageKey",
+                     "the exception stage '" + key + "' has no level");
+        }
+        std::int32_t expected = 1;
+        for (const std::int32_t level : it->second) {
+            if (level != expected) {
+                set.Fail("ExceptionStage", r, "exceptionStageKey",
+                         "the levels of '" + key + "' run from 1 without a gap; level " +
+                             std::to_string(expected) + " is missing");
+            }
+            ++expected;
+        }
+    }
+}
+
+void SpiritDropLevels(const TableSet& set) {
+    // A spirit's level is drawn from minLv up to maxLv - 1 (minLv alone when that range is
+    // empty), and a spirit stays within 1 .. 20: a higher one would change at the next load.
+    constexpr std::int32_t kHighest = 20;
+    const auto& rows = set.config.spiritDrop.dataArray;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const SpiritDropData& d = rows[r];
+        if (d.MinLv() < 1) {
+            set.Fail("SpiritDrop", r, "minLv",
+                     "is " + std::to_string(d.MinLv()) + "; a spirit's level is at least 1");
+        }
+        const std::int32_t highest = std::max(d.MinLv(), d.MaxLv() - 1);
+        if (highest > kHighest) {
+            set.Fail("SpiritDrop", r, d.MinLv() > kHighest ? "minLv" : "maxLv",
+                     "draws spirits up to level " + std::to_string(highest) +
+                         "; a spirit's level is at most " + std::to_string(kHighest) +
+                         " (maxLv is one above the highest level drawn)");
+        }
+    }
+}
+
+namespace {
+
+struct Language {
+    std::string_view column;
+    std::string_view name;
+};
+// The six languages the game serves, by their bare text columns.
+constexpr std::array<Language, 6> kServedLanguages{{{"sc", "Simplified Chinese"},
+                                                    {"tc", "Traditional Chinese"},
+                                                    {"jp", "Japanese"},
+                                                    {"en", "English"},
+                                                    {"kr", "Korean"},
+                                                    {"ru", "Russian"}}};
+
+template <typename Row>
+void CheckServedTexts(const TableSet& set, std::string_view table, std::string_view what,
+                      const std::vector<Row>& rows) {
+    const auto& schema = Row::Schema();
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const std::string key = schema.columns.front().format(rows[r]);  // the row's key
+        for (const Language& language : kServedLanguages) {
+            const int index = schema.IndexOf(language.column);
+            if (index < 0)
+                throw std::logic_error("no column " + std::string(language.column) + " in " +
+                                       std::string(table));
+            if (!schema.columns[static_cast<std::size_t>(index)].format(rows[r]).empty()) continue;
+            set.Fail(table, r, language.column,
+                     "the " + std::string(language.name) + " text of " + std::string(what) + " '" +
+                         key + "' is empty");
+        }
+    }
+}
+
+}  // namespace
+
+void DiaryAndStoryTexts(const TableSet& set) {
+    // The page and the panel show the current language's text as it stands: an empty one
+    // would leave a blank page or a picture without its words.
+    CheckServedTexts(set, "Diary", "diary entry", set.config.diary.dataArray);
+    CheckServedTexts(set, "Story", "story", set.sceneTables.story.dataArray);
+}
+
+void TriggeredStories(const TableSet& set) {
+    const auto& rows = set.sceneTables.story.dataArray;
+    const auto has = [&rows](StoryTrigger trigger, std::string_view value) {
+        for (const StoryData& row : rows)
+            if (row.TRIGGER() == trigger && (value.empty() || row.TriggerValue() == value))
+                return true;
+        return false;
+    };
+    // The exception stages open with the story of the first entry into "Bridge_2"; rebirth
+    // and the spirits have their tutorial stories; the last stage of the last area ends the
+    // journey with the story its clear shows.
+    if (!has(StoryTrigger::StageIn, "Bridge_2")) {
+        set.Fail("Story", TableSet::kHeaderRow, "trigger",
+                 "no StageIn story for 'Bridge_2', which opens the exception stages");
+    }
+    if (!has(StoryTrigger::TutorialReborn, "")) {
+        set.Fail("Story", TableSet::kHeaderRow, "trigger", "no TutorialReborn story");
+    }
+    if (!has(StoryTrigger::TutorialSpirit, "")) {
+        set.Fail("Story", TableSet::kHeaderRow, "trigger", "no TutorialSpirit story");
+    }
+    const auto& areas = set.config.area.dataArray;
+    for (auto it = areas.rbegin(); it != areas.rend(); ++it) {
+        if (it->Stages().empty()) continue;
+        const std::string& last = it->Stages().back();
+        if (!has(StoryTrigger::StageClear, last)) {
+            set.Fail("Story", TableSet::kHeaderRow, "trigger",
+                     "no StageClear story for '" + last + "', the last stage of the last area");
+        }
+        break;
     }
 }
 

@@ -54,6 +54,15 @@ std::string MonsterArtFault(const std::string& key);
 // Every equipment row's crystal rebuild price (its ugCrystal x 100 / (80 Lv + 800), before
 // talents) is at least 1 at every level and rank: a price of 0 makes crystal rebuilds free.
 void EquipmentRebuildPrices(const TableSet& set);
+// Every area has an exception stage, and every exception stage its levels 1 .. n.
+void AreaExceptionStages(const TableSet& set);
+// Every spirit drop draws levels within 1 .. 20.
+void SpiritDropLevels(const TableSet& set);
+// Every diary and story row has its text in the six served languages.
+void DiaryAndStoryTexts(const TableSet& set);
+// The stories the game triggers by name: the exception stages' on "Bridge_2", the two
+// tutorial stories and the clear of the last stage of the last area.
+void TriggeredStories(const TableSet& set);
 }  // namespace table_checks
 
 }  // namespace ashvale

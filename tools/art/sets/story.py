@@ -1,7 +1,8 @@
 """The story panel's pictures ("Story/<picName>" of the story table), 912 x 912, the size the
 panel's wooden frame shows them: the dragon guarding the land, the dragon asleep while a young
 hero takes up a wooden sword, a tap on a slime, the forest at peace with the diary, the
-anomaly's light on the map, the soul reborn, and the little spirit following the hero home.
+anomaly's light on the map, the soul reborn, the little spirit following the hero home, and
+the dragon awake again at dawn in the mouth of its lair, face to face with the hero.
 Each is a small scene in the house style: layered sky and ground, outlined shapes, light from
 the upper left, nothing that would need text.
 """
@@ -308,9 +309,38 @@ def spirit():
     return s
 
 
+def ending():
+    """The end of the journey: at the mouth of its lair the dragon is awake again, at dawn,
+    and bows its head to the small hero standing before it."""
+    s = Svg(W, H)
+    _sky(s, "#F7B26A", "#FFE8B8")
+    s.circle(456, 560, 190, fill=s.radial([(0, "#FFF6C8"), (0.55, "#FFD36B"), (1, "#FFD36B", 0)]))
+    s.path(sh.rays(456, 560, 200, 700, 12, 7, rotation=8), fill="#FFF6C8", opacity=0.35)
+    _cloud(s, 180, 170, 200, colour="#FFF1DC")
+    _cloud(s, 740, 250, 170, colour="#FFF1DC")
+    _hills(s, 640, pal.mix(FOREST, "#F2A65A", 0.35), amp=26, phase=1.3)
+    # The lair's mouth: dark rock on both sides and across the top, the land seen through it.
+    rock = "#6E4A44"
+    for pts in ([(0, 0), (250, 0), (190, 180), (150, 420), (170, 700), (120, H), (0, H)],
+                [(W, 0), (640, 0), (720, 200), (760, 430), (740, 700), (800, H), (W, H)]):
+        sh.shaded(s, sh.smooth(pts, closed=True), rock, outline=pal.outline(rock))
+    sh.shaded(s, sh.blob(456, -40, 360, 130, n=10), rock, outline=pal.outline(rock))
+    for x, y, r in ((120, 300, 14), (800, 520, 12), (160, 620, 10), (770, 260, 10)):
+        sh.glow(s, x, y, r * 3, "#F2A65A", opacity=0.6)
+        s.circle(x, y, r, fill="#FFD36B", stroke=pal.outline("#F2A65A"), width=3)
+    s.path(sh.round_rect(-20, 760, W + 40, 200, 40), fill=sh.vertical(s, "#9C6B5A", "#6E4A44"),
+           stroke=pal.outline(rock), width=pal.OUTLINE_SMALL)
+    _dragon(s, 560, 480, k=0.9)
+    _hero(s, 230, 860, k=0.85)
+    for x, y in ((330, 250), (600, 170), (420, 700), (680, 720)):
+        _sparkle(s, x, y, 14)
+    return s
+
+
 def build(out):
     out.own("sprites/Story")
     for name, picture in (("story_intro", intro), ("story_intro2", intro2), ("story_click", click),
                           ("story_forest", forest), ("story_exception", exception),
-                          ("story_reborn", reborn), ("story_spirit", spirit)):
+                          ("story_reborn", reborn), ("story_spirit", spirit),
+                          ("story_ending", ending)):
         out.svg(P + name, picture())
