@@ -1,4 +1,6 @@
 """Areas, stages, monsters, exception stages and the spirit drops they use."""
+import balance
+import bestiary
 from lang import L, run, bare, fmt
 
 AREAS = [
@@ -60,8 +62,8 @@ def stage_keys(area):
     return [f"{area}_{n}" for n in range(1, STAGE_COUNT.get(area, 3) + 1)]
 
 
-# Monsters: key, kind, names, story, base stats. Later areas reuse the roster, stronger
-# per area through the stage groups' counts (balanced later).
+# Monsters: key, kind, names, story, base stats. The first three areas' rows are set here by
+# hand; every later area has monsters of its own, tuned by balance.py.
 # The forest's roster is measured against a new hero: level 1 has 1 attack, 27 hit points and
 # no defence, and gains one of each attribute per level (the boss buff doubles the Treant's
 # hit points and adds 5 to its attack). So a slime falls to three strikes, a first-stage group
@@ -154,14 +156,45 @@ ROSTER = {
     "Relic": (["Golem", "Skeleton", "Ghost"], "Guardian"),
     "Bridge": (["Bandit", "Archer", "Harpy"], "BanditChief"),
 }
+ROSTER.update(bestiary.LATER)
+balance.STAGES.update({a: len(stage_keys(a)) for a in AREA_KEYS})
 
 
 def roster(area):
-    # The areas beyond the first three use the existing monsters until their own arrive.
-    index = AREA_KEYS.index(area)
-    if area in ROSTER:
-        return ROSTER[area]
-    return ROSTER[AREA_KEYS[index % 3]]
+    return ROSTER[area]
+
+
+BASE_OF = {c[0]: c[2] for c in bestiary.CREATURES}
+
+
+def later_monsters():
+    """The rows of every area from the fourth on: the creature's texts and special columns from
+    the bestiary, its numbers from the balance model."""
+    base_of = BASE_OF
+    extra_of = {c[0]: c[5] for c in bestiary.CREATURES}
+    for area in AREA_KEYS[3:]:
+        staff, boss = ROSTER[area]
+        tuned = balance.tune_area(area, AREA_KEYS, staff, boss, base_of, extra_of)
+        for key in staff + [boss]:
+            _, kind, _, name, story, extra = bestiary.BY_KEY[key]
+            t = tuned[key]
+            is_boss = key == boss
+            extra = dict(extra)
+            for column in ("crt", "amr", "pen", "hit", "avd", "res"):
+                extra[column] = t[column]
+            if is_boss:
+                extra.setdefault("knockBackForceX", 500)
+                extra.setdefault("knockBackForceY", 250)
+            power = t["maxHp"] // 10 + t["atk"] + t["mag"] + t["def"] + t["mad"]
+            extra["speed"] = extra.get("speed", t["speed"])
+            extra["cd"] = extra.get("cd", t["cd"])
+            monster(key, kind, name, story, power=power, hp=t["maxHp"], atk=t["atk"], mag=t["mag"], df=t["def"],
+                    mad=t["mad"], exp=t["exp"], gold=t["gold"], search=0 if is_boss else 5,
+                    coin=6 + 2 * AREA_KEYS.index(area) // 3 if is_boss else 1 + AREA_KEYS.index(area) // 4,
+                    **extra)
+
+
+later_monsters()
 
 
 STAGE_NAME = L("{a} {n}", "{a} {n}", "{a} {n}", "{a} {n}", "{a} {n}", "{a} {n}")
@@ -174,7 +207,9 @@ def build_stages():
     for area, name, desc in AREAS:
         keys = stage_keys(area)
         normal, boss = roster(area)
-        tier = AREA_KEYS.index(area)
+        # Every area from the third on has monsters tuned for it, so its groups keep the third
+        # area's sizes instead of growing with the area's place on the map.
+        tier = min(2, AREA_KEYS.index(area))
         for n, key in enumerate(keys, start=1):
             order += 1
             scale = 1 + order // 2
