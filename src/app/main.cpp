@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "app/app_options.h"
+#include "app/play_run.h"
 #include "app/startup.h"
 #include "app/window_loop.h"
 
@@ -12,7 +13,14 @@ int main(int argc, char** argv) {
     ashvale::WindowOptions window;
     ashvale::AddOptions(app, options);
     ashvale::AddWindowOptions(app, window);
+#ifdef ASHVALE_DEVELOPER
+    std::string play;
+    ashvale::AddPlayOption(app, play);
+#endif
     CLI11_PARSE(app, argc, argv);
+#ifdef ASHVALE_DEVELOPER
+    if (!play.empty()) return ashvale::RunPlay(options, play);
+#endif
     ashvale::RunningGame game;  // held until the program ends
     try {
         game = ashvale::StartUp(options);
