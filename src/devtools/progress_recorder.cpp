@@ -119,6 +119,12 @@ std::string ProgressRecorder::AreaOf(const std::string& stageId) {
 
 void ProgressRecorder::Write(const char* kind, double seconds, const std::string& stage) {
     if (!file_) return;
+    // The log shows a long run's progress as it goes (the samples would only crowd it).
+    if (std::strcmp(kind, "sample") != 0) {
+        const auto whole = static_cast<long long>(seconds);
+        engine::Log::Infof("[Progress] {}:{:02}:{:02} {} {}", whole / 3600, whole / 60 % 60,
+                           whole % 60, kind, stage.empty() ? "-" : stage);
+    }
     const Hero* hero = Hero::Instance.Get();
     const std::int32_t level = hero ? hero->Level() : 0;
     // The sheet's power, not Hero::Power(), which raises the stat events the statistics count.

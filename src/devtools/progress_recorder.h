@@ -17,6 +17,7 @@
 // the start; the earned and spent sums are the wallet's moves in and out since the start.
 //
 // Every row is flushed as it is written, so a run that is killed leaves what it recorded.
+// Every row but the samples is also logged ("[Progress] h:mm:ss kind stage").
 #include <array>
 #include <cstdint>
 #include <cstdio>
