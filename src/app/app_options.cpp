@@ -74,13 +74,14 @@ std::string GameStateLine() {
     return fmt::format("stage={} level={} kills={} gold={}", stage, level, kills, gold);
 }
 
-std::string RunHeadless(const AppOptions& o) {
+std::string RunHeadless(const AppOptions& o, const std::function<void()>& beforeEnd) {
     using engine::Engine;
     using engine::Time;
     const std::int64_t frames = Engine::RunHeadless(o.seconds, o.step);
     // The state is read before the run ends: the end saves and closes the scene.
     std::string line =
         fmt::format("frames={} simulated={:.3f} {}", frames, Time::unscaledTime, GameStateLine());
+    if (beforeEnd) beforeEnd();
     EndRun();
     return line;
 }
