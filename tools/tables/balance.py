@@ -24,16 +24,21 @@ def area_minutes(index):
 # The hero's level when it leaves each area (the first three areas' rows were set by hand and
 # are measured, not tuned, here). Six levels an area keeps the experience per kill growing
 # with the curve.
-LEVEL_OUT = {"Forest": 8, "Relic": 20, "Bridge": 30, "Village": 36, "Mine": 42, "Hill": 48, "Planum": 54,
+LEVEL_OUT = {"Forest": 18, "Relic": 24, "Bridge": 30, "Village": 36, "Mine": 42, "Hill": 48, "Planum": 54,
              "Oasis": 60, "Swamp": 66, "Island": 72, "IceCave": 78, "DragonCave": 84}
 
 # ---- the hero --------------------------------------------------------------------------------
-# One skill point a level, spent in this order (all reachable from the basic strike).
-IDLE_BUILD = ["mee1-week-1", "hp-rec-w-1", "mee1-week-2", "mee1-blood-1", "hp-rec-ne-1", "mee1-week-3",
-              "atk-se-1", "def-s-1", "mee1-blood-2", "str-n-1", "arm-w-1", "mee1-blood-3", "mee1-com-1",
-              "com-nw-1", "crt-nw-1", "mee1-blood-4", "mee1-com-2", "mee1-com-3", "mee1-com-4", "pen-w-1",
-              "pen-e-1", "pen-e-2", "mad-nw-1", "res-sw-1", "res-sw-2", "res-sw-3", "hit-se-1", "avd-se-1",
-              "cd-se-1", "cd-se-2"]
+# One skill point a level, spent in this order: the nodes the basic strike reaches, in the order
+# the skill page lists them, as the scripted idle player learns them (the other three skills
+# and their branches wait for scrolls, which cost gold).
+IDLE_BUILD = ["soul-atk", "arm-low-1", "arm-low-2", "arm-low-3", "arm-w-1", "atk-se-1", "avd-se-1", "cd-se-1",
+              "cd-se-2", "arm-low-4", "com-nw-1", "crt-nw-1", "def-s-1", "dex-buff-int-1", "hit-low-1",
+              "dex-buff-int-2", "dex-buff-int-3", "hit-low-2", "hit-low-3", "hit-se-1", "hp-rec-ne-1", "hp-rec-w-1",
+              "mad-nw-1", "mag-ne-1", "mee1-blood-1", "mee1-blood-2", "mee1-blood-3", "mee1-blood-4",
+              "mee1-blood-low-1", "mee1-blood-low-2", "mee1-blood-low-3", "mee1-com-1", "mee1-com-2", "mee1-com-3",
+              "mee1-com-4", "mee1-mag-1", "mee1-mag-2", "mee1-mag-3", "mee1-mag-4", "mee1-mag-5", "mee1-slow-1",
+              "mee1-slow-2", "mee1-slow-3", "mee1-slow-4", "mee1-week-1", "mee1-week-2", "mee1-week-3", "pen-e-1",
+              "pen-e-2", "pen-w-1", "res-sw-1", "res-sw-2", "res-sw-3", "str-n-1", "survive-nw-1", "survive-nw-2"]
 
 # What the hero of the last areas has beyond its level: the growth rates rolled with the
 # "tl-grow" talent (sum 4 + 0.2 x its level), the four attribute talents ("2*Lv" each) bought
@@ -92,8 +97,8 @@ class Hero:
         self.int = base()
         self.com = base() + int(0.2 * L * has("com-nw-1"))
         self.dex = base()
-        self.atk = self.str + int(0.2 * self.str * has("atk-se-1")) + ITEM_ATK_PER_LV * item
-        self.mag = self.int + ITEM_ATK_PER_LV * item
+        self.atk = self.str + 20 * has("soul-atk") + int(0.2 * self.str * has("atk-se-1")) + ITEM_ATK_PER_LV * item
+        self.mag = self.int + int(0.1 * self.int * has("mag-ne-1")) + ITEM_ATK_PER_LV * item
         self.df = int(0.5 * self.com) + int(0.1 * self.com * has("def-s-1")) + ITEM_DEF_PER_LV * item
         self.mad = int(0.5 * self.int) + int(0.1 * self.int * has("mad-nw-1")) + ITEM_DEF_PER_LV * item
         self.crt = int(0.25 * self.dex) + 5 * has("crt-nw-1")
@@ -104,12 +109,16 @@ class Hero:
         self.res = 5 * sum(has(k) for k in ("res-sw-1", "res-sw-2", "res-sw-3"))
         self.hp_rec = 100 * (has("hp-rec-w-1") + has("hp-rec-ne-1"))
         self.cd_red = has("cd-se-1") + has("cd-se-2")
-        self.max_hp = 5 * self.com + 2 * self.str + 20 * L + ITEM_HP_PER_LV * item
+        self.max_hp = 5 * self.com + 2 * self.str + 20 * L + 50 * has("soul-atk") + ITEM_HP_PER_LV * item
         self.week = L * (3 * has("mee1-week-1") + 2 * has("mee1-week-2") + 2 * has("mee1-week-3"))
         self.blood = 0.03 * has("mee1-blood-1") + 0.02 * sum(has(f"mee1-blood-{i}") for i in (2, 3, 4))
         com = (0.5, 0.3, 0.3, 0.3)
-        self.strike = self.atk + sum(c * self.com for i, c in enumerate(com, 1) if has(f"mee1-com-{i}"))
-        self.cool_down = max(0.5, 1.5 - 0.1 * self.cd_red)
+        mag = (0.2, 0.2, 0.3, 0.2, 0.2)
+        self.strike = self.atk + sum(c * self.com for i, c in enumerate(com, 1) if has(f"mee1-com-{i}")) \
+            + sum(c * self.mag for i, c in enumerate(mag, 1) if has(f"mee1-mag-{i}"))
+        # Heavy strikes: four times the main hit, three seconds more cool-down.
+        self.heavy = sum(c for i, c in enumerate((0.25, 0.15, 0.15, 0.15), 1) if has(f"mee1-slow-{i}"))
+        self.cool_down = max(0.5, 1.5 - 0.1 * self.cd_red) + 3 * self.heavy
 
 
 def armour(a):
@@ -136,7 +145,7 @@ def strike(hero, mon):
     a = armour(mon["amr"] - hero.pen)
     d = max(1, int((100 - a) * (hero.strike - mon["def"]) / 100))
     crit = min(1.0, (1 - a / 100) * hero.crt / 100)
-    return hit_rate(hero.hit, mon["avd"]) * (d * (1 + crit) + hero.week)
+    return hit_rate(hero.hit, mon["avd"]) * (d * (1 + crit) * (1 + 3 * hero.heavy) + hero.week)
 
 
 def monster_hit(hero, mon):
@@ -157,12 +166,13 @@ def monster_hit(hero, mon):
 # - a strike hits several monsters of the crowded groups (groups of 4 to 6 and 3 more after
 #   4 s): kills come "cleave" times faster than one target at a time, plus "walk" seconds a
 #   kill of walking and spawning (26 to 43 kills a minute at about two strikes a kill, the
-#   boss fights included);
+#   boss fights included; the idle player's eight-hour run then cleared the areas from the
+#   third to the ninth in 0.7 of the minutes a cleave of 1.7 gave, so it is 2.3);
 # - the hero takes the blows of about "attackers" monsters at once (37 to 110 hit points a
 #   second from groups whose monsters deal 7 to 22 a second each);
 # - regeneration and life steal heal "heal" of what the sheet promises (the hero is often
 #   full, and life steal stops at the monster's last hit points).
-RHYTHM = {"walk": 0.6, "cleave": 1.7, "attackers": 5.0, "heal": 0.6, "search_kills": 20}
+RHYTHM = {"walk": 0.6, "cleave": 2.3, "attackers": 5.0, "heal": 0.6, "search_kills": 20}
 
 
 RANGED = {"Ghost", "Archer", "Mushroom"}
@@ -276,24 +286,46 @@ def level_in(area, areas):
     return LEVEL_OUT[areas[i - 1]] if i else 1
 
 
+def search_plan(area, i, hero, probe):
+    """Search points a kill and strikes a kill that make the area's searches, one a stage, last
+    its intended minutes: the largest search points (fewest kills a search) at which kills of
+    STAFF_STRIKES strikes still fill the time, then as many strikes as the time asks."""
+    boss_seconds = BOSS_STRIKES * hero.cool_down + BOSS_WALK
+    stage_seconds = area_minutes(i) * 60 / STAGES[area] - boss_seconds
+    strike_seconds = hero.cool_down / RHYTHM["cleave"]
+    base = STAFF_STRIKES * strike_seconds + RHYTHM["walk"] / RHYTHM["cleave"]
+    point = next((p for p in (5, 4, 3, 2) if 100 / p * base >= stage_seconds), 1)
+    needed = stage_seconds / (100 / point)
+    strikes = max(STAFF_STRIKES, (needed - RHYTHM["walk"] / RHYTHM["cleave"]) / strike_seconds)
+    return point, strikes
+
+
+BOSS_WALK = 10
+BOSS_HP_OF_STAFF = 4
+
+
 def tune_area(area, areas, staff, boss, base_of, extra_of):
     """Rows (without texts) for one area's three staff monsters and its boss."""
     i = areas.index(area)
     low, high = level_in(area, areas), LEVEL_OUT[area]
     hero = area_hero(area, low)
-    # Staff hit points: the strike of the entering hero against a shape-1 defence.
+    mid = area_hero(area, (low + high) // 2)
+    # Staff hit points: strikes of the hero halfway through the area against a shape-1
+    # defence, as many as the area's searches need to fill its intended minutes.
     rows = {}
     probe_def = int(0.25 * hero.strike)
-    unit_hp = STAFF_STRIKES * strike(hero, blank(**{"def": probe_def}))
+    probe = blank(**{"def": probe_def})
+    search_point, strikes = search_plan(area, i, mid, probe)
+    unit_hp = strikes * strike(mid, probe)
     for key in staff:
         s = SHAPE[base_of[key]]
-        row = blank(maxHp=max(1, int(unit_hp * s["hp"])), cd=s["cd"], speed=s["speed"])
+        row = blank(maxHp=max(1, int(unit_hp * s["hp"])), cd=s["cd"], speed=s["speed"], searchPoint=search_point)
         row["def"] = int(probe_def * s["df"])
         row["mad"] = int(probe_def * s["mad"])
         row.update(extra_of.get(key, {}))
         rows[key] = row
     # Staff attack: solve the drain for one unit of attack above the hero's defence.
-    run_seconds = RHYTHM["search_kills"] * sum(kill_seconds(hero, r) for r in rows.values()) / len(rows)
+    run_seconds = 100 / search_point * sum(kill_seconds(hero, r) for r in rows.values()) / len(rows)
     # Healing is not counted whole: it is steady, while the blows come in bursts when a group
     # arrives all at once.
     budget = (DRAIN_SHARE * hero.max_hp) / run_seconds + HEAL_COUNTED * healing(hero, list(rows.values()))
@@ -315,8 +347,10 @@ def tune_area(area, areas, staff, boss, base_of, extra_of):
     brow["def"] = int(probe_def * b["df"])
     brow["mad"] = int(probe_def * b["mad"])
     brow.update(extra_of.get(boss, {}))
-    fight = bh.cool_down * BOSS_STRIKES
-    brow["maxHp"] = int(BOSS_STRIKES * strike(bh, brow) / 2)
+    # At least BOSS_STRIKES strikes, and never fewer hit points than BOSS_HP_OF_STAFF staff.
+    staff_hp = sum(rows[k]["maxHp"] for k in staff) / len(staff)
+    brow["maxHp"] = int(max(BOSS_STRIKES * strike(bh, brow) / 2, BOSS_HP_OF_STAFF * staff_hp))
+    fight = bh.cool_down * 2 * brow["maxHp"] / strike(bh, brow)
     per_hit = (BOSS_SHARE * bh.max_hp / fight + RHYTHM["heal"] * bh.hp_rec / 5.0) * brow["cd"]
     power = max(b["atk"], b["mag"])
     defence = bh.df if b["atk"] >= b["mag"] else bh.mad
@@ -329,7 +363,6 @@ def tune_area(area, areas, staff, boss, base_of, extra_of):
     rows[boss] = brow
     # Experience: the levels of the area over its intended minutes, at the rhythm of the
     # hero halfway through it; each stage's boss, tripled by its buff, is worth BOSS_EXP kills.
-    mid = area_hero(area, (low + high) // 2)
     per_kill = sum(kill_seconds(mid, rows[k]) for k in staff) / len(staff)
     kills = area_minutes(i) * 60 / per_kill
     need = exp_between(low, high)
@@ -364,7 +397,7 @@ def report(areas, rows_of, roster, base_of):
         boss_exp = rows_of[boss]["exp"] * 3
         levelling = need / (exp_kill * 60 / per_kill + boss_exp * STAGES[area] / max(1.0, area_minutes(i)))
         strikes = sum(m["maxHp"] / strike(hero, m) for m in mons) / len(mons)
-        run = RHYTHM["search_kills"] * sum(kill_seconds(hero, m) for m in mons) / len(mons)
+        run = 100 / mons[0]["searchPoint"] * sum(kill_seconds(mid, m) for m in mons) / len(mons)
         b = dict(rows_of[boss])
         b["maxHp"] *= 2
         b["atk"] = b["atk"] + int(0.15 * b["atk"] + 5) if b["atk"] > 0 else 0
@@ -372,7 +405,7 @@ def report(areas, rows_of, roster, base_of):
         bh = area_hero(area, low + max(1, (high - low) // 4))
         fight = bh.cool_down * b["maxHp"] / strike(bh, b)
         # An area takes the longer of the levels it asks for and one search and boss a stage.
-        minutes = max(levelling, STAGES[area] * (run + fight) / 60)
+        minutes = max(levelling, STAGES[area] * (run + fight + BOSS_WALK) / 60)
         total += minutes
         taken = sum(staff_hit(hero, m, base_of.get(k, k)) for m, k in zip(mons, staff)) / len(mons) \
             * RHYTHM["attackers"]
