@@ -31,7 +31,9 @@ done
 for f in "$WORK"/sfx/*.wav; do
     name=$(basename "$f" .wav)
     case $name in
-    level_up | rebirth | skill_learn | talent_level_up | explosion | skill_ball2 | monster_Ghost | monster_Guardian)
+    level_up | rebirth | skill_learn | talent_level_up | explosion | skill_ball2 | monster_Ghost | monster_Guardian | \
+        monster_Poltergeist | monster_LampGhost | monster_SandWraith | monster_FrostWraith | monster_DeepTitan | \
+        monster_SphinxGuardian | monster_FrostGiant | monster_ElderDragon)
         "${SOX[@]}" "$f" "$WORK/room.wav" pad 0 0.3 gain -2 reverb 25 50 50
         "${SOX[@]}" "$WORK/room.wav" -b 16 "$OUT/sfx/$name.wav" fade q 0 -0 0.2
         ;;

@@ -32,6 +32,18 @@ nlohmann::json ReadJson(const std::string& relative) {
     return nlohmann::json::parse(text.str());
 }
 
+// Times of an event in a clip (-1 when it has none).
+float EventTime(const AnimationClip& c, const std::string& function, const std::string& text = "") {
+    for (const auto& e : c.events)
+        if (e.functionName == function && e.stringParameter == text) return e.time;
+    return -1;
+}
+
+void ExpectSpriteFile(const std::string& path) {
+    EXPECT_TRUE(fs::exists(engine::AssetPaths::In("sprites", path) + ".svg"))
+        << "missing sprite " << path;
+}
+
 class BattleArt : public engine::testing::WorldFixture {
   protected:
     void SetUp() override {
@@ -44,47 +56,61 @@ class BattleArt : public engine::testing::WorldFixture {
         engine::AssetPaths::SetRoot(old);
         WorldFixture::TearDown();
     }
-    // Times of an event in a clip (-1 when it has none).
-    static float EventTime(const AnimationClip& c, const std::string& function,
-                           const std::string& text = "") {
-        for (const auto& e : c.events)
-            if (e.functionName == function && e.stringParameter == text) return e.time;
-        return -1;
-    }
-    static void ExpectSpriteFile(const std::string& path) {
-        EXPECT_TRUE(fs::exists(engine::AssetPaths::In("sprites", path) + ".svg"))
-            << "missing sprite " << path;
-    }
     std::string old;
     std::shared_ptr<const TableSet> tables;
 };
 
+// A monster's rig: the four clips (Idle first, the default state), the attack's events for its
+// skill, the bullet's picture for a shooter, the bar's and the stun mark's anchors.
+void ExpectMonsterRig(const std::string& key) {
+    SCOPED_TRACE(key);
+    auto rig = Rigs::Load(key);
+    for (const char* clip : {"Idle", "Move", "Attack", "Dead"})
+        ASSERT_TRUE(rig->FindClip(clip)) << "no clip " << clip;
+    EXPECT_EQ(rig->clips.front()->name, "Idle");  // the default state
+    auto attack = rig->FindClip("Attack");
+    float end = EventTime(*attack, "OnSkillEnd");
+    EXPECT_GT(end, 0);
+    const std::string skill = rig->info.count("skill") ? rig->info.at("skill") : "";
+    if (skill == "Melee") {
+        float hit = EventTime(*attack, "OnSkillEvent", "Hit");
+        EXPECT_GT(hit, 0);
+        EXPECT_LT(hit, end);
+    } else {
+        ASSERT_EQ(skill, "Bullet");
+        EXPECT_LT(EventTime(*attack, "OnSkillEvent", "Hit"), 0);  // the bullet hits
+        ExpectSpriteFile(rig->info.at("bullet"));
+        EXPECT_TRUE(rig->anchors.count("Muzzle"));
+    }
+    EXPECT_FALSE(rig->FindClip("Idle")->loop == false);
+    EXPECT_FALSE(rig->FindClip("Dead")->loop);
+    EXPECT_TRUE(rig->anchors.count("HP") && rig->anchors.count("Dizzy"));
+    EXPECT_GT(rig->size.y, 0);
+}
+
 TEST_F(BattleArt, EveryMonsterHasARigWithTheClipsAndEventsOfItsSkill) {
     ASSERT_FALSE(tables->config.monster.dataArray.empty());
-    for (const auto& m : tables->config.monster.dataArray) {
-        SCOPED_TRACE(m.Key());
-        auto rig = Rigs::Load(m.Key());
-        for (const char* clip : {"Idle", "Move", "Attack", "Dead"})
-            ASSERT_TRUE(rig->FindClip(clip)) << "no clip " << clip;
-        EXPECT_EQ(rig->clips.front()->name, "Idle");  // the default state
-        auto attack = rig->FindClip("Attack");
-        float end = EventTime(*attack, "OnSkillEnd");
-        EXPECT_GT(end, 0);
-        const std::string skill = rig->info.count("skill") ? rig->info.at("skill") : "";
-        if (skill == "Melee") {
-            float hit = EventTime(*attack, "OnSkillEvent", "Hit");
-            EXPECT_GT(hit, 0);
-            EXPECT_LT(hit, end);
-        } else {
-            ASSERT_EQ(skill, "Bullet");
-            EXPECT_LT(EventTime(*attack, "OnSkillEvent", "Hit"), 0);  // the bullet hits
-            ExpectSpriteFile(rig->info.at("bullet"));
-        }
-        EXPECT_FALSE(rig->FindClip("Idle")->loop == false);
-        EXPECT_FALSE(rig->FindClip("Dead")->loop);
-        EXPECT_TRUE(rig->anchors.count("HP") && rig->anchors.count("Dizzy"));
-        EXPECT_GT(rig->size.y, 0);
+    for (const auto& m : tables->config.monster.dataArray) ExpectMonsterRig(m.Key());
+}
+
+// Creatures are drawn ahead of the rows that name them (another area's monsters): every rig
+// besides the hero's is a whole monster, and a boss is drawn boss-sized, above the tallest
+// normal monster any area has.
+TEST_F(BattleArt, EveryCreatureRigIsAWholeMonsterAndBossesStandAboveTheRest) {
+    float tallestNormal = 0;
+    std::vector<std::shared_ptr<const engine::Rig>> bosses;
+    for (const auto& entry : fs::directory_iterator(engine::AssetPaths::In("art", "rigs"))) {
+        const std::string key = entry.path().stem().string();
+        if (key == "Hero") continue;
+        ExpectMonsterRig(key);
+        auto rig = Rigs::Load(key);
+        if (rig->info.count("boss"))
+            bosses.push_back(rig);
+        else
+            tallestNormal = std::max(tallestNormal, rig->size.y);
     }
+    ASSERT_FALSE(bosses.empty());
+    for (const auto& rig : bosses) EXPECT_GT(rig->size.y, tallestNormal) << rig->name;
 }
 
 TEST_F(BattleArt, BossesAreBiggerThanTheirKind) {

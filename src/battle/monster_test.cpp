@@ -222,34 +222,36 @@ TEST_F(MonsterTest, AMonsterLeavesTheLiveListOnceWhateverEndsIt) {
 }
 
 TEST_F(MonsterTest, MissingRowsTemplatesAndArtFailWithTheKey) {
-    // "Unmade" has neither a row nor art. An object whose name has no row: its creation
-    // reports the key (the engine logs a throwing creation callback and goes on).
-    engine::GameObject::Create("Unmade")->AddComponent<Monster>();
+    // An object whose name has no row: its creation reports the key (the engine logs a
+    // throwing creation callback and goes on). The key is one no area names, so it has neither
+    // a row nor art.
+    engine::GameObject::Create("NoSuchMonster")->AddComponent<Monster>();
     ASSERT_FALSE(Errors().empty());
-    EXPECT_NE(Errors().back().find("no row \"Unmade\""), std::string::npos) << Errors().back();
+    EXPECT_NE(Errors().back().find("no row \"NoSuchMonster\""), std::string::npos)
+        << Errors().back();
 
     // The templates' path of a key the table lacks.
     try {
-        engine::Resources::Load(BattleTemplates::MonsterPath("Unmade"));
+        engine::Resources::Load(BattleTemplates::MonsterPath("NoSuchMonster"));
         FAIL() << "no error";
     } catch (const BattleTemplateError& e) {
-        EXPECT_NE(std::string(e.what()).find("\"Unmade\""), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("\"NoSuchMonster\""), std::string::npos) << e.what();
     }
     // The start-up check: a row without art.
     try {
-        BattleTemplates::CheckMonsterArt({MonsterRow("Slime", 1, 1), MonsterRow("Unmade", 1, 1)});
+        BattleTemplates::CheckMonsterArt({MonsterRow("Slime", 1, 1), MonsterRow("NoSuchMonster", 1, 1)});
         FAIL() << "no error";
     } catch (const BattleTemplateError& e) {
-        EXPECT_NE(std::string(e.what()).find("\"Unmade\""), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("\"NoSuchMonster\""), std::string::npos) << e.what();
     }
     // The same check among the start-up checks of the tables.
     TableSet tables;
-    tables.config.monster.dataArray = {MonsterRow("Slime", 1, 1), MonsterRow("Unmade", 1, 1)};
+    tables.config.monster.dataArray = {MonsterRow("Slime", 1, 1), MonsterRow("NoSuchMonster", 1, 1)};
     try {
         table_checks::MonsterArt(tables);
         FAIL() << "no error";
     } catch (const TableLoadError& e) {
-        EXPECT_NE(std::string(e.what()).find("\"Unmade\""), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("\"NoSuchMonster\""), std::string::npos) << e.what();
     }
     // A slot without its template throws instead of making a copy without a model.
     auto* slot = Slot("Slime", 1);

@@ -389,6 +389,84 @@ def m_bandit_chief():
                delayed(scale(thump(0.3, 120, 45, 0.08), 0.8), 0.15))
 
 
+# The later areas' monsters: their base's sound, played higher or lower and filtered, some
+# with a little added (a pot's clang, a crystal's chime, a shot, crackling embers).
+
+
+def pitched(x, ratio):
+    """x played `ratio` times as fast: higher and shorter above 1, lower and longer below."""
+    m = int(len(x) / ratio)
+    out = []
+    for i in range(m):
+        p = i * ratio
+        j = int(p)
+        a = x[j] if j < len(x) else 0.0
+        b = x[j + 1] if j + 1 < len(x) else 0.0
+        out.append(a + (b - a) * (p - j))
+    return out
+
+
+def variant(base, ratio=1.0, low=None, high=None, extra=None):
+    def make():
+        x = pitched(base(), ratio)
+        if low:
+            x = lowpass(x, low)
+        if high:
+            x = highpass(x, high)
+        return add(x, extra()) if extra else x
+    return make
+
+
+def m_elder_dragon():
+    """The last boss: a deep roar (the wolf's growl an octave and more down) and a heavy stomp."""
+    roar = lowpass(pitched(m_wolf(), 0.42), 1200)
+    m = len(roar)
+    roar = mul(roar, [min(1.0, i / (0.1 * m)) for i in range(m)])
+    return add(scale(roar, 1.3), delayed(scale(thump(0.5, 80, 30, 0.16), 1.1), 0.3),
+               delayed(scale(swoosh(0.4, 900, 200, 34), 0.4), 0.1))
+
+
+VARIANTS = {
+    "Ghoul": variant(m_skeleton, 0.8, low=3000),
+    "CarrionCrow": variant(m_harpy, 0.72),
+    "Poltergeist": variant(m_ghost, 1.25, extra=lambda: delayed(scale(clang(0.3, 1400, 0.08), 0.3), 0.15)),
+    "ScarecrowLord": variant(m_treant, 1.15, high=180),
+    "RockSlime": variant(m_slime, 0.75, low=1500),
+    "CrystalGolem": variant(m_golem, 1.1, extra=lambda: delayed(scale(inst_bell(1568, 0.2, 0.5), 0.5), 0.14)),
+    "LampGhost": variant(m_ghost, 0.9, low=2500),
+    "DeepTitan": variant(m_guardian, 0.8),
+    "WindWolf": variant(m_wolf, 1.1, extra=lambda: scale(swoosh(0.3, 1500, 600, 35), 0.5)),
+    "StormHarpy": variant(m_harpy, 1.15),
+    "ThornCap": variant(m_mushroom, 1.2, high=400),
+    "HarpyQueen": variant(m_harpy, 0.85),
+    "Nomad": variant(m_bandit, 0.95),
+    "NomadArcher": variant(m_archer, 1.1),
+    "DireWolf": variant(m_wolf, 0.8),
+    "Warlord": variant(m_bandit_chief, 0.9),
+    "SandSlime": variant(m_slime, 1.1, high=200),
+    "Mummy": variant(m_skeleton, 0.7, low=2000),
+    "SandWraith": variant(m_ghost, 0.85, extra=lambda: scale(mul(bandpass(noise(0.5, 36), 2400, 1.5),
+                                                                   envelope(n(0.5), 0.1, 0.1, 0.6, 0.3)), 0.3)),
+    "SphinxGuardian": variant(m_guardian, 1.1),
+    "BogSlime": variant(m_slime, 0.85, low=900),
+    "PoisonCap": variant(m_mushroom, 0.85),
+    "BogGhoul": variant(m_skeleton, 0.75, low=1500),
+    "BogTreant": variant(m_treant, 0.85, low=1200),
+    "Pirate": variant(m_bandit, 1.05),
+    "PirateGunner": variant(m_archer, 0.9, extra=lambda: scale(thump(0.2, 220, 60, 0.04), 0.8)),
+    "SeaSlime": variant(m_slime, 1.2),
+    "PirateCaptain": variant(m_bandit_chief, 1.05),
+    "FrostWolf": variant(m_wolf, 1.2, high=300),
+    "IceGolem": variant(m_golem, 1.25),
+    "FrostWraith": variant(m_ghost, 1.3),
+    "FrostGiant": variant(m_guardian, 0.9, high=120),
+    "EmberSlime": variant(m_slime, 1.3, extra=lambda: scale(sparkle(0.3, 37, 30, 1500, 4000), 0.3)),
+    "LavaGolem": variant(m_golem, 0.8, low=1000),
+    "DragonCultist": variant(m_bandit, 0.9, low=2500),
+    "ElderDragon": m_elder_dragon,
+}
+
+
 EFFECTS = {
     "skill_mee1": skill_mee1,
     "skill_mee2": skill_mee2,
@@ -420,6 +498,7 @@ EFFECTS = {
     "monster_Harpy": m_harpy,
     "monster_BanditChief": m_bandit_chief,
 }
+EFFECTS.update({"monster_" + key: make for key, make in VARIANTS.items()})
 
 # Quieter peaks for the interface sounds, which play often and close to the ear.
 SOFT = {"button_click", "window_open", "window_close", "coin", "tap_hit"}

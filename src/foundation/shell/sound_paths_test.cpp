@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/audio/audio.h"
+#include "engine/render/asset_paths.h"
 #include "foundation/config/config_loader.h"
 #include "foundation/config/table_registry.h"
 
@@ -74,6 +76,19 @@ TEST_F(ShippedSounds, EveryMonsterKindHasAnAttackSound) {
     const TableRegistry registry(set);
     for (const auto& monster : registry.MonsterDataArray())
         ExpectClip(SoundPaths::MonsterAttack(monster.Key()), kEffect);
+}
+
+// A creature is drawn with its sound, ahead of the rows that name it.
+TEST_F(ShippedSounds, EveryCreatureRigHasAnAttackSound) {
+    int monsters = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(engine::AssetPaths::In("art", "rigs"))) {
+        const std::string key = entry.path().stem().string();
+        if (key == "Hero") continue;
+        ExpectClip(SoundPaths::MonsterAttack(key), kEffect);
+        ++monsters;
+    }
+    EXPECT_GT(monsters, 0);
 }
 
 TEST_F(ShippedSounds, HeroSkillsAndGameEffectsLoad) {

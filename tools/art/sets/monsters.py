@@ -1157,7 +1157,7 @@ def later_monsters(out):
     stone_giant(out, "CrystalGolem", (230, 270), 1.0, "#8C86C0", "#E07AF0", shoulder=crystal_shoulder)
     ghost(out, "LampGhost", sheet="#FFF1C4", hue="#C8963A", blush="#FFB08A", inside="#7A4A2E",
           hand=lantern)
-    stone_giant(out, "DeepTitan", (340, 430), 1.35, "#8A94A6", "#F2C14E", boss=True, plate="#C07A4A",
+    stone_giant(out, "DeepTitan", (340, 430), 1.3, "#8A94A6", "#F2C14E", boss=True, plate="#C07A4A",
                 horn="#5E4333", crest=pal.GOLD, head_extra=miner_lamp)
     # Hill: the wind's creatures.
     wolf(out, "WindWolf", fur="#DCE8F2", belly="#FFFFFF", dark="#9CB0C8", iris="#3FA9D0", back=wind_swirls,
@@ -1186,7 +1186,7 @@ def later_monsters(out):
            eye_glow="#4FF0E0", head_extra=wraps, body_extra=body_wraps)
     ghost(out, "SandWraith", sheet="#F6DCA8", hue="#C8862E", blush="#F2A93B", inside="#6B3A2A",
           crest=sand_veil, pad=6, glow="#FF9A3A")
-    stone_giant(out, "SphinxGuardian", (340, 430), 1.35, "#E2B45C", "#4FF0E0", boss=True, plate="#2E6FB0",
+    stone_giant(out, "SphinxGuardian", (340, 430), 1.3, "#E2B45C", "#4FF0E0", boss=True, plate="#2E6FB0",
                 horns=False, head_extra=nemes)
     # Swamp: bog and poison.
     slime(out, "BogSlime", "#5FB89A", top=bog_bubbles, pad=20, iris="#5F6E38")
@@ -1218,7 +1218,7 @@ def later_monsters(out):
                 head_extra=ice_cap)
     ghost(out, "FrostWraith", sheet="#B8C6FF", hue="#4A5FB0", blush="#E6F8FF", inside="#22304A",
           crest=icicle_crown, pad=44, glow="#6FD3F7")
-    stone_giant(out, "FrostGiant", (340, 430), 1.35, "#A8C4E0", "#6FD3F7", boss=True, plate="#F3FAFF",
+    stone_giant(out, "FrostGiant", (340, 430), 1.3, "#A8C4E0", "#6FD3F7", boss=True, plate="#F3FAFF",
                 horn="#DDF2FF", crest="#6FD3F7", shoulder=ice_shoulder)
     # Dragon's lair: fire.
     slime(out, "EmberSlime", "#FF8A3A", top=embers, pad=30, glow="#FFE066")

@@ -92,6 +92,21 @@ ACHIEVEMENT_TARGETS = {
     "Mushroom": G("sprout"), "Treant": G("tree"), "Golem": G("rock", colour="#8E8577"), "Skeleton": G("skull"),
     "Ghost": G("ghost"), "Guardian": G("rune"), "Bandit": G("crossed_swords"), "Archer": G("bow"),
     "Harpy": G("wing", colour="#F5C08F"), "BanditChief": G("crown"),
+    # The later areas' monsters: their base's glyph in their own colour where it has one.
+    "Ghoul": G("skull"), "CarrionCrow": G("wing", colour="#4A4E6A"), "Poltergeist": G("ghost", colour="#DDF5E6"),
+    "ScarecrowLord": G("tree"), "RockSlime": G("rock", colour="#9AA3B8"), "CrystalGolem": G("gem", colour="#C8A8F0"),
+    "LampGhost": G("ghost", colour="#FFF1C4"), "DeepTitan": G("rune", colour=pal.GOLD),
+    "WindWolf": G("paw", colour="#DCE8F2"), "StormHarpy": G("wing", colour="#5A7FC0"),
+    "ThornCap": G("spikes", colour="#C77A2E"), "HarpyQueen": G("crown"), "Nomad": G("crossed_swords"),
+    "NomadArcher": G("bow"), "DireWolf": G("claw"), "Warlord": G("helmet", colour="#C9A040"),
+    "SandSlime": G("drop", colour="#F0A85A"), "Mummy": G("skull"), "SandWraith": G("ghost", colour="#F6DCA8"),
+    "SphinxGuardian": G("rune", colour="#E2B45C"), "BogSlime": G("drop", colour="#5FB89A"),
+    "PoisonCap": G("potion", colour="#9B59B6"), "BogGhoul": G("skull"), "BogTreant": G("tree"),
+    "Pirate": G("sword"), "PirateGunner": G("bomb"), "SeaSlime": G("drop", colour="#5A9CF0"),
+    "PirateCaptain": G("crown"), "FrostWolf": G("paw", colour="#B4D4F0"), "IceGolem": G("gem", colour="#BFEFFF"),
+    "FrostWraith": G("ghost", colour="#B8C6FF"), "FrostGiant": G("shield", colour="#A8C4E0", emblem="star"),
+    "EmberSlime": G("flame", colour="#FF8A3A"), "LavaGolem": G("rock", colour="#5E4A4A"),
+    "DragonCultist": G("staff", orb="#FF7A2E"), "ElderDragon": G("flame", colour="#E0524F", eyes=True),
 }
 ACHIEVEMENT_KEYS = {
     13: G("up_arrow"), 14: G("skill_star", colour=pal.GOLD), 15: G("coin_stack"), 16: G("flame"),
