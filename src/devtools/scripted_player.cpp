@@ -16,12 +16,10 @@
 #include "economy/bonus_pop_up.h"
 #include "engine/core/game_object.h"
 #include "engine/frame_hooks.h"
-#include "engine/log.h"
-#include <cstdlib>
-#include <typeinfo>
 #include "engine/input/input.h"
 #include "engine/time.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_system.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
@@ -98,6 +96,8 @@ void ScriptedPlayer::Start() {
     talentsTriedAt_ = skillsTriedAt_ = rebirthTriedAt_ = -1e9;
     // A restart of the game starts its clocks again: the player's times go on from its own
     // play time.
+    connections_ += StoryPanelUiController::OnShown.Connect(
+        [this](StoryPanelUiController* panel) { story_ = engine::Ref<StoryPanelUiController>(panel); });
     connections_ += BaseStage::OnNewClearStage.Connect([this](const std::string& id) {
         ++counts_.newStages;
         counts_.lastNewStage = id;
@@ -140,10 +140,14 @@ void ScriptedPlayer::AbsenceTaken() {
 // ---- the player's eyes ----
 
 std::optional<Vector2> ScriptedPlayer::TapPoint(GameObject* go) {
+    engine::UiSystem::UpdateLayoutIfChanged();
+    return HitPoint(go);
+}
+
+std::optional<Vector2> ScriptedPlayer::HitPoint(GameObject* go) {
     if (!go || !go->activeInHierarchy()) return std::nullopt;
     auto* rt = dynamic_cast<engine::RectTransform*>(go->transform());
     if (!rt) return std::nullopt;
-    engine::Canvas::ForceUpdateCanvases();
     const Vector2 at = rt->WorldRect().center();
     engine::Graphic* hit = engine::EventSystem::RaycastTopmost(at);
     for (engine::Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent())
@@ -157,6 +161,11 @@ bool ScriptedPlayer::ModalShown() {
 }
 
 std::optional<Vector2> ScriptedPlayer::CloseTopModalPoint() {
+    engine::UiSystem::UpdateLayoutIfChanged();
+    return ModalClosePoint();
+}
+
+std::optional<Vector2> ScriptedPlayer::ModalClosePoint() {
     if (!ModalShown()) return std::nullopt;
     GameObject* dim = Modal::Background();
     engine::Transform* layer = dim->transform()->parent();
@@ -168,11 +177,19 @@ std::optional<Vector2> ScriptedPlayer::CloseTopModalPoint() {
     if (!top) return std::nullopt;
     for (engine::Button* b : top->GetComponentsInChildren<engine::Button>())
         if (b->gameObject()->name == "Close")
-            if (auto at = TapPoint(b->gameObject())) return at;
+            if (auto at = HitPoint(b->gameObject())) return at;
     if (!Modal::IsCloseOnBackground(top)) return std::nullopt;
-    engine::Canvas::ForceUpdateCanvases();
     const engine::Rect r = static_cast<engine::RectTransform*>(dim->transform())->WorldRect();
     return Vector2{r.xMin() + 4, r.yMin() + 4};
+}
+
+template <typename T>
+T* ScriptedPlayer::Find(Found<T>& found, double every) {
+    if (!found.ref && counts_.playSeconds - found.searchedAt >= every) {
+        found.ref = engine::Ref<T>(engine::FindObjectOfType<T>(true));
+        found.searchedAt = counts_.playSeconds;
+    }
+    return found.ref.Get();
 }
 
 // ---- the hands ----
@@ -181,6 +198,14 @@ void ScriptedPlayer::Tap(Vector2 at) {
     engine::Input::Feed(engine::input_events::PointerDown{0, {at.x, at.y}});
     pointerUp_ = at;
     ++counts_.taps;
+}
+
+void ScriptedPlayer::LayOut() {
+    // The controls' places as drawn now: one layout pass per action at most, and none for an
+    // action that looks at no control.
+    if (laidOut_) return;
+    engine::UiSystem::UpdateLayoutIfChanged();
+    laidOut_ = true;
 }
 
 bool ScriptedPlayer::Resting(GameObject* go) {
@@ -192,9 +217,10 @@ bool ScriptedPlayer::Resting(GameObject* go) {
 }
 
 bool ScriptedPlayer::TapOn(GameObject* go) {
-    if (!go || Resting(go)) { if (go && std::getenv("PLAY_TRACE")) engine::Log::Infof("[Play] resting {}", go->name); return false; }
-    const auto at = TapPoint(go);
-    if (!at) { if (std::getenv("PLAY_TRACE")) engine::Log::Infof("[Play] unreached {} active {}", go->name, go->activeInHierarchy()); return false; }
+    if (!go || Resting(go) || !go->activeInHierarchy()) return false;
+    LayOut();
+    const auto at = HitPoint(go);
+    if (!at) return false;
     // A control tapped again and again without the game moving on is left alone for a while,
     // as a player gives up on a button that does nothing.
     if (lastTapped_.Get() == go) {
@@ -207,7 +233,6 @@ bool ScriptedPlayer::TapOn(GameObject* go) {
         lastTapped_ = engine::Ref<GameObject>(go);
         sameTaps_ = 1;
     }
-    if (std::getenv("PLAY_TRACE")) engine::Log::Infof("[Play] {:.1f} tap {}", counts_.playSeconds, go->name);
     Tap(*at);
     return true;
 }
@@ -236,30 +261,18 @@ void ScriptedPlayer::OnFrame() {
         return;
     }
     if (counts_.playSeconds < nextActionAt_) return;
-    if (std::getenv("PLAY_TRACE") && static_cast<int>(counts_.playSeconds) % 10 == 0 && counts_.playSeconds - static_cast<int>(counts_.playSeconds) < 0.25) {
-        auto* page = engine::FindObjectOfType<BattlePageUiController>();
-        engine::Log::Infof("[Play] {:.1f} stage {} progress {} boss {} modal {} nav {}", counts_.playSeconds, BaseStage::CurrentStageId(), BaseStage::MapProgress, page ? static_cast<int>(page->boss.state()) : -1, ModalShown(), NavigationManager::Count());
-        TutorialsManager* m = TutorialsManager::Instance.Get();
-        std::string hitName = "-";
-        if (auto* t = TabToggle(BottomBar::Battle)) {
-            engine::Canvas::ForceUpdateCanvases();
-            auto* hit = engine::EventSystem::RaycastTopmost(static_cast<engine::RectTransform*>(t->transform())->WorldRect().center());
-            for (engine::Transform* x = hit ? hit->transform() : nullptr; x; x = x->parent()) hitName += "/" + x->gameObject()->name;
-        }
-        if (auto* top = NavigationManager::Top()) engine::Log::Infof("[Play] nav top {} canBack {}", typeid(*top).name(), top->IsCanBack());
-        engine::Log::Infof("[Play] started {} sceneDone {} rebirth {} title {}", GameManager::IsGameStarted, ViewManager::SceneChangeDone(), Rebirth::InProgress(), engine::FindObjectOfType<TitlePageUiController>() != nullptr);
-        engine::Log::Infof("[Play] guide {} target {} battleOn {} hit {}", m && m->GuideObject() ? m->GuideObject()->name : "-", m && m->GuideTarget() ? m->GuideTarget()->name : "-", TabOn(BottomBar::Battle), hitName);
-    }
     nextActionAt_ = counts_.playSeconds + kActionSeconds;
     (void)Act();
 }
 
 bool ScriptedPlayer::Act() {
+    laidOut_ = false;
     if (EnterFromTitle()) return true;
     if (!GameManager::IsGameStarted || !ViewManager::SceneChangeDone()) return false;
     if (Rebirth::InProgress()) return false;
-    for (auto* cheats : engine::FindObjectsOfType<CheatsPanelUiController>())
-        if (cheats->closeBtn && TapOn(cheats->closeBtn->gameObject())) return true;
+    if (auto* cheats = Find(cheats_, 60); cheats && cheats->closeBtn &&
+                                      TapOn(cheats->closeBtn->gameObject()))
+        return true;
     if (ReadStory()) return true;
     if (FollowGuide()) return true;
     if (AnswerConfirm()) return true;
@@ -274,7 +287,7 @@ bool ScriptedPlayer::Act() {
 
 bool ScriptedPlayer::EnterFromTitle() {
     if (GameManager::IsGameStarted) return false;
-    auto* title = engine::FindObjectOfType<TitlePageUiController>();
+    auto* title = Find(title_);
     if (!title) return false;
     if (Shown(title->continueBtn) && title->continueBtn->interactable() &&
         TapOn(title->continueBtn->gameObject()))
@@ -283,14 +296,14 @@ bool ScriptedPlayer::EnterFromTitle() {
 }
 
 bool ScriptedPlayer::ReadStory() {
-    auto* story = engine::FindObjectOfType<StoryPanelUiController>();
+    auto* story = story_.Get();
     if (!story || !story->IsShowing() || !story->closeButton) return false;
     return TapOn(story->closeButton->gameObject());
 }
 
 bool ScriptedPlayer::AnswerConfirm() {
-    for (auto* ask : engine::FindObjectsOfType<CommonConfirmWindow>()) {
-        if (!ask->gameObject()->activeInHierarchy()) continue;
+    for (auto* ask : {dynamic_cast<CommonConfirmWindow*>(NavigationManager::Top())}) {
+        if (!ask || !ask->gameObject()->activeInHierarchy()) continue;
         // Yes to what a guided control asks; no to everything else (the quit question).
         TutorialsManager* m = TutorialsManager::Instance.Get();
         const bool guided = m && m->GuideObject() && m->GuideTarget();
@@ -327,7 +340,7 @@ bool ScriptedPlayer::ShowTab(int tab) {
 }
 
 bool ScriptedPlayer::PressBoss() {
-    auto* page = engine::FindObjectOfType<BattlePageUiController>(true);
+    auto* page = Find(battlePage_);
     if (!page || page->boss.state() != BossChallenge::State::Ready) return false;
     // After a lost boss fight the hero grows a while on the stage before the next try, the
     // longer the more fights were lost.
@@ -346,9 +359,12 @@ bool ScriptedPlayer::CloseWindows() {
             return true;
         if (bonus->oKBtn && TapOn(bonus->oKBtn->gameObject())) return true;
     }
-    if (auto at = CloseTopModalPoint()) {
-        Tap(*at);
-        return true;
+    if (ModalShown()) {
+        LayOut();
+        if (auto at = ModalClosePoint()) {
+            Tap(*at);
+            return true;
+        }
     }
     INavigationWindow* top = NavigationManager::Top();
     if (!top) return false;
@@ -446,7 +462,7 @@ bool ScriptedPlayer::RebirthWhenSlowed() {
     if (!hero || counts_.playSeconds - counts_.lastNewStageAt < kRebirthAfterSeconds) return false;
     if (counts_.playSeconds - rebirthTriedAt_ < 60) return false;
     if (hero->Level() < hero->MinRebornLv() || hero->CalRebornSoulWithBuff() <= 0) return false;
-    auto* status = engine::FindObjectOfType<StatusManager>(true);
+    auto* status = Find(status_);
     if (!status) return false;
     if (Shown(status->rebornWindow)) {
         if (status->rebornBtn && status->rebornBtn->IsInteractable() &&

@@ -29,6 +29,11 @@ namespace ashvale {
 namespace engine {
 class GameObject;
 }
+class BattlePageUiController;
+class CheatsPanelUiController;
+class StatusManager;
+class StoryPanelUiController;
+class TitlePageUiController;
 
 enum class PlayStyle { Idle, Active, Spender, Offers };
 
@@ -93,12 +98,16 @@ class ScriptedPlayer {
     static bool ModalShown();
 
   private:
+    // TapPoint and CloseTopModalPoint without the layout pass (Act makes one per action).
+    static std::optional<engine::Vector2> HitPoint(engine::GameObject* go);
+    static std::optional<engine::Vector2> ModalClosePoint();
     void OnFrame();
     bool Act();
     void Tap(engine::Vector2 at);
     void TapAt(engine::GameObject* go, engine::Vector2 at);
     bool TapOn(engine::GameObject* go);
     bool Resting(engine::GameObject* go);
+    void LayOut();
     void BackKey();
 
     bool EnterFromTitle();
@@ -119,6 +128,7 @@ class ScriptedPlayer {
     bool running_ = false;
     bool rebirths_ = true;
     double nextActionAt_ = 0;
+    bool laidOut_ = false;
     double bossAfter_ = 0;
     double lastFrameAt_ = -1;
     double nextAbsenceAt_ = kAbsenceEverySeconds;
@@ -139,6 +149,21 @@ class ScriptedPlayer {
     std::vector<Rest> resting_;
     engine::Ref<engine::GameObject> lastTapped_;
     int sameTaps_ = 0;
+    // The pages' controllers, looked for (a walk over every object) at most every few seconds
+    // until found.
+    static constexpr double kSearchSeconds = 5;
+    template <typename T>
+    struct Found {
+        engine::Ref<T> ref;
+        double searchedAt = -1e9;
+    };
+    template <typename T>
+    T* Find(Found<T>& found, double every = kSearchSeconds);
+    Found<TitlePageUiController> title_;
+    Found<BattlePageUiController> battlePage_;
+    Found<StatusManager> status_;
+    Found<CheatsPanelUiController> cheats_;
+    engine::Ref<StoryPanelUiController> story_;
     engine::ConnectionBag connections_;
     engine::Connection frameHook_;
 };
