@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
 
 #include "battle/base_stage.h"
 #include "battle/battle_page.h"
@@ -113,6 +115,7 @@ void ScriptedPlayer::Start() {
     });
     connections_ += Rebirth::OnReborn.Connect([this] {
         ++counts_.rebirths;
+        rebirthSoon_ = false;
         // A new life starts its search for the next stage now.
         counts_.lastNewStageAt = counts_.playSeconds;
         counts_.deathsSinceNewStage = 0;
@@ -150,8 +153,16 @@ std::optional<Vector2> ScriptedPlayer::HitPoint(GameObject* go) {
     if (!rt) return std::nullopt;
     const Vector2 at = rt->WorldRect().center();
     engine::Graphic* hit = engine::EventSystem::RaycastTopmost(at);
-    for (engine::Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent())
+    // A tutorial's cover over the control (or inside it) takes the tap, not the control.
+    std::vector<GameObject*> covers;
+    if (TutorialsManager* m = TutorialsManager::Instance.Get(); m && m->Started())
+        for (const std::string& set : m->Steps().SetNames())
+            if (GameObject* cover = m->LockOf(set)) covers.push_back(cover);
+    for (engine::Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent()) {
+        if (std::find(covers.begin(), covers.end(), t->gameObject()) != covers.end())
+            return std::nullopt;
         if (t == go->transform()) return at;
+    }
     return std::nullopt;
 }
 
@@ -160,25 +171,30 @@ bool ScriptedPlayer::ModalShown() {
     return dim && dim->activeInHierarchy();
 }
 
+GameObject* ScriptedPlayer::TopModal() {
+    if (!ModalShown()) return nullptr;
+    GameObject* dim = Modal::Background();
+    engine::Transform* layer = dim->transform()->parent();
+    for (int k = layer->childCount() - 1; k >= 0; --k) {
+        GameObject* w = layer->GetChild(k)->gameObject();
+        if (w != dim && w->activeSelf()) return w;
+    }
+    return nullptr;
+}
+
 std::optional<Vector2> ScriptedPlayer::CloseTopModalPoint() {
     engine::UiSystem::UpdateLayoutIfChanged();
     return ModalClosePoint();
 }
 
 std::optional<Vector2> ScriptedPlayer::ModalClosePoint() {
-    if (!ModalShown()) return std::nullopt;
-    GameObject* dim = Modal::Background();
-    engine::Transform* layer = dim->transform()->parent();
-    GameObject* top = nullptr;
-    for (int k = layer->childCount() - 1; k >= 0 && !top; --k) {
-        GameObject* w = layer->GetChild(k)->gameObject();
-        if (w != dim && w->activeSelf()) top = w;
-    }
+    GameObject* top = TopModal();
     if (!top) return std::nullopt;
     for (engine::Button* b : top->GetComponentsInChildren<engine::Button>())
         if (b->gameObject()->name == "Close")
             if (auto at = HitPoint(b->gameObject())) return at;
     if (!Modal::IsCloseOnBackground(top)) return std::nullopt;
+    GameObject* dim = Modal::Background();
     const engine::Rect r = static_cast<engine::RectTransform*>(dim->transform())->WorldRect();
     return Vector2{r.xMin() + 4, r.yMin() + 4};
 }
@@ -221,18 +237,21 @@ bool ScriptedPlayer::TapOn(GameObject* go) {
     LayOut();
     const auto at = HitPoint(go);
     if (!at) return false;
+    if (std::getenv("PLAY_TRACE")) std::printf("[trace] %.1f tap %s\n", counts_.playSeconds, go->name.c_str());
     // A control tapped again and again without the game moving on is left alone for a while,
-    // as a player gives up on a button that does nothing.
-    if (lastTapped_.Get() == go) {
-        if (++sameTaps_ >= kSameTapsBeforeRest) {
-            resting_.push_back({engine::Ref<GameObject>(go), counts_.playSeconds + kRestSeconds});
-            sameTaps_ = 0;
-            return false;
-        }
-    } else {
-        lastTapped_ = engine::Ref<GameObject>(go);
-        sameTaps_ = 1;
+    // as a player gives up on a button that does nothing (also when it is one of a round of
+    // controls that lead back to each other).
+    std::erase_if(recentTaps_, [this](const Rest& t) {
+        return t.until <= counts_.playSeconds - kTapWindowSeconds;
+    });
+    const auto same = std::count_if(recentTaps_.begin(), recentTaps_.end(),
+                                    [go](const Rest& t) { return t.go.Get() == go; });
+    if (same >= kTapsBeforeRest) {
+        resting_.push_back({engine::Ref<GameObject>(go), counts_.playSeconds + kRestSeconds});
+        return false;
     }
+    recentTaps_.push_back({engine::Ref<GameObject>(go), counts_.playSeconds});
+    if (std::getenv("PLAY_TRACE")) std::printf("[trace] %.1f tap %s\n", counts_.playSeconds, go->name.c_str());
     Tap(*at);
     return true;
 }
@@ -302,7 +321,9 @@ bool ScriptedPlayer::ReadStory() {
 }
 
 bool ScriptedPlayer::AnswerConfirm() {
-    for (auto* ask : {dynamic_cast<CommonConfirmWindow*>(NavigationManager::Top())}) {
+    GameObject* modal = TopModal();
+    for (auto* ask : {dynamic_cast<CommonConfirmWindow*>(NavigationManager::Top()),
+                      modal ? modal->GetComponent<CommonConfirmWindow>() : nullptr}) {
         if (!ask || !ask->gameObject()->activeInHierarchy()) continue;
         // Yes to what a guided control asks; no to everything else (the quit question).
         TutorialsManager* m = TutorialsManager::Instance.Get();
@@ -457,9 +478,10 @@ bool ScriptedPlayer::LearnTalents() {
 }
 
 bool ScriptedPlayer::RebirthWhenSlowed() {
-    if (!rebirths_) return false;
     Hero* hero = Hero::Instance.Get();
-    if (!hero || counts_.playSeconds - counts_.lastNewStageAt < kRebirthAfterSeconds) return false;
+    if (!hero) return false;
+    if (!rebirthSoon_ && counts_.playSeconds - counts_.lastNewStageAt < kRebirthAfterSeconds)
+        return false;
     if (counts_.playSeconds - rebirthTriedAt_ < 60) return false;
     if (hero->Level() < hero->MinRebornLv() || hero->CalRebornSoulWithBuff() <= 0) return false;
     auto* status = Find(status_);
@@ -482,7 +504,13 @@ bool ScriptedPlayer::RebirthWhenSlowed() {
 
 bool ScriptedPlayer::BackToBattle() {
     if (ModalShown()) return false;
-    return ShowTab(BottomBar::Battle);
+    if (ShowTab(BottomBar::Battle)) return true;
+    // Now and then the player taps the battle tab it is on, as players do (the game answers
+    // that with a story at times).
+    if (counts_.playSeconds - glancedAt_ < kGlanceSeconds) return false;
+    glancedAt_ = counts_.playSeconds;
+    engine::Toggle* battle = TabToggle(BottomBar::Battle);
+    return battle && TapOn(battle->gameObject());
 }
 
 }  // namespace ashvale
