@@ -4,6 +4,7 @@
 #         [-DEXPECT_REGEX=<regex the output must match>] [-DEXPECT_FAIL=<regex>]
 #         [-DBROKEN_TABLE=<file> -DASSETS_FROM=<assets>] -DARGS=<;-list>
 #         [-DPNG_PROBE=<png_probe> -DPNG_REGION=<x0;y0;x1;y1;RRGGBB letterbox colour>]
+#         [-DWRITTEN=<file the run writes> -DWRITTEN_REGEX=<regex its content must match>]
 #         -P SmokeTest.cmake
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data")
@@ -36,6 +37,15 @@ if(EXPECT AND NOT out STREQUAL "${EXPECT}\n")
 endif()
 if(EXPECT_REGEX AND NOT out MATCHES "${EXPECT_REGEX}")
   message(FATAL_ERROR "the output does not match \"${EXPECT_REGEX}\"")
+endif()
+if(WRITTEN)
+  if(NOT EXISTS "${WRITTEN}")
+    message(FATAL_ERROR "nothing written at ${WRITTEN}")
+  endif()
+  file(READ "${WRITTEN}" written)
+  if(NOT written MATCHES "${WRITTEN_REGEX}")
+    message(FATAL_ERROR "${WRITTEN} does not match \"${WRITTEN_REGEX}\":\n${written}")
+  endif()
 endif()
 if(PNG AND NOT EXISTS "${PNG}")
   message(FATAL_ERROR "no screenshot at ${PNG}")

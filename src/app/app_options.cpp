@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/startup.h"
+#include "battle/base_stage.h"
 #include "battle/hero.h"
 #include "engine/core/engine.h"
 #include "engine/time.h"
@@ -66,21 +67,24 @@ void AddOptions(CLI::App& app, AppOptions& o) {
 }
 
 std::string GameStateLine() {
-    const std::string stage =
-        GameManager::EnteredStage().empty() ? "none" : GameManager::EnteredStage();
+    // The stage the hero fights on; before one loads, the stage the game entered.
+    std::string stage = BaseStage::CurrentStageId();
+    if (stage.empty()) stage = GameManager::EnteredStage();
+    if (stage.empty()) stage = "none";
     const long long kills = GameStage::killCount ? GameStage::killCount() : 0;
     const int level = Hero::Instance ? Hero::Instance->Level() : 0;
     const int gold = Hero::Instance ? Hero::Instance->Gold() : 0;
     return fmt::format("stage={} level={} kills={} gold={}", stage, level, kills, gold);
 }
 
-std::string RunHeadless(const AppOptions& o) {
+std::string RunHeadless(const AppOptions& o, const std::function<void()>& beforeEnd) {
     using engine::Engine;
     using engine::Time;
     const std::int64_t frames = Engine::RunHeadless(o.seconds, o.step);
     // The state is read before the run ends: the end saves and closes the scene.
     std::string line =
         fmt::format("frames={} simulated={:.3f} {}", frames, Time::unscaledTime, GameStateLine());
+    if (beforeEnd) beforeEnd();
     EndRun();
     return line;
 }

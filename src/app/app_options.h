@@ -1,6 +1,7 @@
 #pragma once
 // Command-line options of the ashvale program, parsed once in main and read by start-up.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -25,8 +26,9 @@ struct AppOptions {
 void AddOptions(CLI::App& app, AppOptions& options);
 
 // Runs the game headless for options.seconds (after StartUp); returns the line it prints:
-// the frames, the simulated time and the game's state.
-std::string RunHeadless(const AppOptions& options);
+// the frames, the simulated time and the game's state. `beforeEnd` runs after the last frame,
+// while the game is still whole, before the run ends (the end saves and closes the scene).
+std::string RunHeadless(const AppOptions& options, const std::function<void()>& beforeEnd = {});
 
 // The game's state in one line: the stage, the hero's level, the kills and the gold.
 std::string GameStateLine();

@@ -1,8 +1,12 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <exception>
+#include <functional>
+#include <memory>
 
 #include "app/app_options.h"
+#include "app/play_run.h"
+#include "app/progress_flag.h"
 #include "app/startup.h"
 #include "app/window_loop.h"
 
@@ -12,7 +16,16 @@ int main(int argc, char** argv) {
     ashvale::WindowOptions window;
     ashvale::AddOptions(app, options);
     ashvale::AddWindowOptions(app, window);
+#ifdef ASHVALE_DEVELOPER
+    std::string play;
+    ashvale::AddPlayOption(app, play);
+    ashvale::ProgressFlag progress;
+    ashvale::AddProgressFlag(app, progress);
+#endif
     CLI11_PARSE(app, argc, argv);
+#ifdef ASHVALE_DEVELOPER
+    if (!play.empty()) return ashvale::RunPlay(options, play);
+#endif
     ashvale::RunningGame game;  // held until the program ends
     try {
         game = ashvale::StartUp(options);
@@ -22,7 +35,21 @@ int main(int argc, char** argv) {
     }
     if (options.headless) {
         ashvale::EnterGameWithoutPlayer();
-        std::printf("%s\n", ashvale::RunHeadless(options).c_str());
+#ifdef ASHVALE_DEVELOPER
+        std::unique_ptr<ashvale::ProgressRecorder> recorder;
+        try {
+            recorder = ashvale::StartProgress(progress);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "ashvale: %s\n", e.what());
+            return 1;
+        }
+        const auto finish = [&recorder] {
+            if (recorder) recorder->Finish();
+        };
+#else
+        const std::function<void()> finish;
+#endif
+        std::printf("%s\n", ashvale::RunHeadless(options, finish).c_str());
         return 0;
     }
     if (!window.screenshot.empty()) {

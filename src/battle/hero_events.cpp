@@ -11,6 +11,7 @@ engine::Event<std::int32_t> HeroEvents::OnAddExpInt;
 engine::Event<std::int32_t> HeroEvents::OnGoldReduce;
 engine::Event<std::int32_t> HeroEvents::OnSoulReduce;
 engine::Event<std::int32_t> HeroEvents::OnCrystalReduce;
+engine::Event<WalletBalance, std::int32_t> HeroEvents::OnBalanceChange;
 engine::Event<std::int32_t> HeroEvents::OnGetAtk;
 engine::Event<std::int32_t> HeroEvents::OnGetMag;
 engine::Event<std::int32_t> HeroEvents::OnGetDef;
@@ -36,6 +37,7 @@ const engine::StaticReset reset{"HeroEvents", [] {
                                     HeroEvents::OnGoldReduce.Clear();
                                     HeroEvents::OnSoulReduce.Clear();
                                     HeroEvents::OnCrystalReduce.Clear();
+                                    HeroEvents::OnBalanceChange.Clear();
                                     HeroEvents::OnGetAtk.Clear();
                                     HeroEvents::OnGetMag.Clear();
                                     HeroEvents::OnGetDef.Clear();

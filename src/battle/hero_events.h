@@ -8,6 +8,9 @@
 
 namespace ashvale {
 
+// The balances whose every move the wallet reports.
+enum class WalletBalance { Gold, Crystal, Soul };
+
 struct HeroEvents {
     // Experience and level.
     static engine::Event<> OnLevelUp;
@@ -19,6 +22,10 @@ struct HeroEvents {
     static engine::Event<std::int32_t> OnGoldReduce;
     static engine::Event<std::int32_t> OnSoulReduce;
     static engine::Event<std::int32_t> OnCrystalReduce;
+    // Every add to and take from the gold, crystal or soul balance, with the amount that
+    // actually moved (after saturation or the stop at 0): positive in, negative out. Loading
+    // the save and the plain setters move nothing and say nothing; a move of 0 is not raised.
+    static engine::Event<WalletBalance, std::int32_t> OnBalanceChange;
 
     // Each derived-stat getter raises its event with the value it returns.
     static engine::Event<std::int32_t> OnGetAtk;

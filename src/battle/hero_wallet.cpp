@@ -43,6 +43,20 @@ std::int32_t Take(std::int32_t& balance, std::int32_t amount) {
     return taken;
 }
 
+// Adds a non-negative amount and reports what actually came in.
+void AddTo(WalletBalance which, std::int32_t& balance, std::int32_t amount) {
+    const std::int32_t before = balance;
+    balance = Added(balance, amount);
+    if (balance != before) HeroEvents::Raise(HeroEvents::OnBalanceChange, which, balance - before);
+}
+
+// Take, reporting what actually went out.
+std::int32_t TakeFrom(WalletBalance which, std::int32_t& balance, std::int32_t amount) {
+    const std::int32_t taken = Take(balance, amount);
+    if (taken != 0) HeroEvents::Raise(HeroEvents::OnBalanceChange, which, -taken);
+    return taken;
+}
+
 }  // namespace
 
 void HeroWallet::SetGold(std::int32_t v) {
@@ -66,7 +80,7 @@ void HeroWallet::AddGold(std::int32_t amount) {
         Log::Errorf("[Player](AddGold) gold = {}", amount);
         return;
     }
-    gold_ = Added(gold_, amount);
+    AddTo(WalletBalance::Gold, gold_, amount);
 }
 
 std::int32_t HeroWallet::ReduceGold(std::int32_t amount) {
@@ -74,19 +88,19 @@ std::int32_t HeroWallet::ReduceGold(std::int32_t amount) {
         Log::Errorf("[Player](ReduceGold) gold = {}", amount);
         return 0;
     }
-    const std::int32_t taken = Take(gold_, amount);
+    const std::int32_t taken = TakeFrom(WalletBalance::Gold, gold_, amount);
     HeroEvents::Raise(HeroEvents::OnGoldReduce, taken);
     return taken;
 }
 
 void HeroWallet::AddCrystal(std::int32_t amount, const std::string& /*reason*/) {
     if (Refused("AddCrystal", amount)) return;
-    crystal_ = Added(crystal_, amount);
+    AddTo(WalletBalance::Crystal, crystal_, amount);
 }
 
 std::int32_t HeroWallet::ReduceCrystal(std::int32_t amount, const std::string& reason) {
     if (Refused("ReduceCrystal", amount)) return 0;
-    const std::int32_t taken = Take(crystal_, amount);
+    const std::int32_t taken = TakeFrom(WalletBalance::Crystal, crystal_, amount);
     HeroEvents::Raise(HeroEvents::OnCrystalReduce, taken);
     if (taken != 0) {
         AnalyticsManager::Track("act_diamond_use",
@@ -98,12 +112,12 @@ std::int32_t HeroWallet::ReduceCrystal(std::int32_t amount, const std::string& r
 
 void HeroWallet::AddSoul(std::int32_t amount, const std::string& /*reason*/) {
     if (Refused("AddSoul", amount)) return;
-    soul_ = Added(soul_, amount);
+    AddTo(WalletBalance::Soul, soul_, amount);
 }
 
 std::int32_t HeroWallet::ReduceSoul(std::int32_t amount, const std::string& /*reason*/) {
     if (Refused("ReduceSoul", amount)) return 0;
-    const std::int32_t taken = Take(soul_, amount);
+    const std::int32_t taken = TakeFrom(WalletBalance::Soul, soul_, amount);
     if (taken != 0) CountSpend(SoulSum(), taken);
     return taken;
 }

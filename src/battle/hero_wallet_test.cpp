@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "battle/hero_events.h"
@@ -90,6 +92,57 @@ TEST_F(HeroWalletTest, SpendChecksTheBalanceAtTheSpend) {
     w.SetSoul(10);
     EXPECT_FALSE(w.SpendSoul(11));
     EXPECT_TRUE(w.SpendSoul(10));
+}
+
+// The change notice carries what actually moved: a saturated add reports the part that fit,
+// a take past the balance reports what it took, and a refusal or a move of 0 says nothing.
+TEST_F(HeroWalletTest, BalanceChangesReportWhatActuallyMoved) {
+    using B = WalletBalance;
+    struct Move {
+        B balance;
+        std::int32_t amount;
+    };
+    std::vector<Move> moves;
+    listeners += HeroEvents::OnBalanceChange += [&](B b, std::int32_t amount) {
+        moves.push_back({b, amount});
+    };
+    w.SetGold(kMax - 7);  // setters say nothing
+    w.SetCrystal(20);
+    w.SetSoul(5);
+    const struct {
+        std::function<void()> run;
+        std::vector<std::pair<B, std::int32_t>> expected;
+    } cases[] = {
+        {[&] { w.AddGold(10); }, {{B::Gold, 7}}},
+        {[&] { w.AddGold(10); }, {}},  // already full
+        {[&] { w.ReduceGold(100); }, {{B::Gold, -100}}},
+        {[&] { EXPECT_FALSE(w.SpendGold(kMax)); }, {}},
+        {[&] { w.AddGold(-5); }, {}},
+        {[&] { w.ReduceCrystal(0, "x"); }, {}},
+        {[&] { w.ReduceCrystal(50, "x"); }, {{B::Crystal, -20}}},
+        {[&] { w.AddCrystal(3); }, {{B::Crystal, 3}}},
+        {[&] { EXPECT_TRUE(w.SpendSoul(2)); }, {{B::Soul, -2}}},
+        {[&] { w.ReduceSoul(9); }, {{B::Soul, -3}}},
+        {[&] { w.AddSoulWithBuff(40); }, {{B::Soul, 40}}},
+        {[&] { hero.talents.SetLevel("tl-gold", 4); }, {}},
+        {[&] {
+             w.SetGold(0);
+             w.AddGoldWithBuff(55);
+         },
+         {{B::Gold, 55}, {B::Gold, 11}}},  // the amount, then the talent's bonus
+        {[&] { w.AddLeaf(4); }, {}},       // leaves are not reported
+    };
+    int i = 0;
+    for (const auto& c : cases) {
+        moves.clear();
+        c.run();
+        ASSERT_EQ(moves.size(), c.expected.size()) << "case " << i;
+        for (std::size_t k = 0; k < moves.size(); ++k) {
+            EXPECT_EQ(moves[k].balance, c.expected[k].first) << "case " << i;
+            EXPECT_EQ(moves[k].amount, c.expected[k].second) << "case " << i;
+        }
+        ++i;
+    }
 }
 
 TEST_F(HeroWalletTest, TalentBuffsRoundHalvesToEven) {

@@ -182,8 +182,10 @@ def build_achievements():
                      **run("name", fmt(ACH_NAME_KILL, m=KIND[kind])), **run("desc", fmt(ACH_DESC_KILL, m=KIND[kind])),
                      "calculationType": "GrandTotal", "goal": goals, "rewardType": "soul", "reward": rewards(goals, 20),
                      "target": kind})
+    # Keys 52 to 62 belong to the fixed achievements the code names by number, so the
+    # monsters beyond the first twelve continue after them.
     for i, (key, monster) in enumerate(M.items()):
-        n = 40 + i
+        n = 40 + i if i < 12 else 63 + i - 12
         name = {lang: monster["name" + lang.capitalize()] for lang in ["sc", "tc", "jp", "en", "kr", "ru"]}
         goals = [10, 100, 1000] if monster["searchPoint"] else [1, 10, 50]
         rows.append({"key": f"Achievement_{n}", "achievementType": "Battle",

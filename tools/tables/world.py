@@ -1,6 +1,8 @@
 """Areas, stages, monsters, exception stages and the spirit drops they use."""
 import math
 
+import balance
+import bestiary
 from lang import L, run, bare, fmt
 
 AREAS = [
@@ -62,9 +64,10 @@ def stage_keys(area):
     return [f"{area}_{n}" for n in range(1, STAGE_COUNT.get(area, 3) + 1)]
 
 
-# Monsters: key, kind, names, story, base stats. Later areas reuse the roster, stronger
-# per area through the stage groups' counts (balanced later).
-# The forest's roster is measured against a new hero: level 1 has 1 attack, 27 hit points and
+# Monsters: key, kind, names, story, base stats. The first three areas' rows are set here by
+# hand; every later area has monsters of its own, tuned by balance.py.
+# The forest's roster is measured against a new hero (its searches take about 100 kills, so the
+# first area lasts the intended quarter of an hour and sends the hero on at about level 18): level 1 has 1 attack, 27 hit points and
 # no defence, and gains one of each attribute per level (the boss buff doubles the Treant's
 # hit points and adds 5 to its attack). So a slime falls to three strikes, a first-stage group
 # cannot kill a level-1 hero before its first kills have levelled it up (a level-up refills
@@ -90,17 +93,17 @@ monster("Slime", "Plant", L("史莱姆", "史萊姆", "スライム", "Slime", "
         L("森林里最常见的软体生物，会吞下一切掉落的东西。", "森林裡最常見的軟體生物，會吞下一切掉落的東西。", "森で一番よく見る柔らかい生き物。落ちた物は何でも飲み込む。",
           "The commonest soft creature of the forest; it swallows whatever falls.", "숲에서 가장 흔한 말랑한 생물. 떨어진 것은 무엇이든 삼킨다.",
           "Самое обычное мягкое существо леса; глотает всё, что упадёт."),
-        power=5, hp=3, atk=1, mag=0, df=0, mad=0, exp=3, gold=2, speed=0.8)
+        power=5, hp=3, atk=1, mag=0, df=0, mad=0, exp=3, gold=2, speed=0.8, search=1)
 monster("Wolf", "Animal", L("灰狼", "灰狼", "ハイイロオオカミ", "Grey Wolf", "회색 늑대", "Серый волк"),
         L("成群狩猎的灰狼，嗅到陌生人的气味就会围上来。", "成群狩獵的灰狼，嗅到陌生人的氣味就會圍上來。", "群れで狩る灰色の狼。よそ者の匂いを嗅ぐと囲んでくる。",
           "Grey wolves hunt in packs and close in at a stranger's scent.", "무리 지어 사냥하는 늑대. 낯선 냄새를 맡으면 에워싼다.",
           "Серые волки охотятся стаями и окружают чужака по запаху."),
-        power=9, hp=4, atk=1, mag=0, df=0, mad=0, exp=5, gold=3, speed=1.6, cd=1.6)
+        power=9, hp=4, atk=1, mag=0, df=0, mad=0, exp=5, gold=3, speed=1.6, cd=1.6, search=1)
 monster("Mushroom", "Plant", L("毒蘑菇", "毒蘑菇", "毒キノコ", "Toadstool", "독버섯", "Поганка"),
         L("会走路的蘑菇，孢子能让人头晕目眩。", "會走路的蘑菇，孢子能讓人頭暈目眩。", "歩くキノコ。胞子を吸うと目が回る。",
           "A walking mushroom whose spores make your head spin.", "걸어 다니는 버섯. 포자를 마시면 어지럽다.",
           "Ходячий гриб, от спор которого кружится голова."),
-        power=12, hp=6, atk=1, mag=1, df=0, mad=0, exp=6, gold=4, speed=0.7, dotAtk=5)
+        power=12, hp=6, atk=1, mag=1, df=0, mad=0, exp=6, gold=4, speed=0.7, dotAtk=5, search=1)
 monster("Treant", "Plant", L("古树守卫", "古樹守衛", "古木の番人", "Treant Warden", "고목 파수꾼", "Древесный страж"),
         L("守护森林数百年的古树，愤怒时大地都会颤抖。", "守護森林數百年的古樹，憤怒時大地都會顫抖。", "数百年森を守る古木。怒ると大地が震える。",
           "An ancient tree that has guarded the forest for centuries; the earth shakes at its anger.",
@@ -156,14 +159,67 @@ ROSTER = {
     "Relic": (["Golem", "Skeleton", "Ghost"], "Guardian"),
     "Bridge": (["Bandit", "Archer", "Harpy"], "BanditChief"),
 }
+ROSTER.update(bestiary.LATER)
+balance.STAGES.update({a: len(stage_keys(a)) for a in AREA_KEYS})
 
 
 def roster(area):
-    # The areas beyond the first three use the existing monsters until their own arrive.
-    index = AREA_KEYS.index(area)
-    if area in ROSTER:
-        return ROSTER[area]
-    return ROSTER[AREA_KEYS[index % 3]]
+    return ROSTER[area]
+
+
+BASE_OF = {c[0]: c[2] for c in bestiary.CREATURES}
+TUNED = ["crt", "amr", "pen", "hit", "avd", "res"]
+
+
+def tuned_numbers(t, area, is_boss):
+    """The columns of a row that the balance model sets."""
+    numbers = {"maxHp": t["maxHp"], "atk": t["atk"], "mag": t["mag"], "def": t["def"], "mad": t["mad"],
+               "exp": t["exp"], "gold": t["gold"], "speed": t["speed"], "cd": t["cd"],
+               "power": t["maxHp"] // 10 + t["atk"] + t["mag"] + t["def"] + t["mad"],
+               "searchPoint": 0 if is_boss else t["searchPoint"]}
+    numbers.update({column: t[column] for column in TUNED})
+    return numbers
+
+
+def retune_relic_and_bridge():
+    """The second and third areas keep their monsters' texts and special columns, but take their
+    numbers from the balance model too: their hand-set rows walled the idle player, whose
+    basic strike has no regeneration before level 21 and no life steal before 25."""
+    for area in ("Relic", "Bridge"):
+        staff, boss = ROSTER[area]
+        specials = {k: {c: M[k][c] for c in ["speed", "cd", "hpCannotTaken", "crt", "hit", "avd", "ballAvoid",
+                                             "dizzyProbability", "dizzyDuration"]} for k in staff + [boss]}
+        tuned = balance.tune_area(area, AREA_KEYS, staff, boss, {k: k for k in staff + [boss]}, specials)
+        for key in staff + [boss]:
+            M[key].update(tuned_numbers(tuned[key], area, key == boss))
+
+
+def later_monsters():
+    """The rows of every area from the fourth on: the creature's texts and special columns from
+    the bestiary, its numbers from the balance model."""
+    base_of = BASE_OF
+    extra_of = {c[0]: c[5] for c in bestiary.CREATURES}
+    for area in AREA_KEYS[3:]:
+        staff, boss = ROSTER[area]
+        tuned = balance.tune_area(area, AREA_KEYS, staff, boss, base_of, extra_of)
+        for key in staff + [boss]:
+            _, kind, _, name, story, extra = bestiary.BY_KEY[key]
+            t = tuned[key]
+            is_boss = key == boss
+            extra = dict(extra)
+            if is_boss:
+                extra.setdefault("knockBackForceX", 500)
+                extra.setdefault("knockBackForceY", 250)
+            numbers = tuned_numbers(t, area, is_boss)
+            monster(key, kind, name, story, power=numbers.pop("power"), hp=numbers.pop("maxHp"),
+                    atk=numbers.pop("atk"), mag=numbers.pop("mag"), df=numbers.pop("def"), mad=numbers.pop("mad"),
+                    exp=numbers.pop("exp"), gold=numbers.pop("gold"), search=numbers.pop("searchPoint"),
+                    coin=6 + 2 * AREA_KEYS.index(area) // 3 if is_boss else 1 + AREA_KEYS.index(area) // 4,
+                    **{**extra, **numbers})
+
+
+retune_relic_and_bridge()
+later_monsters()
 
 
 STAGE_NAME = L("{a} {n}", "{a} {n}", "{a} {n}", "{a} {n}", "{a} {n}", "{a} {n}")
@@ -176,7 +232,9 @@ def build_stages():
     for area, name, desc in AREAS:
         keys = stage_keys(area)
         normal, boss = roster(area)
-        tier = AREA_KEYS.index(area)
+        # Every area from the third on has monsters tuned for it, so its groups keep the third
+        # area's sizes instead of growing with the area's place on the map.
+        tier = min(2, AREA_KEYS.index(area))
         for n, key in enumerate(keys, start=1):
             order += 1
             scale = 1 + order // 2

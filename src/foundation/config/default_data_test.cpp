@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -150,6 +151,59 @@ TEST_F(DefaultData, EveryUiTextKeyTheCodeNamesExists) {
                                                        << (*it)[1] << "', which the table lacks";
         }
     }
+}
+
+// Every area fights monsters of its own: no monster key appears in the groups of two areas, each
+// stage's boss group leads with a boss (no search points) that no staff group of any stage
+// names, and the staff grow from area to area in hit points and experience, so no area is a
+// step back the idle player would farm instead of the next.
+TEST_F(DefaultData, EveryAreaFightsMonstersOfItsOwnThatGrowWithTheMap) {
+    ASSERT_NE(set, nullptr);
+    const TableRegistry registry(set);
+    const auto& monsters = registry.MonsterDataByKey();
+    const auto& stages = registry.StageDataByKey();
+    std::map<std::string, std::string> areaOf;  // monster key -> first area naming it
+    std::set<std::string> staffKeys, bossKeys;
+    double lastHp = 0, lastExp = 0;
+    std::string lastArea;
+    for (const auto& [area, row] : registry.AreaDataByKey()) {
+        std::set<std::string> staff;
+        for (const auto& stageKey : row->Stages()) {
+            ASSERT_NE(stages.Find(stageKey), nullptr) << stageKey;
+            const auto& stage = *stages.Find(stageKey);
+            const auto name = [&](const auto& list, bool boss) {
+                for (std::size_t i = 0; i + 2 < list.size(); i += 3) {
+                    const auto [it, fresh] = areaOf.emplace(list[i], area);
+                    EXPECT_EQ(it->second, area) << list[i] << " fights in " << it->second
+                                                << " and in " << stageKey;
+                    if (!boss || i > 0) staff.insert(list[i]);
+                    if (boss && i == 0) bossKeys.insert(list[i]);
+                }
+            };
+            for (const auto* group : {&stage.MonsterGroup1(), &stage.MonsterGroup2(),
+                                      &stage.MonsterGroup3(), &stage.MonsterGroup4()})
+                name(*group, false);
+            name(stage.BossGroup(), true);
+            ASSERT_GE(stage.BossGroup().size(), 3u) << stageKey;
+            ASSERT_NE(monsters.Find(stage.BossGroup()[0]), nullptr) << stageKey;
+            EXPECT_EQ(monsters.Find(stage.BossGroup()[0])->SearchPoint(), 0) << stageKey;
+        }
+        ASSERT_FALSE(staff.empty()) << area;
+        double hp = 0, exp = 0;
+        for (const auto& key : staff) {
+            ASSERT_NE(monsters.Find(key), nullptr) << key;
+            hp += monsters.Find(key)->MaxHp();
+            exp += monsters.Find(key)->Exp();
+        }
+        hp /= static_cast<double>(staff.size());
+        exp /= static_cast<double>(staff.size());
+        EXPECT_GT(hp, lastHp) << area << "'s staff have fewer hit points than " << lastArea << "'s";
+        EXPECT_GT(exp, lastExp) << area << "'s staff pay less experience than " << lastArea << "'s";
+        lastHp = hp, lastExp = exp, lastArea = area;
+        staffKeys.insert(staff.begin(), staff.end());
+    }
+    for (const auto& boss : bossKeys)
+        EXPECT_FALSE(staffKeys.contains(boss)) << boss << " leads a boss group and walks in a staff group";
 }
 
 }  // namespace
