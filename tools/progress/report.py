@@ -221,6 +221,12 @@ def flow(row, before, currency):
     return f"+{compact(earned)} / −{compact(spent)}"
 
 
+def shown_path(path):
+    """A path as the report names it: from the repository's root when it lies inside."""
+    full = os.path.abspath(path)
+    return os.path.relpath(full, ROOT) if full.startswith(ROOT + os.sep) else path
+
+
 def write_markdown(path, summaries, sources, areas, intended, command):
     styles = list(summaries)
     out = []
@@ -234,7 +240,8 @@ def write_markdown(path, summaries, sources, areas, intended, command):
     for style in styles:
         s = summaries[style]
         how = "" if s["ended"] else " (stopped early: no end row)"
-        w(f"- {style}: `{sources[style]}`, {s['last']['seconds'] / 3600:.2f} simulated hours{how}")
+        w(f"- {style}: `{shown_path(sources[style])}`, {s['last']['seconds'] / 3600:.2f} "
+          f"simulated hours{how}")
     w("")
     w("![stages cleared against simulated hours](progression.png)")
     w("")
