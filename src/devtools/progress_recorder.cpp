@@ -74,11 +74,20 @@ void ProgressRecorder::Connect() {
 }
 
 double ProgressRecorder::Seconds() const {
-    return engine::Time::unscaledTime - start_;
+    return carried_ + (engine::Time::unscaledTime - start_);
+}
+
+void ProgressRecorder::Reattach() {
+    if (!file_) return;
+    connections_.Clear();
+    carried_ = lastSeconds_;
+    start_ = engine::Time::unscaledTime;
+    Connect();
 }
 
 void ProgressRecorder::OnFrame() {
     const double now = Seconds();
+    lastSeconds_ = now;
     // A long frame writes each sample it passed, so the rows stay one minute apart.
     while (file_ && now >= nextSample_) {
         Write("sample", nextSample_, BaseStage::CurrentStageId());
