@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/app_options.h"
+#include "app/play_run.h"
 #include "app/progress_flag.h"
 #include "app/startup.h"
 #include "app/window_loop.h"
@@ -16,10 +17,15 @@ int main(int argc, char** argv) {
     ashvale::AddOptions(app, options);
     ashvale::AddWindowOptions(app, window);
 #ifdef ASHVALE_DEVELOPER
+    std::string play;
+    ashvale::AddPlayOption(app, play);
     ashvale::ProgressFlag progress;
     ashvale::AddProgressFlag(app, progress);
 #endif
     CLI11_PARSE(app, argc, argv);
+#ifdef ASHVALE_DEVELOPER
+    if (!play.empty()) return ashvale::RunPlay(options, play, progress);
+#endif
     ashvale::RunningGame game;  // held until the program ends
     try {
         game = ashvale::StartUp(options);

@@ -7,7 +7,8 @@
 // One header line, then one row per moment, every row carrying the whole state:
 //   kind,seconds,stage,area,level,power,deaths,rebirths,gold,crystal,soul,
 //   gold_earned,gold_spent,crystal_earned,crystal_spent,soul_earned,soul_spent
-// Kinds: "sample" every kSampleSeconds; "clear" at a stage's first clear (the stage cleared);
+// Kinds: "sample" every kSampleSeconds; "clear" at a stage's first clear (the stage cleared,
+// written once the clear's bonus is paid);
 // "death" when the hero dies; "rebirth" after a rebirth; "wait" once per stretch of
 // kWaitSeconds without a new map stage (exception stages do not count as progress), written
 // when the stretch reaches that length; "end" when the run ends (Finish).
@@ -68,7 +69,7 @@ class ProgressRecorder {
     void Connect();
     void OnFrame();
     void OnBalanceChange(WalletBalance balance, std::int32_t amount);
-    void OnClear(const std::string& stageId);
+    void WritePendingClear();
     double Seconds() const;
     void Write(const char* kind, double seconds, const std::string& stage);
 
@@ -81,6 +82,7 @@ class ProgressRecorder {
     double nextSample_ = kSampleSeconds;
     double lastProgress_ = 0;  // the last new map stage (or the start)
     bool waitWritten_ = false;
+    std::string pendingClear_;  // a first clear whose bonus may still come
     std::int32_t deaths_ = 0;
     std::int32_t rebirths_ = 0;
     std::array<Flow, 3> flows_{};  // by WalletBalance

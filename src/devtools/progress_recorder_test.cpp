@@ -157,7 +157,9 @@ TEST_F(ProgressRecorderTest, AClearCountsItsKillsIncomeAndARebirthWritesItsRow) 
     const std::int32_t gold = hero->Gold();
     ClearFirstStage();
     const std::int32_t earned = hero->Gold() - gold;  // the boss's gold and the clear's bonus
-    ASSERT_GT(earned, 0);
+    ASSERT_GT(earned, 300);
+    // The clear's row already holds the bonus paid just after the clear.
+    EXPECT_EQ(RowsOf("clear").at(0).at("gold_earned"), std::to_string(earned));
     hero->model().experience.Level = 40;
     Rebirth::Perform(false);
     recorder.Finish();

@@ -1,0 +1,472 @@
+#include "devtools/scripted_player.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "battle/base_stage.h"
+#include "battle/battle_page.h"
+#include "battle/hero.h"
+#include "battle/loop_stage.h"
+#include "battle/map_model.h"
+#include "battle/map_page.h"
+#include "battle/rebirth.h"
+#include "battle/status_page.h"
+#include "devtools/cheats_panel.h"
+#include "economy/bonus_pop_up.h"
+#include "engine/core/game_object.h"
+#include "engine/frame_hooks.h"
+#include "engine/log.h"
+#include <cstdlib>
+#include <typeinfo>
+#include "engine/input/input.h"
+#include "engine/time.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/widgets.h"
+#include "foundation/config/table_registry.h"
+#include "foundation/game/game_manager.h"
+#include "foundation/screens/main_shell.h"
+#include "foundation/screens/title_page.h"
+#include "foundation/screens/view_manager.h"
+#include "foundation/shell/common_confirm_window.h"
+#include "foundation/shell/modal.h"
+#include "foundation/shell/navigation_manager.h"
+#include "progression/story_panel.h"
+#include "progression/tutorial_manager.h"
+#include "skills/skill_page.h"
+
+namespace ashvale {
+
+using engine::GameObject;
+using engine::Vector2;
+
+namespace {
+constexpr std::array<const char*, 4> kStyleNames = {"idle", "active", "spender", "offers"};
+
+engine::Toggle* TabToggle(int tab) {
+    return BottomBar::Toggles[static_cast<std::size_t>(tab)].Get();
+}
+// Names of the buttons that close or acknowledge a window.
+bool IsWayOut(std::string name) {
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const char* word : {"close", "ok", "confirm", "back", "cancel", "stay"})
+        if (name.find(word) != std::string::npos) return true;
+    return false;
+}
+bool TabOn(int tab) {
+    engine::Toggle* t = TabToggle(tab);
+    return t && t->isOn();
+}
+bool Shown(const engine::Ref<GameObject>& go) { return go && go->activeInHierarchy(); }
+template <typename T>
+bool Shown(const engine::Ref<T>& c) {
+    return c && c->gameObject()->activeInHierarchy();
+}
+}  // namespace
+
+std::optional<PlayStyle> ParsePlayStyle(std::string_view text) {
+    for (std::size_t i = 0; i < kStyleNames.size(); ++i)
+        if (text == kStyleNames[i]) return static_cast<PlayStyle>(i);
+    return std::nullopt;
+}
+
+const char* PlayStyleName(PlayStyle style) {
+    return kStyleNames[static_cast<std::size_t>(style)];
+}
+
+std::string PlayStyleNames() {
+    std::string s;
+    for (const char* n : kStyleNames) s += (s.empty() ? "" : ", ") + std::string(n);
+    return s;
+}
+
+ScriptedPlayer::ScriptedPlayer(PlayStyle style) : style_(style) {}
+
+ScriptedPlayer::~ScriptedPlayer() { Stop(); }
+
+void ScriptedPlayer::Start() {
+    Stop();
+    running_ = true;
+    lastFrameAt_ = -1;
+    nextActionAt_ = 0;
+    pointerUp_.reset();
+    backUp_ = false;
+    talentsTriedAt_ = skillsTriedAt_ = rebirthTriedAt_ = -1e9;
+    // A restart of the game starts its clocks again: the player's times go on from its own
+    // play time.
+    connections_ += BaseStage::OnNewClearStage.Connect([this](const std::string& id) {
+        ++counts_.newStages;
+        counts_.lastNewStage = id;
+        counts_.lastNewStageAt = counts_.playSeconds;
+        counts_.deathsSinceNewStage = 0;
+        bossAfter_ = 0;
+    });
+    connections_ += LoopStage::OnHeroDie.Connect([this](Hero*) {
+        ++counts_.deaths;
+        ++counts_.deathsSinceNewStage;
+        bossAfter_ = counts_.playSeconds +
+                     std::min(kBossWaitMostSeconds, kBossWaitSeconds * counts_.deathsSinceNewStage);
+    });
+    connections_ += Rebirth::OnReborn.Connect([this] {
+        ++counts_.rebirths;
+        // A new life starts its search for the next stage now.
+        counts_.lastNewStageAt = counts_.playSeconds;
+        counts_.deathsSinceNewStage = 0;
+    });
+    frameHook_ = engine::FrameHooks::Add(engine::FramePhase::Update,
+                                         engine::HookPriority::kGameHooks + 50,
+                                         [this] { OnFrame(); });
+}
+
+void ScriptedPlayer::Stop() {
+    running_ = false;
+    frameHook_.Disconnect();
+    connections_.Clear();
+}
+
+bool ScriptedPlayer::AbsenceDue() const {
+    return style_ != PlayStyle::Idle && counts_.playSeconds >= nextAbsenceAt_;
+}
+
+void ScriptedPlayer::AbsenceTaken() {
+    ++counts_.absences;
+    nextAbsenceAt_ = counts_.playSeconds + kAbsenceEverySeconds;
+}
+
+// ---- the player's eyes ----
+
+std::optional<Vector2> ScriptedPlayer::TapPoint(GameObject* go) {
+    if (!go || !go->activeInHierarchy()) return std::nullopt;
+    auto* rt = dynamic_cast<engine::RectTransform*>(go->transform());
+    if (!rt) return std::nullopt;
+    engine::Canvas::ForceUpdateCanvases();
+    const Vector2 at = rt->WorldRect().center();
+    engine::Graphic* hit = engine::EventSystem::RaycastTopmost(at);
+    for (engine::Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent())
+        if (t == go->transform()) return at;
+    return std::nullopt;
+}
+
+bool ScriptedPlayer::ModalShown() {
+    GameObject* dim = Modal::IsInitialized() ? Modal::Background() : nullptr;
+    return dim && dim->activeInHierarchy();
+}
+
+std::optional<Vector2> ScriptedPlayer::CloseTopModalPoint() {
+    if (!ModalShown()) return std::nullopt;
+    GameObject* dim = Modal::Background();
+    engine::Transform* layer = dim->transform()->parent();
+    GameObject* top = nullptr;
+    for (int k = layer->childCount() - 1; k >= 0 && !top; --k) {
+        GameObject* w = layer->GetChild(k)->gameObject();
+        if (w != dim && w->activeSelf()) top = w;
+    }
+    if (!top) return std::nullopt;
+    for (engine::Button* b : top->GetComponentsInChildren<engine::Button>())
+        if (b->gameObject()->name == "Close")
+            if (auto at = TapPoint(b->gameObject())) return at;
+    if (!Modal::IsCloseOnBackground(top)) return std::nullopt;
+    engine::Canvas::ForceUpdateCanvases();
+    const engine::Rect r = static_cast<engine::RectTransform*>(dim->transform())->WorldRect();
+    return Vector2{r.xMin() + 4, r.yMin() + 4};
+}
+
+// ---- the hands ----
+
+void ScriptedPlayer::Tap(Vector2 at) {
+    engine::Input::Feed(engine::input_events::PointerDown{0, {at.x, at.y}});
+    pointerUp_ = at;
+    ++counts_.taps;
+}
+
+bool ScriptedPlayer::Resting(GameObject* go) {
+    std::erase_if(resting_, [this](const Rest& r) {
+        return !r.go || r.until <= counts_.playSeconds;
+    });
+    return std::any_of(resting_.begin(), resting_.end(),
+                       [go](const Rest& r) { return r.go.Get() == go; });
+}
+
+bool ScriptedPlayer::TapOn(GameObject* go) {
+    if (!go || Resting(go)) { if (go && std::getenv("PLAY_TRACE")) engine::Log::Infof("[Play] resting {}", go->name); return false; }
+    const auto at = TapPoint(go);
+    if (!at) { if (std::getenv("PLAY_TRACE")) engine::Log::Infof("[Play] unreached {} active {}", go->name, go->activeInHierarchy()); return false; }
+    // A control tapped again and again without the game moving on is left alone for a while,
+    // as a player gives up on a button that does nothing.
+    if (lastTapped_.Get() == go) {
+        if (++sameTaps_ >= kSameTapsBeforeRest) {
+            resting_.push_back({engine::Ref<GameObject>(go), counts_.playSeconds + kRestSeconds});
+            sameTaps_ = 0;
+            return false;
+        }
+    } else {
+        lastTapped_ = engine::Ref<GameObject>(go);
+        sameTaps_ = 1;
+    }
+    if (std::getenv("PLAY_TRACE")) engine::Log::Infof("[Play] {:.1f} tap {}", counts_.playSeconds, go->name);
+    Tap(*at);
+    return true;
+}
+
+void ScriptedPlayer::BackKey() {
+    engine::Input::Feed(engine::input_events::KeyDown{engine::KeyCode::Escape});
+    backUp_ = true;
+}
+
+// ---- the loop ----
+
+void ScriptedPlayer::OnFrame() {
+    if (!running_) return;
+    const double now = engine::Time::unscaledTime;
+    if (lastFrameAt_ >= 0 && now > lastFrameAt_) counts_.playSeconds += now - lastFrameAt_;
+    lastFrameAt_ = now;
+    // A tap or key press takes two frames: down on one, up on the next.
+    if (pointerUp_) {
+        engine::Input::Feed(engine::input_events::PointerUp{0, {pointerUp_->x, pointerUp_->y}});
+        pointerUp_.reset();
+        return;
+    }
+    if (backUp_) {
+        engine::Input::Feed(engine::input_events::KeyUp{engine::KeyCode::Escape});
+        backUp_ = false;
+        return;
+    }
+    if (counts_.playSeconds < nextActionAt_) return;
+    if (std::getenv("PLAY_TRACE") && static_cast<int>(counts_.playSeconds) % 10 == 0 && counts_.playSeconds - static_cast<int>(counts_.playSeconds) < 0.25) {
+        auto* page = engine::FindObjectOfType<BattlePageUiController>();
+        engine::Log::Infof("[Play] {:.1f} stage {} progress {} boss {} modal {} nav {}", counts_.playSeconds, BaseStage::CurrentStageId(), BaseStage::MapProgress, page ? static_cast<int>(page->boss.state()) : -1, ModalShown(), NavigationManager::Count());
+        TutorialsManager* m = TutorialsManager::Instance.Get();
+        std::string hitName = "-";
+        if (auto* t = TabToggle(BottomBar::Battle)) {
+            engine::Canvas::ForceUpdateCanvases();
+            auto* hit = engine::EventSystem::RaycastTopmost(static_cast<engine::RectTransform*>(t->transform())->WorldRect().center());
+            for (engine::Transform* x = hit ? hit->transform() : nullptr; x; x = x->parent()) hitName += "/" + x->gameObject()->name;
+        }
+        if (auto* top = NavigationManager::Top()) engine::Log::Infof("[Play] nav top {} canBack {}", typeid(*top).name(), top->IsCanBack());
+        engine::Log::Infof("[Play] started {} sceneDone {} rebirth {} title {}", GameManager::IsGameStarted, ViewManager::SceneChangeDone(), Rebirth::InProgress(), engine::FindObjectOfType<TitlePageUiController>() != nullptr);
+        engine::Log::Infof("[Play] guide {} target {} battleOn {} hit {}", m && m->GuideObject() ? m->GuideObject()->name : "-", m && m->GuideTarget() ? m->GuideTarget()->name : "-", TabOn(BottomBar::Battle), hitName);
+    }
+    nextActionAt_ = counts_.playSeconds + kActionSeconds;
+    (void)Act();
+}
+
+bool ScriptedPlayer::Act() {
+    if (EnterFromTitle()) return true;
+    if (!GameManager::IsGameStarted || !ViewManager::SceneChangeDone()) return false;
+    if (Rebirth::InProgress()) return false;
+    for (auto* cheats : engine::FindObjectsOfType<CheatsPanelUiController>())
+        if (cheats->closeBtn && TapOn(cheats->closeBtn->gameObject())) return true;
+    if (ReadStory()) return true;
+    if (FollowGuide()) return true;
+    if (AnswerConfirm()) return true;
+    if (PressBoss()) return true;
+    if (RebirthWhenSlowed()) return true;
+    if (CloseWindows()) return true;
+    if (GoToNextStage()) return true;
+    if (LearnSkills()) return true;
+    if (LearnTalents()) return true;
+    return BackToBattle();
+}
+
+bool ScriptedPlayer::EnterFromTitle() {
+    if (GameManager::IsGameStarted) return false;
+    auto* title = engine::FindObjectOfType<TitlePageUiController>();
+    if (!title) return false;
+    if (Shown(title->continueBtn) && title->continueBtn->interactable() &&
+        TapOn(title->continueBtn->gameObject()))
+        return true;
+    return Shown(title->newGameBtn) && TapOn(title->newGameBtn->gameObject());
+}
+
+bool ScriptedPlayer::ReadStory() {
+    auto* story = engine::FindObjectOfType<StoryPanelUiController>();
+    if (!story || !story->IsShowing() || !story->closeButton) return false;
+    return TapOn(story->closeButton->gameObject());
+}
+
+bool ScriptedPlayer::AnswerConfirm() {
+    for (auto* ask : engine::FindObjectsOfType<CommonConfirmWindow>()) {
+        if (!ask->gameObject()->activeInHierarchy()) continue;
+        // Yes to what a guided control asks; no to everything else (the quit question).
+        TutorialsManager* m = TutorialsManager::Instance.Get();
+        const bool guided = m && m->GuideObject() && m->GuideTarget();
+        engine::Button* answer = guided ? ask->applyButton.Get() : ask->cancelButton.Get();
+        if (answer && TapOn(answer->gameObject())) return true;
+        if (ask->applyButton && TapOn(ask->applyButton->gameObject())) return true;
+    }
+    return false;
+}
+
+bool ScriptedPlayer::FollowGuide() {
+    TutorialsManager* m = TutorialsManager::Instance.Get();
+    if (!m || !m->GuideObject() || !m->GuideTarget() || !m->GuideObject()->activeInHierarchy())
+        return false;
+    if (AnswerConfirm()) return true;
+    if (TapOn(m->GuideTarget())) return true;
+    // A window over the guided control is closed first, as a player would.
+    if (CloseWindows()) return true;
+    // The guided control is on a page not showing: the player looks round the tabs now and
+    // then (a step may also wait for the game rather than a page).
+    static constexpr std::array<int, 5> kTabs = {BottomBar::Skill, BottomBar::Village,
+                                                 BottomBar::Status, BottomBar::Map,
+                                                 BottomBar::Battle};
+    if (looked_ % 5 == 0 && counts_.playSeconds - lookedAt_ < 30) return false;
+    lookedAt_ = counts_.playSeconds;
+    engine::Toggle* tab = TabToggle(kTabs[static_cast<std::size_t>(looked_++ % 5)]);
+    return tab && TapOn(tab->gameObject());
+}
+
+bool ScriptedPlayer::ShowTab(int tab) {
+    if (TabOn(tab)) return false;
+    engine::Toggle* t = TabToggle(tab);
+    return t && TapOn(t->gameObject());
+}
+
+bool ScriptedPlayer::PressBoss() {
+    auto* page = engine::FindObjectOfType<BattlePageUiController>(true);
+    if (!page || page->boss.state() != BossChallenge::State::Ready) return false;
+    // After a lost boss fight the hero grows a while on the stage before the next try, the
+    // longer the more fights were lost.
+    if (counts_.playSeconds < bossAfter_) return false;
+    if (!TabOn(BottomBar::Battle)) {
+        if (ModalShown() || NavigationManager::Top()) return false;  // windows close first
+        return ShowTab(BottomBar::Battle);
+    }
+    return page->bossBtn && TapOn(page->bossBtn->gameObject());
+}
+
+bool ScriptedPlayer::CloseWindows() {
+    if (auto* bonus = dynamic_cast<BonusPopUp*>(NavigationManager::Top())) {
+        // The offers style doubles a reward with its ad where the popup offers one.
+        if (style_ == PlayStyle::Offers && bonus->adBtn && TapOn(bonus->adBtn->gameObject()))
+            return true;
+        if (bonus->oKBtn && TapOn(bonus->oKBtn->gameObject())) return true;
+    }
+    if (auto at = CloseTopModalPoint()) {
+        Tap(*at);
+        return true;
+    }
+    INavigationWindow* top = NavigationManager::Top();
+    if (!top) return false;
+    // The window's own way out: a button that closes or acknowledges it.
+    if (auto* window = dynamic_cast<engine::Component*>(top))
+        for (engine::Button* b : window->gameObject()->GetComponentsInChildren<engine::Button>())
+            if (IsWayOut(b->gameObject()->name) && TapOn(b->gameObject())) return true;
+    if (!top->IsCanBack()) return false;
+    BackKey();
+    return true;
+}
+
+bool ScriptedPlayer::GoToNextStage() {
+    const std::string current = BaseStage::CurrentStageId();
+    if (current.empty() || !BaseStage::IsStageCleared(current)) return false;
+    // The first stage the player may enter and has not cleared, in the map's order.
+    const MapModel::Recommendation none;
+    std::string area, stage;
+    for (const MapModel::AreaState& a : MapModel::Areas(none)) {
+        if (!a.unlocked) continue;
+        for (const MapModel::StageState& s : MapModel::Stages(a.key, none))
+            if (s.reachable && !s.cleared) {
+                area = a.key;
+                stage = s.key;
+                break;
+            }
+        if (!stage.empty()) break;
+    }
+    if (stage.empty()) return false;
+    if (!TabOn(BottomBar::Map)) return ShowTab(BottomBar::Map);
+    Map* map = Map::Instance.Get();
+    if (!map) return false;
+    if (map->selectedArea != area) {
+        for (const Map::AreaButton& b : map->areaButtons)
+            if (b.toggle && b.toggle->gameObject()->name == area)
+                return TapOn(b.toggle->gameObject());
+        return false;
+    }
+    for (const Map::StageButton& b : map->stageButtons)
+        if (b.buttonGo && b.buttonGo->name == stage) return TapOn(b.buttonGo.Get());
+    return false;
+}
+
+bool ScriptedPlayer::LearnSkills() {
+    Hero* hero = Hero::Instance.Get();
+    if (!hero || hero->Skp() <= 0) return false;
+    if (counts_.playSeconds - skillsTriedAt_ < 30) return false;
+    SkillManager* page = SkillManager::Instance.Get();
+    if (!TabOn(BottomBar::Skill)) return ShowTab(BottomBar::Skill);
+    if (!page) return false;
+    if (page->skillToggle && !page->skillToggle->isOn()) return TapOn(page->skillToggle->gameObject());
+    // The selected node's learn button when it can act, else the next node to learn.
+    if (Shown(page->info) && page->info->action && page->info->action->IsInteractable() &&
+        !SkillManager::CurSkill.empty())
+        for (const auto& icon : page->BattleIcons)
+            if (icon && icon->SkillId == SkillManager::CurSkill && icon->learnMark &&
+                icon->learnMark->activeSelf())
+                return TapOn(page->info->action->gameObject());
+    for (const auto& icon : page->BattleIcons)
+        if (icon && icon->learnMark && icon->learnMark->activeSelf() &&
+            icon->SkillId != SkillManager::CurSkill && TapOn(icon->gameObject()))
+            return true;
+    skillsTriedAt_ = counts_.playSeconds;  // nothing more to learn for now
+    return false;
+}
+
+bool ScriptedPlayer::LearnTalents() {
+    if (counts_.playSeconds - talentsTriedAt_ < 120) return false;
+    if (!SkillManager::IsAnyTalentCanLearn()) return false;
+    SkillManager* page = SkillManager::Instance.Get();
+    if (!TabOn(BottomBar::Skill)) return ShowTab(BottomBar::Skill);
+    if (!page) return false;
+    if (page->talentToggle && !page->talentToggle->isOn()) {
+        if (TapOn(page->talentToggle->gameObject())) return true;
+        talentsTriedAt_ = counts_.playSeconds;  // the talent tab is not open yet
+        return false;
+    }
+    if (Shown(page->info) && page->info->action && page->info->action->IsInteractable())
+        return TapOn(page->info->action->gameObject());
+    const std::size_t n = page->TalentIcons.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        const auto& icon = page->TalentIcons[(talentCursor_ + k) % n];
+        if (!icon || (icon->lockMark && icon->lockMark->activeSelf())) continue;
+        if (icon->SkillId == SkillManager::CurSkill) continue;
+        talentCursor_ = (talentCursor_ + k + 1) % n;
+        if (TapOn(icon->gameObject())) return true;
+    }
+    talentsTriedAt_ = counts_.playSeconds;
+    return false;
+}
+
+bool ScriptedPlayer::RebirthWhenSlowed() {
+    if (!rebirths_) return false;
+    Hero* hero = Hero::Instance.Get();
+    if (!hero || counts_.playSeconds - counts_.lastNewStageAt < kRebirthAfterSeconds) return false;
+    if (counts_.playSeconds - rebirthTriedAt_ < 60) return false;
+    if (hero->Level() < hero->MinRebornLv() || hero->CalRebornSoulWithBuff() <= 0) return false;
+    auto* status = engine::FindObjectOfType<StatusManager>(true);
+    if (!status) return false;
+    if (Shown(status->rebornWindow)) {
+        if (status->rebornBtn && status->rebornBtn->IsInteractable() &&
+            TapOn(status->rebornBtn->gameObject()))
+            return true;
+        rebirthTriedAt_ = counts_.playSeconds;
+        return false;
+    }
+    if (ModalShown() || NavigationManager::Top()) return false;  // other windows close first
+    if (!TabOn(BottomBar::Status)) return ShowTab(BottomBar::Status);
+    if (status->rebornWndBtn && status->rebornWndBtn->IsInteractable() &&
+        TapOn(status->rebornWndBtn->gameObject()))
+        return true;
+    rebirthTriedAt_ = counts_.playSeconds;
+    return false;
+}
+
+bool ScriptedPlayer::BackToBattle() {
+    if (ModalShown()) return false;
+    return ShowTab(BottomBar::Battle);
+}
+
+}  // namespace ashvale

@@ -1,0 +1,146 @@
+#pragma once
+// A scripted player for headless runs: plays the running game through its pages' own controls,
+// as a careful player would, in one of a few styles. It acts only through the game's input (a
+// tap at the middle of a control as it is drawn, the back key) a few times a simulated second,
+// never by changing a model's value. It counts what a run needs to judge the game: stages
+// first cleared, deaths, rebirths and the play time (absences excluded).
+//
+// The styles, each doing what the one before does:
+//   Idle     closes popups and stories, follows the tutorial's guides, presses the boss button
+//            when the search is full, goes on to the next stage, spends free skill points and
+//            learns talents, rebirths when the growth has slowed;
+//   Active   taps monsters and takes every free claim (quests, achievements, login, online
+//            rewards, mail, the money tree, the offline bonus after an absence);
+//   Spender  spends every currency as soon as it can (items, spirits, scrolls, draws);
+//   Offers   takes the offers' free rewards and rewarded ads.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/object.h"
+
+#include "engine/core/vector.h"
+#include "engine/event.h"
+
+namespace ashvale {
+
+namespace engine {
+class GameObject;
+}
+
+enum class PlayStyle { Idle, Active, Spender, Offers };
+
+// "idle", "active", "spender", "offers"; nothing for any other text.
+std::optional<PlayStyle> ParsePlayStyle(std::string_view text);
+const char* PlayStyleName(PlayStyle style);
+// The style names joined with ", " (for messages).
+std::string PlayStyleNames();
+
+class ScriptedPlayer {
+  public:
+    // Seconds between two actions: about three a simulated second, and more than the
+    // developer panel's gesture allows between its presses, so the player never opens it.
+    static constexpr double kActionSeconds = 0.35;
+    // The growth has slowed: no new stage for this long (and a rebirth would pay soul).
+    static constexpr double kRebirthAfterSeconds = 20 * 60;
+    // The active styles leave the game this often (play time) for kAbsenceHours.
+    static constexpr double kAbsenceEverySeconds = 4 * 3600;
+    static constexpr double kAbsenceHours = 8;
+    // After each lost fight since the last new stage the boss waits this much longer.
+    static constexpr double kBossWaitSeconds = 60;
+    static constexpr double kBossWaitMostSeconds = 10 * 60;
+
+    struct Counts {
+        double playSeconds = 0;       // unscaled time played since Start, absences excluded
+        double lastNewStageAt = 0;    // play time of the last stage's first clear
+        std::string lastNewStage;     // that stage
+        std::int32_t newStages = 0;   // first clears
+        std::int32_t deaths = 0;
+        std::int32_t deathsSinceNewStage = 0;
+        std::int32_t rebirths = 0;
+        std::int32_t absences = 0;
+        std::int32_t taps = 0;
+    };
+
+    explicit ScriptedPlayer(PlayStyle style);
+    ~ScriptedPlayer();
+    ScriptedPlayer(const ScriptedPlayer&) = delete;
+    ScriptedPlayer& operator=(const ScriptedPlayer&) = delete;
+
+    // Starts acting on every frame (again after a restart of the game: the counts stay).
+    void Start();
+    void Stop();
+
+    PlayStyle style() const { return style_; }
+    const Counts& counts() const { return counts_; }
+    // The active styles want to leave the game now for an absence.
+    bool AbsenceDue() const;
+    // The absence was taken (the game ended and started again, the clock moved on).
+    void AbsenceTaken();
+    // Whether the player rebirths at all (off in runs that must stay in one life).
+    void SetRebirths(bool on) { rebirths_ = on; }
+
+    // ---- the player's eyes, shared with the tests that drive the game frame by frame ----
+    // The middle of an object as it is drawn, when a tap there reaches it (or a part of it).
+    static std::optional<engine::Vector2> TapPoint(engine::GameObject* go);
+    static bool Reaches(engine::GameObject* go) { return TapPoint(go).has_value(); }
+    // Where to tap to close the top window of the modal layer as a player closes it: its
+    // "Close" button, else the dimmed screen beside it when that closes it.
+    static std::optional<engine::Vector2> CloseTopModalPoint();
+    // A window of the modal layer shows.
+    static bool ModalShown();
+
+  private:
+    void OnFrame();
+    bool Act();
+    void Tap(engine::Vector2 at);
+    void TapAt(engine::GameObject* go, engine::Vector2 at);
+    bool TapOn(engine::GameObject* go);
+    bool Resting(engine::GameObject* go);
+    void BackKey();
+
+    bool EnterFromTitle();
+    bool ReadStory();
+    bool AnswerConfirm();
+    bool FollowGuide();
+    bool PressBoss();
+    bool ShowTab(int tab);
+    bool GoToNextStage();
+    bool LearnSkills();
+    bool LearnTalents();
+    bool RebirthWhenSlowed();
+    bool CloseWindows();
+    bool BackToBattle();
+
+    PlayStyle style_;
+    Counts counts_;
+    bool running_ = false;
+    bool rebirths_ = true;
+    double nextActionAt_ = 0;
+    double bossAfter_ = 0;
+    double lastFrameAt_ = -1;
+    double nextAbsenceAt_ = kAbsenceEverySeconds;
+    // A tap in progress: the pointer went down on the last frame and goes up on this one.
+    std::optional<engine::Vector2> pointerUp_;
+    bool backUp_ = false;
+    int looked_ = 0;
+    double lookedAt_ = -1e9;
+    std::size_t talentCursor_ = 0;
+    double talentsTriedAt_ = -1e9, skillsTriedAt_ = -1e9, rebirthTriedAt_ = -1e9;
+    // Controls tapped kSameTapsBeforeRest times in a row rest for kRestSeconds.
+    static constexpr int kSameTapsBeforeRest = 4;
+    static constexpr double kRestSeconds = 60;
+    struct Rest {
+        engine::Ref<engine::GameObject> go;
+        double until = 0;
+    };
+    std::vector<Rest> resting_;
+    engine::Ref<engine::GameObject> lastTapped_;
+    int sameTaps_ = 0;
+    engine::ConnectionBag connections_;
+    engine::Connection frameHook_;
+};
+
+}  // namespace ashvale
