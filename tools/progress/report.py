@@ -391,40 +391,55 @@ def last_row(path):
     return None
 
 
-def run_styles(program, styles, hours, runs_dir, seed):
-    """Runs every style at once; returns {style: csv path}. Prints where each run stands."""
+def run_styles(program, styles, hours, runs_dir, seed, jobs):
+    """Runs the styles, `jobs` at a time (all at once by default); returns {style: csv path}.
+    Prints where each run stands every ten seconds."""
     os.makedirs(runs_dir, exist_ok=True)
     env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
-    runs = {}
-    for style in styles:
+    waiting = list(styles)
+    runs = {}  # style: (process, csv, data folder, stdout file, stderr file)
+
+    def start(style):
         data = tempfile.mkdtemp(prefix=f"ashvale-{style}-")
         out = os.path.join(runs_dir, f"{style}.csv")
-        log = open(os.path.join(runs_dir, f"{style}.log"), "w", encoding="utf-8")
+        stdout = open(os.path.join(runs_dir, f"{style}.out"), "w", encoding="utf-8")
+        stderr = open(os.path.join(runs_dir, f"{style}.log"), "w", encoding="utf-8")
         args = [program, "--headless", "--seconds", str(int(hours * 3600)), "--offline",
                 "--seed", str(seed), "--play", style, "--progress", out, "--data-dir", data]
         print("running:", " ".join(args), flush=True)
-        runs[style] = (subprocess.Popen(args, stdout=subprocess.PIPE, stderr=log, env=env,
-                                        text=True), out, data, log)
-    while any(p.poll() is None for p, _, _, _ in runs.values()):
+        runs[style] = (subprocess.Popen(args, stdout=stdout, stderr=stderr, env=env), out, data,
+                       stdout, stderr)
+
+    def running():
+        return [s for s, r in runs.items() if r[0].poll() is None]
+
+    while waiting or running():
+        while waiting and len(running()) < (jobs or len(styles)):
+            start(waiting.pop(0))
         time.sleep(10)
         states = []
-        for style, (p, out, _, _) in runs.items():
-            row = last_row(out)
+        for style in styles:
+            if style not in runs:
+                states.append(f"{style}: waiting")
+                continue
+            row = last_row(runs[style][1])
             where = (f"{float(row['seconds']) / 3600:.2f} h {row['stage']} lv {row['level']}"
                      if row else "starting")
-            states.append(f"{style}: {where}" + ("" if p.poll() is None else " (done)"))
+            states.append(f"{style}: {where}" + ("" if style in running() else " (done)"))
         print("  " + " | ".join(states), flush=True)
     failed = []
-    for style, (p, out, data, log) in runs.items():
-        line = p.stdout.read().strip()
-        log.close()
+    for style, (p, out, data, stdout, stderr) in runs.items():
+        stdout.close()
+        stderr.close()
         shutil.rmtree(data, ignore_errors=True)
-        print(f"{style}: {line}", flush=True)
+        with open(stdout.name, encoding="utf-8") as f:
+            lines = f.read().splitlines()
+        print(f"{style}: {lines[-1] if lines else '(no output)'}", flush=True)
         if p.returncode != 0:
-            failed.append(f"{style} (exit {p.returncode}, see {log.name})")
+            failed.append(f"{style} (exit {p.returncode}, see {stderr.name})")
     if failed:
         raise ReportError("runs failed: " + ", ".join(failed))
-    return {style: out for style, (_, out, _, _) in runs.items()}
+    return {style: runs[style][1] for style in styles}
 
 
 def find_program(build):
@@ -451,6 +466,8 @@ def main(argv=None):
                    help="the styles to run (default %(default)s)")
     p.add_argument("--hours", type=float, default=8, help="simulated hours per run")
     p.add_argument("--seed", type=int, default=1)
+    p.add_argument("--jobs", type=int, default=0,
+                   help="runs at a time (default: every style at once)")
     p.add_argument("--runs", help="where the runs' progress files and logs go "
                                   "(default BUILD/progress)")
     p.add_argument("--out", default=os.path.join(ROOT, "docs"),
@@ -470,7 +487,7 @@ def main(argv=None):
                 raise ReportError(f"unknown styles {unknown}; the styles are {STYLES}")
             program = find_program(a.build)
             sources = run_styles(program, styles, a.hours,
-                                 a.runs or os.path.join(a.build, "progress"), a.seed)
+                                 a.runs or os.path.join(a.build, "progress"), a.seed, a.jobs)
             command = f"python3 tools/progress/report.py --build {a.build}"
             if a.hours != 8:
                 command += f" --hours {a.hours:g}"
