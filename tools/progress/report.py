@@ -358,10 +358,11 @@ def plot(path, summaries, areas, intended, hours):
                 label="intended (idle)", zorder=2)
     colours = {"idle": "#1f77b4", "active": "#2ca02c", "spender": "#d62728",
                "offers": "#9467bd"}
-    for style, s in summaries.items():
+    # Each later line thinner than the one before, so lines that coincide stay visible.
+    for i, (style, s) in enumerate(summaries.items()):
         xs, ys = stage_curve(s)
-        ax.step(xs, ys, where="post", linewidth=2, label=style,
-                color=colours.get(style), zorder=3)
+        ax.step(xs, ys, where="post", linewidth=max(1.2, 5.5 - 1.3 * i), label=style,
+                color=colours.get(style), zorder=3 + i)
     last = max([hours] + [s["last"]["seconds"] / 3600 for s in summaries.values()])
     ax.set_xlim(0, last)
     ax.set_ylim(0, boundary + 1)
