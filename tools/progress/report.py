@@ -164,7 +164,8 @@ def summarize(rows, areas):
         begin = before[-1] if before else 0.0
         end = after[0] if after else last["seconds"]
         waits.append({"from": begin, "to": end, "stage": row["stage"], "level": row["level"],
-                      "power": row["power"], "open": not after})
+                      "power": row["power"], "open": not after,
+                      "done": len(before) == len(map_stages)})
     return {"clears": clears, "areas": area_rows, "waits": waits, "last": last,
             "ended": ended, "rows": rows}
 
@@ -303,7 +304,8 @@ def write_markdown(path, summaries, sources, areas, intended, command):
             w("|---|---|---|---|---|---|")
             for x in s["waits"]:
                 to = f"{hm(x['to'])} (end)" if x["open"] else hm(x["to"])
-                w(f"| {hm(x['from'])} | {to} | {ms(x['to'] - x['from'])} | {x['stage']} | "
+                where = f"{x['stage']} (every stage cleared)" if x["done"] else x["stage"]
+                w(f"| {hm(x['from'])} | {to} | {ms(x['to'] - x['from'])} | {where} | "
                   f"{x['level']} | {compact(x['power'])} |")
             w("")
         else:
@@ -393,8 +395,8 @@ def last_row(path):
 
 
 def run_styles(program, styles, hours, runs_dir, seed, jobs):
-    """Runs the styles, `jobs` at a time (all at once by default); returns {style: csv path}.
-    Prints where each run stands every ten seconds."""
+    """Runs the styles, `jobs` at a time (all at once by default); returns {style: csv path}
+    and the runs that failed. Prints where each run stands every ten seconds."""
     os.makedirs(runs_dir, exist_ok=True)
     env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
     waiting = list(styles)
@@ -438,9 +440,7 @@ def run_styles(program, styles, hours, runs_dir, seed, jobs):
         print(f"{style}: {lines[-1] if lines else '(no output)'}", flush=True)
         if p.returncode != 0:
             failed.append(f"{style} (exit {p.returncode}, see {stderr.name})")
-    if failed:
-        raise ReportError("runs failed: " + ", ".join(failed))
-    return {style: runs[style][1] for style in styles}
+    return {style: runs[style][1] for style in styles}, failed
 
 
 def find_program(build):
@@ -487,12 +487,14 @@ def main(argv=None):
             if unknown:
                 raise ReportError(f"unknown styles {unknown}; the styles are {STYLES}")
             program = find_program(a.build)
-            sources = run_styles(program, styles, a.hours,
-                                 a.runs or os.path.join(a.build, "progress"), a.seed, a.jobs)
+            sources, failed = run_styles(program, styles, a.hours,
+                                         a.runs or os.path.join(a.build, "progress"), a.seed,
+                                         a.jobs)
             command = f"python3 tools/progress/report.py --build {a.build}"
             if a.hours != 8:
                 command += f" --hours {a.hours:g}"
         else:
+            failed = []
             sources = {}
             for item in a.csv:
                 style, _, path = item.rpartition("=")
@@ -506,6 +508,9 @@ def main(argv=None):
         png = os.path.join(a.out, "progression.png")
         write_markdown(md, summaries, sources, areas, intended, command)
         plot(png, summaries, areas, intended, a.hours)
+        if failed:
+            # The report shows how far they got; the command still fails.
+            raise ReportError(f"wrote {md} and {png}, but runs failed: " + ", ".join(failed))
     except (ReportError, OSError) as e:
         print(f"report: {e}", file=sys.stderr)
         return 1
