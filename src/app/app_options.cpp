@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/startup.h"
+#include "battle/base_stage.h"
 #include "battle/hero.h"
 #include "engine/core/engine.h"
 #include "engine/time.h"
@@ -66,8 +67,10 @@ void AddOptions(CLI::App& app, AppOptions& o) {
 }
 
 std::string GameStateLine() {
-    const std::string stage =
-        GameManager::EnteredStage().empty() ? "none" : GameManager::EnteredStage();
+    // The stage the hero fights on; before one loads, the stage the game entered.
+    std::string stage = BaseStage::CurrentStageId();
+    if (stage.empty()) stage = GameManager::EnteredStage();
+    if (stage.empty()) stage = "none";
     const long long kills = GameStage::killCount ? GameStage::killCount() : 0;
     const int level = Hero::Instance ? Hero::Instance->Level() : 0;
     const int gold = Hero::Instance ? Hero::Instance->Gold() : 0;

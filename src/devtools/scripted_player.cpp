@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
 
 #include "battle/base_stage.h"
 #include "battle/battle_page.h"
@@ -16,12 +18,10 @@
 #include "economy/bonus_pop_up.h"
 #include "engine/core/game_object.h"
 #include "engine/frame_hooks.h"
-#include "engine/log.h"
-#include <cstdlib>
-#include <typeinfo>
 #include "engine/input/input.h"
 #include "engine/time.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_system.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
@@ -98,6 +98,8 @@ void ScriptedPlayer::Start() {
     talentsTriedAt_ = skillsTriedAt_ = rebirthTriedAt_ = -1e9;
     // A restart of the game starts its clocks again: the player's times go on from its own
     // play time.
+    connections_ += StoryPanelUiController::OnShown.Connect(
+        [this](StoryPanelUiController* panel) { story_ = engine::Ref<StoryPanelUiController>(panel); });
     connections_ += BaseStage::OnNewClearStage.Connect([this](const std::string& id) {
         ++counts_.newStages;
         counts_.lastNewStage = id;
@@ -113,6 +115,7 @@ void ScriptedPlayer::Start() {
     });
     connections_ += Rebirth::OnReborn.Connect([this] {
         ++counts_.rebirths;
+        rebirthSoon_ = false;
         // A new life starts its search for the next stage now.
         counts_.lastNewStageAt = counts_.playSeconds;
         counts_.deathsSinceNewStage = 0;
@@ -140,14 +143,26 @@ void ScriptedPlayer::AbsenceTaken() {
 // ---- the player's eyes ----
 
 std::optional<Vector2> ScriptedPlayer::TapPoint(GameObject* go) {
+    engine::UiSystem::UpdateLayoutIfChanged();
+    return HitPoint(go);
+}
+
+std::optional<Vector2> ScriptedPlayer::HitPoint(GameObject* go) {
     if (!go || !go->activeInHierarchy()) return std::nullopt;
     auto* rt = dynamic_cast<engine::RectTransform*>(go->transform());
     if (!rt) return std::nullopt;
-    engine::Canvas::ForceUpdateCanvases();
     const Vector2 at = rt->WorldRect().center();
     engine::Graphic* hit = engine::EventSystem::RaycastTopmost(at);
-    for (engine::Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent())
+    // A tutorial's cover over the control (or inside it) takes the tap, not the control.
+    std::vector<GameObject*> covers;
+    if (TutorialsManager* m = TutorialsManager::Instance.Get(); m && m->Started())
+        for (const std::string& set : m->Steps().SetNames())
+            if (GameObject* cover = m->LockOf(set)) covers.push_back(cover);
+    for (engine::Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent()) {
+        if (std::find(covers.begin(), covers.end(), t->gameObject()) != covers.end())
+            return std::nullopt;
         if (t == go->transform()) return at;
+    }
     return std::nullopt;
 }
 
@@ -156,23 +171,41 @@ bool ScriptedPlayer::ModalShown() {
     return dim && dim->activeInHierarchy();
 }
 
-std::optional<Vector2> ScriptedPlayer::CloseTopModalPoint() {
-    if (!ModalShown()) return std::nullopt;
+GameObject* ScriptedPlayer::TopModal() {
+    if (!ModalShown()) return nullptr;
     GameObject* dim = Modal::Background();
     engine::Transform* layer = dim->transform()->parent();
-    GameObject* top = nullptr;
-    for (int k = layer->childCount() - 1; k >= 0 && !top; --k) {
+    for (int k = layer->childCount() - 1; k >= 0; --k) {
         GameObject* w = layer->GetChild(k)->gameObject();
-        if (w != dim && w->activeSelf()) top = w;
+        if (w != dim && w->activeSelf()) return w;
     }
+    return nullptr;
+}
+
+std::optional<Vector2> ScriptedPlayer::CloseTopModalPoint() {
+    engine::UiSystem::UpdateLayoutIfChanged();
+    return ModalClosePoint();
+}
+
+std::optional<Vector2> ScriptedPlayer::ModalClosePoint() {
+    GameObject* top = TopModal();
     if (!top) return std::nullopt;
     for (engine::Button* b : top->GetComponentsInChildren<engine::Button>())
         if (b->gameObject()->name == "Close")
-            if (auto at = TapPoint(b->gameObject())) return at;
+            if (auto at = HitPoint(b->gameObject())) return at;
     if (!Modal::IsCloseOnBackground(top)) return std::nullopt;
-    engine::Canvas::ForceUpdateCanvases();
+    GameObject* dim = Modal::Background();
     const engine::Rect r = static_cast<engine::RectTransform*>(dim->transform())->WorldRect();
     return Vector2{r.xMin() + 4, r.yMin() + 4};
+}
+
+template <typename T>
+T* ScriptedPlayer::Find(Found<T>& found, double every) {
+    if (!found.ref && counts_.playSeconds - found.searchedAt >= every) {
+        found.ref = engine::Ref<T>(engine::FindObjectOfType<T>(true));
+        found.searchedAt = counts_.playSeconds;
+    }
+    return found.ref.Get();
 }
 
 // ---- the hands ----
@@ -181,6 +214,14 @@ void ScriptedPlayer::Tap(Vector2 at) {
     engine::Input::Feed(engine::input_events::PointerDown{0, {at.x, at.y}});
     pointerUp_ = at;
     ++counts_.taps;
+}
+
+void ScriptedPlayer::LayOut() {
+    // The controls' places as drawn now: one layout pass per action at most, and none for an
+    // action that looks at no control.
+    if (laidOut_) return;
+    engine::UiSystem::UpdateLayoutIfChanged();
+    laidOut_ = true;
 }
 
 bool ScriptedPlayer::Resting(GameObject* go) {
@@ -192,22 +233,25 @@ bool ScriptedPlayer::Resting(GameObject* go) {
 }
 
 bool ScriptedPlayer::TapOn(GameObject* go) {
-    if (!go || Resting(go)) { if (go && std::getenv("PLAY_TRACE")) engine::Log::Infof("[Play] resting {}", go->name); return false; }
-    const auto at = TapPoint(go);
-    if (!at) { if (std::getenv("PLAY_TRACE")) engine::Log::Infof("[Play] unreached {} active {}", go->name, go->activeInHierarchy()); return false; }
+    if (!go || Resting(go) || !go->activeInHierarchy()) return false;
+    LayOut();
+    const auto at = HitPoint(go);
+    if (!at) return false;
+    if (std::getenv("PLAY_TRACE")) std::printf("[trace] %.1f tap %s\n", counts_.playSeconds, go->name.c_str());
     // A control tapped again and again without the game moving on is left alone for a while,
-    // as a player gives up on a button that does nothing.
-    if (lastTapped_.Get() == go) {
-        if (++sameTaps_ >= kSameTapsBeforeRest) {
-            resting_.push_back({engine::Ref<GameObject>(go), counts_.playSeconds + kRestSeconds});
-            sameTaps_ = 0;
-            return false;
-        }
-    } else {
-        lastTapped_ = engine::Ref<GameObject>(go);
-        sameTaps_ = 1;
+    // as a player gives up on a button that does nothing (also when it is one of a round of
+    // controls that lead back to each other).
+    std::erase_if(recentTaps_, [this](const Rest& t) {
+        return t.until <= counts_.playSeconds - kTapWindowSeconds;
+    });
+    const auto same = std::count_if(recentTaps_.begin(), recentTaps_.end(),
+                                    [go](const Rest& t) { return t.go.Get() == go; });
+    if (same >= kTapsBeforeRest) {
+        resting_.push_back({engine::Ref<GameObject>(go), counts_.playSeconds + kRestSeconds});
+        return false;
     }
-    if (std::getenv("PLAY_TRACE")) engine::Log::Infof("[Play] {:.1f} tap {}", counts_.playSeconds, go->name);
+    recentTaps_.push_back({engine::Ref<GameObject>(go), counts_.playSeconds});
+    if (std::getenv("PLAY_TRACE")) std::printf("[trace] %.1f tap %s\n", counts_.playSeconds, go->name.c_str());
     Tap(*at);
     return true;
 }
@@ -236,30 +280,18 @@ void ScriptedPlayer::OnFrame() {
         return;
     }
     if (counts_.playSeconds < nextActionAt_) return;
-    if (std::getenv("PLAY_TRACE") && static_cast<int>(counts_.playSeconds) % 10 == 0 && counts_.playSeconds - static_cast<int>(counts_.playSeconds) < 0.25) {
-        auto* page = engine::FindObjectOfType<BattlePageUiController>();
-        engine::Log::Infof("[Play] {:.1f} stage {} progress {} boss {} modal {} nav {}", counts_.playSeconds, BaseStage::CurrentStageId(), BaseStage::MapProgress, page ? static_cast<int>(page->boss.state()) : -1, ModalShown(), NavigationManager::Count());
-        TutorialsManager* m = TutorialsManager::Instance.Get();
-        std::string hitName = "-";
-        if (auto* t = TabToggle(BottomBar::Battle)) {
-            engine::Canvas::ForceUpdateCanvases();
-            auto* hit = engine::EventSystem::RaycastTopmost(static_cast<engine::RectTransform*>(t->transform())->WorldRect().center());
-            for (engine::Transform* x = hit ? hit->transform() : nullptr; x; x = x->parent()) hitName += "/" + x->gameObject()->name;
-        }
-        if (auto* top = NavigationManager::Top()) engine::Log::Infof("[Play] nav top {} canBack {}", typeid(*top).name(), top->IsCanBack());
-        engine::Log::Infof("[Play] started {} sceneDone {} rebirth {} title {}", GameManager::IsGameStarted, ViewManager::SceneChangeDone(), Rebirth::InProgress(), engine::FindObjectOfType<TitlePageUiController>() != nullptr);
-        engine::Log::Infof("[Play] guide {} target {} battleOn {} hit {}", m && m->GuideObject() ? m->GuideObject()->name : "-", m && m->GuideTarget() ? m->GuideTarget()->name : "-", TabOn(BottomBar::Battle), hitName);
-    }
     nextActionAt_ = counts_.playSeconds + kActionSeconds;
     (void)Act();
 }
 
 bool ScriptedPlayer::Act() {
+    laidOut_ = false;
     if (EnterFromTitle()) return true;
     if (!GameManager::IsGameStarted || !ViewManager::SceneChangeDone()) return false;
     if (Rebirth::InProgress()) return false;
-    for (auto* cheats : engine::FindObjectsOfType<CheatsPanelUiController>())
-        if (cheats->closeBtn && TapOn(cheats->closeBtn->gameObject())) return true;
+    if (auto* cheats = Find(cheats_, 60); cheats && cheats->closeBtn &&
+                                      TapOn(cheats->closeBtn->gameObject()))
+        return true;
     if (ReadStory()) return true;
     if (FollowGuide()) return true;
     if (AnswerConfirm()) return true;
@@ -274,7 +306,7 @@ bool ScriptedPlayer::Act() {
 
 bool ScriptedPlayer::EnterFromTitle() {
     if (GameManager::IsGameStarted) return false;
-    auto* title = engine::FindObjectOfType<TitlePageUiController>();
+    auto* title = Find(title_);
     if (!title) return false;
     if (Shown(title->continueBtn) && title->continueBtn->interactable() &&
         TapOn(title->continueBtn->gameObject()))
@@ -283,14 +315,16 @@ bool ScriptedPlayer::EnterFromTitle() {
 }
 
 bool ScriptedPlayer::ReadStory() {
-    auto* story = engine::FindObjectOfType<StoryPanelUiController>();
+    auto* story = story_.Get();
     if (!story || !story->IsShowing() || !story->closeButton) return false;
     return TapOn(story->closeButton->gameObject());
 }
 
 bool ScriptedPlayer::AnswerConfirm() {
-    for (auto* ask : engine::FindObjectsOfType<CommonConfirmWindow>()) {
-        if (!ask->gameObject()->activeInHierarchy()) continue;
+    GameObject* modal = TopModal();
+    for (auto* ask : {dynamic_cast<CommonConfirmWindow*>(NavigationManager::Top()),
+                      modal ? modal->GetComponent<CommonConfirmWindow>() : nullptr}) {
+        if (!ask || !ask->gameObject()->activeInHierarchy()) continue;
         // Yes to what a guided control asks; no to everything else (the quit question).
         TutorialsManager* m = TutorialsManager::Instance.Get();
         const bool guided = m && m->GuideObject() && m->GuideTarget();
@@ -327,7 +361,7 @@ bool ScriptedPlayer::ShowTab(int tab) {
 }
 
 bool ScriptedPlayer::PressBoss() {
-    auto* page = engine::FindObjectOfType<BattlePageUiController>(true);
+    auto* page = Find(battlePage_);
     if (!page || page->boss.state() != BossChallenge::State::Ready) return false;
     // After a lost boss fight the hero grows a while on the stage before the next try, the
     // longer the more fights were lost.
@@ -346,9 +380,12 @@ bool ScriptedPlayer::CloseWindows() {
             return true;
         if (bonus->oKBtn && TapOn(bonus->oKBtn->gameObject())) return true;
     }
-    if (auto at = CloseTopModalPoint()) {
-        Tap(*at);
-        return true;
+    if (ModalShown()) {
+        LayOut();
+        if (auto at = ModalClosePoint()) {
+            Tap(*at);
+            return true;
+        }
     }
     INavigationWindow* top = NavigationManager::Top();
     if (!top) return false;
@@ -441,12 +478,13 @@ bool ScriptedPlayer::LearnTalents() {
 }
 
 bool ScriptedPlayer::RebirthWhenSlowed() {
-    if (!rebirths_) return false;
     Hero* hero = Hero::Instance.Get();
-    if (!hero || counts_.playSeconds - counts_.lastNewStageAt < kRebirthAfterSeconds) return false;
+    if (!hero) return false;
+    if (!rebirthSoon_ && counts_.playSeconds - counts_.lastNewStageAt < kRebirthAfterSeconds)
+        return false;
     if (counts_.playSeconds - rebirthTriedAt_ < 60) return false;
     if (hero->Level() < hero->MinRebornLv() || hero->CalRebornSoulWithBuff() <= 0) return false;
-    auto* status = engine::FindObjectOfType<StatusManager>(true);
+    auto* status = Find(status_);
     if (!status) return false;
     if (Shown(status->rebornWindow)) {
         if (status->rebornBtn && status->rebornBtn->IsInteractable() &&
@@ -466,7 +504,13 @@ bool ScriptedPlayer::RebirthWhenSlowed() {
 
 bool ScriptedPlayer::BackToBattle() {
     if (ModalShown()) return false;
-    return ShowTab(BottomBar::Battle);
+    if (ShowTab(BottomBar::Battle)) return true;
+    // Now and then the player taps the battle tab it is on, as players do (the game answers
+    // that with a story at times).
+    if (counts_.playSeconds - glancedAt_ < kGlanceSeconds) return false;
+    glancedAt_ = counts_.playSeconds;
+    engine::Toggle* battle = TabToggle(BottomBar::Battle);
+    return battle && TapOn(battle->gameObject());
 }
 
 }  // namespace ashvale

@@ -29,6 +29,11 @@ namespace ashvale {
 namespace engine {
 class GameObject;
 }
+class BattlePageUiController;
+class CheatsPanelUiController;
+class StatusManager;
+class StoryPanelUiController;
+class TitlePageUiController;
 
 enum class PlayStyle { Idle, Active, Spender, Offers };
 
@@ -79,8 +84,8 @@ class ScriptedPlayer {
     bool AbsenceDue() const;
     // The absence was taken (the game ended and started again, the clock moved on).
     void AbsenceTaken();
-    // Whether the player rebirths at all (off in runs that must stay in one life).
-    void SetRebirths(bool on) { rebirths_ = on; }
+    // Rebirths at the next chance, whatever the growth (short runs that must see one).
+    void RebirthSoon() { rebirthSoon_ = true; }
 
     // ---- the player's eyes, shared with the tests that drive the game frame by frame ----
     // The middle of an object as it is drawn, when a tap there reaches it (or a part of it).
@@ -89,16 +94,21 @@ class ScriptedPlayer {
     // Where to tap to close the top window of the modal layer as a player closes it: its
     // "Close" button, else the dimmed screen beside it when that closes it.
     static std::optional<engine::Vector2> CloseTopModalPoint();
-    // A window of the modal layer shows.
+    // A window of the modal layer shows; the top one of them.
     static bool ModalShown();
+    static engine::GameObject* TopModal();
 
   private:
+    // TapPoint and CloseTopModalPoint without the layout pass (Act makes one per action).
+    static std::optional<engine::Vector2> HitPoint(engine::GameObject* go);
+    static std::optional<engine::Vector2> ModalClosePoint();
     void OnFrame();
     bool Act();
     void Tap(engine::Vector2 at);
     void TapAt(engine::GameObject* go, engine::Vector2 at);
     bool TapOn(engine::GameObject* go);
     bool Resting(engine::GameObject* go);
+    void LayOut();
     void BackKey();
 
     bool EnterFromTitle();
@@ -117,8 +127,9 @@ class ScriptedPlayer {
     PlayStyle style_;
     Counts counts_;
     bool running_ = false;
-    bool rebirths_ = true;
+    bool rebirthSoon_ = false;
     double nextActionAt_ = 0;
+    bool laidOut_ = false;
     double bossAfter_ = 0;
     double lastFrameAt_ = -1;
     double nextAbsenceAt_ = kAbsenceEverySeconds;
@@ -126,19 +137,34 @@ class ScriptedPlayer {
     std::optional<engine::Vector2> pointerUp_;
     bool backUp_ = false;
     int looked_ = 0;
-    double lookedAt_ = -1e9;
+    double lookedAt_ = -1e9, glancedAt_ = -1e9;
+    static constexpr double kGlanceSeconds = 60;
     std::size_t talentCursor_ = 0;
     double talentsTriedAt_ = -1e9, skillsTriedAt_ = -1e9, rebirthTriedAt_ = -1e9;
-    // Controls tapped kSameTapsBeforeRest times in a row rest for kRestSeconds.
-    static constexpr int kSameTapsBeforeRest = 4;
-    static constexpr double kRestSeconds = 60;
+    // A control tapped kTapsBeforeRest times within kTapWindowSeconds rests for kRestSeconds.
+    static constexpr int kTapsBeforeRest = 6;
+    static constexpr double kTapWindowSeconds = 30;
+    static constexpr double kRestSeconds = 120;
     struct Rest {
         engine::Ref<engine::GameObject> go;
-        double until = 0;
+        double until = 0;  // for a tap: when it was made
     };
-    std::vector<Rest> resting_;
-    engine::Ref<engine::GameObject> lastTapped_;
-    int sameTaps_ = 0;
+    std::vector<Rest> resting_, recentTaps_;
+    // The pages' controllers, looked for (a walk over every object) at most every few seconds
+    // until found.
+    static constexpr double kSearchSeconds = 5;
+    template <typename T>
+    struct Found {
+        engine::Ref<T> ref;
+        double searchedAt = -1e9;
+    };
+    template <typename T>
+    T* Find(Found<T>& found, double every = kSearchSeconds);
+    Found<TitlePageUiController> title_;
+    Found<BattlePageUiController> battlePage_;
+    Found<StatusManager> status_;
+    Found<CheatsPanelUiController> cheats_;
+    engine::Ref<StoryPanelUiController> story_;
     engine::ConnectionBag connections_;
     engine::Connection frameHook_;
 };

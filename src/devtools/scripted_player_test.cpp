@@ -1,0 +1,151 @@
+// The scripted player on the shipped tables: a short game (the first area, then one rebirth)
+// played only through the game's input must keep progressing, must not die in a loop, and must
+// never see a currency below zero or a grant that a restart of the game would give again.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "battle/base_stage.h"
+#include "battle/hero.h"
+#include "battle/rebirth.h"
+#include "battle/testing/pages_fixture.h"
+#include "devtools/scripted_player.h"
+#include "engine/frame_hooks.h"
+#include "engine/static_state.h"
+#include "foundation/config/table_registry.h"
+#include "foundation/save/save_manager.h"
+#include "foundation/shell/navigation_manager.h"
+#include "progression/tutorial_manager.h"
+#include "foundation/shell/common_confirm_window.h"
+
+namespace ashvale {
+namespace {
+
+using engine::GameObject;
+
+// What a player owns, as the wallet and the stage list hold it.
+struct Holdings {
+    std::int32_t gold = 0, crystal = 0, soul = 0, skp = 0, leaf = 0, level = 0;
+    std::size_t clearedStages = 0;
+    static Holdings Now() {
+        const Hero& h = *Hero::Instance;
+        return {h.Gold(),  h.Crystal(), h.Soul(),
+                h.Skp(),   h.Leaf(),    h.Level(),
+                static_cast<std::size_t>(BaseStage::GetClearedStageSet().Size())};
+    }
+    bool operator==(const Holdings&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Holdings& h) {
+    return os << "gold " << h.gold << ", crystal " << h.crystal << ", soul " << h.soul
+              << ", skill points " << h.skp << ", leaves " << h.leaf << ", level " << h.level
+              << ", cleared stages " << h.clearedStages;
+}
+
+class ScriptedPlayerTest : public testing::PagesFixture {
+  protected:
+    // The longest stretch without a new stage that still counts as progress, and the most
+    // deaths on one stage without a new one.
+    static constexpr double kStalledSeconds = 30 * 60;
+    static constexpr int kDeathLoop = 15;
+
+    // The title page as a player finds it at the program's start; the player taps through it.
+    void Launch() {
+        features = InstalledFeatures(GameFeatures());
+        (void)engine::SceneManager::LoadSceneAsync(Scenes::kFirstScene);
+        player.Start();
+        for (int i = 0; i < 60 * 30 && !GameManager::IsGameStarted; ++i) Frames(1);
+        ASSERT_TRUE(GameManager::IsGameStarted) << "the player never got into the game";
+    }
+    // The game saves and ends as at a quit; the player starts it again from its save.
+    void Restart() {
+        player.Stop();
+        ASSERT_TRUE(SaveManager::Save("test"));
+        features = InstalledFeatures();
+        engine::StaticState::ResetAll();
+        PagesFixture::SetUp();
+        Launch();
+        // The hero is loaded from the save once the game has started.
+        Frames(2);
+    }
+
+    // Plays until `done` holds, failing on a stall, a death loop or a negative currency.
+    template <typename Done>
+    void PlayUntil(Done done, double mostSeconds, const std::string& what) {
+        const double end = player.counts().playSeconds + mostSeconds;
+        while (!done()) {
+            RunSeconds(1);
+            const ScriptedPlayer::Counts& c = player.counts();
+            const Holdings h = Holdings::Now();
+            ASSERT_TRUE(h.gold >= 0 && h.crystal >= 0 && h.soul >= 0 && h.skp >= 0 && h.leaf >= 0)
+                << "a currency went below zero at " << c.playSeconds << " s: " << h;
+            ASSERT_LT(c.playSeconds - c.lastNewStageAt, kStalledSeconds)
+                << "no new stage since " << c.lastNewStage << " at " << c.lastNewStageAt
+                << " s (" << what << "), on " << BaseStage::CurrentStageId() << " at level "
+                << h.level << " (search " << BaseStage::MapProgress << "%, "
+                << NavigationManager::Count() << " windows open, tutorial step " << (TutorialsManager::Instance ? TutorialsManager::Instance->Steps().CurrentStep() : -2) << " reborn story " << SaveManager::data().KeyExists("Story/Reborn-1") << " min lv " << Hero::Instance->MinRebornLv() << " deaths " << c.deaths
+                << (ScriptedPlayer::TopModal() ? ", over them " + ScriptedPlayer::TopModal()->name
+                                               : std::string()) << (ScriptedPlayer::TopModal() && ScriptedPlayer::TopModal()->GetComponent<CommonConfirmWindow>() ? ScriptedPlayer::TopModal()->GetComponent<CommonConfirmWindow>()->descText->text() + " apply " + std::to_string(ScriptedPlayer::Reaches(ScriptedPlayer::TopModal()->GetComponent<CommonConfirmWindow>()->applyButton->gameObject())) + " cancel " + std::to_string(ScriptedPlayer::TopModal()->GetComponent<CommonConfirmWindow>()->cancelButton->gameObject()->activeInHierarchy()) + std::to_string(ScriptedPlayer::Reaches(ScriptedPlayer::TopModal()->GetComponent<CommonConfirmWindow>()->cancelButton->gameObject())) : "")
+                << ")";
+            ASSERT_LT(c.deathsSinceNewStage, kDeathLoop)
+                << "the hero died " << c.deathsSinceNewStage << " times on "
+                << BaseStage::CurrentStageId() << " without a new stage (" << what << ")";
+            ASSERT_LT(c.playSeconds, end) << what << " took longer than " << mostSeconds << " s";
+        }
+    }
+    // A restart of the game gives back exactly what the player held before it.
+    void ExpectRestartKeepsHoldings(const std::string& when) {
+        const Holdings before = Holdings::Now();
+        Restart();
+        EXPECT_EQ(Holdings::Now(), before) << "after a restart " << when;
+    }
+    static bool FirstAreaCleared() {
+        const auto& area = TableRegistry::Current().AreaDataArray().front();
+        const auto& stages = area.Stages();
+        return std::all_of(stages.begin(), stages.end(),
+                           [](const std::string& id) { return BaseStage::IsStageCleared(id); });
+    }
+
+    ScriptedPlayer player{PlayStyle::Idle};
+};
+
+TEST_F(ScriptedPlayerTest, TheIdleStyleClearsTheFirstAreaAndRebirthsWithoutLoopsOrDoublePays) {
+    Launch();
+    ASSERT_NO_FATAL_FAILURE(PlayUntil(FirstAreaCleared, 40 * 60, "the first area"));
+    const ScriptedPlayer::Counts& c = player.counts();
+    std::cout << "[player] first area cleared at " << c.playSeconds << " s, level "
+              << Hero::Instance->Level() << ", " << c.deaths << " deaths, " << c.taps
+              << " taps\n";
+    EXPECT_GE(c.newStages,
+              static_cast<int>(TableRegistry::Current().AreaDataArray().front().Stages().size()));
+    ExpectRestartKeepsHoldings("the first area");
+
+    // The rebirth pays the soul its model names for the life it ends, once: the soul and the
+    // pay are read on every frame before the game's own work.
+    std::int32_t soul = 0, pay = 0;
+    std::vector<std::int32_t> paid;
+    engine::Connection watch = engine::FrameHooks::Add(
+        engine::FramePhase::Update, engine::HookPriority::kGameHooks - 1, [&] {
+            soul = Hero::Instance->Soul();
+            pay = Hero::Instance->CalRebornSoulWithBuff();
+        });
+    engine::Connection reborn =
+        Rebirth::OnReborn.Connect([&] { paid.push_back(Hero::Instance->Soul() - soul); });
+    player.RebirthSoon();
+    ASSERT_NO_FATAL_FAILURE(
+        PlayUntil([this] { return player.counts().rebirths >= 1; }, 3 * 3600, "a rebirth"));
+    ASSERT_EQ(paid.size(), 1u);
+    EXPECT_GT(pay, 0);
+    EXPECT_EQ(paid[0], pay) << "the rebirth paid other than its soul";
+    watch.Disconnect();
+    ExpectRestartKeepsHoldings("the rebirth");
+    std::cout << "[player] rebirth at " << c.playSeconds << " s, level "
+              << Hero::Instance->Level() << "\n";
+    std::cout << std::flush;
+}
+
+}  // namespace
+}  // namespace ashvale
