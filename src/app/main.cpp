@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
 #endif
     CLI11_PARSE(app, argc, argv);
 #ifdef ASHVALE_DEVELOPER
-    if (!play.empty()) return ashvale::RunPlay(options, play);
+    if (!play.empty()) return ashvale::RunPlay(options, play, progress);
 #endif
     ashvale::RunningGame game;  // held until the program ends
     try {

@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 #include "app/startup.h"
 #include "battle/base_stage.h"
@@ -59,7 +60,7 @@ std::string ProgressLine(double seconds) {
 }
 }  // namespace
 
-int RunPlay(const AppOptions& o, const std::string& styleName) {
+int RunPlay(const AppOptions& o, const std::string& styleName, const ProgressFlag& progress) {
     using engine::Engine;
     PlayClock clock;
     clock.Install();
@@ -68,6 +69,13 @@ int RunPlay(const AppOptions& o, const std::string& styleName) {
         game = StartUp(o);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "ashvale: start-up failed: %s\n", e.what());
+        return 1;
+    }
+    std::unique_ptr<ProgressRecorder> recorder;
+    try {
+        recorder = StartProgress(progress);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "ashvale: %s\n", e.what());
         return 1;
     }
     ScriptedPlayer player(*ParsePlayStyle(styleName));
@@ -90,6 +98,7 @@ int RunPlay(const AppOptions& o, const std::string& styleName) {
         engine::StaticState::ResetAll();
         clock.Install();
         game = StartUp(o);
+        if (recorder) recorder->Reattach();
         absentHours += ScriptedPlayer::kAbsenceHours;
         (void)CheatCommands::ShiftClock(fmt::format("{}", absentHours));
         engine::Log::Infof("[Play] back after an absence of {} hours", ScriptedPlayer::kAbsenceHours);
@@ -100,6 +109,7 @@ int RunPlay(const AppOptions& o, const std::string& styleName) {
     std::string line = fmt::format("frames={} simulated={:.3f} {} rebirths={} deaths={} absences={}",
                                    run, static_cast<double>(run) * o.step, GameStateLine(),
                                    c.rebirths, c.deaths, c.absences);
+    if (recorder) recorder->Finish();
     player.Stop();
     EndRun();
     std::printf("%s\n", line.c_str());

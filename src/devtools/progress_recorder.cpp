@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "battle/base_stage.h"
 #include "battle/character.h"
@@ -61,7 +62,13 @@ void ProgressRecorder::Connect() {
                                             [this] { OnFrame(); });
     connections_ += HeroEvents::OnBalanceChange.Connect(
         [this](WalletBalance b, std::int32_t amount) { OnBalanceChange(b, amount); });
-    connections_ += BaseStage::OnStageClear.Connect([this](const std::string& id) { OnClear(id); });
+    // The first clear is known at OnStageClear, its bonus is paid just after: the row waits
+    // for the clear's last event (or the frame's end), so it shows the stage's whole income.
+    connections_ +=
+        BaseStage::OnStageClear.Connect([this](const std::string& id) { pendingClear_ = id; });
+    connections_ += BaseStage::OnStageClearEverytime.Connect([this](const std::string& id) {
+        if (id == pendingClear_) WritePendingClear();
+    });
     connections_ += Character::OnDieString.Connect([this](const std::string& name) {
         if (name != Hero::kObjectName) return;
         ++deaths_;
@@ -74,11 +81,21 @@ void ProgressRecorder::Connect() {
 }
 
 double ProgressRecorder::Seconds() const {
-    return engine::Time::unscaledTime - start_;
+    return carried_ + (engine::Time::unscaledTime - start_);
+}
+
+void ProgressRecorder::Reattach() {
+    if (!file_) return;
+    connections_.Clear();
+    carried_ = lastSeconds_;
+    start_ = engine::Time::unscaledTime;
+    Connect();
 }
 
 void ProgressRecorder::OnFrame() {
+    WritePendingClear();
     const double now = Seconds();
+    lastSeconds_ = now;
     // A long frame writes each sample it passed, so the rows stay one minute apart.
     while (file_ && now >= nextSample_) {
         Write("sample", nextSample_, BaseStage::CurrentStageId());
@@ -98,7 +115,9 @@ void ProgressRecorder::OnBalanceChange(WalletBalance balance, std::int32_t amoun
         flow.spent -= amount;
 }
 
-void ProgressRecorder::OnClear(const std::string& stageId) {
+void ProgressRecorder::WritePendingClear() {
+    if (pendingClear_.empty()) return;
+    const std::string stageId = std::exchange(pendingClear_, std::string());
     const double now = Seconds();
     if (IsMapStage(stageId)) {
         lastProgress_ = now;
@@ -145,6 +164,7 @@ void ProgressRecorder::Write(const char* kind, double seconds, const std::string
 
 void ProgressRecorder::Finish() {
     if (!file_) return;
+    WritePendingClear();
     Write("end", Seconds(), BaseStage::CurrentStageId());
     connections_.Clear();
     if (file_) std::fclose(file_);

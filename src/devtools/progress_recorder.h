@@ -7,12 +7,14 @@
 // One header line, then one row per moment, every row carrying the whole state:
 //   kind,seconds,stage,area,level,power,deaths,rebirths,gold,crystal,soul,
 //   gold_earned,gold_spent,crystal_earned,crystal_spent,soul_earned,soul_spent
-// Kinds: "sample" every kSampleSeconds; "clear" at a stage's first clear (the stage cleared);
+// Kinds: "sample" every kSampleSeconds; "clear" at a stage's first clear (the stage cleared,
+// written once the clear's bonus is paid);
 // "death" when the hero dies; "rebirth" after a rebirth; "wait" once per stretch of
 // kWaitSeconds without a new map stage (exception stages do not count as progress), written
 // when the stretch reaches that length; "end" when the run ends (Finish).
 // `seconds` is the unscaled game time since the recorder started, so a simulated absence
-// (the clock moved, no frames run) does not count. `stage` is the stage the hero is in (for a
+// (the clock moved, no frames run) does not count; across a restart of the game within the
+// run (Reattach) it goes on from where it stood. `stage` is the stage the hero is in (for a
 // clear, the stage cleared) and `area` the area that lists it. deaths and rebirths count from
 // the start; the earned and spent sums are the wallet's moves in and out since the start.
 //
@@ -44,6 +46,11 @@ class ProgressRecorder {
     ProgressRecorder(const ProgressRecorder&) = delete;
     ProgressRecorder& operator=(const ProgressRecorder&) = delete;
 
+    // After the game was ended and started again within the run (its static state reset,
+    // which drops every listener): listens again, and the time goes on from the last frame
+    // recorded. The counts and sums carry on.
+    void Reattach();
+
     // Writes the "end" row and closes the file; nothing is recorded afterwards. Once only.
     void Finish();
     // False once finished (or after the file failed to take a row).
@@ -62,17 +69,20 @@ class ProgressRecorder {
     void Connect();
     void OnFrame();
     void OnBalanceChange(WalletBalance balance, std::int32_t amount);
-    void OnClear(const std::string& stageId);
+    void WritePendingClear();
     double Seconds() const;
     void Write(const char* kind, double seconds, const std::string& stage);
 
     std::string path_;
     std::FILE* file_ = nullptr;
     engine::ConnectionBag connections_;
-    double start_ = 0;
+    double start_ = 0;        // the unscaled time at the start or at the last Reattach
+    double carried_ = 0;      // the seconds recorded before the last Reattach
+    double lastSeconds_ = 0;  // at the last frame recorded
     double nextSample_ = kSampleSeconds;
     double lastProgress_ = 0;  // the last new map stage (or the start)
     bool waitWritten_ = false;
+    std::string pendingClear_;  // a first clear whose bonus may still come
     std::int32_t deaths_ = 0;
     std::int32_t rebirths_ = 0;
     std::array<Flow, 3> flows_{};  // by WalletBalance

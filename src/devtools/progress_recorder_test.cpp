@@ -18,6 +18,8 @@
 #include "battle/loop_stage.h"
 #include "battle/rebirth.h"
 #include "battle/testing/stage_fixture.h"
+#include "engine/static_state.h"
+#include "engine/time/clock.h"
 
 namespace ashvale {
 namespace {
@@ -155,7 +157,9 @@ TEST_F(ProgressRecorderTest, AClearCountsItsKillsIncomeAndARebirthWritesItsRow) 
     const std::int32_t gold = hero->Gold();
     ClearFirstStage();
     const std::int32_t earned = hero->Gold() - gold;  // the boss's gold and the clear's bonus
-    ASSERT_GT(earned, 0);
+    ASSERT_GT(earned, 300);
+    // The clear's row already holds the bonus paid just after the clear.
+    EXPECT_EQ(RowsOf("clear").at(0).at("gold_earned"), std::to_string(earned));
     hero->model().experience.Level = 40;
     Rebirth::Perform(false);
     recorder.Finish();
@@ -195,6 +199,42 @@ TEST_F(ProgressRecorderTest, SamplesComeEveryMinuteAndAWaitOncePerStretchWithout
     ASSERT_EQ(clears.size(), 2u);
     EXPECT_EQ(clears[0].at("stage"), "Forest_Ex");
     EXPECT_EQ(clears[0].at("area"), "Forest");
+}
+
+// A played run ends the game and starts it again after a simulated absence: the static state
+// is reset (every listener goes) and the clocks start again from 0.
+TEST_F(ProgressRecorderTest, ARestartWithinTheRunGoesOnWithTheTimeTheCountsAndTheSums) {
+    BuildBattle();
+    ProgressRecorder recorder(path);
+    RunSeconds(90);
+    Hero::Instance->AddGold(100);
+    Hero::Instance->SetHp(0);
+    Frames(1);
+
+    engine::StaticState::ResetAll();
+    InstallHeroServices();
+    engine::Clock::SetSteadyClock([this] { return realNow; });
+    BuildBattle();
+    Hero::Instance->AddGold(1000);  // not heard: the recorder has not listened again yet
+    recorder.Reattach();
+    Hero::Instance->AddGold(50);
+    RunSeconds(60);
+    Hero::Instance->SetHp(0);
+    Frames(1);
+    recorder.Finish();
+
+    const auto rows = Rows();
+    double before = 0;
+    for (const Row& r : rows) {
+        EXPECT_GE(Seconds(r), before) << r.at("kind");
+        before = Seconds(r);
+    }
+    const auto samples = RowsOf("sample");
+    ASSERT_EQ(samples.size(), 2u);
+    EXPECT_DOUBLE_EQ(Seconds(samples[1]), 120);
+    EXPECT_NEAR(Seconds(rows.back()), 151, 1);
+    EXPECT_EQ(rows.back().at("deaths"), "2");
+    EXPECT_EQ(rows.back().at("gold_earned"), "150");
 }
 
 TEST_F(ProgressRecorderTest, AreasComeFromTheAreaTableElseFromTheStageId) {

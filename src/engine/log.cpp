@@ -98,7 +98,10 @@ void Log::SetConsoleLevel(LogType level) {
     }
 }
 void Log::ConsoleToStderr() {
-    spdlog::set_default_logger(spdlog::stderr_color_mt("ashvale"));
+    // A program that starts the game again in the same process (a played run's absence)
+    // comes here twice; spdlog refuses a second logger of the same name.
+    auto logger = spdlog::get(kConsoleLogger);
+    spdlog::set_default_logger(logger ? logger : spdlog::stderr_color_mt(kConsoleLogger));
 }
 void Log::Reset() {
     S().ring.clear();

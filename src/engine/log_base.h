@@ -56,7 +56,9 @@ class Log {
     static void SetConsoleLevel(LogType level);
     // Prints nothing at all (the fuzz harnesses, whose parsers log every refusal).
     static void SilenceConsole();
-    // Prints to stderr instead of stdout (a program whose stdout carries its results).
+    // Prints to stderr instead of stdout (a program whose stdout carries its results), through
+    // the logger kConsoleLogger; again later in the same process, it keeps that logger.
+    static constexpr const char* kConsoleLogger = "ashvale";
     static void ConsoleToStderr();
 
     static void Reset();

@@ -164,7 +164,8 @@ def summarize(rows, areas):
         begin = before[-1] if before else 0.0
         end = after[0] if after else last["seconds"]
         waits.append({"from": begin, "to": end, "stage": row["stage"], "level": row["level"],
-                      "power": row["power"], "open": not after})
+                      "power": row["power"], "open": not after,
+                      "done": len(before) == len(map_stages)})
     return {"clears": clears, "areas": area_rows, "waits": waits, "last": last,
             "ended": ended, "rows": rows}
 
@@ -221,6 +222,12 @@ def flow(row, before, currency):
     return f"+{compact(earned)} / −{compact(spent)}"
 
 
+def shown_path(path):
+    """A path as the report names it: from the repository's root when it lies inside."""
+    full = os.path.abspath(path)
+    return os.path.relpath(full, ROOT) if full.startswith(ROOT + os.sep) else path
+
+
 def write_markdown(path, summaries, sources, areas, intended, command):
     styles = list(summaries)
     out = []
@@ -234,7 +241,8 @@ def write_markdown(path, summaries, sources, areas, intended, command):
     for style in styles:
         s = summaries[style]
         how = "" if s["ended"] else " (stopped early: no end row)"
-        w(f"- {style}: `{sources[style]}`, {s['last']['seconds'] / 3600:.2f} simulated hours{how}")
+        w(f"- {style}: `{shown_path(sources[style])}`, {s['last']['seconds'] / 3600:.2f} "
+          f"simulated hours{how}")
     w("")
     w("![stages cleared against simulated hours](progression.png)")
     w("")
@@ -296,7 +304,8 @@ def write_markdown(path, summaries, sources, areas, intended, command):
             w("|---|---|---|---|---|---|")
             for x in s["waits"]:
                 to = f"{hm(x['to'])} (end)" if x["open"] else hm(x["to"])
-                w(f"| {hm(x['from'])} | {to} | {ms(x['to'] - x['from'])} | {x['stage']} | "
+                where = f"{x['stage']} (every stage cleared)" if x["done"] else x["stage"]
+                w(f"| {hm(x['from'])} | {to} | {ms(x['to'] - x['from'])} | {where} | "
                   f"{x['level']} | {compact(x['power'])} |")
             w("")
         else:
@@ -351,10 +360,11 @@ def plot(path, summaries, areas, intended, hours):
                 label="intended (idle)", zorder=2)
     colours = {"idle": "#1f77b4", "active": "#2ca02c", "spender": "#d62728",
                "offers": "#9467bd"}
-    for style, s in summaries.items():
+    # Each later line thinner than the one before, so lines that coincide stay visible.
+    for i, (style, s) in enumerate(summaries.items()):
         xs, ys = stage_curve(s)
-        ax.step(xs, ys, where="post", linewidth=2, label=style,
-                color=colours.get(style), zorder=3)
+        ax.step(xs, ys, where="post", linewidth=max(1.2, 5.5 - 1.3 * i), label=style,
+                color=colours.get(style), zorder=3 + i)
     last = max([hours] + [s["last"]["seconds"] / 3600 for s in summaries.values()])
     ax.set_xlim(0, last)
     ax.set_ylim(0, boundary + 1)
@@ -384,40 +394,53 @@ def last_row(path):
     return None
 
 
-def run_styles(program, styles, hours, runs_dir, seed):
-    """Runs every style at once; returns {style: csv path}. Prints where each run stands."""
+def run_styles(program, styles, hours, runs_dir, seed, jobs):
+    """Runs the styles, `jobs` at a time (all at once by default); returns {style: csv path}
+    and the runs that failed. Prints where each run stands every ten seconds."""
     os.makedirs(runs_dir, exist_ok=True)
     env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
-    runs = {}
-    for style in styles:
+    waiting = list(styles)
+    runs = {}  # style: (process, csv, data folder, stdout file, stderr file)
+
+    def start(style):
         data = tempfile.mkdtemp(prefix=f"ashvale-{style}-")
         out = os.path.join(runs_dir, f"{style}.csv")
-        log = open(os.path.join(runs_dir, f"{style}.log"), "w", encoding="utf-8")
+        stdout = open(os.path.join(runs_dir, f"{style}.out"), "w", encoding="utf-8")
+        stderr = open(os.path.join(runs_dir, f"{style}.log"), "w", encoding="utf-8")
         args = [program, "--headless", "--seconds", str(int(hours * 3600)), "--offline",
                 "--seed", str(seed), "--play", style, "--progress", out, "--data-dir", data]
         print("running:", " ".join(args), flush=True)
-        runs[style] = (subprocess.Popen(args, stdout=subprocess.PIPE, stderr=log, env=env,
-                                        text=True), out, data, log)
-    while any(p.poll() is None for p, _, _, _ in runs.values()):
+        runs[style] = (subprocess.Popen(args, stdout=stdout, stderr=stderr, env=env), out, data,
+                       stdout, stderr)
+
+    def running():
+        return [s for s, r in runs.items() if r[0].poll() is None]
+
+    while waiting or running():
+        while waiting and len(running()) < (jobs or len(styles)):
+            start(waiting.pop(0))
         time.sleep(10)
         states = []
-        for style, (p, out, _, _) in runs.items():
-            row = last_row(out)
+        for style in styles:
+            if style not in runs:
+                states.append(f"{style}: waiting")
+                continue
+            row = last_row(runs[style][1])
             where = (f"{float(row['seconds']) / 3600:.2f} h {row['stage']} lv {row['level']}"
                      if row else "starting")
-            states.append(f"{style}: {where}" + ("" if p.poll() is None else " (done)"))
+            states.append(f"{style}: {where}" + ("" if style in running() else " (done)"))
         print("  " + " | ".join(states), flush=True)
     failed = []
-    for style, (p, out, data, log) in runs.items():
-        line = p.stdout.read().strip()
-        log.close()
+    for style, (p, out, data, stdout, stderr) in runs.items():
+        stdout.close()
+        stderr.close()
         shutil.rmtree(data, ignore_errors=True)
-        print(f"{style}: {line}", flush=True)
+        with open(stdout.name, encoding="utf-8") as f:
+            lines = f.read().splitlines()
+        print(f"{style}: {lines[-1] if lines else '(no output)'}", flush=True)
         if p.returncode != 0:
-            failed.append(f"{style} (exit {p.returncode}, see {log.name})")
-    if failed:
-        raise ReportError("runs failed: " + ", ".join(failed))
-    return {style: out for style, (_, out, _, _) in runs.items()}
+            failed.append(f"{style} (exit {p.returncode}, see {stderr.name})")
+    return {style: runs[style][1] for style in styles}, failed
 
 
 def find_program(build):
@@ -444,6 +467,8 @@ def main(argv=None):
                    help="the styles to run (default %(default)s)")
     p.add_argument("--hours", type=float, default=8, help="simulated hours per run")
     p.add_argument("--seed", type=int, default=1)
+    p.add_argument("--jobs", type=int, default=0,
+                   help="runs at a time (default: every style at once)")
     p.add_argument("--runs", help="where the runs' progress files and logs go "
                                   "(default BUILD/progress)")
     p.add_argument("--out", default=os.path.join(ROOT, "docs"),
@@ -462,12 +487,14 @@ def main(argv=None):
             if unknown:
                 raise ReportError(f"unknown styles {unknown}; the styles are {STYLES}")
             program = find_program(a.build)
-            sources = run_styles(program, styles, a.hours,
-                                 a.runs or os.path.join(a.build, "progress"), a.seed)
+            sources, failed = run_styles(program, styles, a.hours,
+                                         a.runs or os.path.join(a.build, "progress"), a.seed,
+                                         a.jobs)
             command = f"python3 tools/progress/report.py --build {a.build}"
             if a.hours != 8:
                 command += f" --hours {a.hours:g}"
         else:
+            failed = []
             sources = {}
             for item in a.csv:
                 style, _, path = item.rpartition("=")
@@ -481,6 +508,9 @@ def main(argv=None):
         png = os.path.join(a.out, "progression.png")
         write_markdown(md, summaries, sources, areas, intended, command)
         plot(png, summaries, areas, intended, a.hours)
+        if failed:
+            # The report shows how far they got; the command still fails.
+            raise ReportError(f"wrote {md} and {png}, but runs failed: " + ", ".join(failed))
     except (ReportError, OSError) as e:
         print(f"report: {e}", file=sys.stderr)
         return 1

@@ -81,11 +81,17 @@ class ProgressReportTest(unittest.TestCase):
 
     def test_a_wait_runs_from_the_last_clear_to_the_next_or_the_end(self):
         s = self.summary(RUN)
-        waits = [(w["from"], w["to"], w["stage"], w["open"]) for w in s["waits"]]
-        self.assertEqual(waits, [(1200, 2700, "Relic_1", False), (2700, 3600, "Relic_2", True)])
+        waits = [(w["from"], w["to"], w["stage"], w["open"], w["done"]) for w in s["waits"]]
+        self.assertEqual(waits, [(1200, 2700, "Relic_1", False, False),
+                                 (2700, 3600, "Relic_2", True, False)])
         # A wait before any clear starts at the start.
         s = self.summary([row("wait", 600), row("clear", 900)])
         self.assertEqual((s["waits"][0]["from"], s["waits"][0]["to"]), (0, 900))
+        # Once every stage has fallen there is nothing left to wait for.
+        every = [row("clear", 60 * (i + 1), stage) for i, (_, _, stages) in enumerate(AREAS)
+                 for stage in stages]
+        s = self.summary(every + [row("wait", 1000, "Relic_2"), row("end", 1200, "Relic_2")])
+        self.assertTrue(s["waits"][0]["done"])
 
     def test_the_plot_lines(self):
         xs, ys = report.stage_curve(self.summary(RUN))
