@@ -26,6 +26,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets.h"
+#include "data/records.h"
 #include "foundation/config/table_registry.h"
 #include "foundation/game/game_manager.h"
 #include "foundation/screens/main_shell.h"
@@ -107,7 +108,9 @@ void ScriptedPlayer::Start() {
         counts_.deathsSinceNewStage = 0;
         bossAfter_ = 0;
     });
+    connections_ += LoopStage::OnEnter.Connect([this](const std::string&) { deathsHere_ = 0; });
     connections_ += LoopStage::OnHeroDie.Connect([this](Hero*) {
+        ++deathsHere_;
         ++counts_.deaths;
         ++counts_.deathsSinceNewStage;
         bossAfter_ = counts_.playSeconds +
@@ -398,23 +401,46 @@ bool ScriptedPlayer::CloseWindows() {
     return true;
 }
 
-bool ScriptedPlayer::GoToNextStage() {
-    const std::string current = BaseStage::CurrentStageId();
-    if (current.empty() || !BaseStage::IsStageCleared(current)) return false;
-    // The first stage the player may enter and has not cleared, in the map's order.
+std::string ScriptedPlayer::ChooseStage() const {
+    const Hero* hero = Hero::Instance.Get();
+    const auto& tables = TableRegistry::Current();
+    const bool hard = counts_.playSeconds < hardUntil_;
+    // The first stage the player may enter and has not cleared, in the map's order; and the
+    // strongest open stage the hero outpowers, to grow on.
+    std::string frontier, farm, first;
+    std::int64_t farmPower = -1;
     const MapModel::Recommendation none;
-    std::string area, stage;
     for (const MapModel::AreaState& a : MapModel::Areas(none)) {
         if (!a.unlocked) continue;
-        for (const MapModel::StageState& s : MapModel::Stages(a.key, none))
-            if (s.reachable && !s.cleared) {
-                area = a.key;
-                stage = s.key;
-                break;
+        for (const MapModel::StageState& s : MapModel::Stages(a.key, none)) {
+            if (!s.reachable || (hard && s.key == hardStage_)) continue;
+            if (first.empty()) first = s.key;
+            if (!s.cleared && frontier.empty()) frontier = s.key;
+            const StageData* row = tables.StageDataByKey().Find(s.key);
+            if (row && hero && row->Power() <= hero->Power() && row->Power() > farmPower) {
+                farmPower = row->Power();
+                farm = s.key;
             }
-        if (!stage.empty()) break;
+        }
     }
-    if (stage.empty()) return false;
+    if (!frontier.empty()) return frontier;
+    return farm.empty() ? first : farm;
+}
+
+bool ScriptedPlayer::GoToNextStage() {
+    const std::string current = BaseStage::CurrentStageId();
+    if (current.empty()) return false;
+    // The player moves on from a cleared stage, and away from one that keeps killing the hero.
+    const bool beaten = deathsHere_ >= kDeathsBeforeRetreat;
+    if (beaten && hardStage_ != current) {
+        hardStage_ = current;
+        hardUntil_ = counts_.playSeconds + kRetreatSeconds;
+    }
+    if (!BaseStage::IsStageCleared(current) && !(beaten && counts_.playSeconds < hardUntil_))
+        return false;
+    const std::string stage = ChooseStage();
+    if (stage.empty() || stage == current) return false;
+    const std::string area = MapModel::AreaOf(stage);
     if (!TabOn(BottomBar::Map)) return ShowTab(BottomBar::Map);
     Map* map = Map::Instance.Get();
     if (!map) return false;

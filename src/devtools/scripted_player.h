@@ -56,6 +56,10 @@ class ScriptedPlayer {
     // After each lost fight since the last new stage the boss waits this much longer.
     static constexpr double kBossWaitSeconds = 60;
     static constexpr double kBossWaitMostSeconds = 10 * 60;
+    // A stage that killed the hero this often since the player entered it is left for one the
+    // hero outpowers, and not tried again for a while.
+    static constexpr int kDeathsBeforeRetreat = 3;
+    static constexpr double kRetreatSeconds = 10 * 60;
 
     struct Counts {
         double playSeconds = 0;       // unscaled time played since Start, absences excluded
@@ -118,6 +122,7 @@ class ScriptedPlayer {
     bool PressBoss();
     bool ShowTab(int tab);
     bool GoToNextStage();
+    std::string ChooseStage() const;
     bool LearnSkills();
     bool LearnTalents();
     bool RebirthWhenSlowed();
@@ -131,6 +136,9 @@ class ScriptedPlayer {
     double nextActionAt_ = 0;
     bool laidOut_ = false;
     double bossAfter_ = 0;
+    int deathsHere_ = 0;
+    std::string hardStage_;
+    double hardUntil_ = 0;
     double lastFrameAt_ = -1;
     double nextAbsenceAt_ = kAbsenceEverySeconds;
     // A tap in progress: the pointer went down on the last frame and goes up on this one.

@@ -129,6 +129,7 @@ TEST_F(ScriptedPlayerTest, TheIdleStyleClearsTheFirstAreaAndRebirthsWithoutLoops
     std::vector<std::int32_t> paid;
     engine::Connection watch = engine::FrameHooks::Add(
         engine::FramePhase::Update, engine::HookPriority::kGameHooks - 1, [&] {
+            if (Rebirth::InProgress()) return;  // the pause before the new life
             soul = Hero::Instance->Soul();
             pay = Hero::Instance->CalRebornSoulWithBuff();
         });

@@ -486,6 +486,20 @@ void Send(GameObject* from, Fn&& fn) {
     if (H* h = EventSystem::FindHandler<H>(from)) fn(*h);
 }
 
+// A click goes to every handler on the object that takes it: a tab's toggle and the
+// component beside it that watches its taps both hear the one tap.
+template <typename H, typename Fn>
+void SendToEvery(GameObject* from, Fn&& fn) {
+    H* first = from ? EventSystem::FindHandler<H>(from) : nullptr;
+    if (!first) return;
+    GameObject* go = EventSystem::HandlerObject(dynamic_cast<Component*>(first));
+    std::vector<Ref<Component>> handlers;
+    for (std::size_t i = 0; i < go->ComponentCount(); ++i)
+        if (Component* c = go->ComponentAt(i); dynamic_cast<H*>(c)) handlers.emplace_back(c);
+    for (const Ref<Component>& c : handlers)
+        if (c && c->isActiveAndEnabled()) fn(*dynamic_cast<H*>(c.Get()));
+}
+
 GameObject* HitObject(Vector2 p) {
     Graphic* g = EventSystem::RaycastTopmost(p);
     return g ? g->gameObject() : nullptr;
@@ -594,8 +608,8 @@ void EventSystem::Process() {
             Send<IPointerUpHandler>(ps.hit.Get(), [&](auto& h) { h.OnPointerUp(ps.data); });
             if (t.phase == TouchPhase::Ended && ps.clickEligible && ps.click && now &&
                 HandlerGo<IPointerClickHandler>(now) == ps.click.Get()) {
-                Send<IPointerClickHandler>(ps.click.Get(),
-                                           [&](auto& h) { h.OnPointerClick(ps.data); });
+                SendToEvery<IPointerClickHandler>(ps.click.Get(),
+                                                  [&](auto& h) { h.OnPointerClick(ps.data); });
             }
             if (ps.dragging)
                 Send<IEndDragHandler>(ps.drag.Get(), [&](auto& h) { h.OnEndDrag(ps.data); });

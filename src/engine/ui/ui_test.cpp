@@ -176,6 +176,27 @@ TEST_F(PointerRouting, TopmostInSiblingOrderTakesTheTouch) {
     EXPECT_TRUE(worldTaps.empty());
 }
 
+// A component beside a button that watches its taps hears each tap the button takes, and
+// only those; a disabled one hears none.
+struct TapWatcher : Component, IPointerClickHandler {
+    int heard = 0;
+    void OnPointerClick(PointerEventData&) override { ++heard; }
+};
+
+TEST_F(PointerRouting, EveryClickHandlerOnTheTappedObjectHearsTheTap) {
+    Button* button = MakeButton("Button", canvas->transform(), 100, 100, 200, 200);
+    auto* watcher = button->gameObject()->AddComponent<TapWatcher>();
+    Tap(150, 150);
+    EXPECT_EQ(clicks, std::vector<std::string>{"Button"});
+    EXPECT_EQ(watcher->heard, 1);
+    Tap(500, 500);  // beside the button
+    EXPECT_EQ(watcher->heard, 1);
+    watcher->SetEnabled(false);
+    Tap(150, 150);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Button", "Button"}));
+    EXPECT_EQ(watcher->heard, 1);
+}
+
 TEST_F(PointerRouting, BlockingTargetStopsTheTouchAndMissesGoToTheBattlefield) {
     MakeButton("Button", canvas->transform(), 100, 100, 200, 200);
     GameObject* shield = Box("Shield", canvas->transform(), 0, 0, 1080, 1000);  // no handler
