@@ -6,8 +6,8 @@ curve of docs/balance.md.
 
 runs the developer build (cmake -DASHVALE_DEVELOPER=ON) once per style, in parallel, for 8
 simulated hours each (a fresh data folder, --offline --seed 1, --play STYLE, --progress
-FILE), printing where each run stands as they go, then writes docs/progression.md (the
-tables) and docs/progression.png (stages cleared against simulated hours, one line per style,
+FILE), printing where each run stands as they go, then writes docs/play-report.md (the
+tables) and docs/play-report.png (stages cleared against simulated hours, one line per style,
 the intended curve beside them).
 
     python3 tools/progress/report.py --csv idle=runs/idle.csv --csv active=runs/active.csv
@@ -244,7 +244,7 @@ def write_markdown(path, summaries, sources, areas, intended, command):
         w(f"- {style}: `{shown_path(sources[style])}`, {s['last']['seconds'] / 3600:.2f} "
           f"simulated hours{how}")
     w("")
-    w("![stages cleared against simulated hours](progression.png)")
+    w("![stages cleared against simulated hours](play-report.png)")
     w("")
 
     w("## Areas against the intended curve")
@@ -472,7 +472,7 @@ def main(argv=None):
     p.add_argument("--runs", help="where the runs' progress files and logs go "
                                   "(default BUILD/progress)")
     p.add_argument("--out", default=os.path.join(ROOT, "docs"),
-                   help="folder for progression.md and progression.png (default docs/)")
+                   help="folder for play-report.md and play-report.png (default docs/)")
     p.add_argument("--balance", default=os.path.join(ROOT, "docs", "balance.md"))
     p.add_argument("--assets", default=os.path.join(ROOT, "assets"))
     a = p.parse_args(argv)
@@ -504,8 +504,8 @@ def main(argv=None):
         summaries = {style: summarize(read_progress(path), areas)
                      for style, path in sources.items()}
         os.makedirs(a.out, exist_ok=True)
-        md = os.path.join(a.out, "progression.md")
-        png = os.path.join(a.out, "progression.png")
+        md = os.path.join(a.out, "play-report.md")
+        png = os.path.join(a.out, "play-report.png")
         write_markdown(md, summaries, sources, areas, intended, command)
         plot(png, summaries, areas, intended, a.hours)
         if failed:

@@ -124,7 +124,7 @@ class ProgressReportTest(unittest.TestCase):
                 self.assertIn(message, str(e.exception))
 
     def test_the_markdown_shows_each_area_against_its_intended_minutes(self):
-        md = os.path.join(self.dir.name, "progression.md")
+        md = os.path.join(self.dir.name, "play-report.md")
         s = self.summary(RUN)
         report.write_markdown(md, {"idle": s, "active": s}, {"idle": "a.csv", "active": "b.csv"},
                               AREAS, {"Forest": 15, "Relic": 30}, "report.py --csv ...")
