@@ -240,7 +240,6 @@ bool ScriptedPlayer::TapOn(GameObject* go) {
     LayOut();
     const auto at = HitPoint(go);
     if (!at) return false;
-    if (std::getenv("PLAY_TRACE")) std::printf("[trace] %.1f tap %s\n", counts_.playSeconds, go->name.c_str());
     // A control tapped again and again without the game moving on is left alone for a while,
     // as a player gives up on a button that does nothing (also when it is one of a round of
     // controls that lead back to each other).
