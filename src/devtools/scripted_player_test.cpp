@@ -18,8 +18,6 @@
 #include "foundation/config/table_registry.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/shell/navigation_manager.h"
-#include "progression/tutorial_manager.h"
-#include "foundation/shell/common_confirm_window.h"
 
 namespace ashvale {
 namespace {
@@ -86,9 +84,9 @@ class ScriptedPlayerTest : public testing::PagesFixture {
                 << "no new stage since " << c.lastNewStage << " at " << c.lastNewStageAt
                 << " s (" << what << "), on " << BaseStage::CurrentStageId() << " at level "
                 << h.level << " (search " << BaseStage::MapProgress << "%, "
-                << NavigationManager::Count() << " windows open, tutorial step " << (TutorialsManager::Instance ? TutorialsManager::Instance->Steps().CurrentStep() : -2) << " reborn story " << SaveManager::data().KeyExists("Story/Reborn-1") << " min lv " << Hero::Instance->MinRebornLv() << " deaths " << c.deaths
+                << NavigationManager::Count() << " windows open, deaths " << c.deaths
                 << (ScriptedPlayer::TopModal() ? ", over them " + ScriptedPlayer::TopModal()->name
-                                               : std::string()) << (ScriptedPlayer::TopModal() && ScriptedPlayer::TopModal()->GetComponent<CommonConfirmWindow>() ? ScriptedPlayer::TopModal()->GetComponent<CommonConfirmWindow>()->descText->text() + " apply " + std::to_string(ScriptedPlayer::Reaches(ScriptedPlayer::TopModal()->GetComponent<CommonConfirmWindow>()->applyButton->gameObject())) + " cancel " + std::to_string(ScriptedPlayer::TopModal()->GetComponent<CommonConfirmWindow>()->cancelButton->gameObject()->activeInHierarchy()) + std::to_string(ScriptedPlayer::Reaches(ScriptedPlayer::TopModal()->GetComponent<CommonConfirmWindow>()->cancelButton->gameObject())) : "")
+                                               : std::string())
                 << ")";
             ASSERT_LT(c.deathsSinceNewStage, kDeathLoop)
                 << "the hero died " << c.deathsSinceNewStage << " times on "
