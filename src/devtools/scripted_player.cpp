@@ -401,7 +401,7 @@ bool ScriptedPlayer::CloseWindows() {
 }
 
 std::string ScriptedPlayer::ChooseStage() const {
-    const Hero* hero = Hero::Instance.Get();
+    Hero* hero = Hero::Instance.Get();
     const auto& tables = TableRegistry::Current();
     const bool hard = counts_.playSeconds < hardUntil_;
     // The first stage the player may enter and has not cleared, in the map's order; and the
