@@ -368,6 +368,9 @@ bool ScriptedPlayer::PressBoss() {
     // After a lost boss fight the hero grows a while on the stage before the next try, the
     // longer the more fights were lost.
     if (counts_.playSeconds < bossAfter_) return false;
+    // A stage that keeps killing the hero is left, not challenged (its search may be full
+    // from an earlier life).
+    if (deathsHere_ >= kDeathsBeforeRetreat) return false;
     if (!TabOn(BottomBar::Battle)) {
         if (ModalShown() || NavigationManager::Top()) return false;  // windows close first
         return ShowTab(BottomBar::Battle);
