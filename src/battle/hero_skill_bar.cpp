@@ -249,9 +249,9 @@ std::string HeroSkillBar::SecondsText(float remained) {
     // to_chars with a precision writes what printf's "%.1f" writes, without the format
     // parsing: each bar writes its count-down every frame.
     char buf[64];
-    const auto end =
-        std::to_chars(buf, buf + sizeof buf, static_cast<double>(remained), std::chars_format::fixed, 1)
-            .ptr;
+    const auto end = std::to_chars(buf, buf + sizeof buf, static_cast<double>(remained),
+                                   std::chars_format::fixed, 1)
+                         .ptr;
     std::string t(buf, end);
     const auto& sep = DeviceLocale::Numbers().decimalSeparator;
     if (const auto dot = t.find('.'); dot != std::string::npos && sep != ".")

@@ -214,8 +214,10 @@ TEST_F(RedPointsTest, AnOpenTabIsSeenAfterEveryChangeUnderItsControl) {
              child->transform()->SetSiblingIndex(0);
          },
          true},
-        {"the toggle turned on", [](GameObject*, GameObject* holder,
-                                    GameObject*) { holder->GetComponent<engine::Toggle>()->SetIsOn(true); },
+        {"the toggle turned on",
+         [](GameObject*, GameObject* holder, GameObject*) {
+             holder->GetComponent<engine::Toggle>()->SetIsOn(true);
+         },
          true},
         {"the open toggle destroyed at once",
          [](GameObject*, GameObject* holder, GameObject*) {

@@ -127,7 +127,8 @@ class TutorialsManager : public engine::Component {
     void EndGuide();
     static void Follow(engine::GameObject* bubble, engine::Ref<TutorialsLogView>& view,
                        engine::GameObject* target);
-    static TutorialsLogView* ViewOf(engine::GameObject* bubble, engine::Ref<TutorialsLogView>& kept);
+    static TutorialsLogView* ViewOf(engine::GameObject* bubble,
+                                    engine::Ref<TutorialsLogView>& kept);
     TutorialControls::Found TargetOf(int step) const;
     engine::GameObject* SetRoot(const std::string& set) const;
     engine::GameObject* ShowBubble(const TutorialsLogView::Texts& texts,
