@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdio>
 #include <initializer_list>
 
@@ -245,9 +246,13 @@ void HeroSkillBar::SetAutoFlag(HeroModel& hero, std::string_view objectName, boo
 }
 
 std::string HeroSkillBar::SecondsText(float remained) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.1f", static_cast<double>(remained));
-    std::string t(buf);
+    // to_chars with a precision writes what printf's "%.1f" writes, without the format
+    // parsing: each bar writes its count-down every frame.
+    char buf[64];
+    const auto end = std::to_chars(buf, buf + sizeof buf, static_cast<double>(remained),
+                                   std::chars_format::fixed, 1)
+                         .ptr;
+    std::string t(buf, end);
     const auto& sep = DeviceLocale::Numbers().decimalSeparator;
     if (const auto dot = t.find('.'); dot != std::string::npos && sep != ".")
         t.replace(dot, 1, sep);

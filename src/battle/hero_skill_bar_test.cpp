@@ -47,7 +47,13 @@ INSTANTIATE_TEST_SUITE_P(
         ShowCase{"WaitsForSomethingElse", false, 0, 0, true, true, 1, false, false, ""},
         // Switched off: the banned text even while the cool-down runs.
         ShowCase{"BannedWhileCoolingDown", false, 2, 0.5f, false, true, 0.5f, true, true, "2.0s"},
-        ShowCase{"BannedWhenReady", true, 0, 0, false, false, 0, true, true, ""}),
+        ShowCase{"BannedWhenReady", true, 0, 0, false, false, 0, true, true, ""},
+        // One decimal rounded from the float's exact value, halves to even: 0.25 is exact,
+        // 0.95f lies just under 0.95 and 0.05f just over 0.05.
+        ShowCase{"HalfRoundsToEven", false, 0.25f, 0.1f, true, true, 0.1f, true, false, "0.2s"},
+        ShowCase{"JustUnderAHalf", false, 0.95f, 0.1f, true, true, 0.1f, true, false, "0.9s"},
+        ShowCase{"JustOverAHalf", false, 0.05f, 0.1f, true, true, 0.1f, true, false, "0.1s"},
+        ShowCase{"LongCoolDown", false, 123.96f, 1, true, true, 1, true, false, "124.0s"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HeroSkillBarTest, DescriptionCoolDownNeverGoesBelowHalfASecond) {

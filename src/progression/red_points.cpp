@@ -51,7 +51,15 @@ const char* RedPointTargetName(RedPointTarget t) {
 }
 
 bool RedPointModel::toggleIson() const {
-    Toggle* toggle = ToggleOn(aimTransform.Get(), true);
+    GameObject* aim = aimTransform.Get();
+    // An inactive control finds nothing whatever is below it (its parents move no version).
+    if (!aim || !aim->activeInHierarchy()) return false;
+    if (toggleFor_ == 0 || toggleFor_ != aim->SubtreeVersion() || (hadToggle_ && !toggle_)) {
+        toggle_ = Ref<Toggle>(ToggleOn(aim, true));
+        hadToggle_ = static_cast<bool>(toggle_);
+        toggleFor_ = aim->SubtreeVersion();
+    }
+    Toggle* toggle = toggle_.Get();
     return toggle && toggle->isOn();
 }
 

@@ -17,6 +17,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/event.h"
+#include "engine/ui/widgets.h"
 
 namespace ashvale {
 
@@ -57,6 +58,12 @@ class RedPointModel {
 
   private:
     std::optional<bool> shown_;
+    // The toggle last found under the control, and the control's subtree version then: the
+    // search (a type check of every component below) ran every frame for every lit badge;
+    // any add, remove, reparent, enable or activation under the control moves the version.
+    mutable engine::Ref<engine::Toggle> toggle_;
+    mutable bool hadToggle_ = false;  // a found toggle destroyed since is looked for again
+    mutable std::uint64_t toggleFor_ = 0;
 };
 
 // What the rules read of the game above progression. Every check answers false when its

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -194,6 +195,75 @@ TEST_F(RedPointsTest, AnOlderSavesBadgesAreCompleted) {
         SaveManager::data().Load(RedPointManager::kFixKey, std::map<std::string, bool>{});
     EXPECT_EQ(fix.size(), static_cast<std::size_t>(kRedPointTargetCount));
     for (const auto& [name, on] : fix) EXPECT_FALSE(on) << name;
+}
+
+// An open tab puts its badge out every frame; the toggle found under the control is kept
+// between frames, so each change below it (or above it) must be seen on the next check.
+TEST_F(RedPointsTest, AnOpenTabIsSeenAfterEveryChangeUnderItsControl) {
+    struct Case {
+        const char* what;
+        std::function<void(GameObject* control, GameObject* holder, GameObject* outer)> change;
+        bool open;
+    };
+    const Case cases[] = {
+        {"a toggle that is on added to a new child put first",
+         [](GameObject* control, GameObject*, GameObject*) {
+             GameObject* child = GameObject::Create<engine::RectTransform>("New");
+             child->transform()->SetParent(control->transform());
+             child->AddComponent<engine::Toggle>()->SetIsOn(true);
+             child->transform()->SetSiblingIndex(0);
+         },
+         true},
+        {"the toggle turned on",
+         [](GameObject*, GameObject* holder, GameObject*) {
+             holder->GetComponent<engine::Toggle>()->SetIsOn(true);
+         },
+         true},
+        {"the open toggle destroyed at once",
+         [](GameObject*, GameObject* holder, GameObject*) {
+             holder->GetComponent<engine::Toggle>()->SetIsOn(true);
+             engine::DestroyImmediate(holder->GetComponent<engine::Toggle>());
+         },
+         false},
+        {"the open toggle's object moved out",
+         [](GameObject*, GameObject* holder, GameObject* outer) {
+             holder->GetComponent<engine::Toggle>()->SetIsOn(true);
+             holder->transform()->SetParent(outer->transform());
+         },
+         false},
+        {"the open toggle's object switched off",
+         [](GameObject*, GameObject* holder, GameObject*) {
+             holder->GetComponent<engine::Toggle>()->SetIsOn(true);
+             holder->SetActive(false);
+         },
+         false},
+        {"the control's parent switched off",
+         [](GameObject*, GameObject* holder, GameObject* outer) {
+             holder->GetComponent<engine::Toggle>()->SetIsOn(true);
+             outer->SetActive(false);
+         },
+         false},
+        {"an earlier open toggle added on the control itself",
+         [](GameObject* control, GameObject*, GameObject*) {
+             control->AddComponent<engine::Toggle>()->SetIsOn(true);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* outer = GameObject::Create<engine::RectTransform>("Outer");
+        GameObject* control = GameObject::Create<engine::RectTransform>("Control");
+        control->transform()->SetParent(outer->transform());
+        GameObject* holder = GameObject::Create<engine::RectTransform>("Holder");
+        holder->transform()->SetParent(control->transform());
+        holder->AddComponent<engine::Toggle>();
+        RedPointModel model;
+        model.aimTransform = engine::Ref<GameObject>(control);
+        EXPECT_FALSE(model.toggleIson());
+        c.change(control, holder, outer);
+        EXPECT_EQ(model.toggleIson(), c.open);
+        engine::DestroyImmediate(outer);
+    }
 }
 
 }  // namespace

@@ -299,7 +299,7 @@ void TutorialsManager::RunStep() {
         if (target && target->activeInHierarchy()) ShowGuide(target);
         return;
     }
-    auto* view = guideObject_->GetComponent<TutorialsLogView>();
+    auto* view = ViewOf(guideObject_.Get(), guideView_);
     if (tapped_ || steps_->Ended(*world) || (view && view->isDone) || !guideTarget_ ||
         !guideTarget_->activeInHierarchy())
         StepOver();
@@ -315,10 +315,17 @@ void TutorialsManager::Skip() {
     engine::Log::Info("[TutorialsManager] the tutorial is skipped: every step done");
 }
 
+TutorialsLogView* TutorialsManager::ViewOf(GameObject* bubble, Ref<TutorialsLogView>& kept) {
+    if (!bubble) return nullptr;
+    if (!kept || kept->gameObject() != bubble)
+        kept = Ref<TutorialsLogView>(bubble->GetComponent<TutorialsLogView>());
+    return kept.Get();
+}
+
 // A bubble follows its control as the pages lay themselves out or scroll.
-void TutorialsManager::Follow(GameObject* bubble, GameObject* target) {
+void TutorialsManager::Follow(GameObject* bubble, Ref<TutorialsLogView>& kept, GameObject* target) {
     if (!bubble || !target) return;
-    auto* view = bubble->GetComponent<TutorialsLogView>();
+    auto* view = ViewOf(bubble, kept);
     auto* rt = target->GetComponent<RectTransform>();
     if (view && rt) view->PointAt(*rt);
 }
@@ -328,8 +335,8 @@ void TutorialsManager::Update() {
         Destroy(lockHint_.Get());
         lockHint_ = nullptr;
     }
-    Follow(lockHint_.Get(), hintTarget_.Get());
-    Follow(guideObject_.Get(), guideTarget_.Get());
+    Follow(lockHint_.Get(), hintView_, hintTarget_.Get());
+    Follow(guideObject_.Get(), guideView_, guideTarget_.Get());
     PlaceLocks();
     if (!started_ || !world) return;
     if (steps_->AllDone() && steps_->CurrentStep() < 0) {

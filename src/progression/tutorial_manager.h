@@ -125,7 +125,10 @@ class TutorialsManager : public engine::Component {
     void RunStep();
     void ShowGuide(engine::GameObject* target);
     void EndGuide();
-    static void Follow(engine::GameObject* bubble, engine::GameObject* target);
+    static void Follow(engine::GameObject* bubble, engine::Ref<TutorialsLogView>& view,
+                       engine::GameObject* target);
+    static TutorialsLogView* ViewOf(engine::GameObject* bubble,
+                                    engine::Ref<TutorialsLogView>& kept);
     TutorialControls::Found TargetOf(int step) const;
     engine::GameObject* SetRoot(const std::string& set) const;
     engine::GameObject* ShowBubble(const TutorialsLogView::Texts& texts,
@@ -139,6 +142,9 @@ class TutorialsManager : public engine::Component {
     bool isInstance_ = false;
     bool tapped_ = false;
     engine::Ref<engine::GameObject> guideObject_, guideTarget_, lockHint_, hintTarget_, tapCatcher_;
+    // The bubbles' views, asked for every frame (Follow, RunStep): kept while they live on
+    // their bubble (components are only ever added after it, so it stays the one a search finds).
+    engine::Ref<TutorialsLogView> guideView_, hintView_;
     double hintEnds_ = 0;
     std::map<std::string, engine::Ref<engine::GameObject>> locks_;
     // Every set of the table with whether it is covered, as of the steps' `lockChanges_`:

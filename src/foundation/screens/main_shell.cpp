@@ -208,13 +208,21 @@ void TopBar::Update() {
     const GameHero* current = GameStage::CurrentHero();
     if (!current) return;
     const GameHero& hero = *current;
-    const std::string values[5] = {
-        MathHelper::NumToStr(static_cast<float>(hero.Gold())),
-        MathHelper::NumToStr(static_cast<float>(hero.Crystal())), std::to_string(hero.Skp()),
-        MathHelper::NumToStr(static_cast<float>(hero.Soul())),
-        LeafText(hero.Leaf(), static_cast<std::int32_t>(hero.GetTalentValue("tl-leaf-max", 1, 0)))};
+    const std::array<std::int32_t, 6> inputs = {
+        hero.Gold(), hero.Crystal(), hero.Skp(), hero.Soul(), hero.Leaf(),
+        static_cast<std::int32_t>(hero.GetTalentValue("tl-leaf-max", 1, 0))};
+    const NumberCulture& culture = DeviceLocale::Numbers();
+    if (!shown_ || shown_->inputs != inputs || !(shown_->culture == culture)) {
+        shown_ = Shown{inputs, culture,
+                       {MathHelper::NumToStr(static_cast<float>(inputs[0]), culture),
+                        MathHelper::NumToStr(static_cast<float>(inputs[1]), culture),
+                        std::to_string(inputs[2]),
+                        MathHelper::NumToStr(static_cast<float>(inputs[3]), culture),
+                        LeafText(inputs[4], inputs[5])}};
+    }
+    // Written every frame still: a text another writer changed is put back as before.
     for (int i = 0; i < 5; ++i)
-        if (texts[i]) texts[i]->SetText(values[i]);
+        if (texts[i]) texts[i]->SetText(shown_->values[static_cast<std::size_t>(i)]);
 }
 
 // ---- TopBarUiController ----

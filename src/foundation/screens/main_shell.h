@@ -18,6 +18,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
+#include "foundation/text/device_locale.h"
 
 namespace ashvale {
 
@@ -116,6 +117,17 @@ class TopBar : public engine::Component {
   protected:
     void Start() override;
     void Update() override;
+
+  private:
+    // The texts as last formatted, with what they were formatted from (the five amounts, the
+    // leaf capacity and the number culture): the amounts move a few times a minute while the
+    // bar is written every frame, so a number is formatted again only when one of them moved.
+    struct Shown {
+        std::array<std::int32_t, 6> inputs{};
+        NumberCulture culture;
+        std::array<std::string, 5> values;
+    };
+    std::optional<Shown> shown_;
 };
 
 class TopBarUiController : public engine::Component {

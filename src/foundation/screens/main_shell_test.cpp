@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "foundation/localization/localize.h"
 #include "foundation/screens/testing/game_fixture.h"
 #include "foundation/shell/layout_check.h"
+#include "foundation/text/device_locale.h"
 #include "foundation/text/math_helper.h"
 
 namespace ashvale {
@@ -76,17 +78,42 @@ TEST_F(MainShellTest, TabsCarryTheirLocalisedLabels) {
 }
 
 TEST_F(MainShellTest, TopBarWritesTheHerosFiveValues) {
+    // The bar keeps its formatted texts while nothing they come from moves: each change below,
+    // made after a frame has shown the values, must show on the next frame.
     Hero& hero = *Hero::Instance;
-    hero.AddGold(123456);
-    hero.AddCrystal(42);
-    Frames(1);
     auto* bar = engine::FindObjectOfType<TopBar>();
-    EXPECT_EQ(bar->texts[0]->text(), MathHelper::NumToStr(static_cast<float>(hero.Gold())));
-    EXPECT_EQ(bar->texts[1]->text(), MathHelper::NumToStr(static_cast<float>(hero.Crystal())));
-    EXPECT_EQ(bar->texts[2]->text(), std::to_string(hero.Skp()));
-    EXPECT_EQ(bar->texts[4]->text(),
-              TopBar::LeafText(hero.Leaf(), static_cast<std::int32_t>(
-                                                hero.GetTalentValue("tl-leaf-max", 1, 0))));
+    const auto expectShown = [&] {
+        const NumberCulture& c = DeviceLocale::Numbers();
+        EXPECT_EQ(bar->texts[0]->text(), MathHelper::NumToStr(static_cast<float>(hero.Gold()), c));
+        EXPECT_EQ(bar->texts[1]->text(),
+                  MathHelper::NumToStr(static_cast<float>(hero.Crystal()), c));
+        EXPECT_EQ(bar->texts[2]->text(), std::to_string(hero.Skp()));
+        EXPECT_EQ(bar->texts[3]->text(), MathHelper::NumToStr(static_cast<float>(hero.Soul()), c));
+        EXPECT_EQ(bar->texts[4]->text(),
+                  TopBar::LeafText(hero.Leaf(), static_cast<std::int32_t>(
+                                                    hero.GetTalentValue("tl-leaf-max", 1, 0))));
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"gold", [&] { hero.AddGold(123456); }},
+        {"crystal", [&] { hero.AddCrystal(42); }},
+        {"skill points", [&] { hero.wallet().AddSkp(3); }},
+        {"souls", [&] { hero.AddSoul(12345); }},
+        {"leaves", [&] { hero.AddLeaf(2); }},
+        {"a culture writing a decimal comma", [] { DeviceLocale::Set("en_US", "ru_RU"); }},
+        {"another text written over the bar's", [&] { bar->texts[0]->SetText("?"); }},
+    };
+    Frames(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        Frames(1);
+        expectShown();
+    }
+    EXPECT_EQ(bar->texts[3]->text(), "12,3K") << "the souls in the comma culture";
 }
 
 TEST_F(MainShellTest, EveryTopBarBlockFitsItsWidestValueInEveryLanguage) {
