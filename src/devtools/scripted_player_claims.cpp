@@ -15,11 +15,11 @@
 #include "economy/money_tree_panel.h"
 #include "economy/sub_bonus_ui.h"
 #include "engine/core/game_object.h"
+#include "engine/input/input.h"
 #include "engine/physics/battlefield_input.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/camera.h"
 #include "engine/ui/event_system.h"
-#include "engine/input/input.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/widgets.h"
@@ -48,7 +48,9 @@ bool TabOn(int tab) {
     engine::Toggle* t = BottomBar::Toggles[static_cast<std::size_t>(tab)].Get();
     return t && t->isOn();
 }
-bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeInHierarchy(); }
+bool Shown(const engine::Ref<engine::GameObject>& go) {
+    return go && go->activeInHierarchy();
+}
 // A button shown that would act on a tap.
 bool Live(const engine::Ref<engine::Button>& b) {
     return b && b->gameObject()->activeInHierarchy() && b->interactable();
@@ -79,7 +81,8 @@ bool ScriptedPlayer::ClaimInWindow() {
         }
     if (style_ >= PlayStyle::Offers) {
         // The offline bonus once more for its ad, before its OK closes it.
-        if (auto* offline = dynamic_cast<OfflineBonusPopup*>(top); offline && Live(offline->adsButton))
+        if (auto* offline = dynamic_cast<OfflineBonusPopup*>(top);
+            offline && Live(offline->adsButton))
             if (TapOn(offline->adsButton->gameObject())) return true;
         // The flying box: free when it offers no ad, else for the ad.
         if (auto* box = dynamic_cast<AdBonusWnd*>(top); box && !box->Granted()) {
@@ -88,8 +91,8 @@ bool ScriptedPlayer::ClaimInWindow() {
         }
     }
     if (visit_ == ClaimVisit::None) return false;
-    // The player watches the ad the claim asked for.
-    if (AdsManager::isShowingAd()) return true;
+    // The player watches the ad the claim asked for (for a while at most).
+    if (AdsManager::isShowingAd() && counts_.playSeconds - visitAt_ < 60) return true;
     GameObject* window = nullptr;
     if (visit_ == ClaimVisit::Offers) {
         SubBonusUi* ui = SubBonusUi::Instance();
@@ -105,7 +108,7 @@ bool ScriptedPlayer::ClaimInWindow() {
     }
     // A popup over it (a claim's reward) is closed first.
     if (ModalShown() || WindowObject(top) != window) return false;
-    if (visit_ == ClaimVisit::Offers ? ClaimOnOfferTab() : false) return true;
+    if (visit_ == ClaimVisit::Offers && ClaimOnOfferTab()) return true;
     if (visit_ == ClaimVisit::Mail && !visitTapped_) {
         auto* mail = window->GetComponent<MailPageUiController>();
         visitTapped_ = true;
@@ -153,8 +156,8 @@ bool ScriptedPlayer::ClaimOnOfferTab() {
             return false;
         case OfferTab::SpiritsGacha:
             // One ad draw a visit: the draw closes the window to show the spirit.
-            if (auto* gacha = TabPanel<SpiritsGacha>(ui, visitTab_); gacha && ads && !visitTapped_ &&
-                                                                     tap(gacha->adGachaBtn)) {
+            if (auto* gacha = TabPanel<SpiritsGacha>(ui, visitTab_);
+                gacha && ads && !visitTapped_ && tap(gacha->adGachaBtn)) {
                 visitTapped_ = true;
                 return true;
             }
@@ -213,9 +216,9 @@ bool ScriptedPlayer::TakeClaims() {
     }
     if (page && TabOn(BottomBar::Battle)) {
         // The shortcuts' badges: a login day open, a spin due, new mail.
-        const bool loginDue = Shown(page->loginBadge) ||
-                              (now - loginTriedAt_ >= kClaimLookSeconds &&
-                               LoginBonusManager::IsCanGetBonus());
+        const bool loginDue =
+            Shown(page->loginBadge) ||
+            (now - loginTriedAt_ >= kClaimLookSeconds && LoginBonusManager::IsCanGetBonus());
         if (loginDue) {
             loginTriedAt_ = now;
             if (OpenForClaim(page->LoginBonusBtn.Get(), ClaimVisit::Offers, OfferTab::Login))
@@ -224,7 +227,8 @@ bool ScriptedPlayer::TakeClaims() {
         if (Shown(page->activeBadge) && ActiveManager::CanStartSpin() &&
             OpenForClaim(page->activeBtn.Get(), ClaimVisit::Offers, OfferTab::Active))
             return true;
-        if (auto* mail = page->mailBtn ? page->mailBtn->GetComponent<MailBtnUiController>() : nullptr;
+        if (auto* mail =
+                page->mailBtn ? page->mailBtn->GetComponent<MailBtnUiController>() : nullptr;
             mail && Shown(mail->badge) &&
             OpenForClaim(page->mailBtn.Get(), ClaimVisit::Mail, OfferTab{}))
             return true;
@@ -238,9 +242,10 @@ bool ScriptedPlayer::TakeClaims() {
     if (auto* bar = Find(topBar_)) {
         // The money tree's badge, or a collection left today, now and then (the badge is
         // refreshed only on a return to the game, so it stays lit after a collection).
-        GameObject* badge = bar->moneyTreeButton && bar->moneyTreeButton->transform()->childCount() > 1
-                                ? bar->moneyTreeButton->transform()->GetChild(1)->gameObject()
-                                : nullptr;
+        GameObject* badge =
+            bar->moneyTreeButton && bar->moneyTreeButton->transform()->childCount() > 1
+                ? bar->moneyTreeButton->transform()->GetChild(1)->gameObject()
+                : nullptr;
         const auto remain = TopBarUiController::moneyTreeRemainGet
                                 ? TopBarUiController::moneyTreeRemainGet()
                                 : std::nullopt;
@@ -263,8 +268,8 @@ bool ScriptedPlayer::ClaimAchievements() {
     // A tier ready to claim, looked at now and then (sooner when the book's badge shows):
     // the book's list is a heavy page, and its badge lights at every tier.
     RedPointManager* points = RedPointManager::Instance.Get();
-    const bool badge = points && (points->IsOn(RedPointTarget::achievement) ||
-                                  points->IsOn(RedPointTarget::book));
+    const bool badge =
+        points && (points->IsOn(RedPointTarget::achievement) || points->IsOn(RedPointTarget::book));
     const double since = counts_.playSeconds - achievementsTriedAt_;
     if (!TabOn(BottomBar::Book) && since < (badge ? kClaimLookSeconds / 2 : kClaimLookSeconds))
         return false;
@@ -318,7 +323,8 @@ std::optional<Vector2> ScriptedPlayer::FieldPoint() {
             if (engine::EventSystem::RaycastTopmost(at)) continue;
             const engine::Vector3 w = camera->ScreenToWorldPoint({at.x, at.y, 0});
             engine::Collider2D* hit = engine::BattlefieldInput::TopmostAt({w.x, w.y});
-            if (hit && engine::EventSystem::FindHandler<engine::IPointerDownHandler>(hit->gameObject()))
+            if (hit &&
+                engine::EventSystem::FindHandler<engine::IPointerDownHandler>(hit->gameObject()))
                 continue;
             return at;
         }

@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "battle/base_stage.h"
-#include "economy/ad_sprite.h"
-#include "economy/ads_manager.h"
-#include "economy/crystal_shop.h"
-#include "economy/money_tree.h"
 #include "battle/hero.h"
 #include "battle/rebirth.h"
 #include "battle/testing/pages_fixture.h"
 #include "devtools/scripted_player.h"
+#include "economy/ad_sprite.h"
+#include "economy/ads_manager.h"
+#include "economy/crystal_shop.h"
+#include "economy/money_tree.h"
 #include "engine/frame_hooks.h"
 #include "engine/static_state.h"
 #include "foundation/config/table_registry.h"
@@ -196,7 +196,9 @@ TEST_F(ActiveStyleTest, TapsTheFieldAndTakesTheFreeClaimsThroughTheirPages) {
     // Every window a claim opened is closed again (popups take the player a moment).
     RunSeconds(5);
     EXPECT_EQ(NavigationManager::Count(), 0)
-        << (NavigationManager::Top() ? dynamic_cast<engine::Component*>(NavigationManager::Top())->gameObject()->name : "");
+        << (NavigationManager::Top()
+                ? dynamic_cast<engine::Component*>(NavigationManager::Top())->gameObject()->name
+                : "");
     taps.Disconnect();
     ExpectRestartKeepsHoldings("the claims");
     EXPECT_EQ(Claimed::Now().loginDays, c.loginDays) << "a restart claimed the login day again";
