@@ -1,5 +1,6 @@
 // The active and offers styles of the scripted player: taps on the battlefield, and the free
 // claims reached through their pages, shortcuts and windows as a player reaches them.
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -11,7 +12,9 @@
 #include "economy/ad_sprite.h"
 #include "economy/ads_manager.h"
 #include "economy/bonus_pop_up.h"
+#include "economy/crystal_shop.h"
 #include "economy/crystal_shop_panel.h"
+#include "economy/money_tree.h"
 #include "economy/money_tree_panel.h"
 #include "economy/sub_bonus_ui.h"
 #include "engine/core/game_object.h"
@@ -36,6 +39,7 @@
 #include "progression/quest_label.h"
 #include "progression/red_points.h"
 #include "skills/click_skill.h"
+#include "village/spirits_gacha.h"
 #include "village/spirits_gacha_panel.h"
 
 namespace ashvale {
@@ -232,7 +236,8 @@ bool ScriptedPlayer::TakeClaims() {
             mail && Shown(mail->badge) &&
             OpenForClaim(page->mailBtn.Get(), ClaimVisit::Mail, OfferTab{}))
             return true;
-        if (offers && now - gachaTriedAt_ >= kAdLookSeconds) {
+        if (offers && now - gachaTriedAt_ >= kAdLookSeconds &&
+            SpiritsGachaController::CanAdGetToday()) {
             gachaTriedAt_ = now;
             if (OpenForClaim(page->spiritsGachaBtn.Get(), ClaimVisit::Offers,
                              OfferTab::SpiritsGacha))
@@ -240,22 +245,21 @@ bool ScriptedPlayer::TakeClaims() {
         }
     }
     if (auto* bar = Find(topBar_)) {
-        // The money tree's badge, or a collection left today, now and then (the badge is
-        // refreshed only on a return to the game, so it stays lit after a collection).
-        GameObject* badge =
-            bar->moneyTreeButton && bar->moneyTreeButton->transform()->childCount() > 1
-                ? bar->moneyTreeButton->transform()->GetChild(1)->gameObject()
-                : nullptr;
-        const auto remain = TopBarUiController::moneyTreeRemainGet
-                                ? TopBarUiController::moneyTreeRemainGet()
-                                : std::nullopt;
-        if (now - treeTriedAt_ >= kClaimLookSeconds &&
-            ((badge && badge->activeInHierarchy()) || (remain && *remain >= 1))) {
+        // The money tree now and then while a collection this style takes is left: the day's
+        // first, which is free, or for the offers style one for an ad. Its badge is no guide:
+        // it is refreshed only on a return to the game, so it stays lit after a collection.
+        MoneyTreeModel* tree = MoneyTree::Model();
+        const bool collectable = tree && tree->CurMoney() > 0 &&
+                                 (offers ? tree->RemainGet() >= 1 : tree->TodayGet() == 0);
+        if (now - treeTriedAt_ >= kClaimLookSeconds && collectable) {
             treeTriedAt_ = now;
             if (OpenForClaim(bar->moneyTreeButton.Get(), ClaimVisit::Offers, OfferTab::Tree))
                 return true;
         }
-        if (offers && now - shopTriedAt_ >= kAdLookSeconds) {
+        const auto& items = CrystalShopItemModel::CrystalShopItemModels();
+        const bool shopAd = std::any_of(items.begin(), items.end(),
+                                        [](const auto& m) { return m.IsAd() && m.CanGet(); });
+        if (offers && shopAd && now - shopTriedAt_ >= kAdLookSeconds) {
             shopTriedAt_ = now;
             if (OpenForClaim(bar->crystalShopBtn.Get(), ClaimVisit::Offers, OfferTab::CrystalShop))
                 return true;
