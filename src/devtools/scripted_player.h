@@ -34,10 +34,10 @@ class BattlePageUiController;
 class CheatsPanelUiController;
 enum class OfferTab;
 class QuestLabel;
-class TopBarUiController;
 class StatusManager;
 class StoryPanelUiController;
 class TitlePageUiController;
+class TopBarUiController;
 
 enum class PlayStyle { Idle, Active, Spender, Offers };
 
@@ -219,6 +219,7 @@ class ScriptedPlayer {
     Found<TopBarUiController> topBar_;
 };
 
+// Here for every file of the player's behaviours.
 template <typename T>
 T* ScriptedPlayer::Find(Found<T>& found, double every) {
     if (!found.ref && counts_.playSeconds - found.searchedAt >= every) {
