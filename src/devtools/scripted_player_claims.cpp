@@ -76,18 +76,22 @@ bool ScriptedPlayer::ClaimInWindow() {
     INavigationWindow* top = NavigationManager::Top();
     // A reward popup opened as a window closed under it is dropped from the back stack, and
     // has no "Close" of its own: its OK (or, for the offers style, its ad) closes it.
-    if (GameObject* modal = TopModal(); modal && !dynamic_cast<BonusPopUp*>(top))
-        if (auto* popup = modal->GetComponent<BonusPopUp>()) {
-            if (style_ >= PlayStyle::Offers && Live(popup->adBtn) &&
-                TapOn(popup->adBtn->gameObject()))
-                return true;
-            if (Live(popup->oKBtn) && TapOn(popup->oKBtn->gameObject())) return true;
-        }
+    GameObject* modal = TopModal();
+    if (auto* popup = modal && !dynamic_cast<BonusPopUp*>(top) ? modal->GetComponent<BonusPopUp>()
+                                                               : nullptr) {
+        if (style_ >= PlayStyle::Offers && Live(popup->adBtn) && TapOn(popup->adBtn->gameObject()))
+            return true;
+        if (Live(popup->oKBtn) && TapOn(popup->oKBtn->gameObject())) return true;
+    }
+    // The offline bonus (paid as it shows; the offers style takes it once more for its ad),
+    // also when it opened before the back stack was there to take it.
+    if (auto* offline = modal ? modal->GetComponent<OfflineBonusPopup>() : nullptr) {
+        if (style_ >= PlayStyle::Offers && Live(offline->adsButton) &&
+            TapOn(offline->adsButton->gameObject()))
+            return true;
+        if (Live(offline->okButton) && TapOn(offline->okButton->gameObject())) return true;
+    }
     if (style_ >= PlayStyle::Offers) {
-        // The offline bonus once more for its ad, before its OK closes it.
-        if (auto* offline = dynamic_cast<OfflineBonusPopup*>(top);
-            offline && Live(offline->adsButton))
-            if (TapOn(offline->adsButton->gameObject())) return true;
         // The flying box: free when it offers no ad, else for the ad.
         if (auto* box = dynamic_cast<AdBonusWnd*>(top); box && !box->Granted()) {
             if (Live(box->getBtn) && TapOn(box->getBtn->gameObject())) return true;
