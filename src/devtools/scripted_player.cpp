@@ -202,15 +202,6 @@ std::optional<Vector2> ScriptedPlayer::ModalClosePoint() {
     return Vector2{r.xMin() + 4, r.yMin() + 4};
 }
 
-template <typename T>
-T* ScriptedPlayer::Find(Found<T>& found, double every) {
-    if (!found.ref && counts_.playSeconds - found.searchedAt >= every) {
-        found.ref = engine::Ref<T>(engine::FindObjectOfType<T>(true));
-        found.searchedAt = counts_.playSeconds;
-    }
-    return found.ref.Get();
-}
-
 // ---- the hands ----
 
 void ScriptedPlayer::Tap(Vector2 at) {
@@ -299,10 +290,12 @@ bool ScriptedPlayer::Act() {
     if (AnswerConfirm()) return true;
     if (PressBoss()) return true;
     if (RebirthWhenSlowed()) return true;
+    if (style_ >= PlayStyle::Active && ClaimInWindow()) return true;
     if (CloseWindows()) return true;
     if (GoToNextStage()) return true;
     if (LearnSkills()) return true;
     if (LearnTalents()) return true;
+    if (style_ >= PlayStyle::Active && (TakeClaims() || TapMonsters())) return true;
     return BackToBattle();
 }
 

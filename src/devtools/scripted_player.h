@@ -20,21 +20,25 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/game_object.h"
 #include "engine/core/object.h"
-
 #include "engine/core/vector.h"
 #include "engine/event.h"
 
 namespace ashvale {
 
 namespace engine {
+class Button;
 class GameObject;
 }
 class BattlePageUiController;
 class CheatsPanelUiController;
+enum class OfferTab;
+class QuestLabel;
 class StatusManager;
 class StoryPanelUiController;
 class TitlePageUiController;
+class TopBarUiController;
 
 enum class PlayStyle { Idle, Active, Spender, Offers };
 
@@ -177,6 +181,54 @@ class ScriptedPlayer {
     engine::Ref<StoryPanelUiController> story_;
     engine::ConnectionBag connections_;
     engine::Connection frameHook_;
+
+    // ---- Active and Offers styles ----
+    // A window opened for a claim (the offers window on a tab, the mail page), worked in
+    // before the popups are closed; and its popups' ads for the offers style.
+    bool ClaimInWindow();
+    bool ClaimOnOfferTab();
+    // Scrolls the list a control stands in toward it (a few wheel turns a visit at most).
+    bool ScrollToward(engine::GameObject* go);
+    // The claims on the pages and their shortcuts, on a calm screen: the quest label, the
+    // login, spin, money-tree and mail shortcuts, the book's achievements; for the offers
+    // style also the flying ad box, the shop's and the spirit draw's ads.
+    bool TakeClaims();
+    bool ClaimAchievements();
+    enum class ClaimVisit { None, Offers, Mail };
+    bool OpenForClaim(engine::Button* shortcut, ClaimVisit visit, OfferTab tab);
+    // Taps the battlefield beside the monsters (a tap on one opens the compendium).
+    bool TapMonsters();
+    std::optional<engine::Vector2> FieldPoint();
+    // Between two taps at a boss fight and off one (each tap costs the game a layout pass
+    // or two, and a pass grows with every page built).
+    static constexpr double kBossTapSeconds = 1;
+    static constexpr double kFieldTapSeconds = 30;
+    double fieldTappedAt_ = -1e9;
+    // The window a claim's shortcut opened, and the offers tab it opened on.
+    ClaimVisit visit_ = ClaimVisit::None;
+    OfferTab visitTab_{};
+    bool visitTapped_ = false;
+    int visitScrolls_ = 0;
+    static constexpr int kMostScrolls = 6;
+    double visitAt_ = -1e9;
+    // Claims without a badge of their own are looked at this often.
+    static constexpr double kClaimLookSeconds = 10 * 60;
+    // The offers style's ads with a cool-down of their own.
+    static constexpr double kAdLookSeconds = 3 * 60;
+    double achievementsTriedAt_ = -1e9, loginTriedAt_ = -1e9, treeTriedAt_ = -1e9,
+           shopTriedAt_ = -1e9, gachaTriedAt_ = -1e9;
+    Found<QuestLabel> quest_;
+    Found<TopBarUiController> topBar_;
 };
+
+// Here for every file of the player's behaviours.
+template <typename T>
+T* ScriptedPlayer::Find(Found<T>& found, double every) {
+    if (!found.ref && counts_.playSeconds - found.searchedAt >= every) {
+        found.ref = engine::Ref<T>(engine::FindObjectOfType<T>(true));
+        found.searchedAt = counts_.playSeconds;
+    }
+    return found.ref.Get();
+}
 
 }  // namespace ashvale

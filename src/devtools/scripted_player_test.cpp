@@ -13,11 +13,21 @@
 #include "battle/rebirth.h"
 #include "battle/testing/pages_fixture.h"
 #include "devtools/scripted_player.h"
+#include "economy/ad_sprite.h"
+#include "economy/ads_manager.h"
+#include "economy/crystal_shop.h"
+#include "economy/money_tree.h"
 #include "engine/frame_hooks.h"
 #include "engine/static_state.h"
 #include "foundation/config/table_registry.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/shell/navigation_manager.h"
+#include "progression/achievement.h"
+#include "progression/login_bonus.h"
+#include "progression/lucky_spin.h"
+#include "progression/quest.h"
+#include "skills/tap_attack.h"
+#include "village/spirits_gacha.h"
 
 namespace ashvale {
 namespace {
@@ -45,6 +55,8 @@ std::ostream& operator<<(std::ostream& os, const Holdings& h) {
 
 class ScriptedPlayerTest : public testing::PagesFixture {
   protected:
+    explicit ScriptedPlayerTest(PlayStyle style = PlayStyle::Idle) : player(style) {}
+
     // The longest stretch without a new stage that still counts as progress, and the most
     // deaths on one stage without a new one.
     static constexpr double kStalledSeconds = 30 * 60;
@@ -107,7 +119,7 @@ class ScriptedPlayerTest : public testing::PagesFixture {
                            [](const std::string& id) { return BaseStage::IsStageCleared(id); });
     }
 
-    ScriptedPlayer player{PlayStyle::Idle};
+    ScriptedPlayer player;
 };
 
 TEST_F(ScriptedPlayerTest, TheIdleStyleClearsTheFirstAreaAndRebirthsWithoutLoopsOrDoublePays) {
@@ -145,6 +157,78 @@ TEST_F(ScriptedPlayerTest, TheIdleStyleClearsTheFirstAreaAndRebirthsWithoutLoops
     std::cout << "[player] rebirth at " << c.playSeconds << " s, level "
               << Hero::Instance->Level() << "\n";
     std::cout << std::flush;
+}
+
+// What the claims have paid out so far, as their models keep it.
+struct Claimed {
+    std::int64_t quests = 0, achievements = 0, loginDays = 0, spins = 0, treeCollections = 0;
+    static Claimed Now() {
+        const auto& quests = QuestsManager::Quests();
+        const MoneyTreeModel* tree = MoneyTree::Model();
+        return {std::count_if(quests.begin(), quests.end(),
+                              [](const Quest& q) { return q.GottenReward(); }),
+                AchievementManager::ClaimedTotal(), LoginBonusManager::WhichDayGot(),
+                ActiveManager::TodayRandomTime(), tree ? tree->allGet : 0};
+    }
+};
+
+class ActiveStyleTest : public ScriptedPlayerTest {
+  protected:
+    ActiveStyleTest() : ScriptedPlayerTest(PlayStyle::Active) {}
+};
+
+TEST_F(ActiveStyleTest, TapsTheFieldAndTakesTheFreeClaimsThroughTheirPages) {
+    Launch();
+    // The taps on the battlefield the tap attack accepts (the automatic ones do not count).
+    int fieldTaps = 0;
+    engine::Connection taps = ClickUiController::OnClickBroadClicked.Connect([&] { ++fieldTaps; });
+    ASSERT_NO_FATAL_FAILURE(PlayUntil(FirstAreaCleared, 40 * 60, "the first area"));
+    const Claimed c = Claimed::Now();
+    std::cout << "[player] active: first area at " << player.counts().playSeconds << " s, "
+              << fieldTaps << " field taps, quests " << c.quests << ", achievement tiers "
+              << c.achievements << ", login days " << c.loginDays << ", spins " << c.spins
+              << ", tree collections " << c.treeCollections << "\n";
+    EXPECT_GT(fieldTaps, 0);
+    EXPECT_GE(c.quests, 1);
+    EXPECT_GE(c.achievements, 1);
+    EXPECT_EQ(c.loginDays, 1);
+    EXPECT_GE(c.spins, 2) << "the first spins wait 0 and 2 minutes";
+    EXPECT_GE(c.treeCollections, 1) << "the first collection of the day is free";
+    // Every window a claim opened is closed again (popups take the player a moment).
+    RunSeconds(5);
+    EXPECT_EQ(NavigationManager::Count(), 0)
+        << (NavigationManager::Top()
+                ? dynamic_cast<engine::Component*>(NavigationManager::Top())->gameObject()->name
+                : "");
+    taps.Disconnect();
+    ExpectRestartKeepsHoldings("the claims");
+    EXPECT_EQ(Claimed::Now().loginDays, c.loginDays) << "a restart claimed the login day again";
+}
+
+class OffersStyleTest : public ScriptedPlayerTest {
+  protected:
+    OffersStyleTest() : ScriptedPlayerTest(PlayStyle::Offers) {}
+};
+
+TEST_F(OffersStyleTest, TakesTheAdsOfTheShopTheDrawsAndTheFlyingBox) {
+    Launch();
+    // The test world has no ad service: the player holds the pass that skips the ads, whose
+    // reward comes back as a watched ad's does.
+    AdsManager::SetAdSkipPermission();
+    const std::int32_t crystal = Hero::Instance->Crystal();
+    ASSERT_NO_FATAL_FAILURE(PlayUntil(
+        [] {
+            const auto& items = CrystalShopItemModel::CrystalShopItemModels();
+            return AdSpriteManager::GotCount() >= 1 && SpiritsGachaController::TodayGet() >= 1 &&
+                   std::any_of(items.begin(), items.end(), [](const CrystalShopItemModel& m) {
+                       return m.IsAd() && m.TodayGetTime() >= 1;
+                   });
+        },
+        20 * 60, "the shop's, the draws' and the flying box's ads"));
+    std::cout << "[player] offers: boxes " << AdSpriteManager::GotCount() << ", ad draws "
+              << SpiritsGachaController::TodayGet() << ", crystal " << crystal << " -> "
+              << Hero::Instance->Crystal() << " at " << player.counts().playSeconds << " s\n";
+    ExpectRestartKeepsHoldings("the ads");
 }
 
 }  // namespace
