@@ -50,7 +50,7 @@ void BattleLoseWnd::OnEnable() {
 }
 
 void BattleLoseWnd::OnDisable() {
-    NavigationManager::Pop();
+    NavigationManager::Pop(this);
 }
 
 // ---- auto-boss offer ----

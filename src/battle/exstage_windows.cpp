@@ -108,7 +108,7 @@ void ExStageInfo::OnEnable() {
 }
 
 void ExStageInfo::OnDisable() {
-    NavigationManager::Pop();
+    NavigationManager::Pop(this);
 }
 
 void ExStageInfo::OnDestroy() {
@@ -240,7 +240,7 @@ void ExceptionStageCancelUi::OnEnable() {
 }
 
 void ExceptionStageCancelUi::OnDisable() {
-    NavigationManager::Pop();
+    NavigationManager::Pop(this);
 }
 
 // ---- end popups ----
@@ -286,7 +286,7 @@ void ExStageEndPopupWithBonus::OnEnable() {
 }
 
 void ExStageEndPopupWithBonus::OnDisable() {
-    NavigationManager::Pop();
+    NavigationManager::Pop(this);
 }
 
 void ExStageEndPopupWithBonus::OnDestroy() {
@@ -352,7 +352,7 @@ void ExStageEndPopupWithoutBonus::OnEnable() {
 }
 
 void ExStageEndPopupWithoutBonus::OnDisable() {
-    NavigationManager::Pop();
+    NavigationManager::Pop(this);
 }
 
 // ---- opening ----

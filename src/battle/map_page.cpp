@@ -466,7 +466,7 @@ void ExStageOpenWindow::OnEnable() {
 }
 
 void ExStageOpenWindow::OnDisable() {
-    NavigationManager::Pop();
+    NavigationManager::Pop(this);
 }
 
 }  // namespace ashvale

@@ -98,7 +98,7 @@ class RebornWindow : public engine::Component, public INavigationWindow {
 
   protected:
     void OnEnable() override { NavigationManager::Push(this); }
-    void OnDisable() override { NavigationManager::Pop(); }
+    void OnDisable() override { NavigationManager::Pop(this); }
 };
 
 class StatusPage {

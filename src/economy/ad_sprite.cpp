@@ -200,7 +200,7 @@ void AdBonusWnd::OnEnable() {
 }
 
 void AdBonusWnd::OnDisable() {
-    if (pushed_) NavigationManager::Pop();
+    if (pushed_) NavigationManager::Pop(this);
     pushed_ = false;
     PopupBase::OnDisable();
 }

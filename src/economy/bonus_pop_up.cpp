@@ -162,7 +162,7 @@ void BonusPopUp::OnEnable() {
 }
 
 void BonusPopUp::OnDisable() {
-    NavigationManager::Pop();
+    NavigationManager::Pop(this);
     live_.pop.Kill();
     PopupBase::OnDisable();
 }

@@ -32,7 +32,7 @@ void OfflineBonusPopup::OnEnable() {
 }
 
 void OfflineBonusPopup::OnDisable() {
-    if (pushed_) NavigationManager::Pop();
+    if (pushed_) NavigationManager::Pop(this);
     pushed_ = false;
     // However it closes, the next bonus is no longer blocked.
     OfflineBonusManager::WindowClosed();

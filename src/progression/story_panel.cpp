@@ -59,7 +59,7 @@ void StoryPanelUiController::OnEnable() {
 
 void StoryPanelUiController::OnDisable() {
     if (!pushed_) return;
-    NavigationManager::Pop();
+    NavigationManager::Pop(this);
     pushed_ = false;
 }
 

@@ -76,7 +76,7 @@ void AwakenPanelController::OnEnable() {
 }
 
 void AwakenPanelController::OnDisable() {
-    NavigationManager::Pop();
+    NavigationManager::Pop(this);
     ClearRows();
 }
 
@@ -186,7 +186,7 @@ void AwakenSelectController::OnEnable() {
 }
 
 void AwakenSelectController::OnDisable() {
-    NavigationManager::Pop();
+    NavigationManager::Pop(this);
 }
 
 void AwakenSelectController::Close() {

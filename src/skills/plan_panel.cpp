@@ -118,7 +118,7 @@ void MainPanelController::OnDisable() {
     for (PlanQuestion* q :
          {&clearAsk, &useAsk, &stopAsk, &unlockAsk, &unlockedNote, &unlockFailedNote})
         if (q->window) q->window->SetActive(false);
-    NavigationManager::Pop();
+    NavigationManager::Pop(this);
 }
 
 void MainPanelController::Close() {

@@ -86,7 +86,7 @@ void EquipWindowBase::OnEnable() {
 }
 
 void EquipWindowBase::OnDisable() {
-    if (pushed_) NavigationManager::Pop();
+    if (pushed_) NavigationManager::Pop(this);
     pushed_ = false;
 }
 

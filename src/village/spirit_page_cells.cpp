@@ -263,7 +263,7 @@ void SpiritWindow::OnEnable() {
 }
 
 void SpiritWindow::OnDisable() {
-    NavigationManager::Pop();
+    NavigationManager::Pop(this);
     Closed();
 }
 

@@ -170,7 +170,7 @@ void SettingsPanelUiController::Close() {
         return;
     }
     if (pushed_) {
-        NavigationManager::Pop();
+        NavigationManager::Pop(this);
         pushed_ = false;
     }
     const bool wasShown = IsShown();
@@ -190,7 +190,7 @@ void SettingsPanelUiController::OnEnable() {
 
 void SettingsPanelUiController::OnDisable() {
     if (!canvas && pushed_) {
-        NavigationManager::Pop();
+        NavigationManager::Pop(this);
         pushed_ = false;
     }
     if (topUi) {
@@ -202,7 +202,7 @@ void SettingsPanelUiController::OnDisable() {
 void SettingsPanelUiController::OnDestroy() {
     authenticated_.Disconnect();
     languageChanged_.Disconnect();
-    if (pushed_) NavigationManager::Pop();
+    if (pushed_) NavigationManager::Pop(this);
     CloudSaveManager::cloudSaveCallBack.Reset();
     SaveManager::OnLastSaveTimeChanged.Reset();
 }

@@ -106,7 +106,7 @@ void LoadingPageUiController::OnEnable() {
 }
 
 void LoadingPageUiController::OnDisable() {
-    NavigationManager::Pop();
+    NavigationManager::Pop(this);
 }
 
 void LoadingPageUiController::Start() {

@@ -116,7 +116,7 @@ void CommonConfirmWindow::OnEnable() {
 }
 
 void CommonConfirmWindow::OnDisable() {
-    NavigationManager::Pop();
+    NavigationManager::Pop(this);
 }
 
 ReviewPopup* ReviewPopup::Create(const std::string& title, const std::string& description,

@@ -100,7 +100,7 @@ void InfoPopupWnd::OnEnable() {
 }
 
 void InfoPopupWnd::OnDisable() {
-    NavigationManager::Pop();
+    NavigationManager::Pop(this);
 }
 
 void InfoButton::Start() {

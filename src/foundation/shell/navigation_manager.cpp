@@ -1,6 +1,8 @@
 #include "foundation/shell/navigation_manager.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <stdexcept>
 #include <vector>
 
@@ -54,8 +56,11 @@ void NavigationManager::Push(INavigationWindow* window) {
     Stack().push_back({owner, window});
 }
 
-void NavigationManager::Pop() {
-    if (!Stack().empty()) Stack().pop_back();
+void NavigationManager::Pop(INavigationWindow* window) {
+    auto& s = Stack();
+    const auto it = std::find_if(s.rbegin(), s.rend(),
+                                 [window](const Entry& e) { return e.window == window; });
+    if (it != s.rend()) s.erase(std::next(it).base());
 }
 
 std::size_t NavigationManager::Count() {

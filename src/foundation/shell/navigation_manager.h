@@ -19,8 +19,10 @@ class INavigationWindow {
 class NavigationManager : public engine::Component {
   public:
     static void Push(INavigationWindow* window);
-    // Removes the top entry, whoever calls; nothing on an empty stack.
-    static void Pop();
+    // Removes the window's own entry (the topmost, if it was pushed more than once), wherever
+    // it stands: a window closed under a popup must not take the popup's entry with it.
+    // Nothing when the window is not on the stack.
+    static void Pop(INavigationWindow* window);
     // Closes the top window when it allows it; with an empty stack opens the quit question.
     static void Back();
     static void ShowQuitConfirm();

@@ -26,7 +26,7 @@ class TestWindow : public Component, public INavigationWindow {
 
   protected:
     void OnEnable() override { NavigationManager::Push(this); }
-    void OnDisable() override { NavigationManager::Pop(); }
+    void OnDisable() override { NavigationManager::Pop(this); }
 };
 
 class NavigationTest : public ashvale::testing::ShellFixture {
@@ -115,25 +115,38 @@ TEST_F(NavigationTest, QuitQuestionApplyQuits) {
     EXPECT_TRUE(Application::isQuitRequested());
 }
 
-TEST_F(NavigationTest, PopRemovesTheTopWhoeverCallsAndIgnoresAnEmptyStack) {
-    NavigationManager::Pop();
-    EXPECT_EQ(NavigationManager::Count(), 0u);
+TEST_F(NavigationTest, AWindowsPopRemovesItsOwnEntryWhereverItStands) {
     TestWindow* a = Open("A", true);
+    NavigationManager::Pop(nullptr);  // a window not on the stack removes nothing
+    EXPECT_EQ(NavigationManager::Count(), 1u);
     TestWindow* b = Open("B", true);
-    a->gameObject()->SetActive(false);  // pops B's entry
-    EXPECT_EQ(NavigationManager::Top(), static_cast<INavigationWindow*>(a));
-    (void)b;
+    // A closed under the popup B: B stays on top, and the back key still closes it.
+    a->gameObject()->SetActive(false);
+    EXPECT_EQ(NavigationManager::Count(), 1u);
+    EXPECT_EQ(NavigationManager::Top(), static_cast<INavigationWindow*>(b));
+    NavigationManager::Back();
+    EXPECT_EQ(b->closes, 1);
+    EXPECT_EQ(NavigationManager::Count(), 0u);
+    NavigationManager::Pop(b);  // again: nothing left to remove
+    EXPECT_EQ(NavigationManager::Count(), 0u);
 }
 
 TEST_F(NavigationTest, EntryOfADestroyedWindowIsSkipped) {
-    TestWindow* a = Open("A", true);
+    // A window that pushed itself and never pops (destroyed while its entry stays).
+    class PushOnly : public Component, public INavigationWindow {
+      public:
+        int closes = 0;
+        bool IsCanBack() const override { return true; }
+        void Close() override { ++closes; }
+    };
     TestWindow* b = Open("B", true);
-    a->gameObject()->SetActive(false);  // out of order: B's entry goes, A's stays
-    DestroyImmediate(a->gameObject());
-    EXPECT_EQ(NavigationManager::Top(), nullptr);
-    NavigationManager::Back();  // no dangling call: the stack reads empty
-    EXPECT_EQ(Confirms().size(), 1u);
-    EXPECT_EQ(b->closes, 0);
+    auto* stray = Window("Stray")->AddComponent<PushOnly>();
+    NavigationManager::Push(stray);
+    DestroyImmediate(stray->gameObject());
+    EXPECT_EQ(NavigationManager::Top(), static_cast<INavigationWindow*>(b));
+    NavigationManager::Back();  // no dangling call: the window below answers
+    EXPECT_EQ(b->closes, 1);
+    EXPECT_TRUE(Confirms().empty());
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ void BackKeyWindow::OnEnable() {
 
 void BackKeyWindow::OnDisable() {
     if (!pushed_) return;
-    NavigationManager::Pop();
+    NavigationManager::Pop(this);
     pushed_ = false;
 }
 
