@@ -202,15 +202,6 @@ std::optional<Vector2> ScriptedPlayer::ModalClosePoint() {
     return Vector2{r.xMin() + 4, r.yMin() + 4};
 }
 
-template <typename T>
-T* ScriptedPlayer::Find(Found<T>& found, double every) {
-    if (!found.ref && counts_.playSeconds - found.searchedAt >= every) {
-        found.ref = engine::Ref<T>(engine::FindObjectOfType<T>(true));
-        found.searchedAt = counts_.playSeconds;
-    }
-    return found.ref.Get();
-}
-
 // ---- the hands ----
 
 void ScriptedPlayer::Tap(Vector2 at) {
@@ -299,10 +290,12 @@ bool ScriptedPlayer::Act() {
     if (AnswerConfirm()) return true;
     if (PressBoss()) return true;
     if (RebirthWhenSlowed()) return true;
+    if (style_ >= PlayStyle::Spender && PayInOpenWindow()) return true;
     if (CloseWindows()) return true;
     if (GoToNextStage()) return true;
     if (LearnSkills()) return true;
     if (LearnTalents()) return true;
+    if (style_ >= PlayStyle::Spender && Spend()) return true;
     return BackToBattle();
 }
 
@@ -401,7 +394,8 @@ bool ScriptedPlayer::CloseWindows() {
 }
 
 std::string ScriptedPlayer::ChooseStage() const {
-    const Hero* hero = Hero::Instance.Get();
+    // Power() works out the power on demand, so the hero is not const here.
+    Hero* hero = Hero::Instance.Get();
     const auto& tables = TableRegistry::Current();
     const bool hard = counts_.playSeconds < hardUntil_;
     // The first stage the player may enter and has not cleared, in the map's order; and the

@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/game_object.h"
 #include "engine/core/object.h"
 
 #include "engine/core/vector.h"
@@ -31,6 +32,11 @@ class GameObject;
 }
 class BattlePageUiController;
 class CheatsPanelUiController;
+class ShopManager;
+class SpiritPageUiView;
+class SpiritsGacha;
+class VillageEquipUiView;
+class VillageScrollUiView;
 class StatusManager;
 class StoryPanelUiController;
 class TitlePageUiController;
@@ -175,6 +181,44 @@ class ScriptedPlayer {
     engine::Ref<StoryPanelUiController> story_;
     engine::ConnectionBag connections_;
     engine::Connection frameHook_;
+
+    // ---- Spender style ----
+    // Each shop page is looked at this often (play time) while it has something to buy; a
+    // look ends when the page offers nothing more the player can pay.
+    static constexpr double kSpendLookSeconds = 120;
+    // A paying window the player opened is answered within this long, else left to close.
+    static constexpr double kPayWindowSeconds = 5;
+    // The village's spending, one tap an action: equipment, scrolls, spirits, draws.
+    bool Spend();
+    // Pays in the window a spending tap opened (before CloseWindows would close it).
+    bool PayInOpenWindow();
+    bool UpgradeEquipment();
+    bool ReadScrolls();
+    bool StrengthenSpirits();
+    bool DrawSpirits();
+    // The village page on the shop tab of that kind (ItemType order); false once it shows.
+    bool ShowShopTab(int kind, double& triedAt);
+    double equipTriedAt_ = -1e9, scrollsTriedAt_ = -1e9, spiritsTriedAt_ = -1e9,
+           drawsTriedAt_ = -1e9;
+    double payingUntil_ = -1e9;
+    // The equipment tabs shown in this look, by kind: their icons end the upgrades that are
+    // due, which the player then sees.
+    unsigned equipLooked_ = 0;
+    Found<ShopManager> shop_;
+    Found<VillageEquipUiView> equipPage_;
+    Found<VillageScrollUiView> scrollPage_;
+    Found<SpiritPageUiView> spiritPage_;
+    Found<SpiritsGacha> gacha_;
 };
+
+// In the header: every file of the player's styles looks for its pages.
+template <typename T>
+T* ScriptedPlayer::Find(Found<T>& found, double every) {
+    if (!found.ref && counts_.playSeconds - found.searchedAt >= every) {
+        found.ref = engine::Ref<T>(engine::FindObjectOfType<T>(true));
+        found.searchedAt = counts_.playSeconds;
+    }
+    return found.ref.Get();
+}
 
 }  // namespace ashvale

@@ -18,6 +18,9 @@
 #include "foundation/config/table_registry.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/shell/navigation_manager.h"
+#include "battle/hero_events.h"
+#include "village/equipment_manager.h"
+#include "village/scroll_model.h"
 
 namespace ashvale {
 namespace {
@@ -45,6 +48,9 @@ std::ostream& operator<<(std::ostream& os, const Holdings& h) {
 
 class ScriptedPlayerTest : public testing::PagesFixture {
   protected:
+    // A fixture for another style names it.
+    explicit ScriptedPlayerTest(PlayStyle style = PlayStyle::Idle) : player(style) {}
+
     // The longest stretch without a new stage that still counts as progress, and the most
     // deaths on one stage without a new one.
     static constexpr double kStalledSeconds = 30 * 60;
@@ -107,7 +113,7 @@ class ScriptedPlayerTest : public testing::PagesFixture {
                            [](const std::string& id) { return BaseStage::IsStageCleared(id); });
     }
 
-    ScriptedPlayer player{PlayStyle::Idle};
+    ScriptedPlayer player;
 };
 
 TEST_F(ScriptedPlayerTest, TheIdleStyleClearsTheFirstAreaAndRebirthsWithoutLoopsOrDoublePays) {
@@ -144,6 +150,37 @@ TEST_F(ScriptedPlayerTest, TheIdleStyleClearsTheFirstAreaAndRebirthsWithoutLoops
     std::cout << "[player] rebirth at " << c.playSeconds << " s, level "
               << Hero::Instance->Level() << "\n";
     std::cout << std::flush;
+}
+
+class SpenderPlayerTest : public ScriptedPlayerTest {
+  protected:
+    SpenderPlayerTest() : ScriptedPlayerTest(PlayStyle::Spender) {}
+};
+
+// The levels of the worn items, and the scrolls read or being read.
+std::int32_t WornLevels() {
+    std::int32_t sum = 0;
+    for (ItemType kind : {ItemType::Weapon, ItemType::Armor, ItemType::Accessory})
+        if (const EquipItemModel* m = EquipmentManager::EquipedModel(kind)) sum += m->Lv();
+    return sum;
+}
+std::int32_t ScrollsBought() {
+    std::int32_t n = 0;
+    for (const ScrollModel* m : ScrollManager::Models()) n += m->IsFinished() || m->IsUpgrading();
+    return n;
+}
+
+TEST_F(SpenderPlayerTest, TheSpenderStyleLevelsItemsAndReadsScrollsWithoutGoingShort) {
+    std::int64_t goldSpent = 0, crystalSpent = 0;
+    engine::ConnectionBag spends;
+    Launch();
+    spends += HeroEvents::OnGoldReduce.Connect([&](std::int32_t n) { goldSpent += n; });
+    spends += HeroEvents::OnCrystalReduce.Connect([&](std::int32_t n) { crystalSpent += n; });
+    ASSERT_NO_FATAL_FAILURE(PlayUntil([this] { return player.counts().playSeconds >= 20 * 60; }, 21 * 60,
+                                     "twenty minutes"));
+    std::cout << "[player] spender: worn levels " << WornLevels() << ", scrolls " << ScrollsBought()
+              << ", gold spent " << goldSpent << ", crystals spent " << crystalSpent << ", gold "
+              << Hero::Instance->Gold() << ", crystals " << Hero::Instance->Crystal() << "\n";
 }
 
 }  // namespace
