@@ -2,11 +2,13 @@
 // as soon as the pages let it, through their own controls. Equipment comes first (a newer
 // item made, the cheapest useful level bought, the strongest made item worn), then the
 // scrolls (cheapest first), then the spirits (the strongest one strengthened with the others)
-// and last the spirit draws, which leave the crystals the equipment's next crystal levels ask.
+// and last the spirit draws; those two leave the crystals the equipment's next crystal levels
+// ask.
 // It taps a pay button only while the page shows it can act and the balance covers the price,
 // so a refused payment, a shortage prompt or a balance below zero never comes of it.
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "devtools/scripted_player.h"
 #include "economy/sub_bonus_ui.h"
@@ -38,9 +40,13 @@ using engine::GameObject;
 
 namespace {
 
-bool Up(const engine::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
+bool Up(const engine::Component* c) {
+    return c && c->gameObject()->activeInHierarchy();
+}
 
-bool CanPress(const engine::Ref<engine::Button>& b) { return b && b->IsInteractable(); }
+bool CanPress(const engine::Ref<engine::Button>& b) {
+    return b && b->IsInteractable();
+}
 
 bool VillageOn() {
     engine::Toggle* t = BottomBar::Toggles[static_cast<std::size_t>(BottomBar::Village)].Get();
@@ -97,11 +103,11 @@ SpiritModel* SpiritToStrengthen() {
             best = s.get();
     }
     if (!best) return nullptr;
-    const bool food = std::any_of(
-        SpiritsController::models().begin(), SpiritsController::models().end(),
-        [best](const auto& s) {
-            return s.get() != best && s->GetConnect().empty() && !s->IsLock();
-        });
+    const bool food =
+        std::any_of(SpiritsController::models().begin(), SpiritsController::models().end(),
+                    [best](const auto& s) {
+                        return s.get() != best && s->GetConnect().empty() && !s->IsLock();
+                    });
     return food ? best : nullptr;
 }
 
@@ -178,8 +184,7 @@ bool ScriptedPlayer::UpgradeEquipment() {
     if (!ShopTabOn(shop_.ref.Get(), kind) || !Up(page)) return false;
     if (page->Selected() != item) {
         for (const auto& icon : page->Icons(static_cast<std::size_t>(kind)))
-            if (icon && icon->model() == item && icon->button &&
-                TapOn(icon->button->gameObject()))
+            if (icon && icon->model() == item && icon->button && TapOn(icon->button->gameObject()))
                 return true;
         equipTriedAt_ = now;
         return false;
@@ -219,8 +224,7 @@ bool ScriptedPlayer::ReadScrolls() {
         for (const auto& icon : page->Icons())
             if (icon && icon->model() == pick && icon->button && TapOn(icon->button->gameObject()))
                 return true;
-    } else if (CanPress(page->interpretedButton) &&
-               TapOn(page->interpretedButton->gameObject())) {
+    } else if (CanPress(page->interpretedButton) && TapOn(page->interpretedButton->gameObject())) {
         return true;
     }
     scrollsTriedAt_ = now;
@@ -257,7 +261,8 @@ bool ScriptedPlayer::DrawSpirits() {
     if (now - drawsTriedAt_ < kSpendLookSeconds) return false;
     using Gacha = SpiritsGachaController;
     // No draw into a full collection: the merges make room first.
-    const bool can = !SpiritsController::isFull() && Gacha::CanPay(1) && CrystalsLeftFor(Gacha::Price(1));
+    const bool can =
+        !SpiritsController::isFull() && Gacha::CanPay(1) && CrystalsLeftFor(Gacha::Price(1));
     if (!can || ModalShown() || NavigationManager::Top()) {
         if (!can) drawsTriedAt_ = now;
         return false;
@@ -280,8 +285,8 @@ bool ScriptedPlayer::PayInOpenWindow() {
     if (GameObject* top = TopModal()) {
         if (auto* w = top->GetComponent<UpgradeWindow>()) {
             payingUntil_ = -1e9;  // one payment, then the window goes by itself
-            if (w->item() && EquipActions::CanAffordUpgrade(*w->item()) && CanPress(w->cost.button) &&
-                TapOn(w->cost.button->gameObject()))
+            if (w->item() && EquipActions::CanAffordUpgrade(*w->item()) &&
+                CanPress(w->cost.button) && TapOn(w->cost.button->gameObject()))
                 return true;
             equipTriedAt_ = now;
             return false;
@@ -300,20 +305,25 @@ bool ScriptedPlayer::PayInOpenWindow() {
         }
         return false;  // another window over the paying one (the new spirits) closes first
     }
+    if (!dynamic_cast<SubBonusUi*>(NavigationManager::Top())) return false;
+    // The offers window: the draws while they can be paid (the look at the draws goes on until
+    // then), else it is left to close.
+    drawsTriedAt_ = now;
+    payingUntil_ = -1e9;
     SpiritsGacha* gacha = Find(gacha_);
-    if (!Up(gacha) || !dynamic_cast<SubBonusUi*>(NavigationManager::Top())) return false;
+    if (!Up(gacha)) return false;
     using Gacha = SpiritsGachaController;
     const std::int32_t room = SpiritsController::maxAmount() - SpiritsController::hasAmount();
-    for (auto [count, button] : {std::pair{10, gacha->pay10Btn.Get()}, std::pair{1, gacha->pay1Btn.Get()}}) {
-        if (room < count || !button || !button->IsInteractable() || !CrystalsLeftFor(Gacha::Price(count)))
+    for (auto [count, button] :
+         {std::pair{10, gacha->pay10Btn.Get()}, std::pair{1, gacha->pay1Btn.Get()}}) {
+        if (room < count || !button || !button->IsInteractable() ||
+            !CrystalsLeftFor(Gacha::Price(count)))
             continue;
         if (TapOn(button->gameObject())) {
             payingUntil_ = now + kPayWindowSeconds;  // and again after the new spirits show
             return true;
         }
     }
-    payingUntil_ = -1e9;
-    drawsTriedAt_ = now;
     return false;
 }
 
