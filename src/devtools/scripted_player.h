@@ -188,18 +188,20 @@ class ScriptedPlayer {
     static constexpr double kSpendLookSeconds = 120;
     // A paying window the player opened is answered within this long, else left to close.
     static constexpr double kPayWindowSeconds = 5;
-    // The village's spending, one tap an action: equipment, scrolls, spirits, draws.
+    // The village's spending, one tap an action: equipment, scrolls, spirit links, spirits,
+    // draws.
     bool Spend();
     // Pays in the window a spending tap opened (before CloseWindows would close it).
     bool PayInOpenWindow();
     bool UpgradeEquipment();
     bool ReadScrolls();
+    bool LinkSpirits();
     bool StrengthenSpirits();
     bool DrawSpirits();
     // The village page on the shop tab of that kind (ItemType order); false once it shows.
     bool ShowShopTab(int kind, double& triedAt);
-    double equipTriedAt_ = -1e9, scrollsTriedAt_ = -1e9, spiritsTriedAt_ = -1e9,
-           drawsTriedAt_ = -1e9;
+    double equipTriedAt_ = -1e9, scrollsTriedAt_ = -1e9, linksTriedAt_ = -1e9,
+           spiritsTriedAt_ = -1e9, drawsTriedAt_ = -1e9;
     double payingUntil_ = -1e9;
     // The equipment tabs shown in this look, by kind: their icons end the upgrades that are
     // due, which the player then sees.

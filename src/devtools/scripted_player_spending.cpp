@@ -1,9 +1,9 @@
 // The spender style's part of the scripted player: it spends gold and crystals in the village
 // as soon as the pages let it, through their own controls. Equipment comes first (a newer
 // item made, the cheapest useful level bought, the strongest made item worn), then the
-// scrolls (cheapest first), then the spirits (the strongest one strengthened with the others)
-// and last the spirit draws; those two leave the crystals the equipment's next crystal levels
-// ask.
+// scrolls (cheapest first), then the spirits (the strongest one linked to a worn item that has
+// none, and strengthened with the others) and last the spirit draws; what the spirits take
+// leaves the crystals the equipment's next crystal levels ask.
 // It taps a pay button only while the page shows it can act and the balance covers the price,
 // so a refused payment, a shortage prompt or a balance below zero never comes of it.
 #include <algorithm>
@@ -24,6 +24,7 @@
 #include "village/scroll_model.h"
 #include "village/scroll_page.h"
 #include "village/spirit_actions.h"
+#include "village/spirit_link_window.h"
 #include "village/spirit_merge_window.h"
 #include "village/spirit_model.h"
 #include "village/spirit_page.h"
@@ -92,14 +93,36 @@ EquipItemModel* BestMade(ItemType kind) {
     return best;
 }
 
-// The spirit the others feed: the highest level below the top (the one linked to an item on
-// a tie), when another spirit can be eaten by it.
+bool LinkedToWorn(const SpiritModel& s) {
+    const EquipItemModel* item =
+        s.GetConnect().empty() ? nullptr : EquipmentManager::Instance().GetModels(s.GetConnect());
+    return item && item->IsEquiped();
+}
+
+// The worn item (weapon, armour, accessory) without a spirit, and the strongest spirit no worn
+// item holds, to link to it.
+std::pair<EquipItemModel*, SpiritModel*> LinkToMake() {
+    EquipItemModel* item = nullptr;
+    for (ItemType kind : {ItemType::Weapon, ItemType::Armor, ItemType::Accessory})
+        if (EquipItemModel* m = EquipmentManager::EquipedModel(kind); m && m->SpiritKey().empty()) {
+            item = m;
+            break;
+        }
+    SpiritModel* spirit = nullptr;
+    for (const auto& s : SpiritsController::models())
+        if (!LinkedToWorn(*s) && (!spirit || s->Lv() > spirit->Lv())) spirit = s.get();
+    if (!item || !spirit) return {};
+    return {item, spirit};
+}
+
+// The spirit the others feed: one a worn item holds before any other, then the highest level
+// below the top, when another spirit can be eaten by it.
 SpiritModel* SpiritToStrengthen() {
     SpiritModel* best = nullptr;
     for (const auto& s : SpiritsController::models()) {
         if (!s->CanLevelUp()) continue;
-        if (!best || s->Lv() > best->Lv() ||
-            (s->Lv() == best->Lv() && best->GetConnect().empty() && !s->GetConnect().empty()))
+        if (!best ||
+            std::pair(LinkedToWorn(*s), s->Lv()) > std::pair(LinkedToWorn(*best), best->Lv()))
             best = s.get();
     }
     if (!best) return nullptr;
@@ -116,6 +139,7 @@ SpiritModel* SpiritToStrengthen() {
 bool ScriptedPlayer::Spend() {
     if (UpgradeEquipment()) return true;
     if (ReadScrolls()) return true;
+    if (LinkSpirits()) return true;
     if (StrengthenSpirits()) return true;
     return DrawSpirits();
 }
@@ -231,6 +255,34 @@ bool ScriptedPlayer::ReadScrolls() {
     return false;
 }
 
+bool ScriptedPlayer::LinkSpirits() {
+    const double now = counts_.playSeconds;
+    if (now - linksTriedAt_ < kSpendLookSeconds) return false;
+    const auto [item, spirit] = LinkToMake();
+    const bool can = item && CrystalsLeftFor(SpiritLink::Price(*item));
+    if (!can || ModalShown() || NavigationManager::Top()) {
+        if (!can) linksTriedAt_ = now;
+        return false;
+    }
+    const int kind = static_cast<int>(item->ItemType());
+    if (ShowShopTab(kind, linksTriedAt_)) return true;
+    VillageEquipUiView* page = Find(equipPage_);
+    if (!ShopTabOn(shop_.ref.Get(), kind) || !Up(page)) return false;
+    if (page->Selected() != item) {
+        for (const auto& icon : page->Icons(static_cast<std::size_t>(kind)))
+            if (icon && icon->model() == item && icon->button && TapOn(icon->button->gameObject()))
+                return true;
+    } else if (PayButtonUiView* pay = page->connectButton.Get();
+               Up(pay) && CanPress(pay->button) &&
+               pay->status() == PayButtonUiView::PayButtonStatus::Available && !pay->Short() &&
+               TapOn(pay->button->gameObject())) {
+        payingUntil_ = now + kPayWindowSeconds;  // the link window opens
+        return true;
+    }
+    linksTriedAt_ = now;
+    return false;
+}
+
 bool ScriptedPlayer::StrengthenSpirits() {
     const double now = counts_.playSeconds;
     if (now - spiritsTriedAt_ < kSpendLookSeconds) return false;
@@ -289,6 +341,25 @@ bool ScriptedPlayer::PayInOpenWindow() {
                 CanPress(w->cost.button) && TapOn(w->cost.button->gameObject()))
                 return true;
             equipTriedAt_ = now;
+            return false;
+        }
+        if (auto* w = top->GetComponent<SpiritConnectUiView>()) {
+            // The spirit chosen in the grid first, then the link paid; one link a window.
+            const auto [item, spirit] = LinkToMake();
+            if (spirit && w->ChosenKey() != spirit->Key()) {
+                for (const auto& cell : w->Cells())
+                    if (cell && cell->Key() == spirit->Key() && cell->button &&
+                        TapOn(cell->button->gameObject())) {
+                        payingUntil_ = now + kPayWindowSeconds;
+                        return true;
+                    }
+            } else if (item && spirit && CrystalsLeftFor(SpiritLink::Price(*item)) &&
+                       CanPress(w->connectBtn) && TapOn(w->connectBtn->gameObject())) {
+                payingUntil_ = -1e9;
+                return true;
+            }
+            payingUntil_ = -1e9;
+            linksTriedAt_ = now;
             return false;
         }
         if (auto* w = top->GetComponent<SpiritCompromiseUiView>()) {

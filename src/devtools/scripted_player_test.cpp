@@ -205,7 +205,8 @@ TEST_F(SpenderPlayerTest, TheSpenderStyleBuysItemsScrollsSpiritsAndDrawsAsTheBal
     EXPECT_EQ(Bought::Now(), bought) << "a restart lost or repeated a purchase";
 
     // With crystals and spirits to spend (and the spirit tab open, which a spirit won in an
-    // exception stage opens later), the strongest spirit eats others and new ones are drawn.
+    // exception stage opens later), the worn weapon gets a spirit, the strongest spirit eats
+    // others and new ones are drawn.
     ASSERT_TRUE(CheatCommands::Run("skipTutorial"));
     ASSERT_TRUE(CheatCommands::Run("addSpirit12"));
     ASSERT_TRUE(CheatCommands::Run("addCrystalX1"));
@@ -216,6 +217,7 @@ TEST_F(SpenderPlayerTest, TheSpenderStyleBuysItemsScrollsSpiritsAndDrawsAsTheBal
     std::cout << "[player] spender: top spirit level " << TopSpiritLevel() << ", " << draws
               << " draws, crystals " << crystals << " -> " << Hero::Instance->Crystal() << "\n";
     EXPECT_GT(TopSpiritLevel(), topLevel) << "no spirit was strengthened";
+    EXPECT_FALSE(EquipmentManager::EquipedWeapon()->SpiritKey().empty()) << "no spirit was linked";
     EXPECT_GT(draws, 0) << "no spirit was drawn";
     EXPECT_LT(Hero::Instance->Crystal(), crystals);
     ExpectRestartKeepsHoldings("the spirits were bought");
