@@ -394,7 +394,6 @@ bool ScriptedPlayer::CloseWindows() {
 }
 
 std::string ScriptedPlayer::ChooseStage() const {
-    // Power() works out the power on demand, so the hero is not const here.
     Hero* hero = Hero::Instance.Get();
     const auto& tables = TableRegistry::Current();
     const bool hard = counts_.playSeconds < hardUntil_;
