@@ -2,17 +2,23 @@
 """CPU of the windowed game per page, beside a bare clear-and-present loop, under a virtual
 display.
 
-Runs Xvfb (apt-get install -y xvfb xdotool), the game in a fresh data folder with dummy audio,
-and bench/present_loop (the bare loop), and drives the game with xdotool: New Game on the title
-page, then each tab of the bottom bar, then the window hidden (unmapped) and unfocused. For each
-state it samples the process's CPU time from /proc over --seconds of real time. The first
-opening of each tab is checked for frames over 50 ms (the game logs "[App] slow frame" for
-them). A second game run measures the battle alone and reports how many draw calls its frames
+Runs Xvfb (apt-get install -y xvfb xdotool), the game with dummy audio, and bench/present_loop
+(the bare loop), and drives the game with xdotool. The game starts from a save past the
+tutorial (a new game keeps the Village and the Map behind the tutorial's locks): the game itself
+makes it first (bench/past_tutorial_save: a new game, its tutorial skipped as the developer
+panel does, the game's own save), and each run plays a fresh copy of that data folder. The
+script clicks Continue on the title page, then each tab of the bottom bar for the first time,
+then hides (unmaps) and unfocuses the window. For each state it samples the process's CPU time
+from /proc over --seconds of real time. Each tab's first opening is checked for frames over
+50 ms (the game logs "[App] slow frame" with the time of each; faster frames are not logged, so
+the longest frame of an opening under that reads "< 50"). With --new-game the runs start a new
+game instead, reading its intro story first. A second game run measures the battle alone and reports how many draw calls its frames
 replay over how many canvas pixels; the bare loop then draws as many pictures over as much area,
 which is the battle's reference: once all from one picture (the renderer batches them into one
 draw) and once each from its own, as the game's sprites and texts are.
 
-    python3 bench/window_pacing.py [--build build] [--seconds 6]
+    cmake --build build --target ashvale present_loop past_tutorial_save
+    python3 bench/window_pacing.py [--build build] [--seconds 6] [--new-game]
 
 Figures are percent of one core; they depend on the machine's load, so compare the rows of one
 run with each other.
@@ -28,8 +34,10 @@ import tempfile
 import time
 
 TICKS = os.sysconf("SC_CLK_TCK")
-# Window coordinates of a 540 x 960 window (the canvas at half size).
+# Window coordinates of a 540 x 960 window (the canvas at half size). The title page's first
+# choice: New Game without a save, Continue with one.
 NEW_GAME = (270, 577)
+CONTINUE = NEW_GAME
 TABS = [("Status", 135), ("Grow", 224), ("Village", 313), ("Map", 402), ("Book", 491)]
 BATTLE_TAB = 46
 TAB_Y = 930
@@ -80,9 +88,23 @@ def click(window, x, y, env):
     xdo("mouseup", "1", env=env)
 
 
+def past_tutorial_folder(build):
+    """A data folder whose save is past the tutorial, written by the game itself."""
+    folder = tempfile.mkdtemp(prefix="ashvale-pacing-save-")
+    tool = os.path.join(build, "bench", "past_tutorial_save")
+    if not os.path.exists(tool):
+        sys.exit(f"window_pacing: {tool} is missing (cmake --build {build} --target "
+                 "past_tutorial_save)")
+    subprocess.run([tool, folder], check=True, stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL)
+    return folder
+
+
 class Game:
-    def __init__(self, build, env):
+    def __init__(self, build, env, save=None):
         self.data = tempfile.mkdtemp(prefix="ashvale-pacing-")
+        if save:
+            shutil.copytree(save, self.data, dirs_exist_ok=True)
         self.log = open(os.path.join(self.data, "stderr.log"), "w+")
         self.proc = subprocess.Popen(
             [os.path.join(build, "ashvale"), "--offline", "--data-dir", self.data],
@@ -122,6 +144,8 @@ def main():
     parser.add_argument("--build", default="build")
     parser.add_argument("--seconds", type=float, default=6)
     parser.add_argument("--display", default=":" + str(90 + os.getpid() % 100))
+    parser.add_argument("--new-game", action="store_true",
+                        help="start a new game (the tutorial's locks cover Village and Map)")
     args = parser.parse_args()
     for tool in ("Xvfb", "xdotool"):
         if not shutil.which(tool):
@@ -132,16 +156,25 @@ def main():
     env.pop("SDL_VIDEODRIVER", None)
     time.sleep(1)
     rows, first_open = [], []
+    save = None if args.new_game else past_tutorial_folder(args.build)
+
+    def enter(game):
+        if save:
+            click(game.window, *CONTINUE, env=env)
+            time.sleep(4)
+        else:
+            click(game.window, *NEW_GAME, env=env)
+            time.sleep(4)
+            read_intro(game.window, env)
+
     try:
         s = args.seconds
         rows.append(("bare loop: clear and present", bare_loop(args.build, env, s)))
 
-        game = Game(args.build, env)
+        game = Game(args.build, env, save)
         time.sleep(3)
         rows.append(("title page", measure(game.proc.pid, s)))
-        click(game.window, *NEW_GAME, env=env)
-        time.sleep(4)
-        read_intro(game.window, env)
+        enter(game)
         rows.append(("battle", measure(game.proc.pid, s)))
         for name, x in TABS:
             before = len(game.lines())
@@ -170,11 +203,9 @@ def main():
         game.stop()
 
         # The battle alone: how much its frames draw, for a bare loop drawing as much.
-        game = Game(args.build, env)
+        game = Game(args.build, env, save)
         time.sleep(2)
-        click(game.window, *NEW_GAME, env=env)
-        time.sleep(4)
-        read_intro(game.window, env)
+        enter(game)
         battle = measure(game.proc.pid, s)
         stats = [l for l in game.stop() if "[App] frames:" in l]
         m = re.search(r"per presented frame (\d+) draw calls over (\d+) canvas pixels",
@@ -188,12 +219,15 @@ def main():
     finally:
         xvfb.terminate()
         xvfb.wait()
+        if save:
+            shutil.rmtree(save, ignore_errors=True)
 
     print(f"{'state':<48} {'CPU % of a core':>16}")
     for name, cpu in rows:
         print(f"{name:<48} {cpu:>16.1f}")
     print()
-    print(f"{'first opening':<48} {'slowest frame ms':>16}")
+    print(f"{'first opening (' + ('new game' if args.new_game else 'past the tutorial') + ')':<48}"
+          f" {'slowest frame ms':>16}")
     for name, worst in first_open:
         print(f"{name:<48} {worst if worst else '< 50':>16}")
 

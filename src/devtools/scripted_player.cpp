@@ -396,7 +396,10 @@ bool ScriptedPlayer::CloseWindows() {
 std::string ScriptedPlayer::ChooseStage() const {
     Hero* hero = Hero::Instance.Get();
     const auto& tables = TableRegistry::Current();
-    const bool hard = counts_.playSeconds < hardUntil_;
+    const auto hard = [this](const std::string& stage) {
+        const auto it = hardUntil_.find(stage);
+        return it != hardUntil_.end() && counts_.playSeconds < it->second;
+    };
     // The first stage the player may enter and has not cleared, in the map's order; and the
     // strongest open stage the hero outpowers, to grow on.
     std::string frontier, farm, first;
@@ -405,7 +408,7 @@ std::string ScriptedPlayer::ChooseStage() const {
     for (const MapModel::AreaState& a : MapModel::Areas(none)) {
         if (!a.unlocked) continue;
         for (const MapModel::StageState& s : MapModel::Stages(a.key, none)) {
-            if (!s.reachable || (hard && s.key == hardStage_)) continue;
+            if (!s.reachable || hard(s.key)) continue;
             if (first.empty()) first = s.key;
             if (!s.cleared && frontier.empty()) frontier = s.key;
             const StageData* row = tables.StageDataByKey().Find(s.key);
@@ -423,13 +426,10 @@ bool ScriptedPlayer::GoToNextStage() {
     const std::string current = BaseStage::CurrentStageId();
     if (current.empty()) return false;
     // The player moves on from a cleared stage, and away from one that keeps killing the hero.
+    std::erase_if(hardUntil_, [this](const auto& s) { return s.second <= counts_.playSeconds; });
     const bool beaten = deathsHere_ >= kDeathsBeforeRetreat;
-    if (beaten && hardStage_ != current) {
-        hardStage_ = current;
-        hardUntil_ = counts_.playSeconds + kRetreatSeconds;
-    }
-    if (!BaseStage::IsStageCleared(current) && !(beaten && counts_.playSeconds < hardUntil_))
-        return false;
+    if (beaten) hardUntil_.try_emplace(current, counts_.playSeconds + kRetreatSeconds);
+    if (!BaseStage::IsStageCleared(current) && !beaten) return false;
     const std::string stage = ChooseStage();
     if (stage.empty() || stage == current) return false;
     const std::string area = MapModel::AreaOf(stage);

@@ -14,6 +14,7 @@
 //   Spender  spends every currency as soon as it can (items, spirits, scrolls, draws);
 //   Offers   takes the offers' free rewards and rewarded ads.
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,7 +64,9 @@ class ScriptedPlayer {
     static constexpr double kBossWaitSeconds = 60;
     static constexpr double kBossWaitMostSeconds = 10 * 60;
     // A stage that killed the hero this often since the player entered it is left for one the
-    // hero outpowers, and not tried again for a while.
+    // hero outpowers, and not tried again for a while. Each stage left so is remembered: a
+    // hero just reborn (its power is more than its level) walks back stage by stage until
+    // one it can hold.
     static constexpr int kDeathsBeforeRetreat = 3;
     static constexpr double kRetreatSeconds = 10 * 60;
 
@@ -143,8 +146,7 @@ class ScriptedPlayer {
     bool laidOut_ = false;
     double bossAfter_ = 0;
     int deathsHere_ = 0;
-    std::string hardStage_;
-    double hardUntil_ = 0;
+    std::map<std::string, double> hardUntil_;  // stage left -> play time it is tried again
     double lastFrameAt_ = -1;
     double nextAbsenceAt_ = kAbsenceEverySeconds;
     // A tap in progress: the pointer went down on the last frame and goes up on this one.

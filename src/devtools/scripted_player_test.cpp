@@ -137,7 +137,8 @@ TEST_F(ScriptedPlayerTest, TheIdleStyleClearsTheFirstAreaAndRebirthsWithoutLoops
     std::vector<std::int32_t> paid;
     engine::Connection watch = engine::FrameHooks::Add(
         engine::FramePhase::Update, engine::HookPriority::kGameHooks - 1, [&] {
-            if (Rebirth::InProgress()) return;  // the pause before the new life
+            // Not in the pause before the new life, nor in the new life after it.
+            if (Rebirth::InProgress() || !paid.empty()) return;
             soul = Hero::Instance->Soul();
             pay = Hero::Instance->CalRebornSoulWithBuff();
         });

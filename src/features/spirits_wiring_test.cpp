@@ -208,6 +208,8 @@ TEST_F(SpiritsWiringTest, EveryAreasFirstExceptionWinGivesSpiritsOfItsAreaThatKe
         for (int i = 0; i < 3000 && !win; ++i) {
             if (BaseStage::Current)
                 for (Monster* m : BaseStage::Current->GetCurAliveEnemies()) m->SetHp(0);
+            // A later area's blows and burns still in flight must not turn the win into a loss.
+            Hero::Instance->SetHp(Hero::Instance->MaxHp());
             Frames(1);
             win = OpenWindow<ExStageEndPopupWithBonus>();
         }

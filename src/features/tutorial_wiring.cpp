@@ -143,12 +143,22 @@ class GameTutorialWorld final : public TutorialWorld {
         return false;
     }
     bool TabOn(const std::string& name) const override {
-        GameObject* go = nullptr;
-        if (name == "status") go = Tab(BottomBar::Status);
-        else if (name == "battle") go = Tab(BottomBar::Battle);
-        else if (name == "book") go = Tab(BottomBar::Book);
-        else go = SetRoot(name).value_or(nullptr);
-        auto* toggle = go ? go->GetComponent<engine::Toggle>() : nullptr;
+        // The bottom bar's tabs are its toggles (asked every frame a step waits on one).
+        static constexpr std::pair<const char*, int> kTabs[] = {
+            {"status", BottomBar::Status}, {"battle", BottomBar::Battle},
+            {"book", BottomBar::Book},     {"grow", BottomBar::Skill},
+            {"map", BottomBar::Map},       {"shop", BottomBar::Village}};
+        engine::Toggle* toggle = nullptr;
+        bool tab = false;
+        for (const auto& [tabName, child] : kTabs)
+            if (name == tabName) {
+                toggle = BottomBar::Toggles[static_cast<std::size_t>(child)].Get();
+                tab = true;
+            }
+        if (!tab) {
+            GameObject* go = SetRoot(name).value_or(nullptr);
+            toggle = go ? go->GetComponent<engine::Toggle>() : nullptr;
+        }
         return toggle && toggle->isOn();
     }
     bool WindowOpen(TutorialWindow w) const override {

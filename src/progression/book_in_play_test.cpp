@@ -28,6 +28,7 @@
 #include "foundation/shell/layout_check.h"
 #include "foundation/shell/navigation_manager.h"
 #include "progression/book_achievements.h"
+#include "progression/book_links.h"
 #include "progression/book_manager.h"
 #include "progression/book_stats.h"
 #include "progression/book_texts.h"
@@ -155,6 +156,43 @@ TEST_F(BookInPlay, TheCompendiumShowsASightedMonsterBesideAnUnseenOne) {
     EXPECT_NE(c->nameText->text(), "??????");
     EXPECT_EQ(c->killCountText->text(), "0");
     EXPECT_NE(c->valueTexts[2]->text(), "?");
+}
+
+TEST_F(BookInPlay, TheCompendiumIsBuiltWithTheBookAndOpensOnTheAreaOfTheStageAtItsFirstOpening) {
+    StartGame();
+    const auto& groups = MonsterBookStore::MonsterStageGroup();
+    const auto& areas = TableRegistry::Current().AreaDataArray();
+    ASSERT_GE(areas.size(), 2u);
+    ASSERT_FALSE(areas[1].Stages().empty());
+    // Built with the page, before any opening: the areas and the first area's grid are there,
+    // so the loading page made their pictures.
+    auto* built = FindObjectOfType<Illustrations>(true);
+    ASSERT_NE(built, nullptr);
+    EXPECT_FALSE(built->gameObject()->activeInHierarchy());
+    EXPECT_EQ(built->areaEntries.size(), areas.size());
+    EXPECT_EQ(built->currentArea, areas[0].Key());
+    ASSERT_FALSE(groups.front().second.Empty());
+    EXPECT_NE(built->MonsterEntry(*groups.front().second.begin()), nullptr);
+
+    // The hero reached the second area before the book was first opened: it opens there.
+    const std::string stage = areas[1].Stages().front();
+    BookLinks::currentStage = [stage] { return stage; };
+    OpenBook();
+    Illustrations* c = Illustrations::Instance();
+    ASSERT_EQ(c, built);
+    EXPECT_EQ(c->currentArea, areas[1].Key());
+    const engine::OrderedSet<std::string>* monsters = nullptr;
+    for (const auto& [area, set] : groups)
+        if (area == areas[1].Key()) monsters = &set;
+    ASSERT_NE(monsters, nullptr);
+    ASSERT_FALSE(monsters->Empty());
+    EXPECT_EQ(c->currentEnemy, *monsters->begin());
+    GameObject* first = c->MonsterEntry(*monsters->begin());
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(ToggleOf(first)->isOn());
+    EXPECT_EQ(c->MonsterEntry(*groups.front().second.begin()), nullptr);  // the grid was replaced
+    for (const Ref<GameObject>& entry : c->areaEntries)
+        EXPECT_EQ(ToggleOf(entry.Get())->isOn(), entry->name == areas[1].Key()) << entry->name;
 }
 
 TEST_F(BookInPlay, TheAchievementRowsClaimAndOfferTheAdFromFifteen) {

@@ -5,6 +5,9 @@
 // rows (icon, name and tier, description, progress, reward, claim and ad claim). The
 // statistics: a card per section. The diary: the unlocked entries down the left and the chosen
 // one on a diary page.
+#include <exception>
+
+#include "engine/log.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
@@ -192,6 +195,14 @@ Illustrations* Illustrations::Build(kit::Page& page, kit::Box& tab) {
     page.Bind("storyText", c->storyText,
               story.Text("Text", {.size = FontSize::Small, .align = TextAnchor::UpperLeft}));
     page.Bind("storyBar", c->storyBar, story.go()->GetComponentInParent<ScrollRect>(true));
+    // The lists are filled with the page, so the loading page makes their pictures and the
+    // first opening only lays them out.
+    try {
+        c->BuildContent();
+    } catch (const std::exception& e) {
+        c->areaEntries.clear();  // built again when first shown, where the fault shows
+        Log::Warningf("[Illustrations] the compendium is built when first shown: {}", e.what());
+    }
     return c;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/log.h"
 #include "engine/static_state.h"
+#include "engine/time.h"
 #include "engine/ui/image.h"
 #include "foundation/config/table_registry.h"
 #include "foundation/localization/localization_manager.h"
@@ -147,19 +148,53 @@ void Illustrations::Awake() {
     instance = Ref<Illustrations>(this);
 }
 
-void Illustrations::Start() {
+void Illustrations::BuildContent() {
+    FollowLanguage();
     const auto& areas = TableRegistry::Current().AreaDataArray();
     areaList.clear();
     for (const AreaData& area : areas) areaList.push_back(&area);
-    const std::string stage = BookLinks::currentStage ? BookLinks::currentStage() : std::string();
-    currentArea = StartArea(areas, stage);
-    started_ = true;
+    currentArea = StartArea(areas, CurrentStage());
     ReloadAreas();
-    languageChanged_ = LocalizationManager::OnLanguageChange.Connect(this, [this] { UpdateUi(); });
+}
+
+std::string Illustrations::CurrentStage() {
+    return BookLinks::currentStage ? BookLinks::currentStage() : std::string();
+}
+
+void Illustrations::FollowLanguage() {
+    if (!languageChanged_.Connected())
+        languageChanged_ =
+            LocalizationManager::OnLanguageChange.Connect(this, [this] { UpdateUi(); });
+}
+
+void Illustrations::Start() {
+    started_ = true;
+    shownFrame_ = Time::frameCount;
+    FollowLanguage();
+    if (areaEntries.empty()) {
+        // Not built with the page: built now, on the area of the current stage.
+        BuildContent();
+    } else {
+        // Built with the page, so its pictures were made and its lists laid out while the
+        // game loaded: brought up to date in place. The stage may have moved on since.
+        const std::string area = StartArea(TableRegistry::Current().AreaDataArray(),
+                                           CurrentStage());
+        for (const Ref<GameObject>& entry : areaEntries)
+            if (entry)
+                entry->SetActive(!BookLinks::isAreaUnlocked ||
+                                 BookLinks::isAreaUnlocked(entry->name));
+        if (area != currentArea) {
+            currentArea = area;
+            SelectArea(area);
+        } else {
+            RefreshMonsterEntries();
+        }
+    }
     ApplyOpenOn();
 }
 
 void Illustrations::OnEnable() {
+    shownFrame_ = Time::frameCount;
     if (!started_) return;
     if (areaEntries.empty())
         ReloadAreas();
@@ -247,20 +282,62 @@ void Illustrations::LoadMonsters() {
         toggle->SetGroup(monsterGroup.Get());
         Ref<GameObject> e(entry);
         (void)toggle->onValueChanged.AddListener([this, key, e](bool on) {
-            if (!on) return;
-            currentEnemy = key;
-            UpdateDetailsPanel();
-            ShowHint(e.Get(), false);
-            MonsterBookStore::newMonster.Remove(key);
-            for (const Ref<GameObject>& a : areaEntries)
-                if (IsCurrentAreaGo(a.Get())) {
-                    ShowHint(a.Get(), false);
-                    break;
-                }
+            if (on) MonsterChosen(key, e.Get());
         });
         if (n == 1) toggle->SetIsOn(true);
     }
     UpdateDetailsPanel();
+}
+
+void Illustrations::MonsterChosen(const std::string& key, GameObject* entry) {
+    currentEnemy = key;
+    UpdateDetailsPanel();
+    ShowHint(entry, false);
+    MonsterBookStore::newMonster.Remove(key);
+    for (const Ref<GameObject>& a : areaEntries)
+        if (IsCurrentAreaGo(a.Get())) {
+            ShowHint(a.Get(), false);
+            break;
+        }
+}
+
+void Illustrations::RefreshMonsterEntries() {
+    // As a rebuild of the grid would show it: the area's first monster chosen, the others'
+    // silhouettes and hints as the book store has them now.
+    if (areaMonsters.Empty()) return;
+    currentEnemy = *areaMonsters.begin();
+    unseen_.clear();
+    for (const std::string& key : areaMonsters) {
+        GameObject* entry = MonsterEntry(key);
+        if (!entry) continue;
+        const bool unseen = MonsterBookStore::GetDefeatedCount(key) == -1;
+        Tint(entry->transform()->Find("Icon")->gameObject(), unseen);
+        if (unseen) unseen_.push_back(key);
+        ShowHint(entry, MonsterBookStore::newMonster.Contains(key) && key != currentEnemy);
+    }
+    GameObject* first = MonsterEntry(currentEnemy);
+    if (!first) return;
+    auto* toggle = first->GetComponent<Toggle>();
+    if (toggle->isOn())
+        MonsterChosen(currentEnemy, first);
+    else
+        toggle->SetIsOn(true);
+}
+
+void Illustrations::SelectArea(const std::string& area) {
+    for (const Ref<GameObject>& entry : areaEntries) {
+        if (!entry || entry->name != area) continue;
+        auto* toggle = entry->GetComponent<Toggle>();
+        if (toggle->isOn()) break;
+        // The group sees only shown entries: the area chosen with the page goes off here,
+        // whether or not the new one is shown.
+        if (areaGroup) areaGroup->SetAllTogglesOff(false);
+        for (const Ref<GameObject>& other : areaEntries)
+            if (other && other != entry) other->GetComponent<Toggle>()->SetIsOnWithoutNotify(false);
+        toggle->SetIsOn(true);  // its handler shows the area's monsters
+        return;
+    }
+    ShowAreaMonsters(area);
 }
 
 GameObject* Illustrations::MonsterEntry(const std::string& key) const {
@@ -291,7 +368,7 @@ void Illustrations::UpdateDetailsPanel() {
     nameText->SetText(d.name);
     typeText->SetText(d.type);
     storyText->SetText(d.story);
-    if (storyBar) storyBar->SetVerticalNormalizedPosition(0);
+    if (StoryScrolls()) storyBar->SetVerticalNormalizedPosition(0);
     isStoryScrolling = true;
     killCountText->SetText(d.count);
     for (std::size_t i = 0; i < kValueCount; ++i) valueTexts[i]->SetText(d.values[i]);
@@ -302,8 +379,16 @@ void Illustrations::UpdateDetailsPanel() {
     Tint(enemyImage.Get(), d.unseen);
 }
 
+bool Illustrations::StoryScrolls() const {
+    // Placing the story lays the whole screen out first. A hidden story has no laid-out size,
+    // and in the frame the page is shown the frame's own layout is the one that counts: its
+    // scroll to the top starts on the next frame.
+    return storyBar && storyBar->gameObject()->activeInHierarchy() &&
+           Time::frameCount > shownFrame_;
+}
+
 void Illustrations::Update() {
-    if (isStoryScrolling && storyBar) {
+    if (isStoryScrolling && StoryScrolls()) {
         const float v = storyBar->verticalNormalizedPosition() + 0.5f;
         storyBar->SetVerticalNormalizedPosition(std::min(v, 1.0f));
         if (v > 0.999f) isStoryScrolling = false;

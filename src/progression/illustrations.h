@@ -94,6 +94,14 @@ class Illustrations : public engine::Component {
     void RefreshAreaEntries();
     void SelectMonster(const std::string& key, engine::GameObject* entry);
     void ApplyOpenOn();
+    // The areas, the current area's grid and the details, built while the page is hidden.
+    void BuildContent();
+    static std::string CurrentStage();
+    void FollowLanguage();
+    bool StoryScrolls() const;
+    void SelectArea(const std::string& area);
+    void MonsterChosen(const std::string& key, engine::GameObject* entry);
+    void RefreshMonsterEntries();
     // The monster a tap asked for, chosen once the grid is built.
     std::string openOn_;
     // Monsters shown as silhouettes, watched until they are sighted.
@@ -101,6 +109,7 @@ class Illustrations : public engine::Component {
     engine::Connection languageChanged_;
     std::string pictureShown_;
     bool started_ = false;
+    std::int64_t shownFrame_ = -1;
 };
 
 }  // namespace ashvale

@@ -127,18 +127,25 @@ void TutorialsManager::PlaceLocks() {
         for (LockSet& set : lockSets_) set.locked = steps_->Locked(set.name);
         lockChanges_ = steps_->Changes();
     }
-    for (const LockSet& set : lockSets_) {
+    for (LockSet& set : lockSets_) {
         const std::string& name = set.name;
-        GameObject* cover = LockOf(name);
+        GameObject* cover = set.cover.Get();
         if (!set.locked) {
-            if (cover) Destroy(cover);
-            locks_.erase(name);
+            if (cover) {
+                Destroy(cover);
+                locks_.erase(name);
+                set.cover = nullptr;
+            }
             continue;
         }
         if (cover) continue;
         // Pages build their controls as they open; a set is covered once it is there.
+        if (set.missedAt == detail::StructureVersion()) continue;
         GameObject* parent = SetRoot(name);
-        if (!parent) continue;
+        if (!parent) {
+            set.missedAt = detail::StructureVersion();
+            continue;
+        }
         GameObject* tmpl = Resources::Load(LockBtnUiView::kTemplate);
         if (!tmpl) return;
         GameObject* go = Instantiate(tmpl, parent->transform());
@@ -152,6 +159,7 @@ void TutorialsManager::PlaceLocks() {
         if (auto* button = go->GetComponent<Button>())
             (void)button->onClick.AddListener([this, name] { TapLock(name); });
         locks_[name] = go;
+        set.cover = go;
     }
 }
 

@@ -146,6 +146,10 @@ class TutorialsManager : public engine::Component {
     struct LockSet {
         std::string name;
         bool locked = false;
+        engine::Ref<engine::GameObject> cover;  // as in `locks_`
+        // The world's structure version when its control was last looked for and not found:
+        // not looked for again before something is built, removed, shown or hidden.
+        std::uint64_t missedAt = 0;
     };
     std::vector<LockSet> lockSets_;
     int lockChanges_ = -1;

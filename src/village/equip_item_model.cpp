@@ -76,7 +76,7 @@ EquipItemModel::EquipItemModel(const std::string& k) : key(k) {
     if (!itemData->PreItem1().empty()) _preItems[itemData->PreItem1()] = itemData->PreItem1Lv();
     if (!itemData->PreItem2().empty()) _preItems[itemData->PreItem2()] = itemData->PreItem2Lv();
     CalCostsAndLimits();
-    someThingNew = false;
+    SetSomethingNew(false);
 }
 
 void EquipItemModel::InitialData() {
@@ -84,7 +84,7 @@ void EquipItemModel::InitialData() {
     _ef1Key = kFirstKeys[0];
     _ef2Key = kFirstKeys[1];
     _ef3Key = kFirstKeys[2];
-    isUpgrading = false;
+    SetUpgrading(false);
     isEquiped = false;
     lv = 0;
     _efsRank = 0;
@@ -106,9 +106,9 @@ void EquipItemModel::LoadStored(const engine::SaveFile& file) {
     if (storedType != static_cast<std::int32_t>(itemType)) {
         rec.Note("itemType " + std::to_string(storedType) + " taken from the table");
     }
-    isUpgrading = rec.Get<bool>("isUpgrading", false);
+    SetUpgrading(rec.Get<bool>("isUpgrading", false));
     beginTime = rec.Get<engine::DateTime>("beginTime", engine::DateTime::MaxValue);
-    if (isUpgrading && beginTime == engine::DateTime::MaxValue) {
+    if (IsUpgrading() && beginTime == engine::DateTime::MaxValue) {
         // The start is lost: run the upgrade from now once the clock is known, else let it
         // end at the first read (the price was paid).
         beginTime = TrustedClock::Synced() ? TrustedClock::UtcNow() : engine::DateTime::MinValue;
@@ -234,21 +234,21 @@ std::int32_t EquipItemModel::ReCostCrystal() const {
 
 bool EquipItemModel::Upgrade() {
     if (!CanUpgrade()) return false;
-    isUpgrading = true;
+    SetUpgrading(true);
     beginTime = TrustedClock::UtcNow();
     Save();
     return true;
 }
 
 std::int32_t EquipItemModel::RemainTime() {
-    if (!isUpgrading) return -1;
+    if (!IsUpgrading()) return -1;
     // Before the clock syncs nothing can end: the time counts from the sync.
     const std::int64_t elapsed = TrustedClock::Synced() ? ElapsedSeconds() : 0;
     bool due = false;
     const std::int32_t left = Remaining(elapsed, due);
     if (due && TrustedClock::Synced()) {
-        isUpgrading = false;
-        someThingNew = true;
+        SetUpgrading(false);
+        SetSomethingNew(true);
         LvUp();
         Save();
     }
@@ -267,7 +267,7 @@ void EquipItemModel::AdsUpgrade(const std::string& placement) {
     if (colon == std::string::npos) return;
     if (std::string_view(placement).substr(0, colon) != TimerItemKey) return;
     const auto rest = std::string_view(placement).substr(colon + 1);
-    if (rest.substr(0, rest.find(':')) != key || !isUpgrading) return;
+    if (rest.substr(0, rest.find(':')) != key || !IsUpgrading()) return;
     const std::int64_t back = static_cast<std::int64_t>(GetReduceUpgradeTimeByMinutes()) *
                               engine::TimeSpan::TicksPerMinute;
     const std::int64_t ticks = beginTime.Ticks();
@@ -333,9 +333,9 @@ void EquipItemModel::DisconnectSpirit() {
 }
 
 bool EquipItemModel::CheckSomethingNew() {
-    if (someThingNew) return true;
-    if (isUpgrading) RemainTime();
-    return someThingNew;
+    if (SomethingNew()) return true;
+    if (IsUpgrading()) RemainTime();
+    return SomethingNew();
 }
 
 bool EquipItemModel::IsLock() const {
@@ -536,9 +536,9 @@ std::string EquipItemModel::GetItemName(const std::string& key) {
 
 EquipItemRecord EquipItemModel::ToRecord() const {
     EquipItemRecord r;
-    r.isUpgrading = isUpgrading;
+    r.isUpgrading = IsUpgrading();
     r.beginTime = beginTime;
-    r.someThingNew = someThingNew;
+    r.someThingNew = SomethingNew();
     r.key = key;
     r.itemType = static_cast<std::int32_t>(itemType);
     r.isEquiped = isEquiped;
@@ -566,7 +566,7 @@ void EquipItemModel::Save() const {
 }
 
 bool EquipItemModel::CanUpgrade() const {
-    return HasRow() && !isUpgrading && lv < MaxLv() && TrustedClock::Synced();
+    return HasRow() && !IsUpgrading() && lv < MaxLv() && TrustedClock::Synced();
 }
 
 std::string EquipItemModel::ReEfRefusal(bool keep2, bool keep3) const {

@@ -149,7 +149,7 @@ TEST_F(EquipItemTest, TimedUpgradeEndsAtTheFirstReadAfterItsTime) {
     PassTrusted(50);
     EXPECT_EQ(m.RemainTime(), 0);
     EXPECT_EQ(m.Lv(), 1);
-    EXPECT_TRUE(m.someThingNew);
+    EXPECT_TRUE(m.SomethingNew());
     EXPECT_EQ(m.RemainTime(), -1);
     EXPECT_EQ(lvUps, 1);
 }

@@ -121,11 +121,11 @@ void VillageEquipUiView::Update() {
 
 void VillageEquipUiView::SelectItem(EquipItemModel& model) {
     if (!selected_ || model.Key() != selected_->Key()) {
-        if (selected_) selected_->someThingNew = false;
+        if (selected_) selected_->SetSomethingNew(false);
         selected_ = &model;
         RefreshDetail();
     }
-    model.someThingNew = false;
+    model.SetSomethingNew(false);
 }
 
 void VillageEquipUiView::ChangeCategory(std::string_view category) {
@@ -308,7 +308,7 @@ void VillageEquipUiView::RefreshButtons(EquipItemModel& m) {
     if (upgrading) adsUpgradeButton->UpdateUi();
     adsUpgradeButton->button->SetInteractable(static_cast<bool>(actions_.showAd));
 
-    rebuildButton->SetRedPointShow(m.someThingNew && m.Lv() > 0);
+    rebuildButton->SetRedPointShow(m.SomethingNew() && m.Lv() > 0);
     upgradeButton->SetRedPointShow(EquipmentManager::EquipedModel(m.ItemType()) == &m &&
                                    EquipmentManager::IsEquipCanUpgrade(&m));
 }
@@ -332,20 +332,20 @@ void VillageEquipUiView::OnUpgrade() {
 void VillageEquipUiView::OnRebuild() {
     if (!selected_) return;
     Open(openers_.rebuild);
-    selected_->someThingNew = false;
+    selected_->SetSomethingNew(false);
     rebuildButton->SetRedPointShow(false);
 }
 
 void VillageEquipUiView::OnReRare() {
     if (!selected_) return;
     Open(openers_.reRarity);
-    selected_->someThingNew = false;
+    selected_->SetSomethingNew(false);
 }
 
 void VillageEquipUiView::OnReEf() {
     if (!selected_) return;
     Open(openers_.reEffect);
-    selected_->someThingNew = false;
+    selected_->SetSomethingNew(false);
 }
 
 void VillageEquipUiView::OnConnect() {

@@ -85,19 +85,19 @@ TEST_F(EquipPageTest, SelectingTheSelectedItemRefreshesNothingButClearsItsMark) 
     EquipItemModel& sword = Model("wp-zhihu");
     ASSERT_EQ(view->Selected(), &sword);
     view->itemLevel->SetText("untouched");
-    sword.someThingNew = true;
+    sword.SetSomethingNew(true);
     view->SelectItem(sword);
     EXPECT_EQ(Shown(view->itemLevel), "untouched");
-    EXPECT_FALSE(sword.someThingNew);
+    EXPECT_FALSE(sword.SomethingNew());
 
     // Another item: the old one loses its mark, the details follow.
     EquipItemModel& iron = Model("wp-tiejian");
-    sword.someThingNew = true;
-    iron.someThingNew = true;
+    sword.SetSomethingNew(true);
+    iron.SetSomethingNew(true);
     view->Icons(0)[1]->button->onClick.Invoke();
     EXPECT_EQ(view->Selected(), &iron);
-    EXPECT_FALSE(sword.someThingNew);
-    EXPECT_FALSE(iron.someThingNew);
+    EXPECT_FALSE(sword.SomethingNew());
+    EXPECT_FALSE(iron.SomethingNew());
     EXPECT_FALSE(view->Icons(0)[1]->isRedOn());
     EXPECT_EQ(Shown(view->itemLevelName), "Locked");
 }
@@ -275,7 +275,7 @@ TEST_F(EquipPageTest, ButtonsOpenTheirWindowsAndTheDetailsFollowTheirClose) {
     }
     view->SetWindowOpeners(RecordingOpeners());
     EXPECT_TRUE(view->rebuildButton->button->interactable());
-    m.someThingNew = true;
+    m.SetSomethingNew(true);
     Frames(1);
     EXPECT_TRUE(view->rebuildButton->redPointShown());
     const std::string shownName = Shown(view->itemName);
@@ -291,13 +291,13 @@ TEST_F(EquipPageTest, ButtonsOpenTheirWindowsAndTheDetailsFollowTheirClose) {
                           {view->connectButton.Get(), "link", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
-        m.someThingNew = true;
+        m.SetSomethingNew(true);
         opened.clear();
         c.button->button->onClick.Invoke();
         EXPECT_EQ(opened,
                   (std::vector<std::string>{std::string(c.window) + " wp-zhihu " + shownName}));
-        EXPECT_EQ(m.someThingNew, !c.clearsMark);
-        m.someThingNew = false;
+        EXPECT_EQ(m.SomethingNew(), !c.clearsMark);
+        m.SetSomethingNew(false);
         // The window changes the item; its close shows the change.
         m.LvUp();
         Frames(1);
@@ -419,7 +419,7 @@ TEST_F(EquipPageTest, PageRenders) {
     view->SetWindowOpeners(RecordingOpeners());
     ASSERT_TRUE(Model("wp-zhihu").Upgrade());
     PassTrusted(30);
-    Model("wp-tiejian").someThingNew = true;
+    Model("wp-tiejian").SetSomethingNew(true);
     view->RefreshDetail();  // as the upgrade window's close does
     Frames(2);
     ASSERT_TRUE(engine::testing::SaveSheet(renderer, "village_equip_weapon.png"));

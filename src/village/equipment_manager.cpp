@@ -14,6 +14,9 @@ struct State {
     std::vector<std::unique_ptr<EquipItemModel>> owned;
     EquipmentManager::ModelList all, weapons, armours, accessories;
     engine::ConnectionBag adListeners;
+    // Moved by the models' new marks and running upgrades (and by building them).
+    std::uint64_t markChanges = 0;
+    NewMarkCache<EquipItemModel> newWeapons, newArmours, newAccessories;
 };
 State& S() {
     static State s;
@@ -33,8 +36,10 @@ void Build() {
         if (!IsEquipmentKind(row.ITEMTYPE())) continue;
         s.owned.push_back(std::make_unique<EquipItemModel>(row.Key()));
     }
+    ++s.markChanges;
     for (auto& m : s.owned) {
         EquipItemModel* model = m.get();
+        model->NotifyChangesTo(&s.markChanges);
         s.all.push_back(model);
         switch (model->ItemType()) {
             case ItemType::Weapon:
@@ -69,12 +74,6 @@ bool AnyUpgrading(const EquipmentManager::ModelList& models) {
     return std::any_of(models.begin(), models.end(), [](auto* m) { return m->IsUpgrading(); });
 }
 
-bool AnySomethingNew(const EquipmentManager::ModelList& models) {
-    bool any = false;
-    // Every model is asked: the question may end finished upgrades.
-    for (auto* m : models) any = m->CheckSomethingNew() || any;
-    return any;
-}
 }  // namespace
 
 EquipmentManager& EquipmentManager::Instance() {
@@ -203,13 +202,16 @@ bool EquipmentManager::HasUpdateAccess() {
     return AnyUpgrading(AccessoryModels());
 }
 bool EquipmentManager::HasWeaponSomethingNew() {
-    return AnySomethingNew(WeaponModels());
+    const ModelList& models = WeaponModels();
+    return S().newWeapons.Any(models, S().markChanges);
 }
 bool EquipmentManager::HasArmorSomethingNew() {
-    return AnySomethingNew(ArmorModels());
+    const ModelList& models = ArmorModels();
+    return S().newArmours.Any(models, S().markChanges);
 }
 bool EquipmentManager::HasAccessorySomethingNew() {
-    return AnySomethingNew(AccessoryModels());
+    const ModelList& models = AccessoryModels();
+    return S().newAccessories.Any(models, S().markChanges);
 }
 
 bool EquipmentManager::IsSomethingNewAnyCanUpgrade() {
@@ -217,7 +219,7 @@ bool EquipmentManager::IsSomethingNewAnyCanUpgrade() {
     for (const ModelList* list : {&WeaponModels(), &ArmorModels(), &AccessoryModels()}) {
         for (auto* m : *list) {
             if (m->Lv() == 0 && CanUpgrade(*m)) {
-                m->someThingNew = true;
+                m->SetSomethingNew(true);
                 any = true;
             }
         }

@@ -96,13 +96,49 @@ TEST_F(EquipmentManagerTest, UnmadeAffordableItemsAreMarkedNew) {
     Model("am-a").LvUp();
     hero.gold = 1'000'000;
     EXPECT_TRUE(EquipmentManager::IsSomethingNewAnyCanUpgrade());
-    EXPECT_TRUE(Model("wp-a").someThingNew);
-    EXPECT_TRUE(Model("am-b").someThingNew);
-    EXPECT_TRUE(Model("as-a").someThingNew);
-    EXPECT_FALSE(Model("am-a").someThingNew);  // already made
+    EXPECT_TRUE(Model("wp-a").SomethingNew());
+    EXPECT_TRUE(Model("am-b").SomethingNew());
+    EXPECT_TRUE(Model("as-a").SomethingNew());
+    EXPECT_FALSE(Model("am-a").SomethingNew());  // already made
     hero.gold = 0;
-    for (auto* m : EquipmentManager::Models()) m->someThingNew = false;
+    for (auto* m : EquipmentManager::Models()) m->SetSomethingNew(false);
     EXPECT_FALSE(EquipmentManager::IsSomethingNewAnyCanUpgrade());
+}
+
+TEST_F(EquipmentManagerTest, TheNewMarkQuestionsFollowEveryChangeBetweenTheirAnswers) {
+    // The manager keeps its answers until a model changes; each step is asked twice, so a kept
+    // answer that missed a change shows.
+    struct Answers {
+        bool weapon, armor, accessory;
+        bool operator==(const Answers&) const = default;
+    };
+    const auto asked = [] {
+        const Answers first{EquipmentManager::HasWeaponSomethingNew(),
+                            EquipmentManager::HasArmorSomethingNew(),
+                            EquipmentManager::HasAccessorySomethingNew()};
+        const Answers again{EquipmentManager::HasWeaponSomethingNew(),
+                            EquipmentManager::HasArmorSomethingNew(),
+                            EquipmentManager::HasAccessorySomethingNew()};
+        EXPECT_TRUE(first == again);
+        return first;
+    };
+    EXPECT_TRUE(asked() == (Answers{false, false, false}));
+    Model("am-b").SetSomethingNew(true);
+    EXPECT_TRUE(asked() == (Answers{false, true, false}));
+    Model("am-b").SetSomethingNew(false);
+    EXPECT_TRUE(asked() == (Answers{false, false, false}));
+    hero.gold = 1'000'000;
+    EXPECT_TRUE(EquipmentManager::IsSomethingNewAnyCanUpgrade());  // marks the unmade ones
+    EXPECT_TRUE(asked() == (Answers{true, true, true}));
+    for (auto* m : EquipmentManager::Models()) m->SetSomethingNew(false);
+    EXPECT_TRUE(asked() == (Answers{false, false, false}));
+    auto& w = Model("wp-a");
+    ASSERT_TRUE(w.Upgrade());
+    EXPECT_TRUE(asked() == (Answers{false, false, false}));
+    PassTrusted(w.UgTimeAfterTalent());  // the upgrade ends at the question, nothing else reads it
+    EXPECT_TRUE(asked() == (Answers{true, false, false}));
+    EXPECT_EQ(w.Lv(), 1);
+    EXPECT_FALSE(w.IsUpgrading());
 }
 
 TEST_F(EquipmentManagerTest, LevelsAndCountsByKind) {

@@ -27,6 +27,9 @@ struct ManagerState {
     std::vector<std::unique_ptr<ScrollModel>> owned;
     ScrollManager::ModelList all;
     engine::ScopedConnection clearListener;
+    // Moved by the models' new marks and running readings (and by building them).
+    std::uint64_t markChanges = 0;
+    NewMarkCache<ScrollModel> newScrolls;
 };
 ManagerState& M() {
     static ManagerState s;
@@ -56,7 +59,7 @@ ScrollModel::ScrollModel(const std::string& k) : key(k) {
     if (ShopSaveStore::HasShopItemKey(key)) {
         LoadStored();
     } else {
-        isUpgrading = false;
+        SetUpgrading(false);
         isFinished = false;
         beginTime = engine::DateTime::MaxValue;
         Save();
@@ -85,7 +88,7 @@ ScrollModel::ScrollModel(const std::string& k) : key(k) {
     preStage_ = row_->PreStage();
     scroll_ = row_->Scroll();
     UpdateLocalizeData();
-    someThingNew = false;
+    SetSomethingNew(false);
 }
 
 void ScrollModel::LoadStored() {
@@ -93,19 +96,20 @@ void ScrollModel::LoadStored() {
                              ScrollRecord::kSaveType);
     if (!rec.Usable()) {
         rec.WarnDropped("[Scroll]", "not a scroll record; the scroll starts unread");
-        isUpgrading = isFinished = false;
+        isFinished = false;
+        SetUpgrading(false);
         beginTime = engine::DateTime::MaxValue;
         Save();
         return;
     }
     isFinished = rec.Get<bool>("isFinished", false);
-    isUpgrading = rec.Get<bool>("isUpgrading", false);
+    SetUpgrading(rec.Get<bool>("isUpgrading", false));
     beginTime = rec.Get<engine::DateTime>("beginTime", engine::DateTime::MaxValue);
-    if (isFinished && isUpgrading) {
+    if (isFinished && IsUpgrading()) {
         rec.Note("read and reading at once: taken as read");
-        isUpgrading = false;
+        SetUpgrading(false);
     }
-    if (isUpgrading && beginTime == engine::DateTime::MaxValue) {
+    if (IsUpgrading() && beginTime == engine::DateTime::MaxValue) {
         beginTime = TrustedClock::Synced() ? TrustedClock::UtcNow() : engine::DateTime::MinValue;
         rec.Note("beginTime of the running reading restored");
     }
@@ -160,26 +164,26 @@ std::string ScrollModel::UnlockInfo() const {
 }
 
 bool ScrollModel::StartInterpret() {
-    if (!row_ || isUpgrading || isFinished || IsLock() || !TrustedClock::Synced()) return false;
+    if (!row_ || IsUpgrading() || isFinished || IsLock() || !TrustedClock::Synced()) return false;
     const std::int32_t price = UgGoldAfterTalent();
     if (VillageLinks::Gold() < price) return false;
     beginTime = TrustedClock::UtcNow();
-    isUpgrading = true;
+    SetUpgrading(true);
     VillageLinks::ReduceGold(price);
     Save();
     return true;
 }
 
 std::int32_t ScrollModel::RemainTime() {
-    if (!isUpgrading || isFinished) return -1;
+    if (!IsUpgrading() || isFinished) return -1;
     const bool synced = TrustedClock::Synced();
     bool due = false;
     const std::int32_t left = Remaining(synced ? ElapsedSeconds() : 0, due);
     if (due && synced) {
-        isUpgrading = false;
+        SetUpgrading(false);
         isFinished = true;
         OnUpgradeFinish(key, scroll_);
-        someThingNew = true;
+        SetSomethingNew(true);
         Save();
     }
     return left;
@@ -187,18 +191,18 @@ std::int32_t ScrollModel::RemainTime() {
 
 bool ScrollModel::CheckFinished() {
     if (isFinished) return true;
-    if (!TrustedClock::Synced() || !isUpgrading) return false;
+    if (!TrustedClock::Synced() || !IsUpgrading()) return false;
     RemainTime();
     return isFinished;
 }
 
 bool ScrollModel::CheckSomethingNew() {
-    if (isUpgrading) CheckFinished();
-    return someThingNew;
+    if (IsUpgrading()) CheckFinished();
+    return SomethingNew();
 }
 
 ScrollRecord ScrollModel::ToRecord() const {
-    return ScrollRecord{isFinished, isUpgrading, beginTime, someThingNew};
+    return ScrollRecord{isFinished, IsUpgrading(), beginTime, SomethingNew()};
 }
 
 void ScrollModel::Save() const {
@@ -212,12 +216,14 @@ const ScrollManager::ModelList& ScrollManager::Models() {
         for (const auto& row : TableRegistry::Current().ItemDataArray()) {
             if (row.ITEMTYPE() != ItemType::Scroll) continue;
             s.owned.push_back(std::make_unique<ScrollModel>(row.Key()));
+            s.owned.back()->NotifyChangesTo(&s.markChanges);
             s.all.push_back(s.owned.back().get());
         }
+        ++s.markChanges;
         s.clearListener = VillageLinks::OnNewClearStage.Connect([](const std::string& stage) {
             for (auto* m : M().all) {
                 if (m->PreStage() == stage) {
-                    m->someThingNew = true;
+                    m->SetSomethingNew(true);
                     return;
                 }
             }
@@ -240,9 +246,8 @@ std::int32_t ScrollManager::GetUnlockedCount() {
 }
 
 bool ScrollManager::HasSomethingNew() {
-    bool any = false;
-    for (auto* m : Models()) any = m->CheckSomethingNew() || any;
-    return any;
+    const ModelList& models = Models();
+    return M().newScrolls.Any(models, M().markChanges);
 }
 
 std::set<std::string> ScrollManager::LockedScrollSkills() {

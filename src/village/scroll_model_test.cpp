@@ -106,7 +106,7 @@ TEST_F(ScrollTest, AReadingEndsOnceAndFreesTheSkill) {
     EXPECT_EQ(finished,
               (std::vector<std::pair<std::string, std::string>>{{"sc-fire", "fireball"}}));
     EXPECT_EQ(ScrollManager::LockedScrollSkills(), std::set<std::string>{"icebolt"});
-    EXPECT_TRUE(s.someThingNew);
+    EXPECT_TRUE(s.SomethingNew());
     EXPECT_EQ(s.RemainTime(), -1);
     EXPECT_EQ(finished.size(), 1u);
     EXPECT_FALSE(s.StartInterpret());  // no second reading
@@ -140,9 +140,36 @@ TEST_F(ScrollTest, AFirstClearMarksTheFirstScrollOfThatStage) {
     Publish();
     ScrollManager::Models();
     VillageLinks::OnNewClearStage("Forest_3");
-    EXPECT_TRUE(Scroll("sc-ice").someThingNew);
-    EXPECT_FALSE(Scroll("sc-fire").someThingNew);
+    EXPECT_TRUE(Scroll("sc-ice").SomethingNew());
+    EXPECT_FALSE(Scroll("sc-fire").SomethingNew());
     EXPECT_TRUE(ScrollManager::HasSomethingNew());
+}
+
+TEST_F(ScrollTest, TheNewMarkQuestionFollowsEveryChangeBetweenItsAnswers) {
+    // The manager keeps its answer until a model changes; each step is asked twice, so a kept
+    // answer that missed a change shows.
+    OpenAllStages();
+    Publish();
+    hero.gold = 1000;
+    const auto asked = [] {
+        const bool first = ScrollManager::HasSomethingNew();
+        EXPECT_EQ(ScrollManager::HasSomethingNew(), first);
+        return first;
+    };
+    EXPECT_FALSE(asked());
+    VillageLinks::OnNewClearStage("Forest_3");
+    EXPECT_TRUE(asked());
+    Scroll("sc-ice").SetSomethingNew(false);  // looked at on the page
+    EXPECT_FALSE(asked());
+    ASSERT_TRUE(Scroll("sc-fire").StartInterpret());
+    EXPECT_FALSE(asked());
+    PassTrusted(599);
+    EXPECT_FALSE(asked());
+    PassTrusted(1);  // the reading ends at the question itself, nothing else reads it
+    EXPECT_TRUE(asked());
+    EXPECT_TRUE(Scroll("sc-fire").IsFinished());
+    Scroll("sc-fire").SetSomethingNew(false);
+    EXPECT_FALSE(asked());
 }
 
 TEST_F(ScrollTest, AnUnreadableReadingTimeIsTenSecondsReportedOncePerRun) {
@@ -244,7 +271,7 @@ TEST_F(ScrollTest, AReadingFinishedWhileTheGameWasClosedFreesItsSkillAtTheNextSt
     Restart(500);  // the reading ends while the game is closed
     EXPECT_EQ(ScrollManager::LockedScrollSkills(), std::set<std::string>{"icebolt"});
     EXPECT_TRUE(Scroll("sc-fire").IsFinished());
-    EXPECT_TRUE(Scroll("sc-fire").someThingNew);
+    EXPECT_TRUE(Scroll("sc-fire").SomethingNew());
     EXPECT_EQ(hero.gold, 0);  // paid once, before the restarts
 }
 

@@ -56,11 +56,11 @@ void VillageScrollUiView::Update() {
 
 void VillageScrollUiView::SelectItem(ScrollModel& model) {
     if (!selected_ || model.Key() != selected_->Key()) {
-        if (selected_) selected_->someThingNew = false;
+        if (selected_) selected_->SetSomethingNew(false);
         selected_ = &model;
         RefreshDetail();
     }
-    model.someThingNew = false;
+    model.SetSomethingNew(false);
 }
 
 void VillageScrollUiView::RefreshDetail() {
@@ -104,7 +104,7 @@ void VillageScrollUiView::OnRead() {
     if (!selected_) return;
     // The model refuses a locked, read or reading scroll and short gold, spending nothing.
     (void)selected_->StartInterpret();
-    selected_->someThingNew = false;
+    selected_->SetSomethingNew(false);
     RefreshBalance();
 }
 

@@ -113,11 +113,11 @@ TEST_F(ScrollPageTest, AReadPaysOnceAndARefusedOneSpendsNothing) {
     EXPECT_FALSE(Scroll("sc-ball1").IsUpgrading());
 
     view->SelectItem(Scroll("sc-mee2"));
-    Scroll("sc-mee2").someThingNew = true;
+    Scroll("sc-mee2").SetSomethingNew(true);
     view->interpretedButton->onClick.Invoke();
     EXPECT_EQ(hero->Gold(), 4000);
     EXPECT_TRUE(Scroll("sc-mee2").IsUpgrading());
-    EXPECT_FALSE(Scroll("sc-mee2").someThingNew);
+    EXPECT_FALSE(Scroll("sc-mee2").SomethingNew());
     // A second press while it reads spends nothing more.
     view->interpretedButton->onClick.Invoke();
     EXPECT_EQ(hero->Gold(), 4000);

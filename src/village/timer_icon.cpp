@@ -22,7 +22,7 @@ void TimerIconUiView::Init(TimerItemModel& model, bool isScroll) {
     icon->SetSprite(model.IconPath());
     SetStatus(model.IsLock(), model.IsFirst(), model.IsUpgrading());
     SetEquip(model.IsEquip());
-    SetRedPoint(model.someThingNew);
+    SetRedPoint(model.SomethingNew());
     lvUp_.Disconnect();
     if (isScroll) {
         Show(upgradingHint, false);
@@ -88,7 +88,7 @@ void TimerIconUiView::Update() {
     }
     SetStatus(model_->IsLock(), model_->IsFirst(), model_->IsUpgrading());
     SetEquip(model_->IsEquip());
-    if (model_->someThingNew) {
+    if (model_->SomethingNew()) {
         SetRedPoint(true);
     } else {
         auto* item = isScroll_ ? nullptr : dynamic_cast<EquipItemModel*>(model_);

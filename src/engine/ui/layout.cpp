@@ -94,7 +94,24 @@ void HorizontalOrVerticalLayoutGroup::ChildSizes(RectTransform* child, int axis,
     if (expand) flex = std::max(flex, 1.0f);
 }
 
+void HorizontalOrVerticalLayoutGroup::KeepSums(bool on) {
+    keepSums_ = on;
+    sums_ = {};
+}
+
 float HorizontalOrVerticalLayoutGroup::Total(int axis, Kind kind) const {
+    if (!keepSums_) return Sum(axis, kind);
+    const std::uint64_t shape = detail::ShapeVersion(), structure = detail::StructureVersion();
+    KeptSum& sum = sums_[static_cast<std::size_t>(axis * 3 + static_cast<int>(kind))];
+    if (sum.kept && sum.shape == shape && sum.structure == structure) return sum.value;
+    const float total = Sum(axis, kind);
+    // Kept only when nothing changed while it was summed.
+    if (shape == detail::ShapeVersion() && structure == detail::StructureVersion())
+        sum = {true, shape, structure, total};
+    return total;
+}
+
+float HorizontalOrVerticalLayoutGroup::Sum(int axis, Kind kind) const {
     const bool along = (axis == 1) == vertical_;
     auto children = Children();
     float total = 0;

@@ -3,6 +3,9 @@
 // horizontal layout groups place and size their children from them; a content size fitter
 // sizes an object to its preferred size (scroll view contents). The layout pass runs
 // top-down before every raycast and draw (and on Canvas::ForceUpdateCanvases).
+#include <array>
+#include <cstdint>
+
 #include "engine/core/component.h"
 #include "engine/ui/rect_transform.h"
 
@@ -78,6 +81,13 @@ class HorizontalOrVerticalLayoutGroup : public Component, public ILayoutElement 
     // Places and sizes the children now.
     void SetLayout();
 
+    // While on (the layout pass turns it on for its groups), the group keeps each of its sums
+    // until a rect changes shape or the tree changes: a group's size is asked for by every
+    // group above it, and summing its children afresh each time costs a power of the nesting
+    // depth. Off, every question is answered afresh (code between passes may change what the
+    // sums read); turning it on forgets the sums kept before.
+    void KeepSums(bool on);
+
     float minWidth() const override { return Total(0, Kind::Min); }
     float minHeight() const override { return Total(1, Kind::Min); }
     float preferredWidth() const override { return Total(0, Kind::Preferred); }
@@ -91,11 +101,20 @@ class HorizontalOrVerticalLayoutGroup : public Component, public ILayoutElement 
   private:
     enum class Kind { Min, Preferred, Flexible };
     std::vector<RectTransform*> Children() const;
-    float Total(int axis, Kind kind) const;
+    float Total(int axis, Kind kind) const;  // Sum, kept within a layout pass
+    float Sum(int axis, Kind kind) const;
     void ChildSizes(RectTransform* child, int axis, float& min, float& pref, float& flex) const;
     void LayoutAlong(int axis);
     void LayoutAcross(int axis);
     bool vertical_;
+    // The sums by axis and kind, with the versions they were made at.
+    struct KeptSum {
+        bool kept = false;
+        std::uint64_t shape = 0, structure = 0;
+        float value = 0;
+    };
+    bool keepSums_ = false;
+    mutable std::array<KeptSum, 6> sums_{};
 };
 
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {

@@ -219,6 +219,22 @@ void RunPlan() {
     }
 }
 
+// The plan's groups keep their sums for one pass (HorizontalOrVerticalLayoutGroup::KeepSums).
+class KeptSums {
+  public:
+    explicit KeptSums(const std::vector<LayoutStep>& plan) : plan_(plan) { Keep(true); }
+    ~KeptSums() { Keep(false); }
+    KeptSums(const KeptSums&) = delete;
+    KeptSums& operator=(const KeptSums&) = delete;
+
+  private:
+    void Keep(bool on) const {
+        for (const LayoutStep& s : plan_)
+            if (s.group) s.group->KeepSums(on);
+    }
+    const std::vector<LayoutStep>& plan_;
+};
+
 void LayoutPass(bool force) {
     const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
     const auto& roots = RootCanvases();
@@ -239,8 +255,11 @@ void LayoutPass(bool force) {
         c.laidContent == c.contentVersion && c.laidParameters == parameters)
         return;
     // Twice: a text's preferred height needs the width its group gave it first.
-    RunPlan();
-    RunPlan();
+    {
+        const KeptSums kept(C().plan);
+        RunPlan();
+        RunPlan();
+    }
     c.laidStructure = UiVersion();
     c.laidShapes = UiShapeVersion();
     c.laidContent = c.contentVersion;
