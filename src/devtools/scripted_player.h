@@ -200,7 +200,8 @@ class ScriptedPlayer {
     bool LinkSpirits();
     bool StrengthenSpirits();
     bool DrawSpirits();
-    // The village page on the shop tab of that kind (ItemType order); false once it shows.
+    // Taps toward the village page's shop tab of that kind (ItemType order): false once it
+    // shows, or when the player cannot reach it yet (then `triedAt` is now).
     bool ShowShopTab(int kind, double& triedAt);
     double equipTriedAt_ = -1e9, scrollsTriedAt_ = -1e9, linksTriedAt_ = -1e9,
            spiritsTriedAt_ = -1e9, drawsTriedAt_ = -1e9;
