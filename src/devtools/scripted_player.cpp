@@ -291,11 +291,13 @@ bool ScriptedPlayer::Act() {
     if (PressBoss()) return true;
     if (RebirthWhenSlowed()) return true;
     if (style_ >= PlayStyle::Active && ClaimInWindow()) return true;
+    if (style_ >= PlayStyle::Spender && PayInOpenWindow()) return true;
     if (CloseWindows()) return true;
     if (GoToNextStage()) return true;
     if (LearnSkills()) return true;
     if (LearnTalents()) return true;
     if (style_ >= PlayStyle::Active && (TakeClaims() || TapMonsters())) return true;
+    if (style_ >= PlayStyle::Spender && Spend()) return true;
     return BackToBattle();
 }
 

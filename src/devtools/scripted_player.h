@@ -35,6 +35,11 @@ class BattlePageUiController;
 class CheatsPanelUiController;
 enum class OfferTab;
 class QuestLabel;
+class ShopManager;
+class SpiritPageUiView;
+class SpiritsGacha;
+class VillageEquipUiView;
+class VillageScrollUiView;
 class StatusManager;
 class StoryPanelUiController;
 class TitlePageUiController;
@@ -219,9 +224,40 @@ class ScriptedPlayer {
            shopTriedAt_ = -1e9, gachaTriedAt_ = -1e9;
     Found<QuestLabel> quest_;
     Found<TopBarUiController> topBar_;
+
+    // ---- Spender style ----
+    // Each shop page is looked at this often (play time) while it has something to buy; a
+    // look ends when the page offers nothing more the player can pay.
+    static constexpr double kSpendLookSeconds = 120;
+    // A paying window the player opened is answered within this long, else left to close.
+    static constexpr double kPayWindowSeconds = 5;
+    // The village's spending, one tap an action: equipment, scrolls, spirit links, spirits,
+    // draws.
+    bool Spend();
+    // Pays in the window a spending tap opened (before CloseWindows would close it).
+    bool PayInOpenWindow();
+    bool UpgradeEquipment();
+    bool ReadScrolls();
+    bool LinkSpirits();
+    bool StrengthenSpirits();
+    bool DrawSpirits();
+    // Taps toward the village page's shop tab of that kind (ItemType order): false once it
+    // shows, or when the player cannot reach it yet (then `triedAt` is now).
+    bool ShowShopTab(int kind, double& triedAt);
+    double equipTriedAt_ = -1e9, scrollsTriedAt_ = -1e9, linksTriedAt_ = -1e9,
+           spiritsTriedAt_ = -1e9, drawsTriedAt_ = -1e9;
+    double payingUntil_ = -1e9;
+    // The equipment tabs shown in this look, by kind: their icons end the upgrades that are
+    // due, which the player then sees.
+    unsigned equipLooked_ = 0;
+    Found<ShopManager> shop_;
+    Found<VillageEquipUiView> equipPage_;
+    Found<VillageScrollUiView> scrollPage_;
+    Found<SpiritPageUiView> spiritPage_;
+    Found<SpiritsGacha> gacha_;
 };
 
-// Here for every file of the player's behaviours.
+// In the header: every file of the player's styles looks for its pages.
 template <typename T>
 T* ScriptedPlayer::Find(Found<T>& found, double every) {
     if (!found.ref && counts_.playSeconds - found.searchedAt >= every) {

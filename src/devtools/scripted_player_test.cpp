@@ -4,14 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "battle/base_stage.h"
 #include "battle/hero.h"
+#include "battle/hero_events.h"
 #include "battle/rebirth.h"
 #include "battle/testing/pages_fixture.h"
+#include "devtools/cheat_commands.h"
 #include "devtools/scripted_player.h"
 #include "economy/ad_sprite.h"
 #include "economy/ads_manager.h"
@@ -27,6 +30,9 @@
 #include "progression/lucky_spin.h"
 #include "progression/quest.h"
 #include "skills/tap_attack.h"
+#include "village/equipment_manager.h"
+#include "village/scroll_model.h"
+#include "village/spirits_controller.h"
 #include "village/spirits_gacha.h"
 
 namespace ashvale {
@@ -55,6 +61,7 @@ std::ostream& operator<<(std::ostream& os, const Holdings& h) {
 
 class ScriptedPlayerTest : public testing::PagesFixture {
   protected:
+    // A fixture for another style names it.
     explicit ScriptedPlayerTest(PlayStyle style = PlayStyle::Idle) : player(style) {}
 
     // The longest stretch without a new stage that still counts as progress, and the most
@@ -229,6 +236,74 @@ TEST_F(OffersStyleTest, TakesTheAdsOfTheShopTheDrawsAndTheFlyingBox) {
               << SpiritsGachaController::TodayGet() << ", crystal " << crystal << " -> "
               << Hero::Instance->Crystal() << " at " << player.counts().playSeconds << " s\n";
     ExpectRestartKeepsHoldings("the ads");
+}
+
+class SpenderPlayerTest : public ScriptedPlayerTest {
+  protected:
+    SpenderPlayerTest() : ScriptedPlayerTest(PlayStyle::Spender) {}
+
+    // What the spending bought: the worn items' levels (by kind) and the scrolls read or
+    // being read.
+    struct Bought {
+        std::array<std::int32_t, 3> worn{};
+        std::int32_t scrolls = 0;
+        static Bought Now() {
+            Bought b;
+            for (ItemType kind : {ItemType::Weapon, ItemType::Armor, ItemType::Accessory})
+                if (const EquipItemModel* m = EquipmentManager::EquipedModel(kind))
+                    b.worn[static_cast<std::size_t>(kind)] = m->Lv();
+            for (const ScrollModel* m : ScrollManager::Models())
+                b.scrolls += m->IsFinished() || m->IsUpgrading();
+            return b;
+        }
+        bool operator==(const Bought&) const = default;
+    };
+    static std::int32_t TopSpiritLevel() {
+        std::int32_t top = 0;
+        for (const auto& s : SpiritsController::models()) top = std::max(top, s->Lv());
+        return top;
+    }
+    void PlayFor(double seconds, const std::string& what) {
+        const double end = player.counts().playSeconds + seconds;
+        PlayUntil([&] { return player.counts().playSeconds >= end; }, seconds + 60, what);
+    }
+};
+
+TEST_F(SpenderPlayerTest, TheSpenderStyleBuysItemsScrollsSpiritsAndDrawsAsTheBalanceAllows) {
+    // The first minutes: the gold goes into the three kinds of equipment, worn, and scrolls.
+    Launch();
+    std::int64_t goldSpent = 0;
+    engine::Connection gold =
+        HeroEvents::OnGoldReduce.Connect([&](std::int32_t n) { goldSpent += n; });
+    ASSERT_NO_FATAL_FAILURE(PlayFor(15 * 60, "the first minutes"));
+    const Bought bought = Bought::Now();
+    std::cout << "[player] spender: worn levels " << bought.worn[0] << "/" << bought.worn[1] << "/"
+              << bought.worn[2] << ", scrolls " << bought.scrolls << ", gold spent " << goldSpent
+              << "\n";
+    for (std::int32_t level : bought.worn) EXPECT_GE(level, 2) << "an item kind was not levelled";
+    EXPECT_GE(bought.scrolls, 1);
+    EXPECT_GT(goldSpent, 0);
+    ExpectRestartKeepsHoldings("the equipment and scrolls were bought");
+    EXPECT_EQ(Bought::Now(), bought) << "a restart lost or repeated a purchase";
+
+    // With crystals and spirits to spend (and the spirit tab open, which a spirit won in an
+    // exception stage opens later), the worn weapon gets a spirit, the strongest spirit eats
+    // others and new ones are drawn.
+    ASSERT_TRUE(CheatCommands::Run("skipTutorial"));
+    ASSERT_TRUE(CheatCommands::Run("addSpirit12"));
+    ASSERT_TRUE(CheatCommands::Run("addCrystalX1"));
+    const std::int32_t crystals = Hero::Instance->Crystal(), topLevel = TopSpiritLevel();
+    int draws = 0;
+    engine::Connection drawn = SpiritsGachaController::OnGachaFinish.Connect([&] { ++draws; });
+    ASSERT_NO_FATAL_FAILURE(PlayFor(8 * 60, "the spirits"));
+    std::cout << "[player] spender: top spirit level " << TopSpiritLevel() << ", " << draws
+              << " draws, crystals " << crystals << " -> " << Hero::Instance->Crystal() << "\n";
+    EXPECT_GT(TopSpiritLevel(), topLevel) << "no spirit was strengthened";
+    EXPECT_FALSE(EquipmentManager::EquipedWeapon()->SpiritKey().empty()) << "no spirit was linked";
+    EXPECT_GT(draws, 0) << "no spirit was drawn";
+    EXPECT_LT(Hero::Instance->Crystal(), crystals);
+    ExpectRestartKeepsHoldings("the spirits were bought");
+    std::cout << std::flush;
 }
 
 }  // namespace
