@@ -8,6 +8,7 @@
 
 #include <array>
 
+#include "offline_start.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
@@ -47,15 +48,7 @@ void Frames(int n) {
 bool StartPastTheTutorial(SdlRenderer& renderer, ConnectionBag& connections,
                           InstalledFeatures& features) {
     StaticState::ResetAll();
-    AssetPaths::SetRoot(Paths::AssetsDir().string());
-    SaveManager::ConfigureFromSettings();
-    TimeSync::SetOfflineMode(true);
-    auto tables = ConfigLoader::Load(Paths::AssetsDir() / "config");
-    TableRegistry::Publish(tables);
-    LocalizationManager::UseConfiguration(tables);
-    LocalizationManager::UseLanguageStore(std::make_shared<SaveLanguageStore>());
-    SaveManager::DataCheck();
-    (void)SaveManager::data();
+    bench::StartOfflineGame();
     UiSystem::Install();
     Graphics::SetRenderer(&renderer);
     Graphics::SetDrawing(false);  // only the last frames before the opening are drawn

@@ -8,6 +8,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "offline_start.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
@@ -36,16 +37,8 @@ using namespace ashvale::engine;
 constexpr double kStep = 1.0 / 60;
 
 int Make() {
-    AssetPaths::SetRoot(Paths::AssetsDir().string());
     (void)Settings::Load();
-    SaveManager::ConfigureFromSettings();
-    TimeSync::SetOfflineMode(true);
-    auto tables = ConfigLoader::Load(Paths::AssetsDir() / "config");
-    TableRegistry::Publish(tables);
-    LocalizationManager::UseConfiguration(tables);
-    LocalizationManager::UseLanguageStore(std::make_shared<SaveLanguageStore>());
-    SaveManager::DataCheck();
-    (void)SaveManager::data();
+    bench::StartOfflineGame();
     ConnectionBag connections;
     connections += StoryPanelUiController::OnShown.Connect(
         [](StoryPanelUiController* panel) { panel->Close(); });

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "battle/hero.h"
+#include "offline_start.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
@@ -31,15 +32,7 @@ using namespace ashvale::engine;
 void ColdStart(const std::filesystem::path& data) {
     StaticState::ResetAll();
     Paths::SetDataDir(data);
-    AssetPaths::SetRoot(Paths::AssetsDir().string());
-    SaveManager::ConfigureFromSettings();
-    TimeSync::SetOfflineMode(true);
-    auto tables = ConfigLoader::Load(Paths::AssetsDir() / "config");
-    TableRegistry::Publish(tables);
-    LocalizationManager::UseConfiguration(tables);
-    LocalizationManager::UseLanguageStore(std::make_shared<SaveLanguageStore>());
-    SaveManager::DataCheck();
-    (void)SaveManager::data();
+    bench::StartOfflineGame();
     const InstalledFeatures features(GameFeatures());  // the program's composition
     (void)SceneManager::LoadSceneAsync(Scenes::kFirstScene);
     constexpr double step = 1.0 / 60;

@@ -33,6 +33,8 @@ class GameObject;
 }
 class BattlePageUiController;
 class CheatsPanelUiController;
+class EquipItemModel;
+class PayButtonUiView;
 enum class OfferTab;
 class QuestLabel;
 class ShopManager;
@@ -244,6 +246,10 @@ class ScriptedPlayer {
     // Taps toward the village page's shop tab of that kind (ItemType order): false once it
     // shows, or when the player cannot reach it yet (then `triedAt` is now).
     bool ShowShopTab(int kind, double& triedAt);
+    // On the equipment page: taps the item's icon; taps a pay button that can pay now (its
+    // window is answered by PayInOpenWindow).
+    bool TapEquipIcon(VillageEquipUiView& page, const EquipItemModel& item);
+    bool TapToPay(PayButtonUiView* pay);
     double equipTriedAt_ = -1e9, scrollsTriedAt_ = -1e9, linksTriedAt_ = -1e9,
            spiritsTriedAt_ = -1e9, drawsTriedAt_ = -1e9;
     double payingUntil_ = -1e9;

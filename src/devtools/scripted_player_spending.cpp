@@ -207,23 +207,30 @@ bool ScriptedPlayer::UpgradeEquipment() {
     VillageEquipUiView* page = Find(equipPage_);
     if (!ShopTabOn(shop_.ref.Get(), kind) || !Up(page)) return false;
     if (page->Selected() != item) {
-        for (const auto& icon : page->Icons(static_cast<std::size_t>(kind)))
-            if (icon && icon->model() == item && icon->button && TapOn(icon->button->gameObject()))
-                return true;
-        equipTriedAt_ = now;
-        return false;
-    }
-    if (wear) {
+        if (TapEquipIcon(*page, *item)) return true;
+    } else if (wear) {
         if (CanPress(page->equipButton) && TapOn(page->equipButton->gameObject())) return true;
-    } else if (PayButtonUiView* pay = page->upgradeButton.Get();
-               Up(pay) && CanPress(pay->button) &&
-               pay->status() == PayButtonUiView::PayButtonStatus::Available && !pay->Short() &&
-               TapOn(pay->button->gameObject())) {
-        payingUntil_ = now + kPayWindowSeconds;  // the upgrade window opens
-        return true;
+    } else if (TapToPay(page->upgradeButton.Get())) {
+        return true;  // the upgrade window opens
     }
     equipTriedAt_ = now;
     return false;
+}
+
+bool ScriptedPlayer::TapEquipIcon(VillageEquipUiView& page, const EquipItemModel& item) {
+    for (const auto& icon : page.Icons(static_cast<std::size_t>(item.ItemType())))
+        if (icon && icon->model() == &item && icon->button && TapOn(icon->button->gameObject()))
+            return true;
+    return false;
+}
+
+bool ScriptedPlayer::TapToPay(PayButtonUiView* pay) {
+    if (!Up(pay) || !CanPress(pay->button) ||
+        pay->status() != PayButtonUiView::PayButtonStatus::Available || pay->Short() ||
+        !TapOn(pay->button->gameObject()))
+        return false;
+    payingUntil_ = counts_.playSeconds + kPayWindowSeconds;
+    return true;
 }
 
 bool ScriptedPlayer::ReadScrolls() {
@@ -269,15 +276,9 @@ bool ScriptedPlayer::LinkSpirits() {
     VillageEquipUiView* page = Find(equipPage_);
     if (!ShopTabOn(shop_.ref.Get(), kind) || !Up(page)) return false;
     if (page->Selected() != item) {
-        for (const auto& icon : page->Icons(static_cast<std::size_t>(kind)))
-            if (icon && icon->model() == item && icon->button && TapOn(icon->button->gameObject()))
-                return true;
-    } else if (PayButtonUiView* pay = page->connectButton.Get();
-               Up(pay) && CanPress(pay->button) &&
-               pay->status() == PayButtonUiView::PayButtonStatus::Available && !pay->Short() &&
-               TapOn(pay->button->gameObject())) {
-        payingUntil_ = now + kPayWindowSeconds;  // the link window opens
-        return true;
+        if (TapEquipIcon(*page, *item)) return true;
+    } else if (TapToPay(page->connectButton.Get())) {
+        return true;  // the link window opens
     }
     linksTriedAt_ = now;
     return false;
