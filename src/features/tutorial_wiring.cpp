@@ -3,6 +3,9 @@
 // covers lie over, found in the built pages.
 #include "features/tutorial_wiring.h"
 
+#include <memory>
+#include <utility>
+
 #include "battle/base_stage.h"
 #include "battle/battle_page.h"
 #include "battle/hero.h"
@@ -41,12 +44,25 @@ GameObject* ObjectOf(const engine::Ref<T>& r) {
     return r ? r->gameObject() : nullptr;
 }
 
-ShopManager* Shop() {
-    return engine::FindObjectOfType<ShopManager>(true);
-}
-StatusManager* Status() {
-    return engine::FindObjectOfType<StatusManager>(true);
-}
+// A page's controller, found by a walk over the world and kept while it lives: a waiting step
+// asks for it every frame, and the walk visits every object.
+template <typename T>
+class Kept {
+  public:
+    T* Get() {
+        if (!ref_) ref_ = engine::Ref<T>(engine::FindObjectOfType<T>(true));
+        return ref_.Get();
+    }
+
+  private:
+    engine::Ref<T> ref_;
+};
+
+// The controllers the steps read, shared by the controls and the world of one tutorial.
+struct Pages {
+    Kept<ShopManager> shop;
+    Kept<StatusManager> status;
+};
 
 bool ActiveWindow(const engine::Component* c) {
     return c && c->gameObject()->activeInHierarchy();
@@ -54,12 +70,12 @@ bool ActiveWindow(const engine::Component* c) {
 
 // A lock set's control group. Null while its page is not built yet; no value for a name this
 // build does not know.
-Found SetRoot(const std::string& set) {
+Found SetRoot(Pages& pages, const std::string& set) {
     if (set == "grow") return Tab(BottomBar::Skill);
     if (set == "map") return Tab(BottomBar::Map);
     if (set == "shop") return Tab(BottomBar::Village);
     if (set == "scroll" || set == "spirit") {
-        ShopManager* shop = Shop();
+        ShopManager* shop = pages.shop.Get();
         if (!shop) return nullptr;
         return ObjectOf(shop->toggles[static_cast<std::size_t>(
             set == "scroll" ? ItemType::Scroll : ItemType::Spirit)]);
@@ -69,7 +85,7 @@ Found SetRoot(const std::string& set) {
     if (set == "click") return skills ? ObjectOf(skills->clickToggle) : nullptr;
     if (set == "buildPlan") return skills ? ObjectOf(skills->buildPlanButton) : nullptr;
     if (set == "reborn") {
-        StatusManager* status = Status();
+        StatusManager* status = pages.status.Get();
         return status ? ObjectOf(status->rebornWndBtn) : nullptr;
     }
     if (set == "equipConnect") {
@@ -86,7 +102,7 @@ Found SetRoot(const std::string& set) {
     return std::nullopt;
 }
 
-Found Target(TutorialTarget t) {
+Found Target(Pages& pages, TutorialTarget t) {
     switch (t) {
         case TutorialTarget::StatusTab: return Tab(BottomBar::Status);
         case TutorialTarget::SkillIcon: {
@@ -100,7 +116,7 @@ Found Target(TutorialTarget t) {
             return equip ? ObjectOf(equip->upgradeButton) : nullptr;
         }
         case TutorialTarget::RefreshBtn: {
-            StatusManager* status = Status();
+            StatusManager* status = pages.status.Get();
             return status ? ObjectOf(status->refreshBtn) : nullptr;
         }
         case TutorialTarget::AreaContent: {
@@ -129,6 +145,7 @@ Found Target(TutorialTarget t) {
 
 class GameTutorialWorld final : public TutorialWorld {
   public:
+    explicit GameTutorialWorld(std::shared_ptr<Pages> pages) : pages_(std::move(pages)) {}
     int HeroLevel() const override { return Hero::Instance ? Hero::Instance->Level() : 0; }
     float TalentLevel() const override {
         return Hero::Instance ? Hero::Instance->GetTalentValue("tl-level", 1, 0) : 0;
@@ -156,7 +173,7 @@ class GameTutorialWorld final : public TutorialWorld {
                 tab = true;
             }
         if (!tab) {
-            GameObject* go = SetRoot(name).value_or(nullptr);
+            GameObject* go = SetRoot(*pages_, name).value_or(nullptr);
             toggle = go ? go->GetComponent<engine::Toggle>() : nullptr;
         }
         return toggle && toggle->isOn();
@@ -170,7 +187,7 @@ class GameTutorialWorld final : public TutorialWorld {
             case TutorialWindow::BuildPlan:
                 return ActiveWindow(engine::FindObjectOfType<MainPanelController>());
             case TutorialWindow::Rebirth: {
-                StatusManager* status = Status();
+                StatusManager* status = pages_->status.Get();
                 return status && status->rebornWindow && status->rebornWindow->activeInHierarchy();
             }
         }
@@ -182,12 +199,17 @@ class GameTutorialWorld final : public TutorialWorld {
         (void)Hero::Instance->UpgradeTalentLv("tl-leaf-max");
         Hero::Instance->AddLeaf(TutorialSteps::kGiftLeaf, TutorialSteps::kGiftReason);
     }
+
+  private:
+    std::shared_ptr<Pages> pages_;
 };
 
 void AddTutorial() {
     auto* m = GameObject::Create("TutorialsManager")->AddComponent<TutorialsManager>();
-    m->world = std::make_shared<GameTutorialWorld>();
-    m->controls = {&SetRoot, &Target};
+    auto pages = std::make_shared<Pages>();
+    m->world = std::make_shared<GameTutorialWorld>(pages);
+    m->controls = {[pages](const std::string& set) { return SetRoot(*pages, set); },
+                   [pages](TutorialTarget t) { return Target(*pages, t); }};
     if (GameManager::IsGameStarted) m->StartTur();
 }
 
