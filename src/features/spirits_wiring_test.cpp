@@ -45,6 +45,24 @@ class SpiritsWiringTest : public testing::PagesFixture {
         Frames(2);
         return OpenWindow<SpiritPageUiView>();
     }
+    // The area's exception stage entered (its slot open) and its monsters felled as they come,
+    // the hero kept alive (a later area's blows and burns still in flight must not turn the win
+    // into a loss): the win's popup, or null when it never showed.
+    ExStageEndPopupWithBonus* WinExStage(const std::string& area) {
+        OpenSlot(area + "_Ex");
+        ExStage::Enter(area);
+        Frames(2);
+        EXPECT_TRUE(ExStage::IsInExStage());
+        ExStageEndPopupWithBonus* win = nullptr;
+        for (int i = 0; i < 3000 && !win; ++i) {
+            if (BaseStage::Current)
+                for (Monster* m : BaseStage::Current->GetCurAliveEnemies()) m->SetHp(0);
+            Hero::Instance->SetHp(Hero::Instance->MaxHp());
+            Frames(1);
+            win = OpenWindow<ExStageEndPopupWithBonus>();
+        }
+        return win;
+    }
     // The process ends without a last save (killed); a new one continues over the same data
     // folder.
     void Kill() {
@@ -158,17 +176,7 @@ TEST_F(SpiritsWiringTest, AnOffersSpiritRewardShowsInTheNewSpiritPopup) {
 TEST_F(SpiritsWiringTest, AnExceptionWinKilledWithItsSpiritWindowOpenKeepsLevelRewardsAndSpirits) {
     StartGame();
     ClearAreas(1);
-    OpenSlot("Forest_Ex");
-    ExStage::Enter("Forest");
-    Frames(2);
-    ASSERT_TRUE(ExStage::IsInExStage());
-    ExStageEndPopupWithBonus* win = nullptr;
-    for (int i = 0; i < 3000 && !win; ++i) {
-        if (BaseStage::Current)
-            for (Monster* m : BaseStage::Current->GetCurAliveEnemies()) m->SetHp(0);
-        Frames(1);
-        win = OpenWindow<ExStageEndPopupWithBonus>();
-    }
+    ExStageEndPopupWithBonus* win = WinExStage("Forest");
     ASSERT_NE(win, nullptr);
     ASSERT_GE(ExStage::BonusSpiritNum, 1);
     Hero* hero = Hero::Instance.Get();
@@ -200,19 +208,7 @@ TEST_F(SpiritsWiringTest, EveryAreasFirstExceptionWinGivesSpiritsOfItsAreaThatKe
     for (const AreaData& area : tables.AreaDataArray()) {
         SCOPED_TRACE(area.Key());
         const std::int32_t before = SpiritsController::hasAmount();
-        OpenSlot(area.Key() + "_Ex");
-        ExStage::Enter(area.Key());
-        Frames(2);
-        ASSERT_TRUE(ExStage::IsInExStage());
-        ExStageEndPopupWithBonus* win = nullptr;
-        for (int i = 0; i < 3000 && !win; ++i) {
-            if (BaseStage::Current)
-                for (Monster* m : BaseStage::Current->GetCurAliveEnemies()) m->SetHp(0);
-            // A later area's blows and burns still in flight must not turn the win into a loss.
-            Hero::Instance->SetHp(Hero::Instance->MaxHp());
-            Frames(1);
-            win = OpenWindow<ExStageEndPopupWithBonus>();
-        }
+        ExStageEndPopupWithBonus* win = WinExStage(area.Key());
         ASSERT_NE(win, nullptr);
         ASSERT_GE(ExStage::BonusSpiritNum, 1);  // a win pays at least what its level shows
         EXPECT_EQ(ExStage::BonusSpiritDrop, area.Key() + "-1");
