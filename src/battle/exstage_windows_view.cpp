@@ -183,7 +183,8 @@ GameObject* BuildInfo() {
         Text* name = row.Text("Name", {.size = FontSize::Small, .color = theme::Ink::Soft});
         name->gameObject()->AddComponent<kit::LocalizedText>();
         kit::Box(&page, name->gameObject()).Grow();
-        Value(row, "Value", 130, kWarningInk)->SetFontSize(FontSize::Small);
+        // Room for a seven-digit boost (a late area's hit points) in the widest digits.
+        Value(row, "Value", 170, kWarningInk)->SetFontSize(FontSize::Small);
         w->propertyRows.emplace_back(row.go());
     }
 

@@ -9,6 +9,7 @@
 #include "battle/base_stage.h"
 #include "battle/battle_page.h"
 #include "battle/hero.h"
+#include "battle/hero_talents.h"
 #include "battle/loop_stage.h"
 #include "battle/map_model.h"
 #include "battle/map_page.h"
@@ -85,7 +86,8 @@ std::string PlayStyleNames() {
     return s;
 }
 
-ScriptedPlayer::ScriptedPlayer(PlayStyle style) : style_(style) {}
+ScriptedPlayer::ScriptedPlayer(PlayStyle style)
+    : style_(style), trace_(std::getenv("PLAY_TRACE") != nullptr) {}
 
 ScriptedPlayer::~ScriptedPlayer() { Stop(); }
 
@@ -103,12 +105,17 @@ void ScriptedPlayer::Start() {
         [this](StoryPanelUiController* panel) { story_ = engine::Ref<StoryPanelUiController>(panel); });
     connections_ += BaseStage::OnNewClearStage.Connect([this](const std::string& id) {
         ++counts_.newStages;
+        stageGap_ = counts_.playSeconds - GrowingSince();
         counts_.lastNewStage = id;
         counts_.lastNewStageAt = counts_.playSeconds;
         counts_.deathsSinceNewStage = 0;
         bossAfter_ = 0;
+        if (Hero* hero = Hero::Instance.Get()) clearedAtLevel_.try_emplace(id, hero->Level());
     });
-    connections_ += LoopStage::OnEnter.Connect([this](const std::string&) { deathsHere_ = 0; });
+    connections_ += LoopStage::OnEnter.Connect([this](const std::string&) {
+        deathsHere_ = 0;
+        mapScrolls_ = 0;
+    });
     connections_ += LoopStage::OnHeroDie.Connect([this](Hero*) {
         ++deathsHere_;
         ++counts_.deaths;
@@ -119,6 +126,8 @@ void ScriptedPlayer::Start() {
     connections_ += Rebirth::OnReborn.Connect([this] {
         ++counts_.rebirths;
         rebirthSoon_ = false;
+        rebornFromLevel_ = level_;
+        regrownAt_ = -1;
         // A new life starts its search for the next stage now.
         counts_.lastNewStageAt = counts_.playSeconds;
         counts_.deathsSinceNewStage = 0;
@@ -244,8 +253,23 @@ bool ScriptedPlayer::TapOn(GameObject* go) {
         return false;
     }
     recentTaps_.push_back({engine::Ref<GameObject>(go), counts_.playSeconds});
-    if (std::getenv("PLAY_TRACE")) std::printf("[trace] %.1f tap %s\n", counts_.playSeconds, go->name.c_str());
+    if (trace_) std::printf("[play] %.1f tap %s\n", counts_.playSeconds, go->name.c_str());
     Tap(*at);
+    return true;
+}
+
+bool ScriptedPlayer::ScrollToward(GameObject* go, int& scrolls) {
+    auto* view = go->GetComponentInParent<engine::ScrollRect>();
+    auto* rt = dynamic_cast<engine::RectTransform*>(go->transform());
+    if (!view || !rt || scrolls >= kMostScrolls) return false;
+    auto* box = dynamic_cast<engine::RectTransform*>(view->transform());
+    if (!box) return false;
+    ++scrolls;
+    // The wheel over the list, toward the control (down shows what is below).
+    const Vector2 middle = box->WorldRect().center();
+    const float dy = rt->WorldRect().center().y < middle.y ? -3.0f : 3.0f;
+    engine::Input::Feed(engine::input_events::PointerMove{0, {middle.x, middle.y}});
+    engine::Input::Feed(engine::input_events::Wheel{dy, false});
     return true;
 }
 
@@ -406,7 +430,9 @@ std::string ScriptedPlayer::ChooseStage() const {
         return it != hardUntil_.end() && counts_.playSeconds < it->second;
     };
     // The first stage the player may enter and has not cleared, in the map's order; and the
-    // strongest open stage the hero outpowers, to grow on.
+    // strongest open stage the hero can hold, to grow on: one it first cleared at the hero's
+    // level or below (a hero just reborn is weaker than its power says), else one it
+    // outpowers.
     std::string frontier, farm, first;
     std::int64_t farmPower = -1;
     const MapModel::Recommendation none;
@@ -417,7 +443,11 @@ std::string ScriptedPlayer::ChooseStage() const {
             if (first.empty()) first = s.key;
             if (!s.cleared && frontier.empty()) frontier = s.key;
             const StageData* row = tables.StageDataByKey().Find(s.key);
-            if (row && hero && row->Power() <= hero->Power() && row->Power() > farmPower) {
+            const auto seen = clearedAtLevel_.find(s.key);
+            const bool holds = hero && row &&
+                               (seen != clearedAtLevel_.end() ? seen->second <= hero->Level()
+                                                              : row->Power() <= hero->Power());
+            if (holds && row->Power() > farmPower) {
                 farmPower = row->Power();
                 farm = s.key;
             }
@@ -444,11 +474,13 @@ bool ScriptedPlayer::GoToNextStage() {
     if (map->selectedArea != area) {
         for (const Map::AreaButton& b : map->areaButtons)
             if (b.toggle && b.toggle->gameObject()->name == area)
-                return TapOn(b.toggle->gameObject());
+                return TapOn(b.toggle->gameObject()) ||
+                       ScrollToward(b.toggle->gameObject(), mapScrolls_);
         return false;
     }
     for (const Map::StageButton& b : map->stageButtons)
-        if (b.buttonGo && b.buttonGo->name == stage) return TapOn(b.buttonGo.Get());
+        if (b.buttonGo && b.buttonGo->name == stage)
+            return TapOn(b.buttonGo.Get()) || ScrollToward(b.buttonGo.Get(), mapScrolls_);
     return false;
 }
 
@@ -477,7 +509,23 @@ bool ScriptedPlayer::LearnSkills() {
 
 bool ScriptedPlayer::LearnTalents() {
     if (counts_.playSeconds - talentsTriedAt_ < 120) return false;
-    if (!SkillManager::IsAnyTalentCanLearn()) return false;
+    Hero* hero = Hero::Instance.Get();
+    if (!hero) return false;
+    // What the talent page shows: a talent open to the hero whose next level the soul pays
+    // (the page's red point only tells of talents not yet learnt).
+    (void)SkillManager::IsAnyTalentCanLearn();  // brings the tree's states up to date
+    const TalentTree& tree = SkillManager::Talents();
+    // The level cap is raised only when the hero comes near it: the rebirth opens at half
+    // the cap, so a cap raised early puts it off.
+    const auto payable = [&](const std::string& key) {
+        if (key == HeroTalents::kLevel &&
+            hero->GetTalentValue(key, 1, 0) > static_cast<float>(hero->Level() + kCapMargin))
+            return false;
+        return tree.Check(key, *hero) == TalentOutcome::Raised;
+    };
+    if (std::none_of(tree.Nodes().begin(), tree.Nodes().end(),
+                     [&](const TalentTree::Node& n) { return payable(n.key); }))
+        return false;
     SkillManager* page = SkillManager::Instance.Get();
     if (!TabOn(BottomBar::Skill)) return ShowTab(BottomBar::Skill);
     if (!page) return false;
@@ -486,25 +534,47 @@ bool ScriptedPlayer::LearnTalents() {
         talentsTriedAt_ = counts_.playSeconds;  // the talent tab is not open yet
         return false;
     }
-    if (Shown(page->info) && page->info->action && page->info->action->IsInteractable())
+    // One level for the talent just picked, then the next one: the soul goes round them.
+    if (talentPicked_ && Shown(page->info) && page->info->action &&
+        page->info->action->IsInteractable() && payable(SkillManager::CurSkill)) {
+        talentPicked_ = false;
         return TapOn(page->info->action->gameObject());
+    }
     const std::size_t n = page->TalentIcons.size();
     for (std::size_t k = 0; k < n; ++k) {
         const auto& icon = page->TalentIcons[(talentCursor_ + k) % n];
-        if (!icon || (icon->lockMark && icon->lockMark->activeSelf())) continue;
-        if (icon->SkillId == SkillManager::CurSkill) continue;
+        if (!icon || !payable(icon->SkillId)) continue;
         talentCursor_ = (talentCursor_ + k + 1) % n;
-        if (TapOn(icon->gameObject())) return true;
+        // The talent shown already is raised without a tap on its icon.
+        if ((icon->SkillId == SkillManager::CurSkill && Shown(page->info)) ||
+            TapOn(icon->gameObject()))
+            return talentPicked_ = true;
     }
     talentsTriedAt_ = counts_.playSeconds;
     return false;
 }
 
+double ScriptedPlayer::GrowingSince() const {
+    return regrownAt_ >= 0 ? std::max(counts_.lastNewStageAt, regrownAt_) : counts_.lastNewStageAt;
+}
+
 bool ScriptedPlayer::RebirthWhenSlowed() {
     Hero* hero = Hero::Instance.Get();
     if (!hero) return false;
-    if (!rebirthSoon_ && counts_.playSeconds - counts_.lastNewStageAt < kRebirthAfterSeconds)
-        return false;
+    const double now = counts_.playSeconds;
+    if (hero->Level() != level_) {
+        level_ = hero->Level();
+        levelAt_ = now;
+    }
+    if (level_ >= rebornFromLevel_ && regrownAt_ < 0) regrownAt_ = now;
+    // The growth has slowed: once the hero is back at the level of its last life, no new
+    // stage for a while (twice as long as the last one took, one to three kRebirthAfterSeconds);
+    // before that, no new level for kRebirthAfterSeconds.
+    const bool slowed =
+        regrownAt_ >= 0 ? now - GrowingSince() >= std::clamp(2 * stageGap_, kRebirthAfterSeconds,
+                                                              3 * kRebirthAfterSeconds)
+                        : now - levelAt_ >= kRebirthAfterSeconds;
+    if (!rebirthSoon_ && !slowed) return false;
     if (counts_.playSeconds - rebirthTriedAt_ < 60) return false;
     if (hero->Level() < hero->MinRebornLv() || hero->CalRebornSoulWithBuff() <= 0) return false;
     auto* status = Find(status_);

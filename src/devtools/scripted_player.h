@@ -60,7 +60,9 @@ class ScriptedPlayer {
     // Seconds between two actions: about three a simulated second, and more than the
     // developer panel's gesture allows between its presses, so the player never opens it.
     static constexpr double kActionSeconds = 0.35;
-    // The growth has slowed: no new stage for this long (and a rebirth would pay soul).
+    // The growth has slowed: no new stage for this long at least (and a rebirth would pay
+    // soul) since the hero is back at the level it was reborn from, or no new level for this
+    // long before it is.
     static constexpr double kRebirthAfterSeconds = 20 * 60;
     // The active styles leave the game this often (play time) for kAbsenceHours.
     static constexpr double kAbsenceEverySeconds = 4 * 3600;
@@ -128,6 +130,10 @@ class ScriptedPlayer {
     bool Resting(engine::GameObject* go);
     void LayOut();
     void BackKey();
+    // Scrolls the list a control stands in toward it: a wheel turn over the list, kMostScrolls
+    // at most for one `scrolls` count (a visit's, or the map's until the next stage).
+    static constexpr int kMostScrolls = 6;
+    bool ScrollToward(engine::GameObject* go, int& scrolls);
 
     bool EnterFromTitle();
     bool ReadStory();
@@ -144,14 +150,24 @@ class ScriptedPlayer {
     bool BackToBattle();
 
     PlayStyle style_;
+    bool trace_;  // PLAY_TRACE is set: each tap is printed
     Counts counts_;
     bool running_ = false;
     bool rebirthSoon_ = false;
+    // The hero's level as last seen and since when; its level when it was last reborn, and
+    // when it reached that level again (-1 until then); the time the last new stage took.
+    std::int32_t level_ = 0, rebornFromLevel_ = 0;
+    double levelAt_ = 0, regrownAt_ = -1, stageGap_ = 0;
+    // Since when the hero is looking for its next stage: the last new stage, or its return to
+    // the level of its last life when that came later.
+    double GrowingSince() const;
     double nextActionAt_ = 0;
     bool laidOut_ = false;
     double bossAfter_ = 0;
     int deathsHere_ = 0;
+    int mapScrolls_ = 0;  // wheel turns over the map's stage list since the last stage entered
     std::map<std::string, double> hardUntil_;  // stage left -> play time it is tried again
+    std::map<std::string, int> clearedAtLevel_;  // stage -> the hero's level at its first clear
     double lastFrameAt_ = -1;
     double nextAbsenceAt_ = kAbsenceEverySeconds;
     // A tap in progress: the pointer went down on the last frame and goes up on this one.
@@ -161,6 +177,8 @@ class ScriptedPlayer {
     double lookedAt_ = -1e9, glancedAt_ = -1e9;
     static constexpr double kGlanceSeconds = 60;
     std::size_t talentCursor_ = 0;
+    static constexpr int kCapMargin = 5;  // levels below the level cap the cap is raised at
+    bool talentPicked_ = false;
     double talentsTriedAt_ = -1e9, skillsTriedAt_ = -1e9, rebirthTriedAt_ = -1e9;
     // A control tapped kTapsBeforeRest times within kTapWindowSeconds rests for kRestSeconds.
     static constexpr int kTapsBeforeRest = 6;
@@ -194,8 +212,6 @@ class ScriptedPlayer {
     // before the popups are closed; and its popups' ads for the offers style.
     bool ClaimInWindow();
     bool ClaimOnOfferTab();
-    // Scrolls the list a control stands in toward it (a few wheel turns a visit at most).
-    bool ScrollToward(engine::GameObject* go);
     // The claims on the pages and their shortcuts, on a calm screen: the quest label, the
     // login, spin, money-tree and mail shortcuts, the book's achievements; for the offers
     // style also the flying ad box, the shop's and the spirit draw's ads.
@@ -216,7 +232,6 @@ class ScriptedPlayer {
     OfferTab visitTab_{};
     bool visitTapped_ = false;
     int visitScrolls_ = 0;
-    static constexpr int kMostScrolls = 6;
     double visitAt_ = -1e9;
     // Claims without a badge of their own are looked at this often.
     static constexpr double kClaimLookSeconds = 10 * 60;

@@ -159,7 +159,7 @@ bool ScriptedPlayer::ClaimOnOfferTab() {
                     if (item && item->model().IsAd() && !item->WaitingForAd() &&
                         Live(item->GetButtonAD) &&
                         (TapOn(item->GetButtonAD->gameObject()) ||
-                         ScrollToward(item->GetButtonAD->gameObject())))
+                         ScrollToward(item->GetButtonAD->gameObject(), visitScrolls_)))
                         return true;
             return false;
         case OfferTab::SpiritsGacha:
@@ -173,21 +173,6 @@ bool ScriptedPlayer::ClaimOnOfferTab() {
         default:
             return false;
     }
-}
-
-bool ScriptedPlayer::ScrollToward(GameObject* go) {
-    auto* view = go->GetComponentInParent<engine::ScrollRect>();
-    auto* rt = dynamic_cast<engine::RectTransform*>(go->transform());
-    if (!view || !rt || visitScrolls_ >= kMostScrolls) return false;
-    auto* box = dynamic_cast<engine::RectTransform*>(view->transform());
-    if (!box) return false;
-    ++visitScrolls_;
-    // The wheel over the list, toward the control (down shows what is below).
-    const Vector2 middle = box->WorldRect().center();
-    const float dy = rt->WorldRect().center().y < middle.y ? -3.0f : 3.0f;
-    engine::Input::Feed(engine::input_events::PointerMove{0, {middle.x, middle.y}});
-    engine::Input::Feed(engine::input_events::Wheel{dy, false});
-    return true;
 }
 
 // ---- on the pages ----
@@ -355,7 +340,7 @@ bool ScriptedPlayer::TapMonsters() {
     const auto at = FieldPoint();
     if (!at) return false;
     fieldTappedAt_ = counts_.playSeconds;
-    if (std::getenv("PLAY_TRACE")) std::printf("[trace] %.1f tap field\n", counts_.playSeconds);
+    if (trace_) std::printf("[play] %.1f tap field\n", counts_.playSeconds);
     Tap(*at);
     return true;
 }

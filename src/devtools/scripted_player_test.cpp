@@ -11,6 +11,7 @@
 
 #include "battle/base_stage.h"
 #include "battle/hero.h"
+#include "battle/hero_talents.h"
 #include "battle/hero_events.h"
 #include "battle/rebirth.h"
 #include "battle/testing/pages_fixture.h"
@@ -29,6 +30,8 @@
 #include "progression/login_bonus.h"
 #include "progression/lucky_spin.h"
 #include "progression/quest.h"
+#include "skills/skill_page.h"
+#include "skills/talent_tree_model.h"
 #include "skills/tap_attack.h"
 #include "village/equipment_manager.h"
 #include "village/scroll_model.h"
@@ -119,17 +122,18 @@ class ScriptedPlayerTest : public testing::PagesFixture {
         Restart();
         EXPECT_EQ(Holdings::Now(), before) << "after a restart " << when;
     }
-    static bool FirstAreaCleared() {
-        const auto& area = TableRegistry::Current().AreaDataArray().front();
+    static bool AreaCleared(std::size_t index) {
+        const auto& area = TableRegistry::Current().AreaDataArray().at(index);
         const auto& stages = area.Stages();
         return std::all_of(stages.begin(), stages.end(),
                            [](const std::string& id) { return BaseStage::IsStageCleared(id); });
     }
+    static bool FirstAreaCleared() { return AreaCleared(0); }
 
     ScriptedPlayer player;
 };
 
-TEST_F(ScriptedPlayerTest, TheIdleStyleClearsTheFirstAreaAndRebirthsWithoutLoopsOrDoublePays) {
+TEST_F(ScriptedPlayerTest, TheIdleStyleClearsTheFirstAreasAndRebirthsWithoutLoopsOrDoublePays) {
     Launch();
     ASSERT_NO_FATAL_FAILURE(PlayUntil(FirstAreaCleared, 40 * 60, "the first area"));
     const ScriptedPlayer::Counts& c = player.counts();
@@ -138,7 +142,16 @@ TEST_F(ScriptedPlayerTest, TheIdleStyleClearsTheFirstAreaAndRebirthsWithoutLoops
               << " taps\n";
     EXPECT_GE(c.newStages,
               static_cast<int>(TableRegistry::Current().AreaDataArray().front().Stages().size()));
+    // The soul went into talents as it came, beyond the two the tutorial shows.
+    int raised = 0;
+    for (const TalentTree::Node& n : SkillManager::Talents().Nodes())
+        raised += Hero::Instance->GetTalentLv(n.key) > (n.key == HeroTalents::kLevel ? 1 : 0);
+    EXPECT_GT(raised, 2) << "talents raised on the first area";
+    const std::int32_t grownTo = Hero::Instance->Level();
     ExpectRestartKeepsHoldings("the first area");
+    // The second area too: its last stages stand below the map's fold, and a hero reborn
+    // after it must not walk back through them.
+    ASSERT_NO_FATAL_FAILURE(PlayUntil([] { return AreaCleared(1); }, 40 * 60, "the second area"));
 
     // The rebirth pays the soul its model names for the life it ends, once: the soul and the
     // pay are read on every frame before the game's own work.
@@ -163,6 +176,13 @@ TEST_F(ScriptedPlayerTest, TheIdleStyleClearsTheFirstAreaAndRebirthsWithoutLoops
     ExpectRestartKeepsHoldings("the rebirth");
     std::cout << "[player] rebirth at " << c.playSeconds << " s, level "
               << Hero::Instance->Level() << "\n";
+    // The new life walks back to stages it can hold and grows again, without dying in a loop
+    // on the stages of the life before (PlayUntil fails on a death loop).
+    ASSERT_NO_FATAL_FAILURE(
+        PlayUntil([grownTo] { return Hero::Instance->Level() >= grownTo; }, 20 * 60,
+                  "the new life back at the first area's level"));
+    std::cout << "[player] back at level " << grownTo << " at " << c.playSeconds << " s, "
+              << c.deaths << " deaths\n";
     std::cout << std::flush;
 }
 

@@ -1,7 +1,8 @@
 // The game's own tables hold every area open to the hero they were tuned for
 // (tools/tables/balance.py): a hero at the level with which the idle player reaches the
-// area, with its skill points spent along the tuning's build (the basic strike's branch) and,
-// for the last areas, the growth rates and attribute talents of rebirths, enters the area's
+// area, with its skill points spent along the tuning's build (the basic strike's branch), the
+// talents its soul buys there and, for the last areas, the growth rates of rebirths, enters the
+// area's
 // first stage with the boss button held and beats the boss within half an hour of simulated
 // play (a search there takes about a hundred kills) without dying over and over. A monster row tuned too strong for its area shows here as a
 // wall; one that no boss clear follows shows as a stage the search never finishes.
@@ -37,8 +38,9 @@ const std::vector<std::string> kTuningBuild = {
 struct TunedHero {
     const char* stage;
     int level;
-    float rates;     // each of the four growth rates
+    float rates;      // each of the four growth rates
     int talentLevel;  // each of the four attribute talents
+    int raceLevel;    // each of the five talents of damage to a race
 };
 
 class StageTuning : public testing::BattleFixture {
@@ -60,12 +62,17 @@ class StageTuning : public testing::BattleFixture {
         for (int i = 0; i < c.level - 1 && i < static_cast<int>(kTuningBuild.size()); ++i)
             hero->MasterSkill(kTuningBuild[static_cast<std::size_t>(i)]);
         hero->strRate() = hero->comRate() = hero->dexRate() = hero->intRate() = c.rates;
-        for (const char* talent : {"tl-basic-str", "tl-basic-int", "tl-basic-com", "tl-basic-dex"}) {
-            while (hero->GetTalentLv(talent) < c.talentLevel) {
+        const auto raise = [hero](const char* talent, int level) {
+            while (hero->GetTalentLv(talent) < level) {
                 hero->AddSoul(hero->GetTalentCost(talent));
                 ASSERT_TRUE(hero->UpgradeTalentLv(talent)) << talent;
             }
-        }
+        };
+        for (const char* talent : {"tl-basic-str", "tl-basic-int", "tl-basic-com", "tl-basic-dex"})
+            raise(talent, c.talentLevel);
+        for (const char* talent :
+             {"tl-dmg-animal", "tl-dmg-plant", "tl-dmg-inorganic", "tl-dmg-orc", "tl-dmg-ghost"})
+            raise(talent, c.raceLevel);
     }
 
     BattleScene::Objects battle;
@@ -73,13 +80,16 @@ class StageTuning : public testing::BattleFixture {
 };
 
 TEST_F(StageTuning, EveryAreaOpensToTheHeroItWasTunedFor) {
-    // Levels and rebirth gains of the tuning (balance.py: the level leaving the area before,
-    // the late areas' rates and their talents with the equipment counted as talent levels).
+    // The tuning's heroes (balance.py): the level leaving the area before, the talents of the
+    // soul earned to it (the attribute talents also stand for the equipment's levels of the
+    // last areas, at most their top level) and the last areas' growth rates.
     const std::vector<TunedHero> cases = {
-        {"Relic_1", 18, 1.0f, 0},    {"Bridge_1", 24, 1.0f, 0},   {"Village_1", 30, 1.0f, 0},
-        {"Mine_1", 36, 1.0f, 0},     {"Hill_1", 42, 1.0f, 0},     {"Planum_1", 48, 1.0f, 0},
-        {"Oasis_1", 54, 1.0f, 0},    {"Swamp_1", 60, 1.0f, 0},    {"Island_1", 66, 1.1f, 16},
-        {"IceCave_1", 72, 1.2f, 30}, {"DragonCave_1", 78, 1.3f, 44},
+        {"Relic_1", 18, 1.0f, 4, 0},         {"Bridge_1", 24, 1.0f, 9, 0},
+        {"Village_1", 30, 1.0f, 10, 0},      {"Mine_1", 36, 1.0f, 10, 0},
+        {"Hill_1", 42, 1.0f, 10, 6},         {"Planum_1", 48, 1.0f, 13, 7},
+        {"Oasis_1", 54, 1.0f, 13, 7},        {"Swamp_1", 60, 1.0f, 13, 9},
+        {"Island_1", 66, 1.65f, 28, 14},     {"IceCave_1", 72, 1.7f, 39, 14},
+        {"DragonCave_1", 78, 1.85f, 50, 17},
     };
     for (const TunedHero& c : cases) {
         SCOPED_TRACE(c.stage);

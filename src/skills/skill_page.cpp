@@ -142,7 +142,12 @@ void SkillManager::OnEnable() {
     if (!started_) return;
     RefreshSkillIcons();
     RefreshTalentIcons();
+    // The page opens on the battle tree. Its tabs are not enabled yet here, so their group
+    // cannot turn the other tabs off: that is done by hand, or the tab left open last time
+    // would look open still and a tap on it would not open it.
     if (skillToggle) skillToggle->SetIsOn(true);
+    for (Toggle* other : {talentToggle.Get(), clickToggle.Get()})
+        if (other) other->SetIsOnWithoutNotify(false);
     SetTab(SkillPageTab::Battle);
     CloseTalentResetWnd();
 }

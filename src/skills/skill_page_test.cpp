@@ -410,6 +410,10 @@ TEST_F(SkillPageTest, ShownAgainThePageReturnsToTheBattleTab) {
     EXPECT_EQ(SkillManager::Tab, SkillManager::SkillPageTab::Battle);
     EXPECT_TRUE(page->skillToggle->isOn());
     EXPECT_FALSE(page->info->gameObject()->activeSelf());
+    // The talent tab looks closed again, so a tap on it opens it.
+    EXPECT_FALSE(page->talentToggle->isOn());
+    page->talentToggle->SetIsOn(!page->talentToggle->isOn());  // what a tap does
+    EXPECT_EQ(SkillManager::Tab, SkillManager::SkillPageTab::Talent);
 }
 
 TEST_F(SkillPageTest, TheInfoButtonsShowTheOpenTreesHelp) {

@@ -40,14 +40,64 @@ IDLE_BUILD = ["soul-atk", "arm-low-1", "arm-low-2", "arm-low-3", "arm-w-1", "atk
               "mee1-slow-2", "mee1-slow-3", "mee1-slow-4", "mee1-week-1", "mee1-week-2", "mee1-week-3", "pen-e-1",
               "pen-e-2", "pen-w-1", "res-sw-1", "res-sw-2", "res-sw-3", "str-n-1", "survive-nw-1", "survive-nw-2"]
 
-# What the hero of the last areas has beyond its level: the growth rates rolled with the
-# "tl-grow" talent (sum 4 + 0.2 x its level), the four attribute talents ("2*Lv" each) bought
-# with rebirth soul, and the equipment's first effects at an item level (weapon attack,
-# armour defence and health, accessory magic at about two thirds of their limits).
+# ---- the talents -------------------------------------------------------------------------
+# The soul the scripted idle player had earned on its first life when it reached a level (the
+# level-up soul with the "tl-soul" bonus and the stages' rewards), measured in its eight-hour
+# run; it spends all of it on talents.
+SOUL_EARNED = {20: 126, 25: 302, 30: 573, 35: 946, 40: 1226, 45: 1656, 50: 2039, 55: 2606, 60: 3121,
+               65: 3691, 70: 4316, 75: 5179, 80: 5777, 85: 6430, 90: 6943, 95: 7905, 100: 9159}
+
+
+def soul_earned(level):
+    levels = sorted(SOUL_EARNED)
+    if level <= levels[0]:
+        return SOUL_EARNED[levels[0]] * (level / levels[0]) ** 2
+    for low, high in zip(levels, levels[1:]):
+        if level <= high:
+            return SOUL_EARNED[low] + (SOUL_EARNED[high] - SOUL_EARNED[low]) * (level - low) / (high - low)
+    return SOUL_EARNED[levels[-1]] * (level / levels[-1]) ** 2
+
+
+_TALENTS = {}
+
+
+def talent_levels(soul):
+    """The talents' levels once `soul` has been spent as the idle player spends it: whenever
+    it can pay, one level for each talent whose next level it pays, round the talent page in
+    its order, until none is left it can pay. The level cap ("tl-level") it raises only near
+    the cap, which costs little: it is left out."""
+    key = int(soul) // 10
+    if key in _TALENTS:
+        return _TALENTS[key]
+    import skills  # the talent rows: order, top level, cost base
+    rows = [(k, m, c) for k, _, _, _, m, c in skills.TALENTS if k != "tl-level"]
+    rows += [(k, 30, 5) for k, _, _ in skills.DMG] + [(k, 30, 6) for k, _, _ in skills.COMBO]
+    levels = {k: 0 for k, _, _ in rows}
+    cost = lambda k, c: round(c * 1.18 ** levels[k])
+    bank = 0.0
+    for _ in range(key):
+        bank += 10
+        bought = True
+        while bought:
+            bought = False
+            for k, top, c in rows:
+                if levels[k] < top and bank >= cost(k, c):
+                    bank -= cost(k, c)
+                    levels[k] += 1
+                    bought = True
+    _TALENTS[key] = levels
+    return levels
+
+
+# What the hero of the last areas has beyond the first life's talents: the soul of its
+# rebirths (each at the level the first life leaves the Toxic Swamp, with the "tl-soul" bonus
+# of that life), also spent on talents, and the equipment's first effects at an item level
+# (weapon attack, armour defence and health, accessory magic at about two thirds of their
+# limits).
 LATE_HERO = {
-    "Island": {"rates": 1.1, "talent": 6, "item": 10},
-    "IceCave": {"rates": 1.2, "talent": 10, "item": 20},
-    "DragonCave": {"rates": 1.3, "talent": 14, "item": 30},
+    "Island": {"rebirths": 1, "item": 10},
+    "IceCave": {"rebirths": 1, "item": 20},
+    "DragonCave": {"rebirths": 2, "item": 30},
 }
 ITEM_ATK_PER_LV, ITEM_DEF_PER_LV, ITEM_HP_PER_LV = 2, 2, 3
 
@@ -86,8 +136,11 @@ def rebirth_soul(level):
 class Hero:
     """The stat sheet at full health (the low-health bonuses are left out)."""
 
-    def __init__(self, level, rates=1.0, talent=0, item=0):
+    def __init__(self, level, rates=1.0, talent=0, item=0, dmg=1.0):
         self.level = level
+        # The race talents raise the damage to every monster about alike (the idle player
+        # raises them in turn).
+        self.dmg = dmg
         n = min(len(IDLE_BUILD), max(0, level - 1))
         self.nodes = set(IDLE_BUILD[:n])
         has = self.nodes.__contains__
@@ -145,7 +198,7 @@ def strike(hero, mon):
     a = armour(mon["amr"] - hero.pen)
     d = max(1, int((100 - a) * (hero.strike - mon["def"]) / 100))
     crit = min(1.0, (1 - a / 100) * hero.crt / 100)
-    return hit_rate(hero.hit, mon["avd"]) * (d * (1 + crit) * (1 + 3 * hero.heavy) + hero.week)
+    return hit_rate(hero.hit, mon["avd"]) * (d * hero.dmg * (1 + crit) * (1 + 3 * hero.heavy) + hero.week)
 
 
 def monster_hit(hero, mon):
@@ -276,9 +329,32 @@ def blank(**values):
     return row
 
 
-def area_hero(area, level):
+def hero_soul(area, level):
+    """The soul the area's hero has spent on talents at a level."""
     late = LATE_HERO.get(area, {})
-    return Hero(level, late.get("rates", 1.0), late.get("talent", 0), late.get("item", 0))
+    soul = soul_earned(level)
+    if late.get("rebirths"):
+        out = LEVEL_OUT["Swamp"]
+        bonus = 1 + 0.05 * talent_levels(soul_earned(out))["tl-soul"]
+        soul += late["rebirths"] * rebirth_soul(out) * bonus
+    return soul
+
+
+def area_hero(area, level):
+    t = talent_levels(hero_soul(area, level))
+    basic = sum(t[k] for k in ("tl-basic-str", "tl-basic-int", "tl-basic-com", "tl-basic-dex")) // 4
+    race = sum(t[k] for k in ("tl-dmg-animal", "tl-dmg-plant", "tl-dmg-inorganic", "tl-dmg-orc",
+                              "tl-dmg-ghost")) / 5
+    # The growth rates the "tl-grow" talent allows are rolled at a rebirth: the first life
+    # grows at 1.
+    late = LATE_HERO.get(area, {})
+    rates = (4 + 0.2 * t["tl-grow"]) / 4 if late.get("rebirths") else 1.0
+    return Hero(level, rates, basic, late.get("item", 0), 1 + 0.02 * race)
+
+
+def exp_bonus(area, level):
+    """The "tl-exp" talent's share of experience more."""
+    return 1 + 0.05 * talent_levels(hero_soul(area, level))["tl-exp"]
 
 
 def level_in(area, areas):
@@ -367,7 +443,7 @@ def tune_area(area, areas, staff, boss, base_of, extra_of):
     kills = area_minutes(i) * 60 / per_kill
     need = exp_between(low, high)
     stages = STAGES[area]
-    staff_exp = need / (kills + stages * 3 * BOSS_EXP)
+    staff_exp = need / (kills + stages * 3 * BOSS_EXP) / exp_bonus(area, (low + high) // 2)
     for key in staff:
         rew = SHAPE[base_of[key]]["reward"]
         rows[key]["exp"] = max(1, round(staff_exp * rew))
@@ -395,7 +471,8 @@ def report(areas, rows_of, roster, base_of):
         need = exp_between(low, high)
         exp_kill = sum(m["exp"] for m in mons) / len(mons)
         boss_exp = rows_of[boss]["exp"] * 3
-        levelling = need / (exp_kill * 60 / per_kill + boss_exp * STAGES[area] / max(1.0, area_minutes(i)))
+        levelling = need / (exp_kill * 60 / per_kill + boss_exp * STAGES[area] / max(1.0, area_minutes(i))) \
+            / exp_bonus(area, (low + high) // 2)
         strikes = sum(m["maxHp"] / strike(hero, m) for m in mons) / len(mons)
         run = 100 / mons[0]["searchPoint"] * sum(kill_seconds(mid, m) for m in mons) / len(mons)
         b = dict(rows_of[boss])
