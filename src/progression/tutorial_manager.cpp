@@ -344,7 +344,13 @@ void TutorialsManager::Update() {
         SetEnabled(false);  // silent from now on: every step is done
         return;
     }
-    steps_->Watch(*world);
+    // While a guide shows, the steps that come due only queue behind it: their triggers are
+    // looked at a few times a second, not on every frame.
+    const double now = Time::unscaledTime;
+    if (!guideObject_ || now - watchedAt_ >= kGuidedWatchSeconds || now < watchedAt_) {
+        watchedAt_ = now;
+        steps_->Watch(*world);
+    }
     RunStep();
 }
 

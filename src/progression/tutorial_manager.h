@@ -146,6 +146,8 @@ class TutorialsManager : public engine::Component {
     // their bubble (components are only ever added after it, so it stays the one a search finds).
     engine::Ref<TutorialsLogView> guideView_, hintView_;
     double hintEnds_ = 0;
+    static constexpr double kGuidedWatchSeconds = 0.25;
+    double watchedAt_ = -1;  // unscaled time the steps' triggers were last looked at
     std::map<std::string, engine::Ref<engine::GameObject>> locks_;
     // Every set of the table with whether it is covered, as of the steps' `lockChanges_`:
     // read every frame, worked out again only when a step's state moves.
