@@ -1,11 +1,11 @@
 // The game's own tables hold every area open to the hero they were tuned for
 // (tools/tables/balance.py): a hero at the level with which the idle player reaches the
 // area, with its skill points spent along the tuning's build (the basic strike's branch), the
-// talents its soul buys there and, for the last areas, the growth rates of rebirths, enters the
-// area's
-// first stage with the boss button held and beats the boss within half an hour of simulated
-// play (a search there takes about a hundred kills) without dying over and over. A monster row tuned too strong for its area shows here as a
-// wall; one that no boss clear follows shows as a stage the search never finishes.
+// talents its soul buys there and, for the last areas, the growth rates of rebirths, enters
+// the area's first stage with the boss button held and beats the boss within half an hour of
+// simulated play (a search there takes about a hundred kills) without dying over and over. A
+// monster row tuned too strong for its area shows here as a wall; one that no boss clear
+// follows shows as a stage the search never finishes.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -2,8 +2,8 @@
 
 It follows the game's own formulas: the hero's stat sheet, the experience curve, the hit and armour
 formulas, the boss buff. The idle hero it models fights with the basic strike only (the other
-three skills come from scrolls, which cost gold) and spends one skill point per level along
-IDLE_BUILD. For the last areas the model's hero also carries what rebirths and the village give
+three skills come from scrolls, which cost gold), spends one skill point per level along
+IDLE_BUILD and its soul on talents (talent_levels). For the last areas the model's hero also carries what rebirths and the village give
 (LATE_HERO). A few figures of the battle's rhythm (walking between targets, how many monsters
 strike at once) are measured in the running game and kept in RHYTHM.
 
