@@ -513,7 +513,6 @@ bool ScriptedPlayer::LearnTalents() {
     if (!hero) return false;
     // What the talent page shows: a talent open to the hero whose next level the soul pays
     // (the page's red point only tells of talents not yet learnt).
-    (void)SkillManager::IsAnyTalentCanLearn();  // brings the tree's states up to date
     const TalentTree& tree = SkillManager::Talents();
     // The level cap is raised only when the hero comes near it: the rebirth opens at half
     // the cap, so a cap raised early puts it off.

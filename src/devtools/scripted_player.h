@@ -265,6 +265,9 @@ class ScriptedPlayer {
     // window is answered by PayInOpenWindow).
     bool TapEquipIcon(VillageEquipUiView& page, const EquipItemModel& item);
     bool TapToPay(PayButtonUiView* pay);
+    // The player pays now: it `can`, and no window is open (one closes first). When it
+    // cannot, its look at the page ends: `triedAt` is now.
+    bool CalmToSpend(bool can, double& triedAt);
     double equipTriedAt_ = -1e9, scrollsTriedAt_ = -1e9, linksTriedAt_ = -1e9,
            spiritsTriedAt_ = -1e9, drawsTriedAt_ = -1e9;
     double payingUntil_ = -1e9;

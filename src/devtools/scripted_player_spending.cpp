@@ -233,6 +233,14 @@ bool ScriptedPlayer::TapToPay(PayButtonUiView* pay) {
     return true;
 }
 
+bool ScriptedPlayer::CalmToSpend(bool can, double& triedAt) {
+    if (!can) {
+        triedAt = counts_.playSeconds;  // nothing to pay for: the look ends
+        return false;
+    }
+    return !ModalShown() && !NavigationManager::Top();  // windows close first
+}
+
 bool ScriptedPlayer::ReadScrolls() {
     const double now = counts_.playSeconds;
     if (now - scrollsTriedAt_ < kSpendLookSeconds) return false;
@@ -243,10 +251,7 @@ bool ScriptedPlayer::ReadScrolls() {
             continue;
         if (!pick || m->UgGoldAfterTalent() < pick->UgGoldAfterTalent()) pick = m;
     }
-    if (!pick || ModalShown() || NavigationManager::Top()) {
-        if (!pick) scrollsTriedAt_ = now;
-        return false;
-    }
+    if (!CalmToSpend(pick != nullptr, scrollsTriedAt_)) return false;
     constexpr int kind = static_cast<int>(ItemType::Scroll);
     if (ShowShopTab(kind, scrollsTriedAt_)) return true;
     VillageScrollUiView* page = Find(scrollPage_);
@@ -266,11 +271,8 @@ bool ScriptedPlayer::LinkSpirits() {
     const double now = counts_.playSeconds;
     if (now - linksTriedAt_ < kSpendLookSeconds) return false;
     const auto [item, spirit] = LinkToMake();
-    const bool can = item && CrystalsLeftFor(SpiritLink::Price(*item));
-    if (!can || ModalShown() || NavigationManager::Top()) {
-        if (!can) linksTriedAt_ = now;
+    if (!CalmToSpend(item && CrystalsLeftFor(SpiritLink::Price(*item)), linksTriedAt_))
         return false;
-    }
     const int kind = static_cast<int>(item->ItemType());
     if (ShowShopTab(kind, linksTriedAt_)) return true;
     VillageEquipUiView* page = Find(equipPage_);
@@ -288,10 +290,7 @@ bool ScriptedPlayer::StrengthenSpirits() {
     const double now = counts_.playSeconds;
     if (now - spiritsTriedAt_ < kSpendLookSeconds) return false;
     SpiritModel* target = SpiritToStrengthen();
-    if (!target || !CrystalsLeftFor(0) || ModalShown() || NavigationManager::Top()) {
-        if (!target || !CrystalsLeftFor(0)) spiritsTriedAt_ = now;
-        return false;
-    }
+    if (!CalmToSpend(target && CrystalsLeftFor(0), spiritsTriedAt_)) return false;
     constexpr int kind = static_cast<int>(ItemType::Spirit);
     if (ShowShopTab(kind, spiritsTriedAt_)) return true;
     SpiritPageUiView* page = Find(spiritPage_);
@@ -316,10 +315,7 @@ bool ScriptedPlayer::DrawSpirits() {
     // No draw into a full collection: the merges make room first.
     const bool can =
         !SpiritsController::isFull() && Gacha::CanPay(1) && CrystalsLeftFor(Gacha::Price(1));
-    if (!can || ModalShown() || NavigationManager::Top()) {
-        if (!can) drawsTriedAt_ = now;
-        return false;
-    }
+    if (!CalmToSpend(can, drawsTriedAt_)) return false;
     constexpr int kind = static_cast<int>(ItemType::Spirit);
     if (ShowShopTab(kind, drawsTriedAt_)) return true;
     SpiritPageUiView* page = Find(spiritPage_);
