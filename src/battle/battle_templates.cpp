@@ -163,7 +163,10 @@ class BubbleTint : public engine::Component {
 
   protected:
     void LateUpdate() override {
-        auto* own = GetComponent<engine::SpriteRenderer>();
+        // Found once, not every frame: the bubble keeps its renderer while it lives.
+        if (!own_)
+            own_ = engine::Ref<engine::SpriteRenderer>(GetComponent<engine::SpriteRenderer>());
+        auto* own = own_.Get();
         if (!own) return;
         for (std::size_t i = 0; i < parts.size(); ++i)
             if (auto* sr = parts[i].Get()) {
@@ -179,6 +182,9 @@ class BubbleTint : public engine::Component {
             t->sortingOrder = own->sortingOrder + textOffset;
         }
     }
+
+  private:
+    engine::Ref<engine::SpriteRenderer> own_;
 };
 
 std::string BattleTemplates::MonsterPath(const std::string& key) {

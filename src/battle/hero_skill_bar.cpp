@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <initializer_list>
 
@@ -246,17 +248,30 @@ void HeroSkillBar::SetAutoFlag(HeroModel& hero, std::string_view objectName, boo
 }
 
 std::string HeroSkillBar::SecondsText(float remained) {
-    // to_chars with a precision writes what printf's "%.1f" writes, without the format
-    // parsing: each bar writes its count-down every frame.
-    char buf[64];
-    const auto end = std::to_chars(buf, buf + sizeof buf, static_cast<double>(remained),
-                                   std::chars_format::fixed, 1)
-                         .ptr;
-    std::string t(buf, end);
+    // What printf's "%.1f" writes. A float times ten is exact in a double, so rounding that to
+    // an integer (ties to even, as printf rounds the exact value) gives the tenths shown, and
+    // integers format faster than a double at a precision: each bar writes its count-down
+    // every frame.
+    const double tenths = std::nearbyint(static_cast<double>(remained) * 10);
     const auto& sep = DeviceLocale::Numbers().decimalSeparator;
-    if (const auto dot = t.find('.'); dot != std::string::npos && sep != ".")
-        t.replace(dot, 1, sep);
-    return t + "s";
+    char buf[64];
+    char* end = buf;
+    if (!(std::fabs(tenths) < 1e15)) {  // infinite, not a number, or past an integer's reach
+        end = std::to_chars(buf, buf + sizeof buf, static_cast<double>(remained),
+                            std::chars_format::fixed, 1)
+                  .ptr;
+        std::string t(buf, end);
+        if (const auto dot = t.find('.'); dot != std::string::npos) t.replace(dot, 1, sep);
+        return t + "s";
+    }
+    if (std::signbit(tenths)) *end++ = '-';
+    const auto whole = static_cast<std::uint64_t>(std::fabs(tenths));
+    end = std::to_chars(end, buf + sizeof buf, whole / 10).ptr;
+    std::string t(buf, end);
+    t += sep;
+    t += static_cast<char>('0' + whole % 10);
+    t += 's';
+    return t;
 }
 
 HeroSkillBar::Display HeroSkillBar::Show(bool ready, float remained, float share, bool autoOn) {

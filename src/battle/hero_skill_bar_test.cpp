@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "battle/hero_model.h"
 #include "foundation/localization/localization_manager.h"
@@ -55,6 +58,22 @@ INSTANTIATE_TEST_SUITE_P(
         ShowCase{"JustOverAHalf", false, 0.05f, 0.1f, true, true, 0.1f, true, false, "0.1s"},
         ShowCase{"LongCoolDown", false, 123.96f, 1, true, true, 1, true, false, "124.0s"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The count-down writes what printf's "%.1f" writes, for every float a cool-down can hold:
+// ties (multiples of 0.25), their neighbours, and a sweep over ten minutes.
+TEST(HeroSkillBarTest, SecondsWriteWhatPrintfWrites) {
+    std::vector<float> values{0.0f, -0.0f, -0.04f, -1.25f, 1e9f, 3e12f};
+    for (int k = 0; k <= 600000; ++k) values.push_back(static_cast<float>(k) / 1000);
+    for (int k = 0; k <= 2400; ++k) {
+        const float tie = static_cast<float>(k) / 4;
+        values.insert(values.end(), {tie, std::nextafter(tie, 0.0f), std::nextafter(tie, 1e6f)});
+    }
+    for (float v : values) {
+        char want[64];
+        std::snprintf(want, sizeof want, "%.1fs", static_cast<double>(v));
+        ASSERT_EQ(Bar::SecondsText(v), want) << "for " << v;
+    }
+}
 
 TEST(HeroSkillBarTest, DescriptionCoolDownNeverGoesBelowHalfASecond) {
     EXPECT_FLOAT_EQ(Bar::DescriptionCoolDown(1.5f, 20), 0.5f);

@@ -31,6 +31,7 @@ const std::vector<SkillTalentData>& HeroTalents::Table() const {
 
 void HeroTalents::InitializeTalents() {
     levels_.clear();
+    ++levelsVersion_;
     for (const SkillTalentData& row : Table())
         if (!Find(row.Key())) levels_.emplace_back(row.Key(), 0);
     SetLevel(kLevel, 1);
@@ -76,12 +77,17 @@ float HeroTalents::GetTalentValue(std::string_view key, int effect,
     const SkillTalentData& row = Row(key, &index);
     if (effect < 1 || effect > 3)
         throw std::invalid_argument("没有找到天赋效果 " + std::to_string(effect));
+    Cached& cached = cache_[index][static_cast<std::size_t>(effect - 1)];
+    if (cached.valid && cached.levelsVersion == levelsVersion_ && cached.extraLevels == extraLevels)
+        return cached.value;
     const std::int32_t level =
         battle_math::Sat32(static_cast<std::int64_t>(GetTalentLv(key)) + extraLevels);
-    Cached& cached = cache_[index][static_cast<std::size_t>(effect - 1)];
-    if (cached.valid && cached.level == level) return cached.value;
-    const std::string& formula = effect == 1 ? row.Ef1() : effect == 2 ? row.Ef2() : row.Ef3();
-    cached = {level, Evaluate(formula, level), true};
+    if (!cached.valid || cached.level != level) {
+        const std::string& formula = effect == 1 ? row.Ef1() : effect == 2 ? row.Ef2() : row.Ef3();
+        cached = {level, Evaluate(formula, level), true};
+    }
+    cached.levelsVersion = levelsVersion_;
+    cached.extraLevels = extraLevels;
     return cached.value;
 }
 
@@ -110,6 +116,7 @@ std::int32_t HeroTalents::Bonus(std::string_view key, std::int32_t amount) const
 }
 
 void HeroTalents::SetLevel(std::string_view key, std::int32_t level) {
+    ++levelsVersion_;
     for (auto& entry : levels_) {
         if (entry.first == key) {
             entry.second = level;
@@ -122,9 +129,11 @@ void HeroTalents::SetLevel(std::string_view key, std::int32_t level) {
 void HeroTalents::Add(std::string_view key) {
     if (Find(key)) throw std::logic_error("talent already held: " + std::string(key));
     levels_.emplace_back(std::string(key), 0);
+    ++levelsVersion_;
 }
 
 bool HeroTalents::Remove(std::string_view key) {
+    ++levelsVersion_;
     return std::erase_if(levels_, [&](const auto& e) { return e.first == key; }) > 0;
 }
 

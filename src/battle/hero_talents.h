@@ -4,9 +4,10 @@
 // and kept, because the stat sheet reads several talents on every recompute.
 #include <array>
 #include <cstdint>
-#include <map>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -67,7 +68,10 @@ class HeroTalents {
     void Add(std::string_view key);
     bool Remove(std::string_view key);
     // Clears every level.
-    void Clear() { levels_.clear(); }
+    void Clear() {
+        levels_.clear();
+        ++levelsVersion_;
+    }
 
     // Key -> level in insertion order (table order after InitializeTalents).
     const std::vector<std::pair<std::string, std::int32_t>>& Levels() const { return levels_; }
@@ -77,14 +81,25 @@ class HeroTalents {
         std::int32_t level = 0;
         float value = 0;
         bool valid = false;
+        // The levels as of which it was last read, and the extra levels asked for then: the
+        // top bar and the leaf timer read talents every frame, and a level changes seldom.
+        std::uint64_t levelsVersion = 0;
+        std::int32_t extraLevels = 0;
+    };
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const {
+            return std::hash<std::string_view>{}(key);
+        }
     };
     const SkillTalentData& Row(std::string_view key, std::size_t* index = nullptr) const;
     const std::pair<std::string, std::int32_t>* Find(std::string_view key) const;
     static float Evaluate(const std::string& formula, std::int32_t level);
 
     const std::vector<SkillTalentData>* table_ = nullptr;
-    std::map<std::string, std::size_t, std::less<>> rowIndex_;
+    std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>> rowIndex_;
     std::vector<std::pair<std::string, std::int32_t>> levels_;
+    std::uint64_t levelsVersion_ = 1;  // moves with every change of levels_
     // Per row and effect, the value last evaluated and its level.
     mutable std::vector<std::array<Cached, 3>> cache_;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -325,6 +326,44 @@ TEST_F(HeroTest, TalentLookupErrors) {
     EXPECT_THROW(hero->GetTalentValue("tl-nothing", 1, 0), std::out_of_range);
     EXPECT_FLOAT_EQ(hero->GetTalentValue("tl-gold", 3, 2), 6.0f);  // Lv*3 at level 0 + 2
     EXPECT_THROW(hero->UnlockTalent("tl-gold"), std::logic_error);
+}
+
+// Values are kept between reads (the top bar reads one every frame): every change of the
+// levels shows in the next read. "tl-gold" effect 3 is Lv*3.
+TEST_F(HeroTest, AKeptTalentValueFollowsEveryChangeOfTheLevels) {
+    Hero* hero = MakeHero();
+    HeroTalents& talents = hero->model().talents;
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        int extraLevels;
+        float value;
+    };
+    const Step steps[] = {
+        {"nothing", [] {}, 0, 0},
+        {"a level set", [&] { talents.SetLevel("tl-gold", 2); }, 0, 6},
+        {"extra levels asked for", [] {}, 2, 12},
+        {"the talent removed", [&] { talents.Remove("tl-gold"); }, 0, 0},
+        {"the talent added and raised",
+         [&] {
+             talents.Add("tl-gold");
+             talents.SetLevel("tl-gold", 5);
+         },
+         0, 15},
+        {"every level cleared", [&] { talents.Clear(); }, 0, 0},
+        {"a level set, then the talents initialised",
+         [&] {
+             talents.SetLevel("tl-gold", 4);
+             (void)talents.GetTalentValue("tl-gold", 3, 0);
+             talents.InitializeTalents();
+         },
+         0, 0},
+    };
+    for (const Step& s : steps) {
+        (void)talents.GetTalentValue("tl-gold", 3, 0);  // kept from here
+        s.apply();
+        EXPECT_FLOAT_EQ(talents.GetTalentValue("tl-gold", 3, s.extraLevels), s.value) << s.change;
+    }
 }
 
 TEST_F(HeroTest, UnlockedSkillsLeaveOutTheSkillsOfUnreadScrolls) {

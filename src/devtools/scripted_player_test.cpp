@@ -224,9 +224,10 @@ TEST_F(ActiveStyleTest, TapsTheFieldAndTakesTheFreeClaimsThroughTheirPages) {
     // Every window a claim opened is closed again (popups take the player a moment).
     RunSeconds(5);
     EXPECT_EQ(NavigationManager::Count(), 0)
-        << (NavigationManager::Top()
-                ? dynamic_cast<engine::Component*>(NavigationManager::Top())->gameObject()->name
-                : "");
+        << (NavigationManager::Top() ? dynamic_cast<engine::Component*>(NavigationManager::Top())
+                                           ->gameObject()
+                                           ->name.str()
+                                     : "");
     taps.Disconnect();
     ExpectRestartKeepsHoldings("the claims");
     EXPECT_EQ(Claimed::Now().loginDays, c.loginDays) << "a restart claimed the login day again";

@@ -32,7 +32,7 @@ constexpr float kLock = 72;
 constexpr float kEdge = 16;  // the least room between a bubble and the canvas edge
 
 RectTransform* RT(GameObject* go) {
-    return go->GetComponent<RectTransform>();
+    return AsRect(go->transform());  // no cast per call: the bubble is placed every frame
 }
 }  // namespace
 
@@ -58,8 +58,7 @@ GameObject* TutorialsLogView::BuildTemplate() {
 
 void TutorialsLogView::PointAt(const RectTransform& target) {
     auto* rt = RT(gameObject());
-    auto* parent = rt->parent() ? rt->parent()->gameObject()->GetComponent<RectTransform>()
-                                : nullptr;
+    const RectTransform* parent = AsRect(rt->parent());
     if (!parent) return;
     // The control's rectangle as it is drawn (its layout applied).
     const Rect t = target.WorldRect();

@@ -84,8 +84,8 @@ void QuillmarshAdService::InitializeAds() {
     _callback = obj->AddComponent<QuillmarshAdCallback>();
     connections_ += _callback->ApplicationPaused.Connect([this] { Call("onApplicationPaused"); });
     connections_ += _callback->ApplicationResumed.Connect([this] { Call("onApplicationResumed"); });
-    Call("setCallbackProtocol", obj->name, "OnFailedToLoad", "OnClosed", "OnOpening", "OnRewarded",
-         "OnFailedToOpen");
+    Call("setCallbackProtocol", obj->name.str(), "OnFailedToLoad", "OnClosed", "OnOpening",
+         "OnRewarded", "OnFailedToOpen");
     Call("initializeAds");
     const auto& account = QuillmarshIntegration::Account();
     Call("initializePangle", account.pangleAppId, account.pangleAppName);

@@ -146,7 +146,7 @@ QuillmarshBillingService::QuillmarshBillingService()
         [this](std::int32_t id) { HandleConsumptionResultReady(id); });
     connections_ += _callback->PurchaseResultReady.Connect(
         [this](std::int32_t id) { HandlePurchaseResultReady(id); });
-    Call("setCallbackProtocol", obj->name, "OnProductsReady", "OnPurchasesReady",
+    Call("setCallbackProtocol", obj->name.str(), "OnProductsReady", "OnPurchasesReady",
          "OnPurchaseResultReady", "OnConsumptionResultReady");
 }
 

@@ -109,9 +109,14 @@ bool ActiveSkillShow::TryHit(CharacterSprite& target, int direction) {
 
 std::string MeleeAttackASS::Animation() const {
     const engine::GameObject* self = gameObject();
-    if (self && self->GetComponent<HeroMeleeAttackAsl>()) return "MeleeAttack1";
-    if (self && self->GetComponent<HeroMeleeAttackAsl2>()) return "MeleeAttack2";
-    return "Attack";
+    if (!self) return "Attack";
+    if (animationFor_ != self->SubtreeVersion() || animation_.empty()) {
+        animation_ = self->GetComponent<HeroMeleeAttackAsl>()    ? "MeleeAttack1"
+                     : self->GetComponent<HeroMeleeAttackAsl2>() ? "MeleeAttack2"
+                                                                 : "Attack";
+        animationFor_ = self->SubtreeVersion();
+    }
+    return animation_;
 }
 
 void MeleeAttackASS::OnSkillEvent(const std::string& name) {

@@ -61,6 +61,12 @@ class MeleeAttackASS final : public ActiveSkillShow {
   public:
     std::string Animation() const override;
     void OnSkillEvent(const std::string& name) override;
+
+  private:
+    // The attack asks for its clip every frame; the skill object's components pick it, so it
+    // is picked again only when the object's subtree version moves.
+    mutable std::string animation_;
+    mutable std::uint64_t animationFor_ = 0;
 };
 
 class MagicBulletASS final : public ActiveSkillShow, public engine::IPoolable {

@@ -14,6 +14,7 @@ using namespace engine;
 
 void HeroSkillUi::Start() {
     FindSkill();
+    slot_ = HeroSkillBar::Find(gameObject()->name);
     Ref<HeroSkillUi> self(this);
     (void)skillAutoToggle->onValueChanged.AddListener([self](bool on) {
         if (self) self->OnAutoToggle(on);
@@ -37,9 +38,8 @@ void HeroSkillUi::FindSkill() {
 void HeroSkillUi::Update() {
     FindSkill();
     Hero* hero = Hero::Instance.Get();
-    const auto info = HeroSkillBar::Find(gameObject()->name);
-    if (!hero || !info) return;
-    const bool autoOn = HeroSkillBar::AutoFlag(hero->model(), info->slot);
+    if (!hero || !slot_) return;
+    const bool autoOn = HeroSkillBar::AutoFlag(hero->model(), slot_->slot);
     BaseSkill* s = skill_.Get();
     const auto d = s ? HeroSkillBar::Show(s->IsReady(), s->CoolDownRemained,
                                           s->CoolDownRemainedPercentage(), autoOn)

@@ -4,6 +4,9 @@
 // off, and on a tap the description built from the hero's stats with the automatic-use
 // switch. The rules are the battle's HeroSkillBar; the button only shows them. The layout is in
 // hero_skill_ui_view.cpp.
+#include <optional>
+
+#include "battle/hero_skill_bar.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
@@ -34,6 +37,9 @@ class HeroSkillUi : public engine::Component {
   private:
     void FindSkill();
     engine::Ref<BaseSkill> skill_;
+    // The button's slot, by its object's name (the bar names its buttons once), found at the
+    // start rather than every frame.
+    std::optional<HeroSkillBar::SlotInfo> slot_;
 };
 
 class HeroSkillBarView {

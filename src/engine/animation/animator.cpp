@@ -41,44 +41,6 @@ void Tick() {
     R().ticking = std::move(list);
 }
 
-// The lookup Transform::Find makes (the first match in sibling order, trying later siblings of
-// the same name when a branch fails), noting for each object how many of its children's names
-// it compared: a rename further down the list cannot change what it finds.
-template <typename Searched>
-GameObject* FindPath(GameObject* o, std::string_view path, std::vector<Searched>& searched,
-                     std::vector<std::string>& childNames) {
-    if (path.empty()) return o;
-    auto at = std::find_if(searched.begin(), searched.end(),
-                           [o](const Searched& s) { return s.object == o; });
-    std::size_t record = static_cast<std::size_t>(at - searched.begin());
-    if (at == searched.end()) {
-        searched.push_back({o, childNames.size(), 0});
-        for (std::size_t i = 0; i < o->ChildCount(); ++i) childNames.push_back(o->ChildAt(i)->name);
-    }
-    auto compared = [&](std::size_t n) {
-        auto& s = searched[record];  // the recursion may have moved the list
-        s.compared = std::max(s.compared, n);
-    };
-    std::size_t slash = path.find('/');
-    std::string_view head = path.substr(0, slash);
-    std::string_view rest =
-        slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-    for (std::size_t i = 0; i < o->ChildCount(); ++i) {
-        GameObject* ch = o->ChildAt(i);
-        if (ch->name != head) continue;
-        if (slash == std::string_view::npos) {
-            compared(i + 1);
-            return ch;
-        }
-        if (GameObject* f = FindPath(ch, rest, searched, childNames)) {
-            compared(i + 1);
-            return f;
-        }
-    }
-    compared(o->ChildCount());
-    return nullptr;
-}
-
 // Every property but Active, which the caller sets (it runs components' callbacks).
 template <typename Target>
 void Write(const Target& target, AnimatedProperty p, float v) {
@@ -190,7 +152,8 @@ std::vector<std::shared_ptr<const AnimationClip>> Animator::clips() const {
 void Animator::Enter(const std::string& name, float normalizedTime, float fade) {
     const State* s = Find(name);
     if (!s) {
-        Log::Errorf("[Animator] {}: no state '{}'", gameObject() ? gameObject()->name : "?", name);
+        Log::Errorf("[Animator] {}: no state '{}'", gameObject() ? gameObject()->name.str() : "?",
+                    name);
         return;
     }
     int index = static_cast<int>(s - states_.data());
@@ -228,12 +191,8 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo() const {
 }
 
 bool Animator::Fresh(const Binding& b, const AnimationClip& clip) const {
-    if (b.clip != &clip || b.version != gameObject()->SubtreeVersion()) return false;
-    // With the structure unchanged, the searched objects hold the children they held.
-    for (const Searched& s : b.searched)
-        for (std::size_t i = 0; i < s.compared; ++i)
-            if (s.object->ChildAt(i)->name != b.childNames[s.first + i]) return false;
-    return true;
+    // A rename moves the version too (ObjectName), so the paths find what they found.
+    return b.clip == &clip && b.version == gameObject()->SubtreeVersion();
 }
 
 void Animator::Bind(Binding& b, const AnimationClip& clip) {
@@ -241,11 +200,10 @@ void Animator::Bind(Binding& b, const AnimationClip& clip) {
     if (b.clip != &clip) b.fadeFrom = nullptr;
     b.clip = &clip;
     b.version = root->SubtreeVersion();
-    b.searched.clear();
-    b.childNames.clear();
     auto lookUp = [&](const std::string& path) {
         Target t;
-        t.object = FindPath(root, path, b.searched, b.childNames);
+        Transform* found = root->transform()->Find(path);
+        t.object = found ? found->gameObject() : nullptr;
         if (!t.object) return t;
         // A rig's clip keys several properties of each part.
         for (const Target& known : b.curves)

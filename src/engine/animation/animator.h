@@ -93,20 +93,13 @@ class Animator : public Component {
         Graphic* graphic = nullptr;  // set when there is no sprite renderer
         Image* image = nullptr;      // likewise
     };
-    struct Searched {
-        const GameObject* object;
-        std::size_t first;     // its first child's name in Binding::childNames
-        std::size_t compared;  // how many of its children's names the lookups compared
-    };
-    // A clip's targets, kept while the animated tree keeps its structure (its subtree version)
-    // and the names the path lookups compared (a rename moves no version).
+    // A clip's targets, kept while the animated tree keeps its structure and names (its
+    // subtree version).
     struct Binding {
         const AnimationClip* clip = nullptr;  // null: not bound
         std::uint64_t version = 0;
         Target sprite;
-        std::vector<Target> curves;           // one per curve of the clip
-        std::vector<Searched> searched;       // objects whose children the lookups read
-        std::vector<std::string> childNames;  // all their children's names, in order
+        std::vector<Target> curves;  // one per curve of the clip
         // During a cross-fade: the index of the same curve in the clip faded from, or -1.
         const AnimationClip* fadeFrom = nullptr;
         std::vector<int> fadeCurves;

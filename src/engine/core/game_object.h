@@ -5,6 +5,7 @@
 // hold one across frames.
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,6 +21,55 @@ namespace ashvale::engine {
 
 enum class RootSpace { Scene, DontDestroyOnLoad, Template };
 
+class GameObject;
+
+// An object's name, read as a string. Setting another one moves the structure version of the
+// object and its parents (GameObject::SubtreeVersion), as a change of the tree does: a cache of
+// paths (an animator's bound parts) then compares versions instead of names every frame.
+class ObjectName {
+  public:
+    ObjectName(const ObjectName&) = delete;
+    ObjectName& operator=(const ObjectName& other) { return *this = other.value_; }
+    ObjectName& operator=(std::string value);
+    ObjectName& operator=(const char* value) { return *this = std::string(value); }
+    ObjectName& operator=(std::string_view value) { return *this = std::string(value); }
+    ObjectName& operator+=(std::string_view more) { return *this = value_ + std::string(more); }
+
+    const std::string& str() const { return value_; }
+    operator const std::string&() const { return value_; }
+    operator std::string_view() const { return value_; }
+    const char* c_str() const { return value_.c_str(); }
+    bool empty() const { return value_.empty(); }
+    bool starts_with(std::string_view p) const { return value_.starts_with(p); }
+    std::size_t find(std::string_view p, std::size_t from = 0) const {
+        return value_.find(p, from);
+    }
+    std::size_t rfind(std::string_view p, std::size_t from = std::string::npos) const {
+        return value_.rfind(p, from);
+    }
+
+    friend bool operator==(const ObjectName& a, const ObjectName& b) {
+        return a.value_ == b.value_;
+    }
+    friend bool operator==(const ObjectName& a, std::string_view b) { return a.value_ == b; }
+    friend bool operator==(const ObjectName& a, const std::string& b) { return a.value_ == b; }
+    friend bool operator==(const ObjectName& a, const char* b) { return a.value_ == b; }
+    friend std::string operator+(const ObjectName& a, std::string_view b) {
+        return a.value_ + std::string(b);
+    }
+    friend std::string operator+(const ObjectName& a, const char* b) { return a.value_ + b; }
+    friend std::string operator+(const ObjectName& a, const std::string& b) { return a.value_ + b; }
+    friend std::string operator+(const std::string& a, const ObjectName& b) { return a + b.value_; }
+    friend std::string operator+(const char* a, const ObjectName& b) { return a + b.value_; }
+    friend std::ostream& operator<<(std::ostream& os, const ObjectName& n);
+
+  private:
+    friend class GameObject;
+    explicit ObjectName(GameObject* owner) : owner_(owner) {}
+    GameObject* owner_;
+    std::string value_;
+};
+
 class GameObject final : public Object {
   public:
     // Creates an object under `parent` (nullptr: a root of the active scene, or a template root
@@ -29,7 +79,7 @@ class GameObject final : public Object {
 
     ~GameObject() override;
 
-    std::string name;
+    ObjectName name{this};
     int layer = 0;
 
     bool activeSelf() const { return activeSelf_; }

@@ -375,6 +375,29 @@ TEST_F(Hierarchy, ShapeChangesStampTheirParentsOnly) {
     }
 }
 
+// A new name changes what paths find, so it stamps the object and its parents as a structure
+// change does; the same name again stamps nothing.
+TEST_F(Hierarchy, ARenameStampsTheObjectAndItsParents) {
+    auto* top = GameObject::Create("Top");
+    auto* mid = GameObject::Create("Mid", top->transform());
+    auto* leaf = GameObject::Create("Leaf", mid->transform());
+    auto* other = GameObject::Create("Other");
+    const std::uint64_t otherWas = other->SubtreeVersion();
+    const std::uint64_t leafWas = leaf->SubtreeVersion();
+    mid->name = "Mid";
+    EXPECT_EQ(top->SubtreeVersion(), mid->SubtreeVersion()) << "the same name stamps nothing";
+    EXPECT_EQ(leaf->SubtreeVersion(), leafWas);
+    mid->name = std::string("Middle");
+    EXPECT_EQ(top->SubtreeVersion(), detail::StructureVersion());
+    EXPECT_EQ(mid->SubtreeVersion(), detail::StructureVersion());
+    EXPECT_EQ(leaf->SubtreeVersion(), leafWas) << "below the renamed object nothing changed";
+    EXPECT_EQ(other->SubtreeVersion(), otherWas);
+    leaf->name += "(Clone)";
+    EXPECT_EQ(leaf->name, "Leaf(Clone)");
+    EXPECT_EQ(top->SubtreeVersion(), detail::StructureVersion());
+    EXPECT_EQ(top->transform()->Find("Middle/Leaf(Clone)"), leaf->transform());
+}
+
 TEST_F(Hierarchy, SetParentKeepsWorldValuesOnlyWhenAsked) {
     auto* a = GameObject::Create("A");
     a->transform()->SetLocalPosition({5, 5});

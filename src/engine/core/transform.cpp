@@ -57,6 +57,7 @@ void Transform::ForgetWorld() {
     if (!world_.kept) return;
     world_.kept = false;
     world_.position = world_.rotation = world_.scale = world_.pose = false;
+    world_.rect = world_.worldRect = false;
     GameObject* o = gameObject();
     if (!o) return;
     for (auto& child : o->children_) child->transform()->ForgetWorld();

@@ -78,14 +78,14 @@ class Transform : public Component {
 
     bool isRectTransform_ = false;  // set by RectTransform
 
-  private:
     // World values kept until this transform's or an ancestor's values or parents change, so
     // a frame's renderers, physics and children read them once. `kept` says whether this
     // transform or a descendant may hold one, so a change walks down only where something is
     // kept. A copy starts with none (and may have kept ones below it, as a replaced transform
-    // does).
+    // does). `rect` and `worldRect` are the UI rectangle's (RectTransform keeps their values).
     struct WorldCache {
         bool position = false, rotation = false, scale = false, pose = false;
+        bool rect = false, worldRect = false;
         bool kept = true;
         Vector3 positionValue{}, scaleValue{};
         float rotationValue = 0;
@@ -93,7 +93,7 @@ class Transform : public Component {
         WorldCache() = default;
         WorldCache(const WorldCache&) {}
         WorldCache& operator=(const WorldCache&) {
-            position = rotation = scale = pose = false;
+            position = rotation = scale = pose = rect = worldRect = false;
             kept = true;
             return *this;
         }
@@ -103,10 +103,12 @@ class Transform : public Component {
     // Forgets the world values of this transform and its descendants.
     void ForgetWorld();
 
+    mutable WorldCache world_;
+
+  private:
     Vector3 localPosition_{};
     Vector3 localScale_{1, 1, 1};
     float localRotation_ = 0;
-    mutable WorldCache world_;
 
     friend class GameObject;
     friend struct detail::World;

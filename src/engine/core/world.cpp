@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <exception>
 #include <iterator>
+#include <ostream>
 #include <stdexcept>
 #include <string_view>
 
@@ -107,6 +108,20 @@ std::uint64_t TransformVersion() {
 void TouchStructure(GameObject* at) {
     World::Get().MarkStructure(at);
 }
+}  // namespace detail
+
+ObjectName& ObjectName::operator=(std::string value) {
+    if (value == value_) return *this;
+    value_ = std::move(value);
+    detail::TouchStructure(owner_);
+    return *this;
+}
+
+std::ostream& operator<<(std::ostream& os, const ObjectName& n) {
+    return os << n.value_;
+}
+
+namespace detail {
 
 void World::MarkStructure(GameObject* at) {
     const std::uint64_t version = ++structureVersion;

@@ -21,7 +21,7 @@ class TapLog : public Component, public IPointerDownHandler {
     std::vector<std::string>* log = nullptr;
     void OnPointerDown(PointerEventData& e) override {
         log->push_back(gameObject()->name + "@" +
-                       (e.pointerCurrentRaycast ? e.pointerCurrentRaycast->name : ""));
+                       (e.pointerCurrentRaycast ? e.pointerCurrentRaycast->name.str() : ""));
     }
 };
 

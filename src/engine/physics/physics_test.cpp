@@ -51,11 +51,11 @@ class ContactLog : public Component, public IContactHandler2D {
 
   private:
     void Record(const char* what, const Collision2D& c) {
-        entries.push_back({what, c.gameObject ? c.gameObject->name : "",
+        entries.push_back({what, c.gameObject ? c.gameObject->name.str() : "",
                            c.contactCount > 0 ? c.GetContact(0).normal : Vector2{}});
     }
     void RecordTrigger(const char* what, Collider2D* other) {
-        entries.push_back({what, other ? other->gameObject()->name : "", {}});
+        entries.push_back({what, other ? other->gameObject()->name.str() : "", {}});
     }
 };
 

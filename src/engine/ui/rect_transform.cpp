@@ -6,6 +6,16 @@
 
 namespace ashvale::engine {
 
+// A changed value forgets the kept rectangles of this transform and those below it.
+void RectTransform::Reshaped() {
+    detail::TouchShape(gameObject());
+    ForgetWorld();
+}
+void RectTransform::Moved() {
+    detail::TouchTransforms();
+    ForgetWorld();
+}
+
 RectTransform* RectTransform::ParentRect() const {
     return AsRect(parent());
 }
@@ -19,9 +29,26 @@ Vector2 RectTransform::AnchorReference() const {
     return {pr.x + ax * pr.width, pr.y + ay * pr.height};
 }
 
+bool RectTransform::OnOwnRoot() const {
+    const Transform* top = parent();
+    while (const RectTransform* r = AsRect(top)) top = r->parent();
+    return top == nullptr;
+}
+
+void RectTransform::Keep(bool& kept, std::uint64_t& stamp) const {
+    // A UI tree on a root of its own keeps its rectangles until it changes. One under a plain
+    // transform (a bar over a creature) keeps them for one transform version, as before, so
+    // the creature's every physics step does not walk down into the bar to forget them.
+    if (OnOwnRoot()) {
+        kept = true;
+        NoteKept();
+    } else {
+        stamp = detail::TransformVersion();
+    }
+}
+
 Rect RectTransform::rect() const {
-    const std::uint64_t version = detail::TransformVersion();
-    if (rectStamp_ == version) return rectCache_;
+    if (world_.rect || rectStamp_ == detail::TransformVersion()) return rectCache_;
     float w = sizeDelta_.x, h = sizeDelta_.y;
     if (RectTransform* p = ParentRect()) {
         Rect pr = p->rect();
@@ -29,13 +56,12 @@ Rect RectTransform::rect() const {
         h += (anchorMax_.y - anchorMin_.y) * pr.height;
     }
     rectCache_ = {-pivot_.x * w, -pivot_.y * h, w, h};
-    rectStamp_ = version;
+    Keep(world_.rect, rectStamp_);
     return rectCache_;
 }
 
 Rect RectTransform::WorldRect() const {
-    const std::uint64_t version = detail::TransformVersion();
-    if (worldRectStamp_ == version) return worldRectCache_;
+    if (world_.worldRect || worldRectStamp_ == detail::TransformVersion()) return worldRectCache_;
     Vector3 c[4];
     GetWorldCorners(c);
     float minX = std::min({c[0].x, c[1].x, c[2].x, c[3].x});
@@ -43,7 +69,7 @@ Rect RectTransform::WorldRect() const {
     float minY = std::min({c[0].y, c[1].y, c[2].y, c[3].y});
     float maxY = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
     worldRectCache_ = {minX, minY, maxX - minX, maxY - minY};
-    worldRectStamp_ = version;
+    Keep(world_.worldRect, worldRectStamp_);
     return worldRectCache_;
 }
 
@@ -127,56 +153,57 @@ void RectTransform::CopyTransformFrom(const Transform& old) {
         pivot_ = r->pivot_;
         sizeDelta_ = r->sizeDelta_;
         anchoredPosition_ = r->anchoredPosition_;
-        detail::TouchShape(gameObject());
+        Reshaped();
     } else {
         Vector3 lp = localPosition();
         anchoredPosition_ = {lp.x, lp.y};
+        ForgetWorld();
         RefreshLocalPosition();
     }
 }
 
 void RectTransform::SetAnchorMin(Vector2 v) {
     anchorMin_ = v;
-    detail::TouchShape(gameObject());
+    Reshaped();
     RefreshLocalPosition();
     RefreshChildren();
 }
 void RectTransform::SetAnchorMax(Vector2 v) {
     anchorMax_ = v;
-    detail::TouchShape(gameObject());
+    Reshaped();
     RefreshLocalPosition();
     RefreshChildren();
 }
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     anchorMin_ = min;
     anchorMax_ = max;
-    detail::TouchShape(gameObject());
+    Reshaped();
     RefreshLocalPosition();
     RefreshChildren();
 }
 void RectTransform::SetPivot(Vector2 v) {
     pivot_ = v;
-    detail::TouchShape(gameObject());
+    Reshaped();
     RefreshLocalPosition();
     RefreshChildren();
 }
 void RectTransform::SetSizeDelta(Vector2 v) {
     if (v == sizeDelta_) return;
     sizeDelta_ = v;
-    detail::TouchShape(gameObject());
+    Reshaped();
     RefreshChildren();
 }
 void RectTransform::SetAnchoredPosition(Vector2 v) {
     if (v == anchoredPosition_) return;
     anchoredPosition_ = v;
-    detail::TouchTransforms();
+    Moved();
     RefreshLocalPosition();
 }
 
 void RectTransform::Stretch(float left, float bottom, float right, float top) {
     anchorMin_ = {0, 0};
     anchorMax_ = {1, 1};
-    detail::TouchShape(gameObject());
+    Reshaped();
     SetOffsetMin({left, bottom});
     SetOffsetMax({-right, -top});
 }
@@ -192,7 +219,7 @@ Vector2 RectTransform::offsetMax() const {
 void RectTransform::SetOffsetMin(Vector2 v) {
     Vector2 d = v - offsetMin();
     sizeDelta_ = sizeDelta_ - d;
-    detail::TouchShape(gameObject());
+    Reshaped();
     anchoredPosition_ = anchoredPosition_ + Vector2{d.x * (1 - pivot_.x), d.y * (1 - pivot_.y)};
     RefreshLocalPosition();
     RefreshChildren();
@@ -200,7 +227,7 @@ void RectTransform::SetOffsetMin(Vector2 v) {
 void RectTransform::SetOffsetMax(Vector2 v) {
     Vector2 d = v - offsetMax();
     sizeDelta_ = sizeDelta_ + d;
-    detail::TouchShape(gameObject());
+    Reshaped();
     anchoredPosition_ = anchoredPosition_ + Vector2{d.x * pivot_.x, d.y * pivot_.y};
     RefreshLocalPosition();
     RefreshChildren();
@@ -213,7 +240,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
         sizeDelta_.x = size - (anchorMax_.x - anchorMin_.x) * pr.width;
     else
         sizeDelta_.y = size - (anchorMax_.y - anchorMin_.y) * pr.height;
-    detail::TouchShape(gameObject());
+    Reshaped();
     RefreshChildren();
 }
 
@@ -230,7 +257,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
         sizeDelta_.y = size;
         anchoredPosition_.y = end ? -inset - size * (1 - pivot_.y) : inset + size * pivot_.y;
     }
-    detail::TouchShape(gameObject());
+    Reshaped();
     RefreshLocalPosition();
     RefreshChildren();
 }

@@ -92,6 +92,8 @@ class RectTransform : public Transform {
     void CopyTransformFrom(const Transform& old) override;
 
   private:
+    void Reshaped();  // after a size, anchor, pivot or offset changed
+    void Moved();     // after the anchored position changed
     RectTransform* ParentRect() const;
     // The point in the parent's local space the anchored position is measured from.
     Vector2 AnchorReference() const;
@@ -102,7 +104,12 @@ class RectTransform : public Transform {
     Vector2 sizeDelta_{100, 100};
     Vector2 anchoredPosition_{0, 0};
     bool syncing_ = false;
-    // rect() and WorldRect() as of a transform version (any transform change moves it).
+    // rect() and WorldRect(): on a root of their own, while the world cache holds them
+    // (Transform::WorldCache), so a change of this transform or a parent forgets them and a
+    // creature moving elsewhere does not; under a plain transform, as of a transform version
+    // (any transform change moves it).
+    bool OnOwnRoot() const;
+    void Keep(bool& kept, std::uint64_t& stamp) const;
     mutable std::uint64_t rectStamp_ = 0, worldRectStamp_ = 0;
     mutable Rect rectCache_, worldRectCache_;
     struct LayoutSourceList {

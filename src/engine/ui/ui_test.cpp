@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/ui/event_system.h"
@@ -67,6 +69,89 @@ TEST_F(RectTransformTest, ChildrenFollowAParentResizedInTheSameFrame) {
     // Moving by the plain local position keeps the anchored values in step.
     rt->SetLocalPosition({rt->localPosition().x - 50, rt->localPosition().y, 0});
     EXPECT_EQ(rt->anchoredPosition(), (Vector2{-50, 0}));
+}
+
+// Rectangles are kept between reads; every change above a read one must show in the next read.
+TEST_F(RectTransformTest, AKeptRectFollowsEveryChangeAboveIt) {
+    struct Case {
+        const char* name;
+        std::function<void(RectTransform& panel, RectTransform& inner, RectTransform& leaf,
+                           Transform& elsewhere)>
+            change;
+        Rect leaf;  // the leaf's world rect after the change
+    };
+    // The panel at (100, 200), 400 x 300; the inner box fills it; the leaf, 10 x 10, sits in
+    // the inner box's upper-right corner.
+    const Case cases[] = {
+        {"nothing changes", [](auto&, auto&, auto&, auto&) {}, {490, 490, 10, 10}},
+        {"the panel is moved by its anchored position",
+         [](auto& p, auto&, auto&, auto&) {
+             p.SetAnchoredPosition({0, 0});
+         },
+         {390, 290, 10, 10}},
+        {"the panel is moved by its local position",
+         [](auto& p, auto&, auto&, auto&) {
+             const Vector3 at = p.localPosition();
+             p.SetLocalPosition({at.x + 50, at.y, at.z});
+         },
+         {540, 490, 10, 10}},
+        {"the panel is resized",
+         [](auto& p, auto&, auto&, auto&) {
+             p.SetSizeDelta({200, 100});
+         },
+         {290, 290, 10, 10}},
+        {"the panel is scaled",
+         [](auto& p, auto&, auto&, auto&) {
+             p.SetLocalScale({2, 2, 1});
+         },
+         {880, 780, 20, 20}},
+        {"the panel's pivot moves",
+         [](auto& p, auto&, auto&, auto&) {
+             p.SetPivot({1, 1});
+         },
+         {90, 190, 10, 10}},
+        {"the inner box's anchors move",
+         [](auto&, auto& i, auto&, auto&) {
+             i.SetAnchors({0, 0}, {0.5f, 0.5f});
+         },
+         {290, 340, 10, 10}},
+        {"the inner box gets insets",
+         [](auto&, auto& i, auto&, auto&) { i.Stretch(0, 0, 50, 100); },
+         {440, 390, 10, 10}},
+        {"the leaf moves under another parent",
+         [](auto&, auto&, auto& l, auto& e) { l.SetParent(&e, false); },
+         {40, 40, 10, 10}},
+    };
+    for (const auto& c : cases) {
+        GameObject* panel = Box("Panel", canvas->transform(), 100, 200, 400, 300);
+        GameObject* inner = CreateUiObject("Inner", panel->transform());
+        static_cast<RectTransform*>(inner->transform())->Stretch();
+        GameObject* leaf = CreateUiObject("Leaf", inner->transform());
+        auto* rt = static_cast<RectTransform*>(leaf->transform());
+        rt->SetAnchors({1, 1}, {1, 1});
+        rt->SetPivot({1, 1});
+        rt->SetSizeDelta({10, 10});
+        GameObject* elsewhere = Box("Elsewhere", canvas->transform(), 0, 0, 50, 50);
+        ASSERT_EQ(rt->WorldRect(), (Rect{490, 490, 10, 10})) << c.name;  // now kept
+        (void)rt->rect();
+        c.change(*static_cast<RectTransform*>(panel->transform()),
+                 *static_cast<RectTransform*>(inner->transform()), *rt, *elsewhere->transform());
+        EXPECT_EQ(rt->WorldRect(), c.leaf) << c.name;
+        EXPECT_EQ(rt->rect().width, c.leaf.width / rt->lossyScale().x) << c.name;
+        DestroyImmediate(panel);
+        DestroyImmediate(elsewhere);
+    }
+}
+
+// A bar under a plain transform (over a creature) follows the creature's moves.
+TEST_F(RectTransformTest, ARectUnderAPlainTransformFollowsItsMoves) {
+    GameObject* creature = GameObject::Create("Creature");
+    GameObject* bar = CreateUiObject("Bar", creature->transform());
+    auto* rt = static_cast<RectTransform*>(bar->transform());
+    rt->SetSizeDelta({20, 4});
+    EXPECT_EQ(rt->WorldRect(), (Rect{-10, -2, 20, 4}));
+    creature->transform()->SetLocalPosition({100, 50, 0});
+    EXPECT_EQ(rt->WorldRect(), (Rect{90, 48, 20, 4}));
 }
 
 TEST_F(RectTransformTest, CanvasScalerSetsTheCanvasScaleAndIsSwitchedOnItsOwn) {
