@@ -161,7 +161,7 @@ std::optional<Vector2> ScriptedPlayer::TapPoint(GameObject* go) {
 
 std::optional<Vector2> ScriptedPlayer::HitPoint(GameObject* go) {
     if (!go || !go->activeInHierarchy()) return std::nullopt;
-    auto* rt = dynamic_cast<engine::RectTransform*>(go->transform());
+    auto* rt = engine::AsRect(go->transform());
     if (!rt) return std::nullopt;
     const Vector2 at = rt->WorldRect().center();
     engine::Graphic* hit = engine::EventSystem::RaycastTopmost(at);
@@ -260,9 +260,9 @@ bool ScriptedPlayer::TapOn(GameObject* go) {
 
 bool ScriptedPlayer::ScrollToward(GameObject* go, int& scrolls) {
     auto* view = go->GetComponentInParent<engine::ScrollRect>();
-    auto* rt = dynamic_cast<engine::RectTransform*>(go->transform());
+    auto* rt = engine::AsRect(go->transform());
     if (!view || !rt || scrolls >= kMostScrolls) return false;
-    auto* box = dynamic_cast<engine::RectTransform*>(view->transform());
+    auto* box = engine::AsRect(view->transform());
     if (!box) return false;
     ++scrolls;
     // The wheel over the list, toward the control (down shows what is below).
