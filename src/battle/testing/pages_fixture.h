@@ -1,7 +1,10 @@
 #pragma once
 // The game as a player starts it, headless: the game's own tables, the title page's New Game,
 // "Home" with every feature the program installs (GameFeatures), so the pages are the ones a
-// player sees. The trusted clock is the device clock (offline).
+// player sees. The trusted clock is the device clock (offline), and the device's wall clock
+// moves with the frames as its steady clock does: what the game times by it (the pause
+// between taps, a new monster's guard) then takes the same frames however fast the machine
+// runs the test.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +19,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/testing/sheets.h"
+#include "engine/time/clock.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/canvas.h"
@@ -35,6 +39,7 @@ class PagesFixture : public GameFixture {
   protected:
     void SetUp() override {
         GameFixture::SetUp();
+        engine::Clock::SetWallClock([this] { return wallAtStart.AddSeconds(realNow); });
         engine::DestroyImmediate(canvas);  // the fixture's own canvas is not part of the game
         canvas = nullptr;
     }
@@ -115,6 +120,9 @@ class PagesFixture : public GameFixture {
         return nullptr;
     }
 
+    // A fixed noon, so no test's day ends while it plays; kept across a restart of the game
+    // within a test, as the device's clock would be.
+    const engine::DateTime wallAtStart{2026, 12, 30, 12, 0, 0};
     BattlePageUiController* page = nullptr;
     InstalledFeatures features;
     bool watchStories = false;
