@@ -43,6 +43,10 @@ class PagesFixture : public GameFixture {
         engine::DestroyImmediate(canvas);  // the fixture's own canvas is not part of the game
         canvas = nullptr;
     }
+    void TearDown() override {
+        GameFixture::TearDown();
+        engine::Clock::SetWallClock(nullptr);  // it reads this fixture's frames
+    }
 
     // New Game from the title page, until the battle runs behind the shell.
     void StartGame() { EnterFromTitle(true); }
